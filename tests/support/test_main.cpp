@@ -1,0 +1,14 @@
+// Shared main of every test program: a headless QApplication and SDL's dummy audio driver,
+// so windows, timers, sockets and sound work the same on a desktop and in CI.
+#include <QApplication>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
