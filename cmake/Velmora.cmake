@@ -49,7 +49,7 @@ function(velmora_area_library target)
   endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${target} PUBLIC velmora_platform ${L_LIBS})
+  target_link_libraries(${target} PUBLIC velmora_platform velmora_client_areas ${L_LIBS})
 endfunction()
 
 # velmora_area_test(<name> LIBS <targets...>): one test program from every .cpp of the folder.
