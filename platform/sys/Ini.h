@@ -1,0 +1,55 @@
+#pragma once
+// Settings files in the private-profile format: "[Section]" lines followed by "key=value" lines.
+//
+// Semantics the client relies on:
+// - section and key names are compared without regard to ASCII case; the first match counts;
+// - names and values are trimmed of blanks and tabs; values keep every other byte as it is (cp1252);
+// - a missing file, section or key reads as the default;
+// - a read goes through a buffer of `bufferSize` bytes: a longer value (or default) comes back cut to
+//   bufferSize - 1 bytes, as the original buffer-based reader did;
+// - getInt takes the leading number of the value (blanks, optional sign, digits), else the default;
+//   values beyond 32 bits are clamped;
+// - a write replaces the key's value in place, appends a new key after the last key line of its section
+//   and a new section at the end of the file, and creates the file (not its folder); lines it does not
+//   understand are kept; the file is written with CR LF line ends through writeFileAtomic;
+// - a write is refused (false, nothing changed) when the value, key or section holds CR or LF, the key
+//   is empty or holds "=", the section holds "]", or the file cannot be written.
+//
+// Caching: each file is parsed once and kept; writes go through the cache and to disk at once. Before a
+// cached file is used it is checked with one stat(): a change of size, modification time or inode (an
+// outside write, a delete, a replace) makes it re-read. Two paths naming the same file (another case of
+// an existing name, "\" instead of "/", "." and "..", a symbolic link) share one entry.
+// Thread-safe; normally used from the window thread only.
+#include "platform/sys/Paths.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace velmora::platform {
+
+class Ini {
+public:
+    static constexpr std::size_t defaultBufferSize = 5000;
+
+    static std::string getString(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                                 std::string_view defaultValue = {}, std::size_t bufferSize = defaultBufferSize);
+    static std::int32_t getInt(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                               std::int32_t defaultValue);
+    // `access` applies to the file written (see FileAccess); Keep preserves an existing file's mode.
+    static bool putString(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                          std::string_view value, FileAccess access = FileAccess::Keep);
+
+    // Whether the file holds the section (even an empty one), and creating an empty section at the end.
+    static bool hasSection(const std::filesystem::path& file, std::string_view section);
+    static bool addSection(const std::filesystem::path& file, std::string_view section,
+                           FileAccess access = FileAccess::Keep);
+
+    // Drops the cached copy of one file / of every file (tests, and code that deletes files it wrote).
+    static void forget(const std::filesystem::path& file);
+    static void clearCache();
+};
+
+} // namespace velmora::platform

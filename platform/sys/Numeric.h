@@ -1,0 +1,32 @@
+#pragma once
+// The client's numeric semantics, in one place.
+//
+// - numericValue: the number at the start of a text after leading blanks/tabs (optional sign, digits,
+//   "." decimal point whatever the locale, optional exponent); 0 when there is none. " 12abc" -> 12.
+// - roundHalfEven: rounding of halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -0.5 -> -0).
+// - toByte/toInt16/toInt32: checked conversions of a double, rounded half to even; nothing when the result
+//   does not fit (or the value is not finite). textTo* combine them with numericValue.
+// - formatNumber: the shortest decimal text that reads back as the same double, with "."; whole numbers
+//   without a fraction ("3", "-12").
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora::platform {
+
+double numericValue(std::string_view text);
+double roundHalfEven(double value);
+
+std::optional<std::uint8_t> toByte(double value);
+std::optional<std::int8_t> toInt8(double value);
+std::optional<std::int16_t> toInt16(double value);
+std::optional<std::int32_t> toInt32(double value);
+
+std::optional<std::uint8_t> textToByte(std::string_view text);
+std::optional<std::int16_t> textToInt16(std::string_view text);
+std::optional<std::int32_t> textToInt32(std::string_view text);
+
+std::string formatNumber(double value);
+
+} // namespace velmora::platform

@@ -1,0 +1,51 @@
+#pragma once
+// The program folder and paths below it.
+//
+// Paths are byte strings (the game's text is cp1252 and file names keep their bytes). Relative paths may be
+// written with "\" as on the original platform: they are converted to "/", and every component that already
+// exists is found without regard to ASCII case, so "Data\Maps" finds a folder "data/maps". A component that
+// does not exist keeps the case given, so a new file is created as named.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora::platform {
+
+// $VELMORA_HOME when set and not empty, otherwise the folder of the running executable.
+std::filesystem::path programFolder();
+
+// `relative` (with "\" or "/", a leading separator ignored) below the program folder, resolved as above.
+std::filesystem::path programPath(std::string_view relative);
+
+// Any path (absolute or relative to the working folder) with "\" converted and existing components
+// matched without regard to case.
+std::filesystem::path resolvePath(std::string_view path);
+
+// True only when `relative` names a regular file below the program folder (a folder is not a file).
+bool programFileExists(std::string_view relative);
+
+// True only when `path` is a regular file (following symbolic links).
+bool isRegularFile(const std::filesystem::path& path);
+
+// A single path component made from a name that comes from the server or a person: separators, control
+// bytes and characters the file system or a shell treats specially become "_", names made only of dots
+// become underscores, the result is cut to maxSafeFileNameLength bytes and is never empty.
+inline constexpr std::size_t maxSafeFileNameLength = 120;
+std::string safeFileName(std::string_view text);
+
+// Who may read a file written whole.
+enum class FileAccess {
+    Keep,      // a replaced file keeps its permissions; a new file gets the usual ones (umask)
+    OwnerOnly, // readable and writable by the owner only (files holding a saved password)
+};
+
+// Writes `bytes` to a temporary file in the same folder, then renames it over `path`. On any failure the
+// old file stays as it was and false is returned. The folder must exist. No fsync: the rename is atomic
+// for readers, which is what the client needs.
+bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, FileAccess access = FileAccess::Keep);
+
+// The whole content of a regular file, or nothing when it cannot be read.
+std::optional<std::string> readFile(const std::filesystem::path& path);
+
+} // namespace velmora::platform
