@@ -1,0 +1,72 @@
+#pragma once
+// Program start-up and shutdown, the start window's status box, and the session-wide flags that start-up
+// resets. The game loop, movement and chat modules of this area add their own state beside these.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// Program version as the welcome line, the window captions and the version check show it.
+inline constexpr int ProgramVersionMajor = 0;
+inline constexpr int ProgramVersionMinor = 9;
+inline constexpr int ProgramVersionRevision = 8;
+inline constexpr int ClientBuildNumber = 36;
+
+// "0.9.8-36": major, minor, revision and build number as plain decimal text.
+std::string ProgramVersionText();
+
+// Colour indexes of the 16-colour palette used by status lines.
+inline constexpr int StatusColourProgress = 7; // light grey: progress lines and refusals
+inline constexpr int StatusColourWelcome = 2;  // dark green: the welcome line
+
+// True only when the program runs from the development environment (never in a shipped program).
+extern bool DevelopmentMode;
+
+// Session flags.
+extern bool InGame;           // a game session runs
+extern bool ReceivingMapData; // a map is being received
+extern bool MapEditorActive;  // the own player edits the current map
+extern bool NpcListLoaded;    // the staff NPC list has arrived
+
+// Movement state: idle until the first map has arrived.
+extern bool WaitingForMap;
+extern bool AutoRun;
+extern bool AutoRunTogglePending;
+extern std::optional<std::uint8_t> LastStepX; // empty matches no tile
+extern std::optional<std::uint8_t> LastStepY;
+
+// Log-out countdown: mode 0 ends the program, 1 returns to the start window.
+extern std::uint8_t LogoutCountdown;
+extern std::int32_t LogoutStepTick;
+extern std::uint8_t LogoutMode;
+extern std::int32_t LagTestStart; // tick of a running "/lag" test, 0 = none
+
+// Ticks that ResetTickTimers sets to the current tick.
+extern std::int32_t LastEnterTick;            // the chat line's Enter lock
+extern std::int32_t LastRightClickSearchTick; // right-click search on the map view
+extern std::int32_t BlinkTick;                // blinking of animated tiles and marks
+
+// Bank slot counts offered by the item editor's bank-expansion slider.
+extern std::array<std::int16_t, 3> BankExpansionSlots;
+
+// The program's entry: prepares everything, shows the start window and returns; the event loop runs after.
+// Returns false when start-up could not finish (the reason has been shown); the caller then exits.
+bool Main();
+
+// Appends one line to the start window's status box in palette colour `colour` (0..15; out of range reads
+// as light grey), takes the focus to the start window when it is visible and pumps pending events.
+void AppendMenuStatus(std::string_view text, int colour);
+
+void DetectDevelopmentMode();
+void ResetTickTimers();
+// Lays out the game window and starts drawing and sound when a game session begins.
+void StartGraphics();
+void SetWaitingForMap();
+// Ends the program at once: nothing is saved and no message is sent. Bytes already handed to the socket
+// still reach the server.
+[[noreturn]] void ShutdownProgram();
+
+} // namespace velmora
