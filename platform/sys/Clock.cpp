@@ -24,7 +24,13 @@ bool elapsedMoreThan(std::int64_t now, std::int64_t stored, std::int64_t ms)
     return diff > ms;
 }
 
-ManualClock::ManualClock(std::int64_t start) : now_(start) { manual = this; }
-ManualClock::~ManualClock() { manual = nullptr; }
+ManualClock::ManualClock(std::int64_t start) : now_(start)
+{
+    manual = this;
+}
+ManualClock::~ManualClock()
+{
+    manual = nullptr;
+}
 
 } // namespace velmora::platform

@@ -28,9 +28,9 @@ bool programFileExists(std::string_view relative);
 // True only when `path` is a regular file (following symbolic links).
 bool isRegularFile(const std::filesystem::path& path);
 
-// A single path component made from a name that comes from the server or a person: separators, control
-// bytes and characters the file system or a shell treats specially become "_", names made only of dots
-// become underscores, the result is cut to maxSafeFileNameLength bytes and is never empty.
+// A single path component made from a name that comes from the server or a person: "/", "\" and control
+// bytes become "_", a name made only of dots (".", "..") becomes underscores, the result is cut to
+// maxSafeFileNameLength bytes and is never empty ("_"). Other bytes (cp1252 letters) are kept.
 inline constexpr std::size_t maxSafeFileNameLength = 120;
 std::string safeFileName(std::string_view text);
 

@@ -1,0 +1,205 @@
+#include "platform/sys/Paths.h"
+
+#include "platform/sys/Cp1252.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace velmora::platform {
+namespace {
+
+bool pathExists(const fs::path& p)
+{
+    struct stat st;
+    return ::lstat(p.c_str(), &st) == 0;
+}
+
+// The entry of `folder` whose name equals `name` without regard to ASCII case (the smallest such name
+// when several do), or nothing.
+std::optional<std::string> findIgnoringCase(const fs::path& folder, const std::string& name)
+{
+    std::error_code ec;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
+    if (ec)
+        return std::nullopt;
+    std::optional<std::string> found;
+    for (const auto& entry : it) {
+        std::string candidate = entry.path().filename().native();
+        if (equalsIgnoreAsciiCase(candidate, name) && (!found || candidate < *found))
+            found = std::move(candidate);
+    }
+    return found;
+}
+
+// Appends the components of `relative` (separators "/" or "\") to `base`, matching existing names
+// without regard to case until the first component that does not exist.
+fs::path appendResolved(fs::path base, std::string_view relative)
+{
+    bool resolving = true;
+    std::size_t pos = 0;
+    while (pos <= relative.size()) {
+        std::size_t end = relative.find_first_of("/\\", pos);
+        if (end == std::string_view::npos)
+            end = relative.size();
+        const std::string component(relative.substr(pos, end - pos));
+        pos = end + 1;
+        if (component.empty() || component == ".")
+            continue;
+        fs::path candidate = base / component;
+        if (resolving && component != ".." && !pathExists(candidate)) {
+            if (auto match = findIgnoringCase(base, component))
+                candidate = base / *match;
+            else
+                resolving = false;
+        }
+        base = std::move(candidate);
+    }
+    return base;
+}
+
+std::string withSlashes(std::string_view path)
+{
+    std::string s(path);
+    for (char& c : s)
+        if (c == '\\')
+            c = '/';
+    return s;
+}
+
+fs::path executableFolder()
+{
+    static const fs::path folder = [] {
+        std::error_code ec;
+        fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        return ec ? fs::current_path() : exe.parent_path();
+    }();
+    return folder;
+}
+
+} // namespace
+
+fs::path programFolder()
+{
+    const char* home = std::getenv("VELMORA_HOME");
+    if (home && *home)
+        return fs::path(home);
+    return executableFolder();
+}
+
+fs::path resolvePath(std::string_view path)
+{
+    const std::string slashed = withSlashes(path);
+    if (slashed.empty() || pathExists(slashed))
+        return fs::path(slashed);
+    if (slashed.front() == '/')
+        return appendResolved("/", slashed);
+    return appendResolved({}, slashed);
+}
+
+fs::path programPath(std::string_view relative)
+{
+    const fs::path folder = programFolder();
+    const std::size_t start = relative.find_first_not_of("/\\");
+    if (start == std::string_view::npos)
+        return folder;
+    relative.remove_prefix(start);
+    fs::path exact = folder / withSlashes(relative);
+    if (pathExists(exact))
+        return exact;
+    return appendResolved(folder, relative);
+}
+
+bool isRegularFile(const fs::path& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool programFileExists(std::string_view relative)
+{
+    if (relative.find_first_not_of("/\\") == std::string_view::npos)
+        return false;
+    return isRegularFile(programPath(relative));
+}
+
+std::string safeFileName(std::string_view text)
+{
+    std::string name(text.substr(0, maxSafeFileNameLength));
+    bool onlyDots = true;
+    for (char& c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || c == '/' || c == '\\')
+            c = '_';
+        if (c != '.')
+            onlyDots = false;
+    }
+    if (onlyDots)
+        name.assign(name.size(), '_');
+    if (name.empty())
+        name = "_";
+    return name;
+}
+
+bool writeFileAtomic(const fs::path& path, std::string_view bytes, FileAccess access)
+{
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::string tmpl = (folder / ("." + path.filename().native() + ".tmpXXXXXX")).native();
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data()); // created with mode 0600
+    if (fd < 0)
+        return false;
+    const fs::path tmp(name.data());
+
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (ok)
+            done += static_cast<std::size_t>(n);
+    }
+    if (ok && access == FileAccess::Keep) {
+        struct stat old;
+        mode_t mode;
+        if (::stat(path.c_str(), &old) == 0) {
+            mode = old.st_mode & 07777;
+        } else {
+            const mode_t mask = ::umask(022);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        ok = ::fchmod(fd, mode) == 0;
+    }
+    ok = (::close(fd) == 0) && ok;
+    if (ok)
+        ok = ::rename(tmp.c_str(), path.c_str()) == 0;
+    if (!ok)
+        ::unlink(tmp.c_str());
+    return ok;
+}
+
+std::optional<std::string> readFile(const fs::path& path)
+{
+    if (!isRegularFile(path))
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad())
+        return std::nullopt;
+    return std::move(out).str();
+}
+
+} // namespace velmora::platform
