@@ -1,0 +1,248 @@
+#include "platform/ui/Form.h"
+
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <unordered_map>
+#include <vector>
+
+namespace velmora::platform {
+
+namespace {
+
+std::unordered_map<std::type_index, QPointer<Form>>& registry()
+{
+    static std::unordered_map<std::type_index, QPointer<Form>> forms;
+    return forms;
+}
+
+void removeFromRegistry(Form* form)
+{
+    auto& forms = registry();
+    for (auto it = forms.begin(); it != forms.end(); ++it) {
+        if (it->second == form) {
+            forms.erase(it);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+Form::Form(QWidget* parent) : MouseControl<QWidget>(parent)
+{
+    installKeyHandling();
+    if (!parent) {
+        setWindowFlag(Qt::Window);
+    }
+}
+
+Form::~Form()
+{
+    removeFromRegistry(this);
+}
+
+int Form::Left() const
+{
+    return toTwips(frameGeometry().x());
+}
+
+int Form::Top() const
+{
+    return toTwips(frameGeometry().y());
+}
+
+int Form::Width() const
+{
+    return toTwips(frameGeometry().width());
+}
+
+int Form::Height() const
+{
+    return toTwips(frameGeometry().height());
+}
+
+void Form::setLeft(int twips)
+{
+    move(tw(twips), frameGeometry().y());
+}
+
+void Form::setTop(int twips)
+{
+    move(frameGeometry().x(), tw(twips));
+}
+
+void Form::setWidth(int twips)
+{
+    // Width counts the frame, as the design gives it; the client area is what is left.
+    const int frame = frameGeometry().width() - width();
+    resize(std::max(0, tw(twips) - frame), height());
+}
+
+void Form::setHeight(int twips)
+{
+    const int frame = frameGeometry().height() - height();
+    resize(width(), std::max(0, tw(twips) - frame));
+}
+
+void Form::setClientSizeTw(int widthTw, int heightTw)
+{
+    resize(tw(widthTw), tw(heightTw));
+}
+
+int Form::WindowState() const
+{
+    if (isMinimized()) {
+        return WindowMinimized;
+    }
+    if (isMaximized()) {
+        return WindowMaximized;
+    }
+    return WindowNormal;
+}
+
+void Form::setBorderlessFixedSizeTw(int widthTw, int heightTw)
+{
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    setFixedSize(tw(widthTw), tw(heightTw));
+}
+
+void Form::setOwner(Form* owner)
+{
+    if (owner == parentWidget() || owner == this) {
+        return;
+    }
+    // A window with a parent widget and the Window flag stays above its parent and is owned by it.
+    const Qt::WindowFlags flags = windowFlags() | Qt::Window;
+    setParent(owner, flags);
+}
+
+void Form::showModeless(Form* owner)
+{
+    if (owner) {
+        setOwner(owner);
+    }
+    show();
+}
+
+void Form::showModal(Form* owner)
+{
+    if (modalLoop_) {
+        return; // already showing modal; the caller's loop returns when it closes
+    }
+    if (owner) {
+        setOwner(owner);
+    }
+    QPointer<Form> self(this);
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    if (isVisible()) {
+        loop.exec(QEventLoop::DialogExec);
+    }
+    if (self) {
+        modalLoop_ = nullptr;
+        setWindowModality(Qt::NonModal);
+    }
+}
+
+void Form::closeEvent(QCloseEvent* e)
+{
+    // The close box unloads the window; its handlers may refuse.
+    if (unloaded_ || unloadForm(this, UnloadByUser)) {
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void Form::hideEvent(QHideEvent* e)
+{
+    MouseControl<QWidget>::hideEvent(e);
+    if (modalLoop_ && !isVisible()) {
+        modalLoop_->exit(0);
+    }
+}
+
+void Form::resizeEvent(QResizeEvent* e)
+{
+    MouseControl<QWidget>::resizeEvent(e);
+    Form_Resize();
+}
+
+bool unloadForm(Form* form, int unloadMode)
+{
+    if (!form || form->unloaded_) {
+        return true;
+    }
+    if (form->unloading_) {
+        return false; // an unload handler asked to unload its own window again
+    }
+    form->unloading_ = true;
+    int cancel = 0;
+    form->Form_QueryUnload(cancel, unloadMode);
+    if (cancel == 0) {
+        form->Form_Unload(cancel);
+    }
+    form->unloading_ = false;
+    if (cancel != 0) {
+        return false;
+    }
+    // Windows this one owns go with it.
+    std::vector<QPointer<Form>> owned;
+    for (QObject* child : form->children()) {
+        if (auto* f = qobject_cast<Form*>(child); f && f->isWindow()) {
+            owned.emplace_back(f);
+        }
+    }
+    for (const QPointer<Form>& f : owned) {
+        if (f && !unloadForm(f, unloadMode)) {
+            f->setParent(nullptr, f->windowFlags()); // it refused: it stays, without its owner
+        }
+    }
+    form->unloaded_ = true;
+    removeFromRegistry(form);
+    form->hide();
+    form->deleteLater();
+    return true;
+}
+
+namespace forms::detail {
+
+Form* find(std::type_index type)
+{
+    auto& forms = registry();
+    auto it = forms.find(type);
+    if (it == forms.end()) {
+        return nullptr;
+    }
+    if (!it->second || it->second->isUnloaded()) {
+        forms.erase(it);
+        return nullptr;
+    }
+    return it->second.data();
+}
+
+void add(std::type_index type, Form* form)
+{
+    registry()[type] = form;
+}
+
+} // namespace forms::detail
+
+void forms::destroyAll()
+{
+    std::vector<QPointer<Form>> all;
+    for (auto& [type, form] : registry()) {
+        all.push_back(form);
+    }
+    registry().clear();
+    for (QPointer<Form>& form : all) {
+        delete form.data();
+    }
+}
+
+} // namespace velmora::platform

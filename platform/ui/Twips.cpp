@@ -1,0 +1,23 @@
+#include "platform/ui/Twips.h"
+
+#include <QWidget>
+
+namespace velmora::platform {
+
+void placeTw(QWidget* control, int leftTw, int topTw, int widthTw, int heightTw)
+{
+    control->setGeometry(tw(leftTw), tw(topTw), tw(widthTw), tw(heightTw));
+}
+
+void moveTw(QWidget* control, int leftTw, int topTw)
+{
+    control->move(tw(leftTw), tw(topTw));
+}
+
+QRect geometryTw(const QWidget* control)
+{
+    const QRect g = control->geometry();
+    return {toTwips(g.x()), toTwips(g.y()), toTwips(g.width()), toTwips(g.height())};
+}
+
+} // namespace velmora::platform
