@@ -63,11 +63,13 @@ public:
     // automatically when the application is about to quit.
     void FlushBeforeExit();
 
+    // The connection broke (a failed send, a reset, a message over the size limit): closes the
+    // socket and empties the receive buffers; with a status line, writes it to the start window's
+    // status box. The game loop notices the closed socket and ends the session.
+    void LoseConnection(std::string_view statusLine = {});
+
 private:
     friend bool OpenServerConnection();
-    friend void TransmitMessage(std::string_view message);
-
-    void LoseConnection();
 
     platform::net::TcpClient socket_;
     std::string host_ = kDefaultServerHost;

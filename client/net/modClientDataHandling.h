@@ -1,0 +1,85 @@
+#pragma once
+// The incoming side of the connection: cutting the server's stream into messages, turning
+// enciphered ("*") and stock-phrase ("#") messages into plain ones, and handing each message to the
+// handler of its identifier.
+//
+// Every message ends with MessageTerminator. Whole messages wait in ReceiveBuffer, an unfinished tail
+// in PendingInput. Handlers may pump events (a reply sent, a message box, a modal window), and a pump
+// may deliver more data: the reader is then entered again, nested, handles every whole message in
+// arrival order and returns with the buffer empty. The outer reader finds its next terminator anew
+// after each message, so no message is handled twice or cut at a stale position.
+#include "client/net/IncomingFields.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// The longest message the client takes, counted with its leading "*" or "#" and without its
+// terminator. A longer one (complete or still arriving) closes the connection with a status line.
+inline constexpr std::size_t kMaxServerMessageLength = 1024 * 1024;
+
+class ServerStreamReader {
+public:
+    using Deliver = std::function<void(const std::string& message)>;
+    using Pump = std::function<void()>;
+    using Overflow = std::function<void()>;
+
+    // deliver gets every non-empty plain message; pump runs after each one; overflow runs (after the
+    // buffers were emptied) when a message exceeds maxMessage.
+    ServerStreamReader(Deliver deliver, Pump pump, Overflow overflow, std::size_t maxMessage = kMaxServerMessageLength);
+
+    // Takes newly arrived bytes and handles every message they complete.
+    void Receive(std::string_view data);
+    // Forgets buffered messages and an unfinished tail (every connect and disconnect).
+    void Clear();
+
+    const std::string& ReceiveBuffer() const { return receiveBuffer_; }
+    const std::string& PendingInput() const { return pendingInput_; }
+
+private:
+    // "*" deciphers, "#" expands stock phrases; other messages stay as they are.
+    static std::string ToPlainMessage(std::string message);
+    void Overflowed();
+
+    Deliver deliver_;
+    Pump pump_;
+    Overflow overflow_;
+    std::size_t maxMessage_;
+    std::string receiveBuffer_;
+    std::string pendingInput_;
+};
+
+// The game's reader: delivers to DispatchServerMessage, pumps with DoEvents, and on overflow loses
+// the connection.
+ServerStreamReader& IncomingStream();
+// Reads what the socket holds and handles it (the socket's data event, while connected).
+void ReadServerStream(std::int32_t bytesTotal);
+void ClearReceiveBuffers();
+
+// Splits a plain message into its fields and runs the handler of its identifier: first the 13
+// identifiers taken in any case, then the others exactly; "2u" and "2z" only while sound effects
+// are on. Unknown identifiers are ignored. A handler whose field check fails drops the message with
+// one line in the debug log.
+void DispatchServerMessage(const std::string& message);
+// The second set of identifiers, on the same field list.
+void DispatchServerMessageExtra(const std::string& message, const std::vector<std::string>& fields);
+
+using MessageHandler = std::function<void(const IncomingFields& fields)>;
+// Every identifier the server may send, in the order the dispatchers test them.
+std::vector<std::string> ServerMessageIdentifiers();
+// Identifiers that are registered but whose handlers are not written yet (they do nothing).
+std::vector<std::string> PendingServerMessageIdentifiers();
+// Replaces the handler of a known identifier (an empty handler restores the built-in one); false
+// for an identifier the dispatchers do not know.
+bool SetMessageHandler(std::string_view id, MessageHandler handler);
+
+// Whether sound effects are on (the current character's PlaySFX option holds 0); "2u" and "2z" are
+// taken only then. The options module installs the query; until it does, sound effects count as on.
+void SetSoundEffectsOnQuery(std::function<bool()> query);
+
+} // namespace velmora
