@@ -1,0 +1,124 @@
+#include "client/records/modGraphicsPack.h"
+
+#include "platform/sys/Paths.h"
+
+#include <array>
+#include <fstream>
+
+namespace velmora {
+
+using platform::draw::Surface;
+
+namespace {
+
+std::array<GraphicsPackTarget, GraphicsPackCount> targets;
+
+std::int32_t readInt32(const std::uint8_t* p)
+{
+    return std::int32_t(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+                        std::uint32_t(p[3]) << 24);
+}
+
+// Where the sheet's bytes lie in a pack of `packSize` bytes, from its header and last directory record.
+struct EntrySpan {
+    std::uint64_t offset, size;
+};
+std::optional<EntrySpan> lastEntry(std::uint64_t packSize, std::span<const std::uint8_t> header, const auto& readRecord)
+{
+    if (packSize < GraphicsPackHeaderSize || header.size() < 2)
+        return std::nullopt;
+    const std::int16_t count = std::int16_t(header[0] | header[1] << 8);
+    if (count <= 0)
+        return std::nullopt;
+    const std::uint64_t directoryEnd = GraphicsPackHeaderSize + std::uint64_t(count) * GraphicsPackRecordSize;
+    if (directoryEnd > packSize)
+        return std::nullopt;
+    std::array<std::uint8_t, 8> record{};
+    if (!readRecord(directoryEnd - GraphicsPackRecordSize, record))
+        return std::nullopt;
+    const std::int32_t size = readInt32(record.data()), position = readInt32(record.data() + 4);
+    if (size < 1 || position < 1 || std::uint64_t(position) - 1 + std::uint64_t(size) > packSize)
+        return std::nullopt;
+    return EntrySpan{std::uint64_t(position) - 1, std::uint64_t(size)};
+}
+
+} // namespace
+
+std::string GraphicsPackFile(int pack)
+{
+    return "data\\velmoradata." + std::to_string(pack);
+}
+
+std::optional<Surface> ReadGraphicsPack(std::span<const std::uint8_t> pack)
+{
+    auto entry = lastEntry(pack.size(), pack, [&](std::uint64_t at, std::array<std::uint8_t, 8>& record) {
+        std::copy_n(pack.begin() + std::ptrdiff_t(at), record.size(), record.begin());
+        return true;
+    });
+    if (!entry)
+        return std::nullopt;
+    return Surface::fromBitmap(pack.subspan(entry->offset, entry->size));
+}
+
+std::optional<Surface> ReadGraphicsPackFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file)
+        return std::nullopt;
+    const std::streamoff length = file.tellg();
+    if (length < 0)
+        return std::nullopt;
+    std::array<std::uint8_t, GraphicsPackHeaderSize> header{};
+    file.seekg(0);
+    if (length >= GraphicsPackHeaderSize && !file.read(reinterpret_cast<char*>(header.data()), header.size()))
+        return std::nullopt;
+    auto entry = lastEntry(std::uint64_t(length), header, [&](std::uint64_t at, std::array<std::uint8_t, 8>& record) {
+        file.seekg(std::streamoff(at));
+        return bool(file.read(reinterpret_cast<char*>(record.data()), record.size()));
+    });
+    if (!entry)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes(entry->size);
+    file.seekg(std::streamoff(entry->offset));
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())))
+        return std::nullopt;
+    return Surface::fromBitmap(bytes);
+}
+
+void SetGraphicsPackTarget(int pack, GraphicsPackTarget target)
+{
+    if (pack >= 0 && pack < GraphicsPackCount)
+        targets[std::size_t(pack)] = std::move(target);
+}
+
+void ClearGraphicsPackTargets()
+{
+    targets = {};
+}
+
+void LoadGraphicsPack(std::uint8_t pack)
+{
+    const std::string file = GraphicsPackFile(pack);
+    if (!platform::programFileExists(file))
+        return;
+    auto sheet = ReadGraphicsPackFile(platform::programPath(file).string());
+    if (!sheet || pack >= GraphicsPackCount)
+        return;
+    // The handler may replace the targets (a window reloading), so work on a copy.
+    const GraphicsPackTarget target = targets[pack];
+    if (target.surface) {
+        const bool sized = target.width > 0 && target.height > 0 &&
+                           (target.width != sheet->width() || target.height != sheet->height());
+        if (!sized) {
+            *target.surface = *sheet;
+        } else {
+            Surface scaled(target.width, target.height);
+            if (scaled.bltStretch(scaled.rect(), *sheet, sheet->rect(), false))
+                *target.surface = std::move(scaled);
+        }
+    }
+    if (target.picture)
+        target.picture(*sheet);
+}
+
+} // namespace velmora

@@ -1,0 +1,64 @@
+#include "platform/draw/BitmapFont.h"
+
+#include "platform/sys/Cp1252.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace velmora::platform::draw {
+
+namespace {
+
+const BundledFont& bundled(const char* name)
+{
+    for (const BundledFont& font : bundledFonts())
+        if (std::strcmp(font.name, name) == 0)
+            return font;
+    throw std::logic_error(std::string("bitmap font not bundled: ") + name);
+}
+
+} // namespace
+
+BitmapFont::BitmapFont(const BundledFont& font) : font_(&font)
+{
+    const char32_t* end = font.codes + font.glyphCount;
+    for (int c = 0; c < 256; ++c) {
+        const char32_t code = cp1252ToUnicode(static_cast<unsigned char>(c));
+        const char32_t* at = std::lower_bound(font.codes, end, code);
+        if (at != end && *at == code)
+            glyphs_[c] = font.rows + std::size_t(at - font.codes) * font.height;
+    }
+}
+
+const BitmapFont& BitmapFont::get(Cell cell)
+{
+    static const BitmapFont medium(bundled("fixed-8x13"));
+    static const BitmapFont large(bundled("fixed-8x16"));
+    return cell == Cell::Medium13 ? medium : large;
+}
+
+void BitmapFont::drawText(Surface& target, int x, int y, std::string_view text, Rgb colour) const
+{
+    if (isDisplayLost() || target.isNull())
+        return;
+    const int rowFrom = std::max(0, -y), rowTo = std::min(height(), target.height() - y);
+    for (std::size_t i = 0; i < text.size(); ++i, x += advance) {
+        if (x >= target.width())
+            break;
+        const unsigned char* rows = glyphs_[static_cast<unsigned char>(text[i])];
+        if (!rows || x + advance <= 0)
+            continue;
+        for (int row = rowFrom; row < rowTo; ++row) {
+            const unsigned bits = rows[row];
+            if (!bits)
+                continue;
+            Rgb* line = target.scanLine(y + row);
+            for (int col = std::max(0, -x); col < advance && x + col < target.width(); ++col)
+                if (bits & (0x80u >> col))
+                    line[x + col] = colour;
+        }
+    }
+}
+
+} // namespace velmora::platform::draw

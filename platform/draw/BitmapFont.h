@@ -1,0 +1,40 @@
+#pragma once
+// Fixed-width bitmap text, standing in for the Windows text output the game writes onto its surfaces.
+//
+// The glyphs come from the X11 misc fixed fonts (Debian package xfonts-base), converted into tables at
+// build time and compiled in, so the same text gives the same pixels on every machine. Every character
+// advances 8 pixels. Text is single-byte Windows-1252; a character the font lacks advances and draws
+// nothing. Drawing is transparent (only glyph pixels are set) and cut at the surface's edges.
+#include "platform/draw/BundledFonts.h"
+#include "platform/draw/Surface.h"
+
+#include <array>
+#include <string_view>
+
+namespace velmora::platform::draw {
+
+class BitmapFont {
+public:
+    enum class Cell {
+        Medium13, // misc-fixed 8x13
+        Large16,  // sony-fixed 8x16, with the misc-fixed 8x13 glyphs of the Windows punctuation it lacks
+    };
+    static const BitmapFont& get(Cell cell);
+
+    static constexpr int advance = 8;
+    int height() const { return font_->height; }
+    int ascent() const { return font_->ascent; }
+    // `height` rows of one byte for a cp1252 character, or nullptr when the font has no glyph for it.
+    const unsigned char* glyph(unsigned char character) const { return glyphs_[character]; }
+
+    // Writes `text` with its cell's top-left corner at (x, y) in `colour`; pixels outside `target` are
+    // cut off. Draws nothing while the display is lost.
+    void drawText(Surface& target, int x, int y, std::string_view text, Rgb colour) const;
+
+private:
+    explicit BitmapFont(const BundledFont& font);
+    const BundledFont* font_;
+    std::array<const unsigned char*, 256> glyphs_{};
+};
+
+} // namespace velmora::platform::draw

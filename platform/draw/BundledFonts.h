@@ -1,0 +1,20 @@
+#pragma once
+// Glyph tables compiled into the program (generated at build time by tools/fontgen.cpp from the X11 misc
+// fixed fonts). Every glyph is 8 pixels wide: one byte per row, the leftmost pixel in the highest bit.
+#include <cstddef>
+#include <span>
+
+namespace velmora::platform::draw {
+
+struct BundledFont {
+    const char* name;
+    int height; // cell height in pixels
+    int ascent; // rows above the baseline
+    std::size_t glyphCount;
+    const char32_t* codes;     // Unicode code points, ascending
+    const unsigned char* rows; // glyphCount * height bytes
+};
+
+std::span<const BundledFont> bundledFonts();
+
+} // namespace velmora::platform::draw

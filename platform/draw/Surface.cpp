@@ -1,0 +1,222 @@
+#include "platform/draw/Surface.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace velmora::platform::draw {
+
+namespace {
+
+bool displayLost = false;
+
+bool validSize(std::int64_t width, std::int64_t height)
+{
+    return width > 0 && height > 0 && width <= maxSurfaceSide && height <= maxSurfaceSide &&
+           width * height <= maxSurfacePixels;
+}
+
+bool inside(const Rect& r, int width, int height)
+{
+    return r.left >= 0 && r.top >= 0 && r.left < r.right && r.top < r.bottom && r.right <= width && r.bottom <= height;
+}
+
+std::uint32_t le32(const std::uint8_t* p)
+{
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
+std::uint16_t le16(const std::uint8_t* p)
+{
+    return std::uint16_t(p[0] | p[1] << 8);
+}
+void put32(std::string& out, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(char((v >> (8 * i)) & 0xFF));
+}
+void put16(std::string& out, std::uint16_t v)
+{
+    out.push_back(char(v & 0xFF));
+    out.push_back(char(v >> 8));
+}
+
+} // namespace
+
+Surface::Surface(int width, int height)
+{
+    if (!validSize(width, height))
+        return;
+    width_ = width;
+    height_ = height;
+    pixels_.assign(std::size_t(width) * height, 0);
+}
+
+bool Surface::bltFast(int x, int y, const Surface& source, const Rect& sourceRect, bool colourKey)
+{
+    if (displayLost || !inside(sourceRect, source.width_, source.height_))
+        return false;
+    const Rect dest{x, y, x + sourceRect.width(), y + sourceRect.height()};
+    if (!inside(dest, width_, height_))
+        return false;
+    const int w = sourceRect.width(), h = sourceRect.height();
+    // Within one surface a copy downwards runs from the bottom row, so no row is read after it was written.
+    const bool upwards = &source == this && y > sourceRect.top;
+    for (int i = 0; i < h; ++i) {
+        const int row = upwards ? h - 1 - i : i;
+        const Rgb* from = source.scanLine(sourceRect.top + row) + sourceRect.left;
+        Rgb* to = scanLine(y + row) + x;
+        if (!colourKey) {
+            std::memmove(to, from, std::size_t(w) * sizeof(Rgb));
+            continue;
+        }
+        for (int c = 0; c < w; ++c)
+            if ((from[c] & 0xFFFFFF) != 0)
+                to[c] = from[c];
+    }
+    return true;
+}
+
+bool Surface::bltStretch(const Rect& destRect, const Surface& source, const Rect& sourceRect, bool colourKey)
+{
+    if (displayLost || !inside(sourceRect, source.width_, source.height_) || !inside(destRect, width_, height_))
+        return false;
+    const int dw = destRect.width(), dh = destRect.height(), sw = sourceRect.width(), sh = sourceRect.height();
+    for (int row = 0; row < dh; ++row) {
+        const Rgb* from = source.scanLine(sourceRect.top + int(std::int64_t(row) * sh / dh)) + sourceRect.left;
+        Rgb* to = scanLine(destRect.top + row) + destRect.left;
+        for (int i = 0; i < dw; ++i) {
+            const Rgb p = from[std::int64_t(i) * sw / dw];
+            if (!colourKey || (p & 0xFFFFFF) != 0)
+                to[i] = p;
+        }
+    }
+    return true;
+}
+
+bool Surface::fill(const Rect& area, Rgb colour)
+{
+    if (displayLost || !inside(area, width_, height_))
+        return false;
+    for (int row = area.top; row < area.bottom; ++row)
+        std::fill_n(scanLine(row) + area.left, area.width(), colour);
+    return true;
+}
+
+QImage Surface::image() const
+{
+    if (isNull())
+        return {};
+    return QImage(reinterpret_cast<const uchar*>(pixels_.data()), width_, height_, width_ * int(sizeof(Rgb)),
+                  QImage::Format_RGB32);
+}
+
+Surface Surface::fromImage(const QImage& image)
+{
+    Surface s(image.width(), image.height());
+    if (s.isNull())
+        return s;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < s.height_; ++y) {
+        const auto* line = reinterpret_cast<const Rgb*>(rgb.constScanLine(y));
+        std::transform(line, line + s.width_, s.scanLine(y), [](Rgb p) { return p & 0xFFFFFF; });
+    }
+    return s;
+}
+
+std::optional<Surface> Surface::fromBitmap(std::span<const std::uint8_t> bytes)
+{
+    // File header (14 bytes) and at least the 40-byte information header.
+    if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M')
+        return std::nullopt;
+    const std::uint8_t* info = bytes.data() + 14;
+    const std::uint32_t dataOffset = le32(bytes.data() + 10);
+    const std::uint32_t infoSize = le32(info);
+    const std::int64_t width = std::int32_t(le32(info + 4));
+    const std::int64_t signedHeight = std::int32_t(le32(info + 8));
+    const std::uint16_t bits = le16(info + 14);
+    const std::uint32_t compression = le32(info + 16);
+    std::uint32_t paletteCount = le32(info + 32);
+    const bool topDown = signedHeight < 0;
+    const std::int64_t height = topDown ? -signedHeight : signedHeight;
+
+    if (infoSize < 40 || compression != 0 || (bits != 8 && bits != 24) || !validSize(width, height))
+        return std::nullopt;
+    if (bits == 8 && (paletteCount == 0 || paletteCount > 256))
+        paletteCount = 256;
+    const std::uint64_t paletteAt = 14 + std::uint64_t(infoSize);
+    const std::uint64_t stride = (std::uint64_t(width) * bits / 8 + 3) / 4 * 4;
+    if (dataOffset < paletteAt || std::uint64_t(dataOffset) + stride * height > bytes.size())
+        return std::nullopt;
+
+    Rgb palette[256] = {};
+    if (bits == 8) {
+        // Fewer palette entries than announced may fit before the pixels; the rest stay black.
+        const std::uint64_t available = std::min<std::uint64_t>(paletteCount, (dataOffset - paletteAt) / 4);
+        for (std::uint64_t i = 0; i < available; ++i) {
+            const std::uint8_t* e = bytes.data() + paletteAt + 4 * i;
+            palette[i] = rgb(e[2], e[1], e[0]);
+        }
+    }
+
+    Surface s{int(width), int(height)};
+    for (int row = 0; row < s.height_; ++row) {
+        const std::uint8_t* line = bytes.data() + dataOffset + stride * (topDown ? row : s.height_ - 1 - row);
+        Rgb* to = s.scanLine(row);
+        if (bits == 8)
+            for (int x = 0; x < s.width_; ++x)
+                to[x] = palette[line[x]];
+        else
+            for (int x = 0; x < s.width_; ++x)
+                to[x] = rgb(line[3 * x + 2], line[3 * x + 1], line[3 * x]);
+    }
+    return s;
+}
+
+std::string Surface::toBitmap() const
+{
+    const std::uint32_t stride = (std::uint32_t(width_) * 3 + 3) / 4 * 4;
+    const std::uint32_t dataSize = stride * std::uint32_t(height_);
+    std::string out;
+    out.reserve(54 + dataSize);
+    out += "BM";
+    put32(out, 54 + dataSize);
+    put32(out, 0);
+    put32(out, 54);
+    put32(out, 40);
+    put32(out, std::uint32_t(width_));
+    put32(out, std::uint32_t(height_));
+    put16(out, 1);
+    put16(out, 24);
+    put32(out, 0);
+    put32(out, dataSize);
+    put32(out, 2835); // 72 dots per inch
+    put32(out, 2835);
+    put32(out, 0);
+    put32(out, 0);
+    for (int row = height_ - 1; row >= 0; --row) {
+        const Rgb* line = scanLine(row);
+        for (int x = 0; x < width_; ++x) {
+            out.push_back(char(line[x] & 0xFF));
+            out.push_back(char((line[x] >> 8) & 0xFF));
+            out.push_back(char((line[x] >> 16) & 0xFF));
+        }
+        out.append(stride - std::uint32_t(width_) * 3, '\0');
+    }
+    return out;
+}
+
+bool isDisplayLost()
+{
+    return displayLost;
+}
+
+void forceDisplayLost()
+{
+    displayLost = true;
+}
+
+void restoreDisplay()
+{
+    displayLost = false;
+}
+
+} // namespace velmora::platform::draw

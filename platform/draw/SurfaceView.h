@@ -1,0 +1,33 @@
+#pragma once
+// Presentation of a surface on screen: the play field shows the back buffer by wrapping its pixels in a
+// QImage for the paint, without copying them.
+#include "platform/draw/Surface.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace velmora::platform::draw {
+
+// Paints `source` of `surface` with its top-left corner at `at`. A rectangle that leaves the surface is
+// cut to it.
+void presentSurface(QPainter& painter, QPoint at, const Surface& surface, const Rect& source);
+
+// A widget that shows a window of a surface, e.g. the 512 x 384 view of a larger back buffer.
+class SurfaceView : public QWidget {
+public:
+    explicit SurfaceView(QWidget* parent = nullptr);
+
+    // Shows `source` of `surface` from the next paint on; the surface must outlive the view or be
+    // replaced by another call (nullptr shows nothing).
+    void present(const Surface* surface, const Rect& source);
+    const Surface* surface() const { return surface_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Surface* surface_ = nullptr;
+    Rect source_;
+};
+
+} // namespace velmora::platform::draw
