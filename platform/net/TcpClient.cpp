@@ -70,8 +70,6 @@ TcpClient::TcpClient(QObject* parent) : QObject(parent)
 TcpClient::~TcpClient()
 {
     flushPending(kExitFlushMs);
-    if (lookupId_ != -1)
-        QHostInfo::abortHostLookup(lookupId_);
     releaseSocket();
     auto& clients = liveClients();
     clients.erase(std::remove(clients.begin(), clients.end(), this), clients.end());
@@ -100,10 +98,11 @@ void TcpClient::Connect()
         return;
     }
     const unsigned generation = generation_;
-    lookupId_ = QHostInfo::lookupHost(host, this, [this, generation](const QHostInfo& info) {
+    // A lookup is not aborted when the connect is cancelled (aborting leaks its callback): its
+    // answer simply finds a newer generation and is ignored.
+    QHostInfo::lookupHost(host, this, [this, generation](const QHostInfo& info) {
         if (generation != generation_)
             return;
-        lookupId_ = -1;
         std::vector<std::string> addresses;
         for (const QHostAddress& address : info.addresses()) {
             if (address.protocol() == QAbstractSocket::IPv4Protocol ||
@@ -251,10 +250,6 @@ void TcpClient::Close()
     if (state_ == sckConnected && !outgoing_.empty())
         flushPending(kExitFlushMs);
     ++generation_;
-    if (lookupId_ != -1) {
-        QHostInfo::abortHostLookup(lookupId_);
-        lookupId_ = -1;
-    }
     releaseSocket();
     addresses_.clear();
     state_ = sckClosed;

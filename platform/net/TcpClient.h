@@ -105,7 +105,6 @@ private:
     std::string outgoing_;
     std::vector<std::string> addresses_; // resolved addresses left to try
     int lastConnectErrno_ = 0;
-    int lookupId_ = -1;
     // Bumped by Close() and every new connect: callbacks of an older connection see a different
     // value and do nothing.
     unsigned generation_ = 0;

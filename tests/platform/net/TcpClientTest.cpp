@@ -1,0 +1,379 @@
+// The socket control against a loopback server: connecting, the error numbers the client acts on,
+// re-entrant delivery while handlers pump, the order of the last data and the state change when the
+// peer closes, and the flush of unsent bytes when the control goes away.
+#include "platform/net/TcpClient.h"
+
+#include "tests/support/FakeServer.h"
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <future>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+using velmora::platform::net::TcpClient;
+using velmora::test::FakeServer;
+using velmora::test::msg;
+using velmora::test::pumpUntil;
+
+namespace {
+
+// Records what the control raises, for as long as the recorder lives.
+struct SocketEvents {
+    explicit SocketEvents(TcpClient& client)
+    {
+        QObject::connect(&client, &TcpClient::Error, &context, [this](int number, const QString& description) {
+            errors.push_back(number);
+            lastDescription = description.toStdString();
+        });
+    }
+    std::string errorList() const
+    {
+        std::string text;
+        for (int e : errors)
+            text += std::to_string(e) + " ";
+        return text.empty() ? "none" : text;
+    }
+    QObject context;
+    std::vector<int> errors;
+    std::string lastDescription;
+};
+
+bool connectClient(TcpClient& client, std::uint16_t port, const std::string& host = "127.0.0.1")
+{
+    client.setRemoteHost(host);
+    client.setRemotePort(port);
+    client.Connect();
+    return pumpUntil([&] { return client.State() != TcpClient::sckConnecting; }) &&
+           client.State() == TcpClient::sckConnected;
+}
+
+} // namespace
+
+TEST(TcpClient, ConnectsSendsAndReceivesBytesUnchanged)
+{
+    for (const std::string host : {"127.0.0.1", "localhost"}) {
+        SCOPED_TRACE(host);
+        FakeServer server;
+        TcpClient client;
+        SocketEvents events(client);
+        client.setRemoteHost(host);
+        client.setRemotePort(server.port());
+        client.Connect();
+        EXPECT_EQ(client.State(), TcpClient::sckConnecting);
+        ASSERT_TRUE(pumpUntil([&] { return client.State() == TcpClient::sckConnected; }))
+            << "state " << client.State() << ", errors " << events.errorList();
+        ASSERT_TRUE(server.waitForClient());
+
+        // Every byte value travels unchanged in both directions.
+        std::string allBytes;
+        for (int b = 0; b < 256; ++b)
+            allBytes += static_cast<char>(b);
+        client.SendData(msg("hello", "world"));
+        client.SendData(allBytes);
+        EXPECT_TRUE(server.expectMessage("hello", {"world"}));
+        EXPECT_TRUE(server.expectBytes(allBytes));
+
+        std::vector<int> totals;
+        QObject::connect(&client, &TcpClient::DataArrival, &events.context,
+                         [&](int bytesTotal) { totals.push_back(bytesTotal); });
+        server.sendRaw(allBytes);
+        ASSERT_TRUE(pumpUntil([&] { return client.BytesReceived() == 256; }));
+        EXPECT_EQ(totals.back(), 256); // bytesTotal counts everything GetData would return
+        EXPECT_EQ(client.GetData(), allBytes);
+        EXPECT_EQ(client.GetData(), "") << "GetData clears what it returned";
+        EXPECT_TRUE(events.errors.empty()) << events.errorList();
+    }
+}
+
+// The game session runs inside the handler of one message and pumps events in a loop; data that
+// arrives meanwhile must reach the stream reader nested, each byte once and in order.
+TEST(TcpClient, DataArrivingWhileAHandlerPumpsIsDeliveredNestedInOrder)
+{
+    FakeServer server;
+    TcpClient client;
+    ASSERT_TRUE(connectClient(client, server.port()));
+    ASSERT_TRUE(server.waitForClient());
+
+    const std::vector<std::string> chunks = {"first", "second", "third", "fourth"};
+    std::string delivered;
+    std::vector<std::pair<int, std::string>> arrivals; // nesting depth, bytes taken
+    int depth = 0;
+    QObject context;
+    QObject::connect(&client, &TcpClient::DataArrival, &context, [&](int) {
+        ++depth;
+        const std::string data = client.GetData();
+        arrivals.emplace_back(depth, data);
+        delivered += data;
+        if (depth == 1) {
+            // The outer handler keeps running while the server sends the rest, one chunk at a time.
+            for (std::size_t i = 1; i < chunks.size(); ++i) {
+                const std::size_t want = delivered.size() + chunks[i].size();
+                server.sendRaw(chunks[i]);
+                EXPECT_TRUE(pumpUntil([&] { return delivered.size() >= want; }))
+                    << "inside the handler only \"" << delivered << "\" arrived";
+            }
+        }
+        --depth;
+    });
+    server.sendRaw(chunks[0]);
+    ASSERT_TRUE(pumpUntil([&] { return depth == 0 && delivered.size() >= 22; })) << "arrived: " << delivered;
+
+    EXPECT_EQ(delivered, "firstsecondthirdfourth");
+    ASSERT_EQ(arrivals.size(), 4u);
+    EXPECT_EQ(arrivals[0], std::make_pair(1, std::string("first")));
+    for (std::size_t i = 1; i < arrivals.size(); ++i)
+        EXPECT_EQ(arrivals[i], std::make_pair(2, chunks[i])) << "arrival " << i;
+    EXPECT_EQ(client.GetData(), "");
+}
+
+// A refused connection raises 10061 from the event loop, never inside Connect(), so the error
+// handler may close and connect to the fallback port, and that connect completes within the wait.
+TEST(TcpClient, RefusedPortRaises10061AndTheHandlerCanSwitchToTheNextPort)
+{
+    auto ports = FakeServer::refusedThenListening();
+    ASSERT_TRUE(ports.server->listening());
+    TcpClient client;
+    SocketEvents events(client);
+    QObject::connect(&client, &TcpClient::Error, &events.context, [&](int number, const QString&) {
+        if (number == TcpClient::sckConnectionRefused && client.RemotePort() == ports.refused.port()) {
+            client.Close();
+            client.setRemotePort(ports.refused.port() + 1);
+            client.Connect();
+        }
+    });
+    client.setRemoteHost("127.0.0.1");
+    client.setRemotePort(ports.refused.port());
+    client.Connect();
+    EXPECT_TRUE(events.errors.empty()) << "raised inside Connect(): " << events.errorList();
+
+    ASSERT_TRUE(pumpUntil([&] { return client.State() == TcpClient::sckConnected; }, 4000))
+        << "state " << client.State() << ", errors " << events.errorList();
+    EXPECT_EQ(events.errors, std::vector<int>{TcpClient::sckConnectionRefused});
+    EXPECT_EQ(client.RemotePort(), ports.refused.port() + 1);
+    EXPECT_TRUE(ports.server->waitForClient());
+}
+
+TEST(TcpClient, RefusalOnTheLastPortLeavesTheControlInErrorState)
+{
+    velmora::test::RefusingPort refused;
+    TcpClient client;
+    SocketEvents events(client);
+    EXPECT_FALSE(connectClient(client, refused.port()));
+    EXPECT_EQ(client.State(), TcpClient::sckError);
+    EXPECT_EQ(events.errors, std::vector<int>{TcpClient::sckConnectionRefused});
+    // Connect from the error state starts over without an explicit Close.
+    FakeServer server;
+    EXPECT_TRUE(connectClient(client, server.port()));
+}
+
+// When the peer closes right after sending, every byte is delivered while State is still 7 (the
+// handler gates on it), and only then does State change.
+TEST(TcpClient, PeerCloseAfterDataDeliversEverythingBeforeStateLeavesConnected)
+{
+    for (const std::size_t size : {std::size_t{5}, std::size_t{3} * 1024 * 1024}) {
+        SCOPED_TRACE(size);
+        FakeServer server;
+        TcpClient client;
+        SocketEvents events(client);
+        ASSERT_TRUE(connectClient(client, server.port()));
+        ASSERT_TRUE(server.waitForClient());
+
+        std::string payload(size, '\0');
+        for (std::size_t i = 0; i < size; ++i)
+            payload[i] = static_cast<char>('a' + i % 26);
+        std::string delivered;
+        std::vector<int> statesInHandler;
+        QObject::connect(&client, &TcpClient::DataArrival, &events.context, [&](int) {
+            statesInHandler.push_back(client.State());
+            if (client.State() == TcpClient::sckConnected)
+                delivered += client.GetData();
+            pumpUntil([] { return false; }, 5); // a handler that pumps, as the stream reader does
+        });
+        server.sendRaw(payload);
+        server.close();
+
+        ASSERT_TRUE(pumpUntil([&] { return client.State() != TcpClient::sckConnected; }))
+            << "only " << delivered.size() << " of " << size << " bytes arrived";
+        EXPECT_EQ(client.State(), TcpClient::sckClosing);
+        EXPECT_EQ(delivered.size(), payload.size());
+        EXPECT_TRUE(delivered == payload) << "the bytes arrived out of order";
+        for (int state : statesInHandler)
+            EXPECT_EQ(state, TcpClient::sckConnected);
+        EXPECT_TRUE(events.errors.empty()) << events.errorList();
+        client.Close();
+        EXPECT_EQ(client.State(), TcpClient::sckClosed);
+    }
+}
+
+// Close() while a connect is still in flight cancels it: no late Error or state change follows,
+// and the control can connect again at once.
+TEST(TcpClient, CloseWhileConnectingCancelsThePendingConnect)
+{
+    velmora::test::RefusingPort refused;
+    struct Case {
+        const char* what;
+        std::string host;
+        std::uint16_t port;
+    };
+    const std::vector<Case> cases = {
+        {"name lookup pending", "localhost", refused.port()},
+        {"refusal not yet raised", "127.0.0.1", refused.port()},
+        {"host that does not exist", "no-such-host.invalid", refused.port()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TcpClient client;
+        SocketEvents events(client);
+        client.setRemoteHost(c.host);
+        client.setRemotePort(c.port);
+        client.Connect();
+        client.Close();
+        EXPECT_EQ(client.State(), TcpClient::sckClosed);
+        pumpUntil([] { return false; }, 100);
+        EXPECT_EQ(client.State(), TcpClient::sckClosed);
+        EXPECT_TRUE(events.errors.empty()) << events.errorList();
+
+        FakeServer server;
+        EXPECT_TRUE(connectClient(client, server.port()));
+        EXPECT_TRUE(events.errors.empty()) << events.errorList();
+    }
+}
+
+TEST(TcpClient, MisuseAndUnknownHostsAreReportedAsErrors)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TcpClient&, FakeServer&)> act;
+        int error;
+        int stateAfter;
+    };
+    const std::vector<Case> cases = {
+        {"SendData while closed", [](TcpClient& c, FakeServer&) { c.SendData("lost"); }, TcpClient::sckWrongState,
+         TcpClient::sckClosed},
+        {"Connect while connected",
+         [](TcpClient& c, FakeServer& s) {
+             ASSERT_TRUE(connectClient(c, s.port()));
+             c.Connect();
+         },
+         TcpClient::sckInvalidOp, TcpClient::sckConnected},
+        {"unknown host",
+         [](TcpClient& c, FakeServer& s) {
+             c.setRemoteHost("no-such-host.invalid");
+             c.setRemotePort(s.port());
+             c.Connect();
+         },
+         TcpClient::sckHostNotFound, TcpClient::sckError},
+        {"port out of range",
+         [](TcpClient& c, FakeServer&) {
+             c.setRemoteHost("127.0.0.1");
+             c.setRemotePort(70000);
+             c.Connect();
+         },
+         TcpClient::sckAddressNotAvailable, TcpClient::sckError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeServer server;
+        TcpClient client;
+        SocketEvents events(client);
+        c.act(client, server);
+        EXPECT_TRUE(events.errors.empty()) << "raised inside the call: " << events.errorList();
+        ASSERT_TRUE(pumpUntil([&] { return !events.errors.empty(); }, 10000)) << "no error raised";
+        EXPECT_EQ(events.errors, std::vector<int>{c.error});
+        EXPECT_FALSE(events.lastDescription.empty());
+        EXPECT_EQ(client.State(), c.stateAfter);
+    }
+}
+
+namespace {
+
+// A peer on its own thread that accepts one connection, waits for `go`, then reads until the end
+// of the stream; the control's exit flush can then be watched without the test's event loop.
+class ThreadedReader {
+public:
+    ThreadedReader()
+    {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        ::listen(listener_, 1);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { run(); });
+    }
+    ~ThreadedReader()
+    {
+        go_ = true;
+        stop_ = true;
+        thread_.join();
+        ::close(listener_);
+    }
+    std::uint16_t port() const { return port_; }
+    void startReading() { go_ = true; }
+    // Everything read, once the peer's side has ended (or after the bounded wait).
+    std::string result() { return received_.get_future().get(); }
+
+private:
+    void run()
+    {
+        std::string data;
+        pollfd waitAccept{listener_, POLLIN, 0};
+        if (::poll(&waitAccept, 1, 10000) != 1) {
+            received_.set_value(data);
+            return;
+        }
+        const int fd = ::accept(listener_, nullptr, nullptr);
+        while (!go_)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        char chunk[65536];
+        for (;;) {
+            pollfd waitData{fd, POLLIN, 0};
+            if (::poll(&waitData, 1, 10000) != 1)
+                break;
+            const ssize_t n = ::recv(fd, chunk, sizeof(chunk), 0);
+            if (n <= 0)
+                break;
+            data.append(chunk, static_cast<std::size_t>(n));
+        }
+        ::close(fd);
+        received_.set_value(data);
+    }
+
+    int listener_ = -1;
+    std::uint16_t port_ = 0;
+    std::atomic<bool> go_{false};
+    std::atomic<bool> stop_{false};
+    std::promise<std::string> received_;
+    std::thread thread_;
+};
+
+} // namespace
+
+// More is handed to SendData than the kernel's buffers hold while the peer is not reading; the
+// control keeps the rest. When it is destroyed (the program ends) it waits, bounded, until every
+// byte is in the kernel, so the peer reads all of it.
+TEST(TcpClient, BytesQueuedBeforeTheEndReachThePeer)
+{
+    ThreadedReader peer;
+    std::string payload(32 * 1024 * 1024, '\0');
+    for (std::size_t i = 0; i < payload.size(); ++i)
+        payload[i] = static_cast<char>(i * 7 % 251);
+    {
+        TcpClient client;
+        ASSERT_TRUE(connectClient(client, peer.port()));
+        client.SendData(payload);
+        EXPECT_FALSE(client.flushPending(20)) << "the kernel took 32 MB without the peer reading";
+        peer.startReading();
+    }
+    const std::string received = peer.result();
+    EXPECT_EQ(received.size(), payload.size());
+    EXPECT_TRUE(received == payload) << "the bytes arrived changed or out of order";
+}
