@@ -1,0 +1,305 @@
+#pragma once
+// The content definitions the server sends: items, NPCs, shops, spells, quests, classes, pet types, viruses,
+// weather groups, music areas, guild capture areas, the sprites players may change to, and the NPC
+// conversation being edited. Each kind is a global table indexed by the number the server uses.
+#include "client/records/FixedText.h"
+#include "client/records/RecordTable.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+inline constexpr int ItemCount = 2000;
+inline constexpr int NpcCount = 1000;
+inline constexpr int ShopCount = 500;
+inline constexpr int SpellCount = 500;
+inline constexpr int QuestCount = 1000;
+inline constexpr int VirusCount = 25;
+inline constexpr int WeatherGroupCount = 255;
+inline constexpr int MusicAreaCount = 255;
+inline constexpr int CaptureAreaCount = 50;
+inline constexpr int QuestStepCap = 20;
+
+// Per-class lists (ClassReq, ClassAttack) run 0..ClassCount.
+using ClassFlags = Table<std::uint8_t, 0>;
+
+struct ItemRecord {
+    std::int32_t Revision = 0;
+    FixedText<30> Name;
+    std::int16_t Pic = 0;
+    std::int16_t Type = 0; // 0..34, see ItemTypeName
+    std::uint8_t CarryOne = 0;
+    std::uint8_t DistanceGrab = 0;
+    std::int16_t GuildReq = 0;
+    std::uint8_t SoulType = 0; // 0 "On Pickup", 1 "On Equip"
+    std::uint8_t SoulEnabled = 0;
+    FixedText<20> CreatorName;
+    FixedText<500> Description;
+    ClassFlags ClassReq;
+    std::int32_t Data1 = 0;
+    std::int32_t Data2 = 0;
+    std::int32_t Data3 = 0;
+    std::string DataText; // for buff items: values each followed by "§"
+    std::int32_t Data4 = 0;
+    std::int16_t LevelReq = 0;
+    std::uint8_t DiceRoll = 0;
+    friend bool operator==(const ItemRecord&, const ItemRecord&) = default;
+};
+
+inline constexpr int ItemTypeCount = 35;
+// The name of an item type 0..34 (also the item editor's type list); "" for any other value.
+std::string_view ItemTypeName(std::int32_t type);
+
+struct NpcDropSlot {
+    std::int32_t Chance = 0; // one drop in that many
+    std::int16_t Item = 0;
+    std::int16_t Value = 0;
+    std::int16_t Quest = 0;
+    std::uint8_t QuestLevel = 0;
+    friend bool operator==(const NpcDropSlot&, const NpcDropSlot&) = default;
+};
+
+struct NpcSpellSlot {
+    std::int16_t Spell = 0;
+    std::int16_t Chance = 0;
+    std::uint8_t MinDistance = 0;
+    friend bool operator==(const NpcSpellSlot&, const NpcSpellSlot&) = default;
+};
+
+struct NpcRecord {
+    std::int32_t Revision = 0;
+    FixedText<20> Name;
+    FixedText<100> AttackSay;
+    std::int16_t Sprite = 0;
+    std::uint8_t SpawnRateType = 0;
+    std::int32_t SpawnTime = 0;
+    std::uint8_t Behavior = 0;
+    std::uint8_t Range = 0;
+    std::uint8_t Size = 0; // non-zero: a large NPC
+    std::int16_t NoAggroItem = 0;
+    std::uint8_t SpawnOneOnly = 0;
+    std::int16_t SpawnOneMap = 0;
+    ClassFlags ClassAttack;
+    std::uint8_t ClassRestricted = 0;
+    FixedTable<NpcDropSlot, 1, 5> Drop{};
+    std::uint8_t AutoGrab = 0;
+    std::uint8_t DeadBody = 0;
+    std::int16_t Str = 0;
+    std::int16_t Def = 0;
+    std::int16_t Speed = 0;
+    std::int16_t Magi = 0;
+    std::string StartHP;  // decimal digit text: may exceed 32 bits
+    std::string ExpGiven; // decimal digit text
+    std::int16_t PoisonChance = 0;
+    std::uint8_t VisTime = 0;
+    std::uint8_t ServerFlag = 0; // cached and sent back, never shown
+    std::uint8_t CastsSpells = 0;
+    std::uint8_t HealOther = 0;
+    FixedTable<NpcSpellSlot, 1, 5> Spell{};
+    std::uint8_t DefendNpcs = 0;
+    std::uint8_t HideAggroIcon = 0;
+    friend bool operator==(const NpcRecord&, const NpcRecord&) = default;
+};
+
+struct ShopTradeSlot {
+    FixedTable<std::int32_t, 1, 3> GiveItem{};
+    FixedTable<std::int32_t, 1, 3> GiveValue{};
+    FixedTable<std::int32_t, 1, 3> GetItem{};
+    FixedTable<std::int32_t, 1, 3> GetValue{};
+    std::int32_t MinLevel = 0; // 0 = no limit
+    std::int32_t MaxPlayerLevel = 0;
+    std::uint8_t PayKind = 0; // 0 items in game, 1 a real-money price
+    double Price = 0;
+    friend bool operator==(const ShopTradeSlot&, const ShopTradeSlot&) = default;
+};
+
+struct ShopRecord {
+    std::int32_t Revision = 0;
+    FixedText<20> Name;
+    FixedText<255> JoinSay;
+    FixedText<255> LeaveSay;
+    std::uint8_t RepairsItems = 0;
+    FixedTable<ShopTradeSlot, 1, 8> Trade{};
+    friend bool operator==(const ShopRecord&, const ShopRecord&) = default;
+};
+
+struct SpellRecord {
+    FixedText<20> Name;
+    std::uint8_t ClassReq = 0;
+    std::int32_t LevelReq = 0;
+    std::int16_t MagiReq = 0;
+    std::uint8_t AnimKind = 0; // 0 small, 1 big
+    std::uint8_t AnimOffset = 0;
+    std::int16_t Sound = 0;
+    std::uint8_t Type = 0;
+    std::int16_t Delay = 0;
+    std::int32_t Data1 = 0;
+    std::int32_t Data2 = 0;
+    std::int32_t AnimNum = 0;
+    std::int32_t MpCost = 0;
+    friend bool operator==(const SpellRecord&, const SpellRecord&) = default;
+};
+
+struct QuestProgressStep {
+    std::uint8_t FailOnDeath = 0;
+    FixedText<150> Text;
+    std::uint8_t GoalKind = 0; // 0 met elsewhere, 1 kill NPCs
+    std::int16_t NpcNum = 0;
+    std::int16_t GoalValue = 0;
+    friend bool operator==(const QuestProgressStep&, const QuestProgressStep&) = default;
+};
+
+struct QuestRecord {
+    FixedText<75> Name;
+    FixedText<255> Description;
+    std::uint8_t StepCount = 0;        // 1..20
+    Table<QuestProgressStep, 1> Steps; // 1..StepCount
+    std::int32_t ExpReward = 0;
+    std::uint8_t Repeatable = 0;
+    std::uint8_t FailOnDeath = 0;
+    friend bool operator==(const QuestRecord&, const QuestRecord&) = default;
+};
+
+struct ClassRecord {
+    FixedText<20> Name;
+    std::int16_t Sprite = 0;
+    std::uint8_t Str = 0;
+    std::uint8_t Def = 0;
+    std::uint8_t Speed = 0;
+    std::uint8_t Magi = 0;
+    std::int32_t HP = 0;
+    std::int32_t MP = 0;
+    std::int32_t ThirdVital = 0;
+    friend bool operator==(const ClassRecord&, const ClassRecord&) = default;
+};
+
+struct PetGrowthEntry {
+    std::int16_t Level = 0;  // the level at which the pet changes
+    std::int16_t Sprite = 0; // the sprite it changes to
+    friend bool operator==(const PetGrowthEntry&, const PetGrowthEntry&) = default;
+};
+
+struct PetTypeRecord {
+    FixedText<25> Name;
+    std::int16_t Sprite = 0;
+    std::int16_t Str = 0;
+    std::int16_t Def = 0;
+    std::int16_t MaxLevel = 0;
+    std::uint8_t GrowthCount = 0;
+    std::uint8_t GrowthFlag = 0;
+    Table<PetGrowthEntry, 1> Growth; // 1..GrowthCount
+    friend bool operator==(const PetTypeRecord&, const PetTypeRecord&) = default;
+};
+
+struct VirusRecord {
+    FixedText<20> Name;
+    std::uint8_t ChangesSprite = 0;
+    std::int16_t Sprite = 0;
+    std::uint8_t OnlyOne = 0;
+    std::int16_t DeathChance = 0;
+    std::int16_t HitChance = 0;
+    friend bool operator==(const VirusRecord&, const VirusRecord&) = default;
+};
+
+struct WeatherRecord {
+    std::string Name;
+    std::uint8_t WeatherKind = 0;
+    std::int16_t ChangeChance = 0;
+    std::uint8_t Intensity = 0; // percent
+    std::uint8_t State = 0;     // the group's current weather, set by the server
+    friend bool operator==(const WeatherRecord&, const WeatherRecord&) = default;
+};
+
+struct MusicAreaRecord {
+    std::string Name;
+    std::int16_t MusicNum = 0;
+    std::uint8_t Loop = 0;
+    friend bool operator==(const MusicAreaRecord&, const MusicAreaRecord&) = default;
+};
+
+struct CaptureAreaRecord {
+    std::string Name;
+    std::int16_t OwnerGuild = 0; // below 1: unclaimed
+    std::int32_t HeldTime = 0;
+    std::int16_t CapturingGuild = 0;
+    std::uint8_t TakenPercent = 0;
+    std::int16_t RecordGuild = 0;
+    std::int32_t RecordTime = 0;
+    std::uint8_t RecordMark = 0;
+    friend bool operator==(const CaptureAreaRecord&, const CaptureAreaRecord&) = default;
+};
+
+struct ConvResponseSlot {
+    FixedText<255> Text;
+    std::uint8_t Target = 0;
+    std::int16_t QuestNum = 0;
+    std::uint8_t QuestLevel = 0;
+    friend bool operator==(const ConvResponseSlot&, const ConvResponseSlot&) = default;
+};
+
+struct ConvMessage {
+    std::int32_t Num = 0;
+    FixedText<255> Statement;
+    FixedTable<ConvResponseSlot, 1, 5> Response{};
+    std::int32_t GiveItem = 0;
+    std::int32_t GiveValue = 0;
+    std::int32_t TakeItem = 0;
+    std::int32_t TakeValue = 0;
+    std::int16_t QuestNum1 = 0;
+    std::uint8_t QuestLevel1 = 0;
+    std::int16_t QuestNum2 = 0;
+    std::uint8_t QuestLevel2 = 0;
+    std::uint8_t FailQuest = 0;
+    std::uint8_t Action = 0; // 0 none, 1 with ActionValue, 2 start following, 3 stop following
+    std::int16_t ActionValue = 0;
+    std::int32_t ActionArg1 = 0;
+    std::int32_t ActionArg2 = 0;
+    friend bool operator==(const ConvMessage&, const ConvMessage&) = default;
+};
+
+struct NpcScriptRecord {
+    std::int32_t ScriptNum = 0; // 0 = the slot has no script yet
+    std::int16_t NpcSlot = 0;   // map NPC slot 1..15
+    std::string Name;
+    std::uint8_t MessageCount = 0;
+    Table<ConvMessage, 0> Messages; // 1..MessageCount in use
+    friend bool operator==(const NpcScriptRecord&, const NpcScriptRecord&) = default;
+};
+
+extern FixedTable<ItemRecord, 1, ItemCount> Items;
+extern FixedTable<NpcRecord, 1, NpcCount> Npcs;
+extern FixedTable<ShopRecord, 1, ShopCount> Shops;
+extern FixedTable<SpellRecord, 1, SpellCount> Spells;
+extern FixedTable<QuestRecord, 1, QuestCount> Quests;
+extern Table<ClassRecord, 0> Classes; // 0..ClassCount, recreated by the class messages
+extern std::uint8_t ClassCount;
+extern Table<PetTypeRecord, 0> PetTypes; // 0..the highest pet type number seen
+extern FixedTable<VirusRecord, 1, VirusCount> Viruses;
+extern FixedTable<WeatherRecord, 1, WeatherGroupCount> WeatherGroups;
+extern WeatherRecord WeatherEdit;
+extern FixedTable<MusicAreaRecord, 1, MusicAreaCount> MusicAreas;
+extern MusicAreaRecord MusicAreaEdit;
+extern FixedTable<CaptureAreaRecord, 1, CaptureAreaCount> CaptureAreas;
+extern CaptureAreaRecord CaptureAreaEdit;
+extern Table<std::uint8_t, 0> SpriteAvailable; // 0..SpriteCount: 1 when players may change to the sprite
+extern NpcScriptRecord EditedNpcScript;
+
+// The largest tables the server may ask for; the message handlers pass these as the caps.
+inline constexpr int PetTypeCap = 1000;
+inline constexpr int SpriteCap = 10000;
+
+void ClearItemRecord(std::int32_t n);
+void ClearItemRecords();
+void ClearNpcRecord(std::int32_t n);
+void ClearNpcRecords();
+void ClearShopRecord(std::int32_t n);
+void ClearShopRecords();
+void ClearNpcScriptRecord(NpcScriptRecord& script);
+void ResetPetTypes();
+
+// Enlarges PetTypes, keeping its contents, so that petType is a valid number; refused above cap.
+bool GrowPetTypes(std::int32_t petType, std::int32_t cap);
+
+} // namespace velmora
