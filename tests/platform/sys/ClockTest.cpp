@@ -21,10 +21,10 @@ TEST(Clock, ElapsedComparisonIsStrictAndWrapSafe)
         bool expected;
     };
     const Case cases[] = {
-        {1000, 0, 1000, false},                 // exactly the interval is not "more than"
+        {1000, 0, 1000, false}, // exactly the interval is not "more than"
         {1001, 0, 1000, true},
         {500, 0, 1000, false},
-        {0x80000010LL, 0x7FFFFFF0LL, 16, true}, // stored just below the 32-bit sign change
+        {0x80000010LL, 0x7FFFFFF0LL, 16, true},  // stored just below the 32-bit sign change
         {0x100000005LL, 0xFFFFFFF0LL, 20, true}, // the 32-bit counter wrapped in between
         {0x100000005LL, 0xFFFFFFF0LL, 21, false},
     };

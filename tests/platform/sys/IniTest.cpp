@@ -1,0 +1,206 @@
+#include "platform/sys/Ini.h"
+
+#include "tests/support/TempProgramFolder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+using velmora::platform::FileAccess;
+using velmora::platform::Ini;
+using velmora::test::TempProgramFolder;
+
+namespace {
+
+class IniTest : public ::testing::Test {
+protected:
+    IniTest() { fs::create_directories(home.file("data")); }
+
+    TempProgramFolder home;
+    fs::path file = home.file("data/test.ini");
+    std::string bytes() const { return home.read("data/test.ini").value_or("<missing>"); }
+};
+
+TEST_F(IniTest, ReadsFollowThePrivateProfileRules)
+{
+    home.write("data/test.ini", "; a comment line\r\n"
+                                "top=before any section\r\n"
+                                "[General]\r\n"
+                                "Name = Zo\xEB  \t\r\n"
+                                "  KEY2=second\r\n"
+                                "En[3,2]=1\r\n"
+                                "pt_G_1-1=42\r\n"
+                                "empty=\r\n"
+                                "odd line without equals\r\n"
+                                "Name=second Name is ignored\r\n"
+                                "[ Other ]\n" // a bare LF ends a line too
+                                "x=  12abc\r\n");
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"GENERAL", "name", "Zo\xEB"}, // names without regard to case, value trimmed, cp1252 byte kept
+        {"general", "key2", "second"},
+        {"General", "en[3,2]", "1"}, // brackets and commas in keys
+        {"General", "PT_g_1-1", "42"},
+        {"General", "empty", ""}, // present but empty: not the default
+        {"General", "missing", "<def>"},
+        {"Nowhere", "Name", "<def>"},
+        {"", "top", "<def>"}, // lines before the first section belong to none
+        {"other", "X", "12abc"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Ini::getString(file, c.section, c.key, "<def>"), c.expected) << c.section << "/" << c.key;
+
+    EXPECT_EQ(Ini::getString(home.file("data/none.ini"), "General", "Name", "<def>"), "<def>");
+    EXPECT_EQ(Ini::getString(home.file("nofolder/none.ini"), "General", "Name"), "");
+}
+
+TEST_F(IniTest, ValuesAreCutAtTheBufferSize)
+{
+    const std::string longValue(6000, 'v');
+    ASSERT_TRUE(Ini::putString(file, "LOGIN", "Name", longValue));
+    EXPECT_EQ(Ini::getString(file, "LOGIN", "Name"), std::string(4999, 'v'));
+    EXPECT_EQ(Ini::getString(file, "LOGIN", "Name", "", 6001), longValue);
+    EXPECT_EQ(Ini::getString(file, "LOGIN", "Name", "", 4), "vvv");
+    EXPECT_EQ(Ini::getString(file, "LOGIN", "Name", "", 0), "");
+    EXPECT_EQ(Ini::getString(file, "LOGIN", "Missing", "default", 4), "def");
+}
+
+TEST_F(IniTest, IntegerReadsTakeTheLeadingNumber)
+{
+    home.write("data/test.ini", "[N]\r\na=12abc\r\nb=-7\r\nc=abc\r\nd=\r\ne=99999999999\r\nf=-99999999999\r\n"
+                                "g=+5\r\nh= 0x10\r\ni=- 3\r\n");
+    struct Case {
+        const char* key;
+        std::int32_t expected;
+    };
+    const Case cases[] = {{"a", 12},        {"b", -7}, {"c", -1}, {"d", -1}, {"e", INT32_MAX},
+                          {"f", INT32_MIN}, {"g", 5},  {"h", 0},  {"i", -1}, {"missing", -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Ini::getInt(file, "N", c.key, -1), c.expected) << c.key;
+}
+
+TEST_F(IniTest, WritesReplaceInPlaceAndAppendKeysAndSectionsInOrder)
+{
+    ASSERT_TRUE(Ini::putString(file, "A", "x", "1")); // creates the file
+    ASSERT_TRUE(Ini::putString(file, "B", "y", "2"));
+    ASSERT_TRUE(Ini::putString(file, "A", "z", "3"));          // new key at the end of its section
+    ASSERT_TRUE(Ini::putString(file, "a", "X", "4"));          // in place, keeping the key's spelling
+    ASSERT_TRUE(Ini::putString(file, "b", "y", "  spaced  ")); // stored trimmed
+    ASSERT_TRUE(Ini::putString(file, "C", "En[3,2]", ""));
+    EXPECT_EQ(bytes(), "[A]\r\nx=4\r\nz=3\r\n[B]\r\ny=spaced\r\n[C]\r\nEn[3,2]=\r\n");
+}
+
+TEST_F(IniTest, WritesKeepLinesTheyDoNotUnderstandAndTheFilesLineEnds)
+{
+    home.write("data/test.ini", "; keep me\n[A]\nx=1\n; note\n\n[B]\ny=2\n");
+    ASSERT_TRUE(Ini::putString(file, "A", "n", "new"));
+    ASSERT_TRUE(Ini::putString(file, "B", "y", "3"));
+    EXPECT_EQ(bytes(), "; keep me\n[A]\nx=1\n; note\nn=new\n\n[B]\ny=3\n");
+}
+
+TEST_F(IniTest, UnsafeWritesAreRefusedAndChangeNothing)
+{
+    ASSERT_TRUE(Ini::putString(file, "S", "k", "v"));
+    const std::string before = bytes();
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"S", "k", "line\r\nk2=injected"},
+        {"S", "k", "a\nb"},
+        {"S", "k", "a\rb"},
+        {"S\n[T]", "k", "v"},
+        {"S", "k\nx", "v"},
+        {"S", "a=b", "v"},
+        {"S", "", "v"},
+        {"S", "  ", "v"},
+        {"S]x", "k", "v"},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(Ini::putString(file, c.section, c.key, c.value)) << c.section << "/" << c.key;
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(Ini::getString(file, "S", "k"), "v");
+
+    EXPECT_FALSE(Ini::putString(home.file("nofolder/x.ini"), "S", "k", "v")); // the folder is not created
+    EXPECT_FALSE(fs::exists(home.file("nofolder")));
+}
+
+TEST_F(IniTest, EveryOtherByteIsKeptAsItIs)
+{
+    std::string value = "<";
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            value += static_cast<char>(b);
+    value += ">";
+    ASSERT_TRUE(Ini::putString(file, "Bytes", "all", value));
+    Ini::clearCache();
+    EXPECT_EQ(Ini::getString(file, "Bytes", "all"), value);
+    EXPECT_NE(bytes().find(value), std::string::npos);
+}
+
+TEST_F(IniTest, ChangesMadeOutsideAreSeen)
+{
+    home.write("data/test.ini", "[S]\r\nk=old\r\n");
+    EXPECT_EQ(Ini::getString(file, "S", "k"), "old");
+    home.write("data/test.ini", "[S]\r\nk=changed outside\r\n");
+    EXPECT_EQ(Ini::getString(file, "S", "k"), "changed outside");
+    fs::remove(file);
+    EXPECT_EQ(Ini::getString(file, "S", "k", "gone"), "gone");
+    ASSERT_TRUE(Ini::putString(file, "S", "other", "1")); // a deleted file starts afresh
+    EXPECT_EQ(bytes(), "[S]\r\nother=1\r\n");
+}
+
+TEST_F(IniTest, PathsNamingTheSameFileShareOneEntry)
+{
+    ASSERT_TRUE(Ini::putString(file, "S", "k", "1"));
+    fs::create_directory_symlink(home.file("data"), home.file("link"));
+    const fs::path spellings[] = {
+        home.path().native() + "\\DATA\\Test.INI", // backslashes and another case
+        home.file("data/../data/./test.ini"),
+        home.file("link/test.ini"),
+    };
+    for (const auto& other : spellings) {
+        ASSERT_TRUE(Ini::putString(other, "S", "k", other.native()));
+        EXPECT_EQ(Ini::getString(file, "S", "k"), other.native());
+    }
+    // No second file was made under another name.
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.file("data")), fs::directory_iterator()), 1);
+}
+
+TEST_F(IniTest, AFailedWriteLeavesFileAndCacheAsTheyWere)
+{
+    ASSERT_TRUE(Ini::putString(file, "S", "k", "kept"));
+    fs::remove(file);
+    fs::create_directories(file / "blocker"); // a folder where the file should be: the rename fails
+    EXPECT_FALSE(Ini::putString(file, "S", "k", "lost"));
+    EXPECT_EQ(Ini::getString(file, "S", "k", "none"), "none");
+    EXPECT_TRUE(fs::is_directory(file / "blocker"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.file("data")), fs::directory_iterator()), 1);
+}
+
+TEST_F(IniTest, OwnerOnlyFilesStaySoAcrossLaterWrites)
+{
+    ASSERT_TRUE(Ini::putString(file, "LOGIN", "Password", "&secret", FileAccess::OwnerOnly));
+    ASSERT_TRUE(Ini::putString(file, "MOTD", "Motd", "hello"));
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(IniTest, SectionsCanBeTestedAndAddedEmpty)
+{
+    EXPECT_FALSE(Ini::hasSection(file, "Software\\vx1"));
+    ASSERT_TRUE(Ini::addSection(file, "Software\\vx1"));
+    ASSERT_TRUE(Ini::addSection(file, "SOFTWARE\\VX1")); // already there
+    EXPECT_TRUE(Ini::hasSection(file, "software\\Vx1"));
+    EXPECT_EQ(bytes(), "[Software\\vx1]\r\n");
+}
+
+} // namespace

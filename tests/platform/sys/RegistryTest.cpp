@@ -1,0 +1,73 @@
+#include "platform/sys/Registry.h"
+
+#include "platform/sys/MachineInfo.h"
+#include "tests/support/TempProgramFolder.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using namespace velmora::platform;
+using velmora::test::TempProgramFolder;
+
+namespace {
+
+constexpr auto LM = RegistryRoot::LocalMachine;
+
+TEST(Registry, KeysAndValuesLiveInTheRegistryFile)
+{
+    TempProgramFolder home;
+    EXPECT_EQ(Registry::storePath(), home.registryFile());
+    EXPECT_FALSE(Registry::keyExists(LM, "Software\\vx1"));
+    EXPECT_EQ(Registry::getText(LM, "Software\\vx1", "num"), "");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(Registry::getValue(LM, "Software\\vx1", "num")));
+
+    ASSERT_TRUE(Registry::createKey(LM, "Software\\vx1"));
+    EXPECT_TRUE(Registry::keyExists(LM, "SOFTWARE\\VX1\\")); // case and a trailing separator do not matter
+    EXPECT_FALSE(Registry::keyExists(RegistryRoot::CurrentUser, "Software\\vx1"));
+    EXPECT_EQ(Registry::getText(LM, "Software\\vx1", "num"), ""); // the key exists, the value does not
+
+    ASSERT_TRUE(Registry::setText(LM, "Software\\vx1", "num", "  {ABC}  "));
+    ASSERT_TRUE(Registry::setNumber(LM, "Software\\Other", "count", -5));
+    EXPECT_EQ(Registry::getValue(LM, "software\\vx1", "NUM"), Registry::Value(std::string("{ABC}")));
+    EXPECT_EQ(Registry::getValue(LM, "Software\\Other", "count"), Registry::Value(std::int32_t(-5)));
+    EXPECT_EQ(Registry::getText(LM, "Software\\Other", "count"), "-5");
+    ASSERT_TRUE(Registry::setText(LM, "Software\\vx1", "num", ""));
+    EXPECT_EQ(Registry::getValue(LM, "Software\\vx1", "num"), Registry::Value(std::string()));
+
+    EXPECT_FALSE(Registry::setText(LM, "Software\\vx1", "num", "two\r\nlines"));
+    EXPECT_FALSE(Registry::setText(LM, "Software\\vx1", "", "nameless"));
+}
+
+TEST(Registry, ABrokenNumberReadsAsMissing)
+{
+    TempProgramFolder home;
+    home.write("../registry.ini", "[HKEY_LOCAL_MACHINE\\Software\\vx1]\r\nn=dword:12x\r\nt=plain text\r\n");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(Registry::getValue(LM, "Software\\vx1", "n")));
+    EXPECT_EQ(Registry::getText(LM, "Software\\vx1", "t"), "plain text");
+}
+
+TEST(Registry, TheBiosDateIsReadOnly)
+{
+    TempProgramFolder home;
+    const char* key = "Hardware\\Description\\System";
+    EXPECT_FALSE(Registry::setText(LM, key, "SystemBiosDate", "01/01/1990"));
+    EXPECT_EQ(Registry::getText(LM, key, "SystemBiosDate"), biosDate());
+}
+
+TEST(Registry, WithoutAnOverrideTheStoreIsInTheUsersConfigFolder)
+{
+    TempProgramFolder home; // restores VELMORA_REGISTRY afterwards
+    const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = oldConfig ? oldConfig : "";
+    ::unsetenv("VELMORA_REGISTRY");
+    ::setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
+    EXPECT_EQ(Registry::storePath(), home.path() / "velmora" / "registry.ini");
+    ASSERT_TRUE(Registry::setText(LM, "Software\\vx1", "num", "x")); // the folder is made
+    EXPECT_TRUE(home.read("velmora/registry.ini").has_value());
+    if (oldConfig)
+        ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
+}
+
+} // namespace
