@@ -9,6 +9,7 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <netinet/in.h>
 #include <poll.h>
@@ -229,7 +230,7 @@ void TcpClient::onReadable()
         readNotifier_->setEnabled(false);
 
     if (gotData) {
-        emit DataArrival(static_cast<int>(received_.size()));
+        emit DataArrival(static_cast<int>(std::min<std::size_t>(received_.size(), INT_MAX)));
         if (generation != generation_)
             return; // the handler closed or reconnected
     }

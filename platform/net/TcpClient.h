@@ -9,6 +9,8 @@
 // still running: a handler that pumps events sees further data arrive nested inside it, in order.
 #include <QObject>
 #include <QString>
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -71,7 +73,7 @@ public:
     // Every byte received and not yet taken; the buffer is empty afterwards.
     std::string GetData();
     // Bytes waiting for GetData().
-    int BytesReceived() const { return static_cast<int>(received_.size()); }
+    int BytesReceived() const { return static_cast<int>(std::min<std::size_t>(received_.size(), INT_MAX)); }
 
     // Blocks until the bytes queued by SendData are in the kernel or timeoutMs has passed.
     // True when nothing is left. Used at shutdown; the destructor calls it too.

@@ -3,8 +3,11 @@
 // peer closes, and the flush of unsent bytes when the control goes away.
 #include "platform/net/TcpClient.h"
 
+#include "platform/ui/MsgBox.h"
 #include "tests/support/FakeServer.h"
+#include "tests/support/ScriptedDialogs.h"
 
+#include <QTimer>
 #include <arpa/inet.h>
 #include <atomic>
 #include <future>
@@ -129,6 +132,44 @@ TEST(TcpClient, DataArrivingWhileAHandlerPumpsIsDeliveredNestedInOrder)
     for (std::size_t i = 1; i < arrivals.size(); ++i)
         EXPECT_EQ(arrivals[i], std::make_pair(2, chunks[i])) << "arrival " << i;
     EXPECT_EQ(client.GetData(), "");
+}
+
+// A handler that shows a message box (an incoming notice does) is still on the stack while the box
+// is open; data that arrives then is delivered nested inside the box, before it is answered.
+TEST(TcpClient, DataArrivingWhileAModalBoxIsOpenIsDeliveredNested)
+{
+    FakeServer server;
+    TcpClient client;
+    ASSERT_TRUE(connectClient(client, server.port()));
+    ASSERT_TRUE(server.waitForClient());
+
+    velmora::test::ScriptedDialogs dialogs;
+    std::string delivered;
+    std::vector<std::pair<bool, std::string>> arrivals; // box open at the time, bytes taken
+    bool boxOpen = false;
+    dialogs.expectMessage("Welcome back!", "Velmora", velmora::platform::MsgResult::Ok).whenReady([&] {
+        return delivered == "noticemorerest";
+    });
+    QObject context;
+    QObject::connect(&client, &TcpClient::DataArrival, &context, [&](int) {
+        const std::string data = client.GetData();
+        arrivals.emplace_back(boxOpen, data);
+        delivered += data;
+        if (arrivals.size() == 1) {
+            QTimer::singleShot(0, &context, [&] { server.sendRaw("more"); });
+            QTimer::singleShot(30, &context, [&] { server.sendRaw("rest"); });
+            boxOpen = true;
+            velmora::platform::MsgBox("Welcome back!", velmora::platform::MsgButtons::OkOnly,
+                                      velmora::platform::MsgIcon::Information, "Velmora");
+            boxOpen = false;
+        }
+    });
+    server.sendRaw("notice");
+    ASSERT_TRUE(pumpUntil([&] { return dialogs.pending() == 0 && !boxOpen; })) << "arrived: " << delivered;
+
+    EXPECT_EQ(delivered, "noticemorerest");
+    ASSERT_EQ(arrivals.size(), 3u);
+    EXPECT_TRUE(arrivals[1].first && arrivals[2].first) << "data waited until the box was closed";
 }
 
 // A refused connection raises 10061 from the event loop, never inside Connect(), so the error
