@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QHostInfo>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
@@ -230,9 +231,10 @@ void TcpClient::onReadable()
         readNotifier_->setEnabled(false);
 
     if (gotData) {
+        const QPointer<TcpClient> alive(this);
         emit DataArrival(static_cast<int>(std::min<std::size_t>(received_.size(), INT_MAX)));
-        if (generation != generation_)
-            return; // the handler closed or reconnected
+        if (!alive || generation != generation_)
+            return; // the handler closed, reconnected or deleted the control
     }
     // Only now, with every byte delivered, does the state leave "connected".
     if (readError) {

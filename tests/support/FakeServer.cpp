@@ -130,11 +130,10 @@ void FakeServer::readClient()
 
 bool FakeServer::waitForClient(int timeoutMs)
 {
-    const int before = connectionCount_;
-    if (hasClient() && connectionCount_ > 0)
+    if (pumpUntil([&] { return connectionCount_ > connectionsWaitedFor_; }, timeoutMs)) {
+        connectionsWaitedFor_ = connectionCount_;
         return true;
-    if (pumpUntil([&] { return connectionCount_ > before; }, timeoutMs))
-        return true;
+    }
     ADD_FAILURE() << "no client connected to the fake server on port " << port() << " within " << timeoutMs << " ms";
     return false;
 }
@@ -237,8 +236,8 @@ void FakeServer::send(std::string_view id, const std::vector<std::string>& field
 
 void FakeServer::sendRaw(std::string_view bytes)
 {
-    if (!client_) {
-        ADD_FAILURE() << "fake server: no client to send \"" << describeBytes(bytes) << "\" to";
+    if (!hasClient()) {
+        ADD_FAILURE() << "fake server: no connected client to send \"" << describeBytes(bytes) << "\" to";
         return;
     }
     client_->write(bytes.data(), static_cast<qint64>(bytes.size()));

@@ -67,8 +67,8 @@ public:
     // Stops accepting; the current connection, if any, stays.
     void stopListening();
 
-    // Waits until a client is connected (accepted). Each new connection becomes the current one
-    // and starts with an empty record.
+    // Waits for a connection not waited for before (so after a reconnect it waits for the new
+    // one). Each new connection becomes the current one and starts with an empty record.
     bool waitForClient(int timeoutMs = kDefaultWaitMs);
     bool hasClient() const;
     int connectionCount() const { return connectionCount_; }
@@ -107,6 +107,7 @@ private:
     QTcpServer* server_ = nullptr;
     QTcpSocket* client_ = nullptr;
     int connectionCount_ = 0;
+    int connectionsWaitedFor_ = 0;
     bool clientClosed_ = false;
     std::string received_;
     std::size_t consumed_ = 0;
