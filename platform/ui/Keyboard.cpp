@@ -267,36 +267,34 @@ bool KeyHandling::preview(QWidget* receiver, QKeyEvent* event)
         return false;
     }
     QPointer<QWidget> target = receiver;
-    const bool press = event->type() == QEvent::KeyPress;
-    const int original = virtualKeyCode(*event);
-    int keyCode = original;
-    if (keyCode != 0) {
-        if (press) {
-            form->Form_KeyDown(keyCode, shiftMask(event->modifiers()));
-        } else {
-            form->Form_KeyUp(keyCode, shiftMask(event->modifiers()));
+    KeyHandlers handlers;
+    handlers.onKeyDown = [form](int& keyCode, int shift) {
+        if (form) {
+            form->Form_KeyDown(keyCode, shift);
         }
-    }
-    QString text = event->text();
-    if (press && text.size() == 1 && form) {
-        if (auto code = unicodeToCp1252(text.at(0).unicode())) {
-            int keyAscii = *code;
+    };
+    handlers.onKeyPress = [form](int& keyAscii) {
+        if (form) {
             form->Form_KeyPress(keyAscii);
-            text =
-                keyAscii > 0 && keyAscii < 256 ? QString(QChar(cp1252ToUnicode((unsigned char)keyAscii))) : QString();
         }
-    }
+    };
+    handlers.onKeyUp = [form](int& keyCode, int shift) {
+        if (form) {
+            form->Form_KeyUp(keyCode, shift);
+        }
+    };
+    bool swallowed = false;
+    std::unique_ptr<QKeyEvent> replacement = runKeyHandlers(*event, handlers, swallowed);
     event->accept();
-    const bool keySwallowed = original != 0 && keyCode == 0;
-    if (!target || (keySwallowed && text.isEmpty())) {
+    if (swallowed || !target) {
         return true;
     }
-    QKeyEvent copy(event->type(), keySwallowed ? Qt::Key_unknown : event->key(), event->modifiers(),
-                   event->nativeScanCode(), event->nativeVirtualKey(), event->nativeModifiers(), text,
-                   event->isAutoRepeat(), event->count());
-    resent_.insert(&copy);
-    QApplication::sendEvent(target, &copy);
-    resent_.erase(&copy);
+    if (!replacement) {
+        replacement.reset(event->clone());
+    }
+    resent_.insert(replacement.get());
+    QApplication::sendEvent(target, replacement.get());
+    resent_.erase(replacement.get());
     return true;
 }
 
@@ -328,6 +326,41 @@ int shiftMask(Qt::KeyboardModifiers modifiers)
         mask |= 4;
     }
     return mask;
+}
+
+std::unique_ptr<QKeyEvent> runKeyHandlers(const QKeyEvent& event, const KeyHandlers& handlers, bool& swallowed)
+{
+    swallowed = false;
+    const bool press = event.type() == QEvent::KeyPress;
+    const int original = virtualKeyCode(event);
+    int keyCode = original;
+    const auto& keyHandler = press ? handlers.onKeyDown : handlers.onKeyUp;
+    if (keyCode != 0 && keyHandler) {
+        keyHandler(keyCode, shiftMask(event.modifiers()));
+    }
+    const bool keySwallowed = original != 0 && keyCode == 0;
+
+    const QString originalText = event.text();
+    QString text = originalText;
+    if (press && handlers.onKeyPress && text.size() == 1) {
+        if (auto code = unicodeToCp1252(text.at(0).unicode())) {
+            int keyAscii = *code;
+            handlers.onKeyPress(keyAscii);
+            text =
+                keyAscii > 0 && keyAscii < 256 ? QString(QChar(cp1252ToUnicode((unsigned char)keyAscii))) : QString();
+        }
+    }
+    if (keySwallowed && text.isEmpty()) {
+        swallowed = true;
+        return nullptr;
+    }
+    if (!keySwallowed && text == originalText) {
+        return nullptr;
+    }
+    // The key itself stays with the handler when it was swallowed; only its character goes on.
+    return std::make_unique<QKeyEvent>(event.type(), keySwallowed ? int(Qt::Key_unknown) : event.key(),
+                                       event.modifiers(), event.nativeScanCode(), event.nativeVirtualKey(),
+                                       event.nativeModifiers(), text, event.isAutoRepeat(), event.count());
 }
 
 std::int16_t GetAsyncKeyState(int virtualKey)

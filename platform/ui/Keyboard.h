@@ -1,10 +1,11 @@
 #pragma once
 // Keys as the client's handlers know them: Windows virtual-key codes and the shift mask
 // (1 Shift, 2 Ctrl, 4 Alt), the asynchronous key state and the pointer position in screen twips.
+#include <QKeyEvent>
 #include <QPoint>
 #include <cstdint>
-
-class QKeyEvent;
+#include <functional>
+#include <memory>
 
 namespace velmora::platform {
 
@@ -38,6 +39,19 @@ std::int16_t GetAsyncKeyState(int virtualKey);
 
 // The pointer's position on the screen, in twips.
 QPointF cursorPosTwips();
+
+// Key handlers of a window (key preview) or a control: KeyDown and KeyUp get the virtual-key code and
+// the shift mask, KeyPress the character as a cp1252 code. Setting the code to 0 swallows the key;
+// KeyPress may also put another character in its place.
+struct KeyHandlers {
+    std::function<void(int& keyCode, int shift)> onKeyDown;
+    std::function<void(int& keyAscii)> onKeyPress;
+    std::function<void(int& keyCode, int shift)> onKeyUp;
+};
+
+// Runs the handlers on a key event. Returns nullptr when the control should get the event unchanged,
+// otherwise the event the control should get instead; `swallowed` says the control gets nothing.
+std::unique_ptr<QKeyEvent> runKeyHandlers(const QKeyEvent& event, const KeyHandlers& handlers, bool& swallowed);
 
 // Installs the application-wide key handling (key state and form key preview). Forms call it;
 // repeated calls do nothing.

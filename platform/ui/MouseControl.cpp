@@ -1,6 +1,7 @@
 #include "platform/ui/MouseControl.h"
 
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/RaiseEvent.h"
 #include "platform/ui/Twips.h"
 
 #include <QWidget>
@@ -34,21 +35,14 @@ int mouseButtonsMask(Qt::MouseButtons buttons)
 
 void MouseHandlers::raise(const MouseHandler& handler, int button, QMouseEvent* e) const
 {
-    if (!handler) {
-        return;
-    }
-    const MouseHandler run = handler; // a handler may replace itself while it runs
     const QPointF p = e->position();
     const float scale = mouseInTwips_ ? float(TwipsPerPixel) : 1.0f;
-    run(button, shiftMask(e->modifiers()), float(p.x()) * scale, float(p.y()) * scale);
+    raiseEvent(handler, button, shiftMask(e->modifiers()), float(p.x()) * scale, float(p.y()) * scale);
 }
 
 void MouseHandlers::clicked()
 {
-    if (onClick) {
-        const auto run = onClick; // a handler may replace itself while it runs
-        run();
-    }
+    raiseEvent(onClick);
 }
 
 void MouseHandlers::mousePressed(QMouseEvent* e)
@@ -74,10 +68,7 @@ void MouseHandlers::mouseDoubleClicked(QMouseEvent* e)
     raise(onMouseDown, mouseButtonCode(e->button()), e);
     if (e->button() == Qt::LeftButton) {
         releaseEndsDoubleClick_ = true;
-        if (onDblClick) {
-            const auto run = onDblClick;
-            run();
-        }
+        raiseEvent(onDblClick);
     }
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+// Check and option buttons. A value set from code raises Click only when it changes the value; a
+// click by the person raises it too. Option buttons form one group per container (parent widget):
+// choosing one clears the others, and only the chosen one raises Click.
+#include <QCheckBox>
+#include <QRadioButton>
+#include <functional>
+
+namespace velmora::platform {
+
+class CheckBox : public QCheckBox {
+public:
+    explicit CheckBox(QWidget* parent = nullptr);
+    CheckBox(const QString& caption, QWidget* parent);
+
+    std::function<void()> onClick;
+
+    // 0 not ticked, 1 ticked.
+    int Value() const { return isChecked() ? 1 : 0; }
+    void setValue(int value) { setChecked(value != 0); }
+};
+
+class OptionButton : public QRadioButton {
+public:
+    explicit OptionButton(QWidget* parent = nullptr);
+    OptionButton(const QString& caption, QWidget* parent);
+
+    std::function<void()> onClick;
+
+    bool Value() const { return isChecked(); }
+    // Setting false from code leaves the group with no chosen button.
+    void setValue(bool value);
+};
+
+} // namespace velmora::platform

@@ -1,0 +1,50 @@
+#pragma once
+// A picture box: a control with a backing image that keeps what is drawn on it (the client draws
+// into picture boxes and copies from picture sheets held by hidden ones). Mouse events carry
+// pixels, or twips where the window asks for them. It can hold other controls, as the panels do.
+#include "platform/ui/MouseControl.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace velmora::platform {
+
+class PictureBox : public MouseControl<QWidget> {
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // The picture shown under anything drawn; setting it clears the drawing.
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
+
+    void setBackColor(const QColor& color);
+    QColor backColor() const { return backColor_; }
+
+    // Clears everything drawn: the back colour, then the picture.
+    void Cls();
+
+    // The drawing surface, the size of the control. Call Refresh() after drawing into it.
+    QImage& image() { return image_; }
+    const QImage& image() const { return image_; }
+    void Refresh() { update(); }
+
+    // Copies the rectangle `source` of `sheet` to (x, y). With a key colour, pixels of exactly that colour
+    // are left out. Parts outside the sheet or the box are clipped.
+    void paintFrom(int x, int y, const QImage& sheet, const QRect& source);
+    void paintFromKeyed(int x, int y, const QImage& sheet, const QRect& source, QRgb keyColor);
+
+    // Inner size in pixels.
+    int ScaleWidth() const { return width(); }
+    int ScaleHeight() const { return height(); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QImage picture_;
+    QColor backColor_ = QColor(Qt::black);
+    QImage image_;
+};
+
+} // namespace velmora::platform
