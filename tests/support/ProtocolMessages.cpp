@@ -62,8 +62,13 @@ std::optional<ProtocolMessage> MessageStream::next()
     return message;
 }
 
-std::string describeBytes(std::string_view bytes)
+std::string describeBytes(std::string_view bytes, std::size_t maxBytes)
 {
+    if (bytes.size() > maxBytes) {
+        const std::size_t half = maxBytes / 2;
+        return describeBytes(bytes.substr(0, half), half) + "[... " + std::to_string(bytes.size()) +
+               " bytes in all ...]" + describeBytes(bytes.substr(bytes.size() - half), half);
+    }
     std::string text;
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);

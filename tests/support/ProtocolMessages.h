@@ -68,7 +68,7 @@ private:
 };
 
 // Printable form of protocol bytes for failure messages: 0xFE as "<FE>", 0xED as "<ED>", other
-// bytes outside 32..126 as "\xNN".
-std::string describeBytes(std::string_view bytes);
+// bytes outside 32..126 as "\xNN". Beyond maxBytes only the head and the tail are shown.
+std::string describeBytes(std::string_view bytes, std::size_t maxBytes = 400);
 
 } // namespace velmora::test

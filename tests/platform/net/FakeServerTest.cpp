@@ -41,6 +41,7 @@ TEST(ProtocolMessages, BuildAndParseAreInverse)
     EXPECT_FALSE(reader.next());
 
     EXPECT_EQ(describeBytes("a\xFE\xED\x01"), "a<FE><ED>\\x01");
+    EXPECT_EQ(describeBytes(std::string(10, 'a') + std::string(10, 'b'), 8), "aaaa[... 20 bytes in all ...]bbbb");
 }
 
 TEST(FakeServer, AWrongOrMissingMessageFailsNamingWhatArrived)

@@ -80,6 +80,13 @@ TEST(TcpClient, ConnectsSendsAndReceivesBytesUnchanged)
         client.SendData(allBytes);
         EXPECT_TRUE(server.expectMessage("hello", {"world"}));
         EXPECT_TRUE(server.expectBytes(allBytes));
+        // More than the kernel takes at once: the rest leaves as the socket allows, in order.
+        std::string large(16 * 1024 * 1024, '\0');
+        for (std::size_t i = 0; i < large.size(); ++i)
+            large[i] = static_cast<char>(i * 13 % 253);
+        client.SendData(large);
+        client.SendData("end");
+        EXPECT_TRUE(server.expectBytes(large + "end", 20000));
 
         std::vector<int> totals;
         QObject::connect(&client, &TcpClient::DataArrival, &events.context,
