@@ -1,9 +1,22 @@
 #include "client/core/modGameLogic.h"
 
+#include "client/net/modClientTCP.h"
+#include "client/records/modTypes.h"
+#include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/menu/frmMainMenu.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Cp1252.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/DoEvents.h"
+#include "platform/ui/MsgBox.h"
 
+#include <QTextEdit>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 namespace velmora {
 
@@ -12,6 +25,8 @@ bool InGame = false;
 bool ReceivingMapData = false;
 bool MapEditorActive = false;
 bool NpcListLoaded = false;
+bool GuildInvitePending = false;
+bool ItemRequestAllowed = true;
 bool WaitingForMap = true;
 bool AutoRun = true;
 bool AutoRunTogglePending = false;
@@ -25,6 +40,74 @@ std::int32_t LastEnterTick = 0;
 std::int32_t LastRightClickSearchTick = 0;
 std::int32_t BlinkTick = 0;
 std::array<std::int16_t, 3> BankExpansionSlots{};
+std::string ChatInput;
+
+namespace {
+
+// The folders start-up makes sure of, in this order (a parent before its child).
+constexpr const char* kProgramFolders[] = {"maps", "data", "logs", "presettiles", "data\\tilesets"};
+
+std::int32_t tickNow()
+{
+    return static_cast<std::int32_t>(platform::GetTickCount());
+}
+
+// Status lines are also written to $VELMORA_STATUS_LOG when it is set ("-" for standard output), so a
+// person or a test can follow start-up and connecting without looking at the window.
+void mirrorStatusLine(std::string_view text, int colour)
+{
+    const char* target = std::getenv("VELMORA_STATUS_LOG");
+    if (target == nullptr || *target == '\0')
+        return;
+    const std::string line = std::to_string(colour) + "\t" + std::string(text) + "\n";
+    if (std::string_view(target) == "-") {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fflush(stdout);
+        return;
+    }
+    std::ofstream out(target, std::ios::binary | std::ios::app);
+    out << line;
+}
+
+// A name with another letter case, or a file of that name, counts as present: only a missing entry is
+// made. Returns the failure to show, or nothing.
+std::optional<QString> createProgramFolders()
+{
+    for (const char* folder : kProgramFolders) {
+        const std::filesystem::path path = platform::programPath(folder);
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(path, error)))
+            continue;
+        if (!std::filesystem::create_directory(path, error) && error) {
+            return QStringLiteral("Could not create the folder %1: %2")
+                .arg(QString::fromStdString(path.string()), QString::fromStdString(error.message()));
+        }
+    }
+    return std::nullopt;
+}
+
+void resetSessionState()
+{
+    InGame = false;
+    ReceivingMapData = false;
+    MapEditorActive = false;
+    WaitingForMap = true;
+    AutoRun = true;
+    AutoRunTogglePending = false;
+    LastStepX.reset();
+    LastStepY.reset();
+    ServerShutdownCountdown = 0;
+    SwapSourceSlot = 0;
+    InfoSlot = 0;
+    ChatRoomPasswordPrompt = false;
+    NpcListLoaded = false;
+    LogoutCountdown = 0;
+    LogoutStepTick = 0;
+    LogoutMode = 0;
+    LagTestStart = 0;
+}
+
+} // namespace
 
 std::string ProgramVersionText()
 {
@@ -34,26 +117,78 @@ std::string ProgramVersionText()
 
 bool Main()
 {
+    DetectDevelopmentMode();
+    if (const auto failure = createProgramFolders()) {
+        platform::MsgBox(*failure, platform::MsgButtons::OkOnly, platform::MsgIcon::Critical,
+                         QStringLiteral("Velmora"));
+        return false;
+    }
+
+    // Loads the game window, hidden, with every toolbar button in its normal picture.
+    platform::forms::get<frmMainVelmora>().ClearButtonSel("");
+
+    resetSessionState();
+    ResetTickTimers();
+    BankExpansionSlots = {60, 120, 240};
+    for (std::int32_t n = 1; n <= HighIndex; ++n)
+        ClearPlayerRecord(n);
+    ClearTileOpenStates();
+    ClearDuelState();
+
+    // The first use loads the start window; the buttons stay locked until the connection is prepared.
+    auto& menu = platform::forms::get<frmMainMenu>();
+    menu.DisableButtons();
+    menu.show();
+    platform::DoEvents();
+    AppendMenuStatus("Initializing...", StatusColourProgress);
+    SetupConnection();
+    AppendMenuStatus("Welcome to Velmora v" + ProgramVersionText() + "!", StatusColourWelcome);
+    menu.EnableButtons();
     return true;
 }
 
-void AppendMenuStatus(std::string_view, int) {}
+void AppendMenuStatus(std::string_view text, int colour)
+{
+    if (colour < 0 || colour > 15)
+        colour = StatusColourProgress;
+    mirrorStatusLine(text, colour);
+
+    auto& menu = platform::forms::get<frmMainMenu>();
+    QTextEdit* box = menu.txtStatusMessage;
+    const bool first = box->document()->isEmpty();
+    box->moveCursor(QTextCursor::End);
+    box->setTextColor(platform::qbColor(colour));
+    box->insertPlainText((first ? QString() : QStringLiteral("\n")) + platform::toUnicode(text));
+    box->moveCursor(QTextCursor::End);
+    box->ensureCursorVisible();
+    if (menu.isVisible()) {
+        menu.activateWindow();
+        menu.setFocus();
+    }
+    platform::DoEvents();
+}
 
 void DetectDevelopmentMode()
 {
+    // The client is never hosted by a development environment here, so the loose-file mode stays off.
     DevelopmentMode = false;
 }
 
 void ResetTickTimers()
 {
-    const auto now = static_cast<std::int32_t>(platform::GetTickCount());
+    const std::int32_t now = tickNow();
     LastEnterTick = now;
     LastRightClickSearchTick = now;
     LogoutStepTick = now;
     BlinkTick = now;
 }
 
-void StartGraphics() {}
+void StartGraphics()
+{
+    LayoutGameWindow();
+    AppendMenuStatus("Loading graphics engine...", StatusColourProgress);
+    platform::DoEvents();
+}
 
 void SetWaitingForMap()
 {
@@ -62,8 +197,16 @@ void SetWaitingForMap()
 
 void ShutdownProgram()
 {
+    // Ends at once, without running window events; what was handed to the socket still leaves.
+    GameConnection().FlushBeforeExit();
     std::fflush(nullptr);
     std::_Exit(0);
 }
+
+void HandleGameKey(int, int, int) {}
+
+void ParseChatLine(int) {}
+
+void RequestLogout(int) {}
 
 } // namespace velmora

@@ -26,10 +26,12 @@ inline constexpr int StatusColourWelcome = 2;  // dark green: the welcome line
 extern bool DevelopmentMode;
 
 // Session flags.
-extern bool InGame;           // a game session runs
-extern bool ReceivingMapData; // a map is being received
-extern bool MapEditorActive;  // the own player edits the current map
-extern bool NpcListLoaded;    // the staff NPC list has arrived
+extern bool InGame;             // a game session runs
+extern bool ReceivingMapData;   // a map is being received
+extern bool MapEditorActive;    // the own player edits the current map
+extern bool NpcListLoaded;      // the staff NPC list has arrived
+extern bool GuildInvitePending; // a guild invitation waits for "/guildjoin"
+extern bool ItemRequestAllowed; // a pick-up or drop request may be sent
 
 // Movement state: idle until the first map has arrived.
 extern bool WaitingForMap;
@@ -52,6 +54,9 @@ extern std::int32_t BlinkTick;                // blinking of animated tiles and 
 // Bank slot counts offered by the item editor's bank-expansion slider.
 extern std::array<std::int16_t, 3> BankExpansionSlots;
 
+// The chat line being typed.
+extern std::string ChatInput;
+
 // The program's entry: prepares everything, shows the start window and returns; the event loop runs after.
 // Returns false when start-up could not finish (the reason has been shown); the caller then exits.
 bool Main();
@@ -68,5 +73,13 @@ void SetWaitingForMap();
 // Ends the program at once: nothing is saved and no message is sent. Bytes already handed to the socket
 // still reach the server.
 [[noreturn]] void ShutdownProgram();
+
+// Where the game window hands keys: the key handler (down 1 for a press, 0 for a release) and the chat-line
+// editor (one typed character). Both do nothing until keyboard control and the chat line are built.
+void HandleGameKey(int down, int keyCode, int shift);
+void ParseChatLine(int keyAscii);
+// Asks to leave the game (mode 0 ends the program, 1 returns to the start window). Does nothing until the
+// game session loop is built.
+void RequestLogout(int mode);
 
 } // namespace velmora

@@ -1,0 +1,498 @@
+#include "client/ui/game/frmMainVelmora.h"
+
+#include "client/core/modGameLogic.h"
+#include "client/net/modClientTCP.h"
+#include "client/records/modTypes.h"
+#include "platform/sys/Numeric.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/Twips.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <cmath>
+
+namespace velmora {
+
+std::uint8_t CurrentChatTab = 0;
+std::int16_t WeatherFrame = 0;
+std::int16_t RestFrame = 0;
+std::int16_t WhoOnlineExpanded = 0;
+bool ConvOpen = false;
+std::uint8_t NoticeTicks = 0;
+std::int16_t SwapSourceSlot = 0;
+std::int32_t InfoSlot = 0;
+std::uint8_t HotkeyAssignMode = 0;
+bool ChatRoomPasswordPrompt = false;
+bool MsgBarOpen = false;
+std::uint8_t ChatWindow = 0;
+
+namespace {
+
+constexpr int kBackquote = 96;
+constexpr int kSpace = 32;
+
+struct ToolbarEntry {
+    const char* key;
+    const char* name;
+    int top;
+};
+// Toolbar keys in the order ClearButtonSel tests them, with their buttons' places (x 524, 60 x 22).
+constexpr ToolbarEntry kToolbar[frmMainVelmora::kToolbarButtons] = {
+    {"equipment", "picEquip", 51}, {"inventory", "picInventory", 81},    {"spells", "picSpells", 111},
+    {"trade", "picTrade", 141},    {"onlinelist", "cmdWhosOnline", 171}, {"guild", "cmdGuild", 201},
+    {"stats", "picStats", 231},    {"topplayers", "cmdTopPlayers", 261}, {"quests", "cmdQuests", 291},
+    {"party", "cmdParty", 320},
+};
+
+// A plain picture standing in for the window's art until the art is painted: a framed rectangle with a
+// caption, so buttons and tabs can be told apart.
+QPixmap plainPicture(int w, int h, const QColor& fill, const QString& caption = {})
+{
+    QPixmap pixmap(w, h);
+    pixmap.fill(fill);
+    QPainter painter(&pixmap);
+    painter.setPen(fill.lighter(160));
+    painter.drawRect(0, 0, w - 1, h - 1);
+    if (!caption.isEmpty()) {
+        painter.setPen(Qt::white);
+        QFont font = painter.font();
+        font.setPixelSize(std::max(8, h / 2));
+        painter.setFont(font);
+        painter.drawText(QRect(0, 0, w, h), Qt::AlignCenter, caption);
+    }
+    return pixmap;
+}
+
+} // namespace
+
+const char* frmMainVelmora::toolbarKey(int index)
+{
+    return kToolbar[index].key;
+}
+
+frmMainVelmora::frmMainVelmora()
+{
+    setObjectName(QStringLiteral("frmMainVelmora"));
+    setCaption(QStringLiteral("Velmora"));
+    setClientSizeTw(platform::toTwips(777), platform::toTwips(560));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(30, 30, 36));
+    setPalette(background);
+    setKeyPreview(true);
+
+    handleGameKey = [](int down, int keyCode, int shift) { HandleGameKey(down, keyCode, shift); };
+    parseChatLine = [](int keyAscii) { ParseChatLine(keyAscii); };
+
+    buildControls();
+    buildChatTabs();
+    buildTimers();
+
+    // Leaving the map editor's pick tools by clicking the window's background; moving over it drops every
+    // toolbar highlight.
+    auto leavePickTool = [this] {
+        const auto shape = cursor().shape();
+        if (shape == Qt::CrossCursor || shape == Qt::WhatsThisCursor)
+            unsetCursor();
+    };
+    onClick = leavePickTool;
+    onMouseDown = [leavePickTool](int, int, float, float) { leavePickTool(); };
+    onMouseMove = [this](int, int, float, float) { ClearButtonSel(""); };
+}
+
+platform::ClickLabel* frmMainVelmora::box(QWidget* parent, const char* name, int x, int y, int w, int h, bool visible)
+{
+    auto* b = new platform::ClickLabel(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(x, y, w, h);
+    b->setAutoFillBackground(true);
+    b->setVisible(visible);
+    return b;
+}
+
+QLabel* frmMainVelmora::label(const char* name, int x, int y, int w, int h)
+{
+    auto* l = new QLabel(this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(x, y, w, h);
+    return l;
+}
+
+QTimer* frmMainVelmora::timer(const char* name, int intervalMs, bool enabled)
+{
+    auto* t = new QTimer(this);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setInterval(intervalMs);
+    if (enabled)
+        t->start();
+    return t;
+}
+
+void frmMainVelmora::buildControls()
+{
+    picScreen = new platform::MouseControl<platform::draw::SurfaceView>(this);
+    picScreen->setObjectName(QStringLiteral("picScreen"));
+    picScreen->setGeometry(8, 8, 512, 384);
+    picScreen->setFocusPolicy(Qt::StrongFocus);
+
+    for (int i = 0; i < kToolbarButtons; ++i) {
+        toolbar_[i] = box(this, kToolbar[i].name, 524, kToolbar[i].top, 60, 22);
+        toolbarNormal_[i] = plainPicture(60, 22, QColor(60, 60, 90), QString::fromLatin1(kToolbar[i].key));
+        toolbar_[i]->setPixmap(toolbarNormal_[i]);
+    }
+    picEquip = toolbar_[0];
+    picInventory = toolbar_[1];
+    picSpells = toolbar_[2];
+    picTrade = toolbar_[3];
+    cmdWhosOnline = toolbar_[4];
+    cmdGuild = toolbar_[5];
+    picStats = toolbar_[6];
+    cmdTopPlayers = toolbar_[7];
+    cmdQuests = toolbar_[8];
+    cmdParty = toolbar_[9];
+    cmdAdminPanel = box(this, "cmdAdminPanel", 728, 25, 39, 21, false);
+
+    picTimeCycle = box(this, "picTimeCycle", 530, 13, 29, 29);
+    picHP = box(this, "picHP", 621, 37, 104, 16);
+    lblHP = new QLabel(picHP);
+    lblHP->setObjectName(QStringLiteral("lblHP"));
+    lblHP->setGeometry(0, 0, 104, 16);
+    imgPoisoned = box(picHP, "imgPoisoned", 88, 0, 16, 16, false);
+    picMP = box(this, "picMP", 621, 56, 104, 16);
+    lblMP = new QLabel(picMP);
+    lblMP->setObjectName(QStringLiteral("lblMP"));
+    lblMP->setGeometry(0, 0, 104, 16);
+    picExpOut = box(this, "picExpOut", 600, 189, 145, 9);
+    picExpIn = box(picExpOut, "picExpIn", 0, 0, 145, 9);
+    lblLevel = label("lblLevel", 600, 80, 80, 14);
+    lblClass = label("lblClass", 600, 96, 120, 14);
+    lblExp = label("lblExp", 600, 112, 160, 14);
+    lblTNL = label("lblTNL", 600, 128, 160, 14);
+    lblPoints = label("lblPoints", 600, 144, 80, 14);
+    lblSTR = label("lblSTR", 600, 204, 60, 14);
+    lblDEF = label("lblDEF", 600, 220, 60, 14);
+    lblMagi = label("lblMagi", 600, 236, 60, 14);
+    lblSpeed = label("lblSpeed", 600, 252, 60, 14);
+    lblInvisible = box(this, "lblInvisible", 600, 340, 80, 14, false);
+    imgInvisible = box(this, "imgInvisible", 584, 340, 14, 14, false);
+    lblGuildShop = box(this, "lblGuildShop", 600, 356, 80, 14, false);
+    imgGuildShop = box(this, "imgGuildShop", 584, 356, 14, 14, false);
+    imgQuit = box(this, "imgQuit", 745, 8, 24, 14);
+    imgWebOpen = box(this, "imgWebOpen", 600, 300, 60, 14);
+    imgDonate = box(this, "imgDonate", 600, 316, 60, 14);
+    imgWebstore = box(this, "imgWebstore", 664, 300, 60, 14);
+    imgTorvaldRules = box(this, "imgTorvaldRules", 664, 316, 60, 14);
+    Image3 = box(this, "Image3", 730, 340, 32, 32);
+
+    // Floating panels; ResetGUIWindows gives them their home places.
+    picInv = box(this, "picInv", 0, 0, 217, 280, false);
+    picInvShowBorder = box(picInv, "picInvShowBorder", 8, 24, 192, 224);
+    picInvShow = box(picInvShowBorder, "picInvShow", 0, 0, 192, 3200);
+    scrlInv = new QScrollBar(Qt::Vertical, picInv);
+    scrlInv->setObjectName(QStringLiteral("scrlInv"));
+    scrlInv->setGeometry(200, 24, 16, 224);
+    picInvText = box(this, "picInvText", 0, 0, 217, 262, false);
+    lstInv = new QListWidget(picInvText);
+    lstInv->setObjectName(QStringLiteral("lstInv"));
+    lstInv->setGeometry(8, 24, 201, 200);
+    picEquipment = box(this, "picEquipment", 0, 0, 200, 230, false);
+    picPlayerSpells = box(this, "picPlayerSpells", 0, 0, 217, 262, false);
+    lstSpells = new QListWidget(picPlayerSpells);
+    lstSpells->setObjectName(QStringLiteral("lstSpells"));
+    lstSpells->setGeometry(8, 24, 201, 200);
+    picWhoOnline = box(this, "picWhoOnline", 0, 0, 217, 262, false);
+    picTopPlayers = box(this, "picTopPlayers", 0, 0, 217, 262, false);
+    picQuests = box(this, "picQuests", 0, 0, 217, 262, false);
+    picPetMenu = box(this, "picPetMenu", 0, 0, 240, 320, false);
+    picParty = box(this, "picParty", 0, 0, 190, 200, false);
+    picDuel = box(this, "picDuel", 0, 0, 200, 100, false);
+    picDueling = box(this, "picDueling", 0, 0, 200, 60, false);
+    const QColor duelLinks = platform::colorFromBgr(0x956831);
+    for (auto [target, name, y] :
+         {std::tuple{&lblDuelAccept, "lblDuelAccept", 40}, std::tuple{&lblDuelDecline, "lblDuelDecline", 60},
+          std::tuple{&lblDuelDraw, "lblDuelDraw", 20}, std::tuple{&lblDuelForfeit, "lblDuelForfeit", 40}}) {
+        QWidget* parent = (target == &lblDuelAccept || target == &lblDuelDecline) ? picDuel : picDueling;
+        *target = box(parent, name, 8, y, 100, 16);
+        (*target)->setAutoFillBackground(false);
+        (*target)->setProperty("designColour", duelLinks);
+    }
+
+    // Boxes over the play field.
+    picNpcConvo = box(this, "picNpcConvo", 0, 0, 405, 268, false);
+    picSign = box(this, "picSign", 60, 60, 405, 261, false);
+    picPassword = box(this, "picPassword", 150, 140, 217, 97, false);
+    txtPassword = new QLineEdit(picPassword);
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setGeometry(16, 32, 185, 20);
+    picFollower = box(this, "picFollower", 8, 8, 32, 32, false);
+    picBlack = box(picScreen, "picBlack", 0, 0, 512, 384, false);
+    picBlack->setPixmap(plainPicture(512, 384, Qt::black));
+    picRingDrag = box(this, "picRingDrag", 0, 0, 32, 32, false);
+    Picture3 = box(this, "Picture3", 0, 0, 200, 120, false);
+}
+
+void frmMainVelmora::buildChatTabs()
+{
+    picMessageTab = box(this, "picMessageTab", 0, 392, 531, 18);
+    Picture2 = new QLabel(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->hide();
+    for (int i = 0; i < kChatTabs; ++i) {
+        const QString caption = QString::number(i + 1);
+        picMsgTab_1[i] = plainPicture(50, 18, QColor(50, 50, 70), caption);
+        picMsgTab_2[i] = plainPicture(50, 18, QColor(140, 110, 30), caption);
+        picMsgTab_3[i] = plainPicture(50, 18, QColor(40, 90, 150), caption);
+
+        imgMsgBar[i] = box(picMessageTab, "imgMsgBar", 0, 0, 50, 18);
+        imgMsgBar[i]->setProperty("index", i);
+        imgMsgBar[i]->setPixmap(picMsgTab_1[i]);
+        imgMsgBar[i]->onClick = [this, i] { imgMsgBar_Click(i); };
+
+        txtChat[i] = new QTextEdit(this);
+        txtChat[i]->setObjectName(QStringLiteral("txtChat"));
+        txtChat[i]->setProperty("index", i);
+        txtChat[i]->setReadOnly(true);
+        txtChat[i]->setGeometry(kChatLeft, kChatTop, 641, 121);
+        txtChat[i]->installEventFilter(this);
+    }
+    imgMsgBarExpand = box(picMessageTab, "imgMsgBarExpand", 513, 0, 18, 18);
+    imgMsgBarExpand->onClick = [this] { imgMsgBarExpand_Click(); };
+}
+
+void frmMainVelmora::buildTimers()
+{
+    tmrWindows = timer("tmrWindows", 1, false);
+    tmrInv = timer("tmrInv", 20, false);
+    tmrBitBltEquip = timer("tmrBitBltEquip", 1, true);
+    tmrSpellAnim = timer("tmrSpellAnim", 50, false);
+    tmrSprite = timer("tmrSprite", 50, true);
+    tmrPetSprite = timer("tmrPetSprite", 50, true);
+    tmrPetAutoAttack = timer("tmrPetAutoAttack", 500, false);
+    tmrWeather = timer("tmrWeather", 100, true);
+    tmrRestAnim = timer("tmrRestAnim", 160, true);
+    tmrTorvaldMsg = timer("tmrTorvaldMsg", 5000, false);
+    connect(tmrRestAnim, &QTimer::timeout, this, &frmMainVelmora::tmrRestAnim_Timer);
+    connect(tmrTorvaldMsg, &QTimer::timeout, this, &frmMainVelmora::tmrTorvaldMsg_Timer);
+}
+
+void frmMainVelmora::Form_Load()
+{
+    platform::installKeyHandling();
+    WeatherFrame = 0;
+    RestFrame = 0;
+    WhoOnlineExpanded = 0;
+    picNpcConvo->move(48, 54);
+    picDueling->move(0, 0);
+    ResetGUIWindows();
+    for (auto* link : {lblDuelAccept, lblDuelDecline, lblDuelDraw, lblDuelForfeit}) {
+        QPalette p = link->palette();
+        p.setColor(QPalette::WindowText, link->property("designColour").value<QColor>());
+        link->setPalette(p);
+    }
+    txtPassword->setMaxLength(8);
+
+    picInvShow->move(picInvShow->x(), 0);
+    scrlInv->setMaximum(static_cast<int>(
+        platform::roundHalfEven(std::floor(picInvShow->height() / 32.0) - picInvShowBorder->height() / 32.0)));
+
+    for (int i = 1; i < kChatTabs; ++i) {
+        imgMsgBar[i]->move(imgMsgBar[i - 1]->x() + imgMsgBar[i - 1]->width(), imgMsgBar[i]->y());
+        txtChat[i]->move(kChatLeft, kChatTop);
+    }
+    imgMsgBar_Click(0);
+    picMessageTab->move(picMessageTab->x(), 392);
+
+    // Losing the connection clears the play field and the duel state; the duel picture hides with the state.
+    SetDuelPictureHider([] {
+        if (platform::forms::isLoaded<frmMainVelmora>())
+            platform::forms::get<frmMainVelmora>().picDuel->hide();
+    });
+    SetDropConnectionHook([] {
+        if (!platform::forms::isLoaded<frmMainVelmora>())
+            return;
+        auto& game = platform::forms::get<frmMainVelmora>();
+        game.picScreen->present(nullptr, {});
+        game.picScreen->update();
+        ClearDuelState();
+        game.picNpcConvo->hide();
+        game.picParty->hide();
+    });
+}
+
+void frmMainVelmora::ResetGUIWindows()
+{
+    picPlayerSpells->move(520, 92);
+    picTopPlayers->move(552, 92);
+    picInv->move(552, 8);
+    picWhoOnline->setGeometry(552, 96, 217, 262);
+    picEquipment->move(560, 120);
+    picInvText->move(520, 104);
+    picDuel->move(560, 256);
+    picQuests->move(552, 96);
+    picPetMenu->move(528, 40);
+    picParty->move(576, 80);
+}
+
+void frmMainVelmora::ClearButtonSel(const std::string& key)
+{
+    for (int i = 0; i < kToolbarButtons; ++i) {
+        if (key != kToolbar[i].key)
+            toolbar_[i]->setPixmap(toolbarNormal_[i]);
+    }
+}
+
+void frmMainVelmora::CloseMenus()
+{
+    for (QWidget* panel : {picInv, picWhoOnline, picQuests, picInvText, picEquipment, picPetMenu, picPlayerSpells,
+                           picTopPlayers, picParty})
+        panel->hide();
+}
+
+void LayoutGameWindow()
+{
+    auto& game = platform::forms::get<frmMainVelmora>();
+    if (game.WindowState() == platform::WindowMinimized)
+        return;
+    const int heightPx = game.Height() / platform::TwipsPerPixel;
+    const int widthPx = game.Width() / platform::TwipsPerPixel;
+    for (QTextEdit* chat : game.txtChat) {
+        // A size the box cannot take (a very small window) leaves that size as it was.
+        const int height = heightPx - chat->y() - 32;
+        if (height >= 0)
+            chat->resize(chat->width(), height);
+        const int width = ChatWindow != 0 ? frmMainVelmora::kFixedChatWidth : widthPx - 8 - 16;
+        if (width >= 0)
+            chat->resize(width, chat->height());
+    }
+}
+
+void frmMainVelmora::Form_Resize()
+{
+    LayoutGameWindow();
+}
+
+void frmMainVelmora::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    // Closing the window only asks for a log-out; the window stays for the whole run.
+    if (unloadMode == platform::UnloadByUser) {
+        RequestLogout(0);
+        cancel = 1;
+    }
+}
+
+void frmMainVelmora::imgMsgBar_Click(int index)
+{
+    if (index < 0 || index >= kChatTabs)
+        return;
+    if (CurrentChatTab != index)
+        imgMsgBar[CurrentChatTab]->setPixmap(picMsgTab_1[CurrentChatTab]);
+    for (int i = 0; i < kChatTabs; ++i) {
+        if (i == index) {
+            txtChat[i]->show();
+            imgMsgBar[i]->setPixmap(picMsgTab_3[i]);
+            CurrentChatTab = static_cast<std::uint8_t>(i);
+        } else {
+            txtChat[i]->hide();
+        }
+    }
+}
+
+void frmMainVelmora::imgMsgBarExpand_Click()
+{
+    if (!MsgBarOpen) {
+        OpenMessageBar();
+        MsgBarOpen = true;
+    } else {
+        CloseMessageBar();
+        MsgBarOpen = false;
+    }
+}
+
+void OpenMessageBar()
+{
+    auto& game = platform::forms::get<frmMainVelmora>();
+    game.picMessageTab->move(0, game.picMessageTab->y());
+}
+
+void CloseMessageBar()
+{
+    auto& game = platform::forms::get<frmMainVelmora>();
+    game.picMessageTab->move(frmMainVelmora::kClosedMessageBarLeft, game.picMessageTab->y());
+}
+
+platform::net::TcpClient& frmMainVelmora::Socket()
+{
+    return GameConnection().Socket();
+}
+
+void frmMainVelmora::Socket_DataArrival(int bytesTotal)
+{
+    GameConnection().Socket_DataArrival(bytesTotal);
+}
+
+void frmMainVelmora::Socket_Error(int number, const QString& description)
+{
+    GameConnection().Socket_Error(number, description);
+}
+
+void frmMainVelmora::Form_KeyDown(int& keyCode, int shift)
+{
+    handleGameKey(1, keyCode, shift);
+    keyCode = 0;
+}
+
+void frmMainVelmora::Form_KeyUp(int& keyCode, int shift)
+{
+    handleGameKey(0, keyCode, shift);
+    keyCode = 0;
+}
+
+void frmMainVelmora::Form_KeyPress(int& keyAscii)
+{
+    if (keyAscii == kBackquote)
+        return;
+    // During a conversation or while the password box is up, typing belongs to the focused control.
+    if (ConvOpen || !picPassword->isHidden())
+        return;
+    if (keyAscii == kSpace && ChatInput.empty()) {
+        keyAscii = 0;
+        return;
+    }
+    parseChatLine(keyAscii);
+}
+
+bool frmMainVelmora::eventFilter(QObject* watched, QEvent* event)
+{
+    // A chat box never keeps the focus: typing must reach the window's key events through the play field.
+    if (event->type() == QEvent::FocusIn && watched->objectName() == QLatin1String("txtChat")) {
+        picScreen->setFocus();
+        return false;
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void frmMainVelmora::tmrRestAnim_Timer()
+{
+    RestFrame = static_cast<std::int16_t>(RestFrame + 1);
+    if (RestFrame > 6)
+        RestFrame = 0;
+}
+
+void frmMainVelmora::tmrTorvaldMsg_Timer()
+{
+    if (NoticeTicks < 2) {
+        ++NoticeTicks;
+    } else {
+        NoticeTicks = 0;
+        tmrTorvaldMsg->stop();
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,141 @@
+#pragma once
+// The start window: the first window the player sees and the one a game session returns to. A fixed-size
+// borderless window whose background carries the menu art; five click areas on the left open the account
+// panels or quit, a strip along the top moves the window, and all dialogs of the start menu are panels that
+// share one place on the right half. A status box at the bottom collects the coloured progress lines.
+//
+// The window stays loaded for the whole run. Positions inside it are in twips, like the design.
+#include "platform/ui/ClickArea.h"
+#include "platform/ui/Form.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QTextEdit;
+class QTimer;
+
+namespace velmora {
+
+// The address the maker link opens: [WEB] MakerSite of data/client.ini (nothing when empty).
+std::string MakerSiteAddress();
+
+class frmMainMenu : public platform::Form {
+    Q_OBJECT
+public:
+    frmMainMenu();
+
+    void Form_Load() override;
+
+    // Locks the window while a request is under way: closes the panels, shows "Please wait..." and
+    // disables the account click areas and the panels. Quitting, moving and the maker link stay usable.
+    void DisableButtons();
+    // Hides "Please wait..." and enables the click areas and panels again; shows no panel.
+    void EnableButtons();
+    // Hides every panel but the message of the day, and closes the NPC shop window when it is open.
+    void CloseAllMenus();
+    // 1 when the character was chosen with "Hide", 0 with "Use".
+    std::uint8_t getInvisLogin() const { return InvisLogin; }
+
+    // Click areas over the background.
+    platform::ClickArea* picNewAccount = nullptr;
+    platform::ClickArea* picLogin = nullptr;
+    platform::ClickArea* picDeleteAccount = nullptr;
+    platform::ClickArea* picCredits = nullptr;
+    platform::ClickArea* picQuit = nullptr;
+    platform::ClickArea* cmdQuit = nullptr;
+    platform::ClickArea* imgDrag = nullptr;
+    platform::ClickArea* imgBrightnook = nullptr;
+
+    // Panels.
+    QLabel* picLoginMenu = nullptr;
+    QLabel* picNewAccountMenu = nullptr;
+    QLabel* picDelAccountMenu = nullptr;
+    QLabel* picChangePass = nullptr;
+    QLabel* picCharsMenu = nullptr;
+    QLabel* picNewCharMenu = nullptr;
+    QLabel* picCreditsMenu = nullptr;
+    QLabel* picUpdater = nullptr;
+    QLabel* picTermsConditionsUpdate = nullptr;
+    QLabel* picMotd = nullptr;
+    QLabel* picPleaseWait = nullptr;
+    QLabel* lblPleaseWait = nullptr;
+
+    // Status box and progress bar.
+    QTextEdit* txtStatusMessage = nullptr;
+    QProgressBar* pbLoginProgress = nullptr;
+    QTimer* tmrWindowDrag = nullptr;
+
+    // Log-in panel.
+    QLineEdit* txtName = nullptr;
+    QLineEdit* txtPassword = nullptr;
+    platform::TickLabel* chkSavePassword = nullptr;
+    platform::ClickLabel* picCancel = nullptr;
+    platform::ClickLabel* lblChangePassword = nullptr;
+    // New account panel.
+    QLineEdit* txtNAName = nullptr;
+    QLineEdit* txtNAPass = nullptr;
+    platform::TickLabel* chkTermsConditions = nullptr;
+    platform::ClickLabel* cmdCancelNewAccount = nullptr;
+    // Delete account panel.
+    QLineEdit* txtAccountNameDel = nullptr;
+    QLineEdit* txtPasswordDel = nullptr;
+    platform::ClickLabel* picCancelDel = nullptr;
+    // Change password panel.
+    QLineEdit* txtCPAccountName = nullptr;
+    QLineEdit* txtOldPassword = nullptr;
+    QLineEdit* txtNewPassword = nullptr;
+    platform::ClickLabel* picCancelChangePass = nullptr;
+    // Character panels.
+    std::array<platform::ClickLabel*, 3> lblCharName{};
+    QLineEdit* txtNewCharName = nullptr;
+    QComboBox* cmbClass = nullptr;
+    platform::TickLabel* chkUltimate = nullptr;
+    // Credits, terms update and message of the day.
+    QTextEdit* txtCredits = nullptr;
+    platform::ClickLabel* lblCreditsClose = nullptr;
+    platform::TickLabel* chkTermsConditions2 = nullptr;
+    platform::ClickArea* cmdCloseMotd = nullptr;
+
+    // Click handlers.
+    void picNewAccount_Click();
+    void picLogin_Click();
+    void picDeleteAccount_Click();
+    void picCredits_Click();
+    void picQuit_Click();
+    void cmdQuit_Click();
+    void imgBrightnook_Click();
+    void picCancel_Click();
+    void cmdCancelNewAccount_Click();
+    void picCancelDel_Click();
+    void picCancelChangePass_Click();
+    void lblChangePassword_Click();
+    void lblCreditsClose_Click();
+    void cmdCloseMotd_Click();
+
+    // Moving the window by its top strip.
+    void imgDrag_MouseDown(int button, int shift, float x, float y);
+    void imgDrag_MouseUp(int button, int shift, float x, float y);
+    void tmrWindowDrag_Timer();
+
+    bool isDragActive() const { return MenuDragActive; }
+
+private:
+    void buildControls();
+    QLabel* makePanel(const char* name);
+    void stackControls();
+    void setLockableEnabled(bool enabled);
+
+    bool MenuDragActive = false;
+    float MenuDragX = 0;
+    float MenuDragY = 0;
+    std::string CurrentDownloadFile;
+    std::uint8_t InvisLogin = 0;
+};
+
+} // namespace velmora
