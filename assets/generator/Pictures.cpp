@@ -1,0 +1,354 @@
+#include "assets/generator/Pictures.h"
+
+#include "assets/generator/Sheets.h"
+
+#include <cmath>
+#include <functional>
+
+namespace velmora::art {
+
+namespace {
+
+const Rgb Outline = rgb(24, 20, 16);
+
+Surface picture(int w, int h, const std::function<void(Canvas&)>& paint)
+{
+    Surface s(w, h);
+    Canvas c(s);
+    paint(c);
+    return s;
+}
+
+void emote(Canvas c, int e)
+{
+    const Rgb face = rgb(250, 210, 70);
+    c.disc(10, 10, 9, face);
+    c.ring(10, 10, 9, Outline);
+    const Rgb ink = rgb(60, 30, 10);
+    switch (e) {
+    case 0: // smile
+        c.dot(7, 7, ink), c.dot(13, 7, ink), c.line(6, 12, 10, 15, ink), c.line(10, 15, 14, 12, ink);
+        break;
+    case 1: // sad
+        c.dot(7, 7, ink), c.dot(13, 7, ink), c.line(6, 15, 10, 12, ink), c.line(10, 12, 14, 15, ink);
+        break;
+    case 2: // angry
+        c.line(5, 5, 8, 7, ink), c.line(15, 5, 12, 7, ink), c.box(7, 13, 7, 1, ink);
+        break;
+    case 3: // heart
+        c.disc(7, 8, 3, rgb(220, 30, 40)), c.disc(13, 8, 3, rgb(220, 30, 40));
+        for (int y = 9; y < 16; ++y)
+            c.box(4 + (y - 9), y, 13 - 2 * (y - 9), 1, rgb(220, 30, 40));
+        break;
+    case 4: // question
+        c.text(6, 3, "?", rgb(40, 40, 200));
+        break;
+    case 5: // exclamation
+        c.text(6, 3, "!", rgb(200, 30, 30));
+        break;
+    case 6: // music
+        c.box(8, 4, 1, 9, ink), c.box(8, 4, 6, 2, ink), c.box(13, 4, 1, 8, ink), c.disc(7, 13, 2, ink),
+            c.disc(12, 12, 2, ink);
+        break;
+    case 7: // sweat
+        c.dot(7, 8, ink), c.dot(13, 8, ink), c.box(7, 13, 6, 1, ink), c.disc(16, 5, 2, rgb(90, 160, 240));
+        break;
+    default: // laugh
+        c.line(5, 7, 8, 6, ink), c.line(12, 6, 15, 7, ink), c.ellipse(6, 11, 9, 5, ink);
+        break;
+    }
+}
+
+void flag(Canvas c, Rgb colour, int wave)
+{
+    c.box(8, 4, 2, 26, rgb(120, 90, 60));
+    for (int x = 0; x < 16; ++x) {
+        const int dy = int(std::lround(1.5 * std::sin((x + wave * 3) * 0.6)));
+        c.box(10 + x, 5 + dy, 1, 11, colour);
+    }
+}
+
+void footprints(Canvas c, int frame)
+{
+    const Rgb print = shade(rgb(90, 70, 50), 100 - frame * 15);
+    c.ellipse(9, 6, 5, 8, print);
+    c.ellipse(18, 16, 5, 8, print);
+}
+
+void arrowBar(Canvas c, int direction)
+{
+    const Rgb red = rgb(220, 40, 40);
+    switch (direction) {
+    case 0:
+        c.box(2, 1, 28, 3, red);
+        break;
+    case 1:
+        c.box(2, 28, 28, 3, red);
+        break;
+    case 2:
+        c.box(1, 2, 3, 28, red);
+        break;
+    default:
+        c.box(28, 2, 3, 28, red);
+        break;
+    }
+}
+
+} // namespace
+
+std::vector<NamedPicture> paintResourcePictures()
+{
+    std::vector<NamedPicture> out;
+    auto add = [&](const char* name, int w, int h, const std::function<void(Canvas&)>& paint) {
+        out.push_back({name, picture(w, h, paint)});
+    };
+
+    add("HPMPBARS", 32, 4, [](Canvas& c) {
+        c.box(0, 0, 32, 2, rgb(220, 40, 40));
+        c.box(0, 2, 32, 2, rgb(50, 90, 230));
+    });
+    add("HPMPBARSBORDER", 30, 6, [](Canvas& c) { c.frame(0, 0, 30, 6, rgb(60, 50, 40)); });
+    add("NPCHPBORDER", 30, 4, [](Canvas& c) { c.frame(0, 0, 30, 4, rgb(60, 50, 40)); });
+    add("POISON", 20, 16, [](Canvas& c) {
+        c.disc(10, 9, 6, rgb(80, 200, 60));
+        c.box(9, 1, 3, 3, rgb(80, 200, 60));
+        c.dot(8, 8, Outline), c.dot(12, 8, Outline);
+    });
+    add("RESTING", 224, 32, [](Canvas& c) {
+        for (int f = 0; f < 7; ++f)
+            for (int k = 0; k < 3; ++k)
+                if (k <= f % 4)
+                    c.cell(32 * f, 0).text(4 + 8 * k, 18 - 8 * k - f % 2, "z", rgb(220, 230, 255));
+    });
+    add("FROZEN", 40, 40, [](Canvas& c) {
+        c.frame(2, 2, 36, 36, rgb(170, 220, 255));
+        c.frame(3, 3, 34, 34, rgb(120, 180, 240));
+        for (int i = 0; i < 8; ++i)
+            c.line(4 + 4 * i, 4, 4, 4 + 4 * i, rgb(200, 235, 255));
+    });
+    add("EMOTES", 21, 189, [](Canvas& c) {
+        for (int e = 0; e < 9; ++e)
+            emote(c.cell(0, 21 * e), e);
+    });
+    add("SUNKDEMON", 256, 96, [](Canvas& c) {
+        for (int side = 0; side < 2; ++side) {
+            Canvas d = c.cell(128 * side, 0);
+            const int face = side == 0 ? 1 : -1;
+            d.ellipse(24, 24, 80, 64, rgb(110, 30, 30));
+            d.ellipse(40, 40, 48, 30, rgb(150, 50, 40));
+            d.line(40, 28, 30, 6, rgb(230, 220, 200));
+            d.line(88, 28, 98, 6, rgb(230, 220, 200));
+            d.disc(64 + face * 14, 40, 4, rgb(255, 220, 40));
+            d.box(40, 86, 12, 10, rgb(80, 20, 20));
+            d.box(76, 86, 12, 10, rgb(80, 20, 20));
+        }
+    });
+    add("BIGBLUEBIRD", 766, 92, [](Canvas& c) {
+        for (int cell = 0; cell < 12; ++cell) {
+            Canvas b = c.cell(64 * cell, 0);
+            const int flap = (cell % 3) * 8;
+            b.ellipse(14, 30, 36, 44, rgb(40, 90, 210));
+            b.ellipse(20, 40, 24, 26, rgb(150, 190, 250));
+            b.line(14, 40, 2, 24 + flap, rgb(30, 70, 180));
+            b.line(50, 40, 62, 24 + flap, rgb(30, 70, 180));
+            b.disc(32, 22, 9, rgb(40, 90, 210));
+            b.box(30, 28, 5, 3, rgb(250, 190, 40));
+            b.box(24, 74, 3, 14, rgb(250, 190, 40));
+            b.box(37, 74, 3, 14, rgb(250, 190, 40));
+        }
+    });
+    add("POTIONICONS", 49, 11, [](Canvas& c) {
+        const Rgb colours[7] = {rgb(220, 40, 40),  rgb(50, 90, 230),  rgb(60, 200, 80),  rgb(240, 200, 40),
+                                rgb(170, 60, 220), rgb(240, 130, 30), rgb(230, 230, 240)};
+        for (int p = 0; p < 7; ++p) {
+            c.box(7 * p + 2, 0, 3, 3, rgb(200, 210, 220));
+            c.box(7 * p + 1, 3, 5, 7, colours[p]);
+        }
+    });
+    add("MAPEDITORICON", 16, 15, [](Canvas& c) {
+        c.line(2, 12, 12, 2, rgb(240, 200, 60));
+        c.line(3, 13, 13, 3, rgb(200, 160, 40));
+        c.line(2, 13, 3, 13, rgb(60, 60, 60));
+        c.dot(13, 2, rgb(240, 120, 140));
+    });
+    add("CHATBUBBLE", 21, 20, [](Canvas& c) {
+        c.ellipse(1, 1, 19, 14, rgb(245, 245, 245));
+        c.line(5, 13, 3, 18, rgb(245, 245, 245));
+        c.line(6, 13, 4, 18, rgb(245, 245, 245));
+        for (int i = 0; i < 3; ++i)
+            c.box(6 + 4 * i, 7, 2, 2, Outline);
+    });
+    add("WEBLINK", 43, 40, [](Canvas& c) {
+        c.disc(21, 18, 15, rgb(60, 120, 220));
+        c.ring(21, 18, 15, rgb(220, 230, 255));
+        c.box(6, 18, 31, 1, rgb(220, 230, 255));
+        c.ellipse(14, 3, 15, 31, rgb(60, 120, 220));
+        c.text(9, 27, "www", rgb(255, 255, 255));
+    });
+    add("DUELICON", 24, 24, [](Canvas& c) {
+        c.line(3, 20, 20, 3, rgb(210, 210, 220));
+        c.line(3, 3, 20, 20, rgb(210, 210, 220));
+        c.box(2, 17, 5, 2, rgb(160, 110, 50));
+        c.box(17, 17, 5, 2, rgb(160, 110, 50));
+    });
+    add("CTFFLAGS", 64, 96, [](Canvas& c) {
+        for (int team = 0; team < 2; ++team) {
+            const Rgb colour = team == 0 ? rgb(40, 80, 230) : rgb(220, 40, 40);
+            for (int row = 0; row < 3; ++row)
+                flag(c.cell(32 * team, 32 * row), colour, row);
+        }
+    });
+    add("CONTAINERSLOT", 32, 32, [](Canvas& c) {
+        c.box(0, 0, 32, 32, rgb(60, 50, 40));
+        c.box(2, 2, 28, 28, rgb(35, 30, 25));
+        c.frame(0, 0, 32, 32, rgb(150, 120, 80));
+    });
+    add("PARTYICON", 24, 13, [](Canvas& c) {
+        for (int i = 0; i < 3; ++i)
+            c.line(4 + 6 * i, 10, 7 + 6 * i, 3, rgb(80, 220, 90)),
+                c.line(7 + 6 * i, 3, 10 + 6 * i, 10, rgb(80, 220, 90));
+    });
+    add("TARGETICON", 24, 13, [](Canvas& c) {
+        const Rgb red = rgb(240, 50, 40);
+        c.box(0, 0, 6, 2, red), c.box(0, 0, 2, 6, red), c.box(18, 0, 6, 2, red), c.box(22, 0, 2, 6, red);
+        c.box(0, 11, 6, 2, red), c.box(0, 7, 2, 6, red), c.box(18, 11, 6, 2, red), c.box(22, 7, 2, 6, red);
+    });
+    add("BOMBANI", 64, 352, [](Canvas& c) {
+        for (int f = 0; f < 11; ++f)
+            for (int col = 0; col < 2; ++col) {
+                Canvas b = c.cell(32 * col, 32 * f);
+                b.disc(15, 19, 9, rgb(50, 50, 60));
+                b.dot(12, 15, rgb(140, 140, 160));
+                const int fuse = 10 - f; // the fuse burns down frame by frame
+                b.line(19, 11, 19 + fuse / 2, 11 - fuse / 2, rgb(200, 180, 120));
+                b.disc(19 + fuse / 2, 11 - fuse / 2, col == 0 ? 1 : 2, col == 0 ? rgb(255, 200, 40) : rgb(255, 90, 30));
+            }
+    });
+    add("EXPLOSION", 180, 1215, [](Canvas& c) {
+        for (int f = 0; f < 9; ++f) {
+            Canvas e = c.cell(0, 135 * f);
+            const int r = 12 + f * 7;
+            e.disc(90, 68, r, shade(rgb(200, 60, 20), 100 - f * 7));
+            e.disc(90, 68, r * 2 / 3, shade(rgb(250, 160, 40), 100 - f * 7));
+            if (f < 6)
+                e.disc(90, 68, r / 3, rgb(255, 245, 200));
+            for (int i = 0; i < 24; ++i) {
+                const double a = noise(i, f) * 6.283 / 256;
+                e.dot(90 + int((r + 6) * std::cos(a)), 68 + int((r + 6) * std::sin(a)), rgb(255, 200, 80));
+            }
+        }
+    });
+    add("TILENUMS", 18, 226, [](Canvas& c) {
+        for (int n = 1; n <= 25; ++n)
+            c.number(1, 9 * (n - 1) + 1, n, rgb(255, 240, 80));
+    });
+    add("DIRBLOCKS", 32, 128, [](Canvas& c) {
+        for (int d = 0; d < 4; ++d)
+            arrowBar(c.cell(0, 32 * d), d);
+    });
+    add("PRESETTILEGRID", 320, 320, [](Canvas& c) {
+        for (int i = 0; i <= 10; ++i) {
+            c.box(std::min(32 * i, 319), 0, 1, 320, rgb(200, 200, 200));
+            c.box(0, std::min(32 * i, 319), 320, 1, rgb(200, 200, 200));
+        }
+    });
+    add("FOOTPRINTS", 128, 32, [](Canvas& c) {
+        for (int f = 0; f < 4; ++f)
+            footprints(c.cell(32 * f, 0), f);
+    });
+    add("NOFOOTPRINTS", 32, 32, [](Canvas& c) {
+        footprints(c, 0);
+        c.line(3, 3, 28, 28, rgb(230, 40, 40));
+        c.line(4, 3, 29, 28, rgb(230, 40, 40));
+    });
+    // Overlays the set holds but no drawing step shows (night and dawn tints, dithered).
+    const struct {
+        const char* name;
+        Rgb colour;
+        int step;
+    } tints[] = {{"NIGHT", rgb(10, 10, 50), 2}, {"NIGHT2", rgb(5, 5, 30), 2}, {"DAWN", rgb(120, 60, 40), 3}};
+    for (const auto& tint : tints)
+        add(tint.name, 32, 32, [&](Canvas& c) {
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x)
+                    if ((x + y) % tint.step == 0)
+                        c.dot(x, y, tint.colour);
+        });
+    return out;
+}
+
+namespace {
+
+// Twips to pixels (15 twips a pixel).
+constexpr int px(int twips)
+{
+    return twips / 15;
+}
+
+void parchment(Canvas& c, int w, int h, int seed)
+{
+    c.texture(0, 0, w, h, rgb(214, 196, 156), seed, 16);
+    c.frame(0, 0, w, h, rgb(90, 60, 30));
+    c.frame(1, 1, w - 2, h - 2, rgb(150, 110, 60));
+    c.frame(2, 2, w - 4, h - 4, rgb(235, 220, 185));
+}
+
+} // namespace
+
+std::vector<NamedPicture> paintStartWindow()
+{
+    std::vector<NamedPicture> out;
+    out.push_back({"", picture(400, 360, [](Canvas& c) {
+                       // Sky, hills and a path; the menu plates on the left, a title strip on top.
+                       for (int y = 0; y < 360; ++y)
+                           c.box(0, y, 400, 1,
+                                 mix(rgb(60, 90, 160), rgb(250, 200, 140), y * 100 / 200 > 100 ? 100 : y * 100 / 200));
+                       for (int x = 0; x < 400; ++x) {
+                           const int hill = 200 + int(18 * std::sin(x * 0.021) + 9 * std::sin(x * 0.057));
+                           c.box(x, hill, 1, 360 - hill, rgb(60, 120, 55));
+                           const int near = 250 + int(12 * std::sin(x * 0.033 + 1.0));
+                           c.box(x, near, 1, 360 - near, rgb(45, 100, 45));
+                       }
+                       c.texture(0, 250, 400, 110, rgb(45, 100, 45), 77, 20);
+                       Canvas art = c.cell(330, 214);
+                       paintCharacter(art, 7, 1, 0);
+                       paintCharacter(c.cell(300, 220), 12, 3, 1);
+                       c.box(0, 0, 400, 15, rgb(50, 35, 20));
+                       c.text(6, 1, "Velmora", rgb(250, 220, 140));
+                       c.plate(px(5715), 0, px(300), px(225), rgb(150, 40, 30));
+                       c.text(px(5715) + 6, 1, "x", rgb(255, 240, 220));
+                       const struct {
+                           int left, top, width, height;
+                           const char* label;
+                       } buttons[] = {{195, 1275, 1890, 450, "New Account"},
+                                      {195, 1800, 1905, 435, "Login"},
+                                      {195, 2355, 1875, 435, "Delete Account"},
+                                      {180, 2910, 1920, 450, "Credits"},
+                                      {180, 3465, 1905, 480, "Quit"}};
+                       for (const auto& b : buttons) {
+                           const int w = px(b.width), h = px(b.height);
+                           c.plate(px(b.left), px(b.top), w, h, rgb(120, 80, 40));
+                           const int textWidth = int(std::string_view(b.label).size()) * 8;
+                           c.text(px(b.left) + (w - textWidth) / 2, px(b.top) + (h - 13) / 2, b.label,
+                                  rgb(255, 230, 160));
+                       }
+                       // The status box's frame and the maker's mark in the bottom-right corner.
+                       c.box(px(185) - 2, px(4255) - 2, px(4300) + 4, px(960) + 4, rgb(40, 30, 20));
+                       c.plate(px(4525), px(4240), px(1365), px(1000), rgb(70, 60, 90));
+                       c.text(px(4525) + 10, px(4240) + 20, "Velmora", rgb(230, 220, 255));
+                       c.text(px(4525) + 18, px(4240) + 36, "games", rgb(200, 190, 230));
+                   })});
+    const char* panels[] = {"picLoginMenu",   "picNewAccountMenu", "picDelAccountMenu",
+                            "picChangePass",  "picCharsMenu",      "picNewCharMenu",
+                            "picCreditsMenu", "picUpdater",        "picTermsConditionsUpdate"};
+    int seed = 1;
+    for (const char* panel : panels)
+        out.push_back(
+            {panel, picture(px(3570), px(2730), [&](Canvas& c) { parchment(c, px(3570), px(2730), seed++); })});
+    out.push_back({"picMotd", picture(px(5625), px(3750), [](Canvas& c) { parchment(c, px(5625), px(3750), 40); })});
+    out.push_back(
+        {"picPleaseWait", picture(px(2415), px(720), [](Canvas& c) { parchment(c, px(2415), px(720), 41); })});
+    return out;
+}
+
+} // namespace velmora::art

@@ -1,0 +1,21 @@
+#pragma once
+// The named pictures of the map view and the start window's backgrounds.
+#include "assets/generator/Canvas.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora::art {
+
+struct NamedPicture {
+    std::string name;
+    Surface picture;
+};
+
+// Every named picture at the size the drawing code copies from.
+std::vector<NamedPicture> paintResourcePictures();
+
+// The start window (400 x 360) and its panels, named by control ("" for the window itself).
+std::vector<NamedPicture> paintStartWindow();
+
+} // namespace velmora::art

@@ -1,0 +1,97 @@
+// The art generator: paints every picture the client loads and writes it where a program folder keeps it.
+//
+//   velmora_artgen <program folder>
+//
+// Writes data/velmoradata.0 .. .8 (the graphics packs) and art/*.bmp (named pictures and window
+// backgrounds). Files whose content did not change are left alone.
+#include "assets/generator/Pictures.h"
+#include "assets/generator/Sheets.h"
+#include "client/net/modEncryption.h"
+#include "client/records/modGraphicsPack.h"
+#include "client/render/GameArt.h"
+#include "platform/sys/Paths.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+using namespace velmora;
+
+namespace {
+
+void appendInt32(std::string& out, std::int32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(char((std::uint32_t(value) >> (8 * i)) & 0xFF));
+}
+
+// A pack of one entry: the sheet as a bitmap file, its name enciphered as the client's packs carry it.
+std::string packOf(const std::string& entryName, const art::Surface& sheet)
+{
+    const std::string bitmap = sheet.toBitmap();
+    std::string name = BlockEncryptHex(entryName, DefaultCipherKey);
+    name.resize(GraphicsPackNameSize, ' ');
+    std::string pack;
+    pack.push_back(1); // entry count (int16)
+    pack.push_back(0);
+    appendInt32(pack, 0);
+    appendInt32(pack, std::int32_t(bitmap.size()));
+    appendInt32(pack, GraphicsPackHeaderSize + GraphicsPackRecordSize + 1); // counted from 1
+    pack += name;
+    return pack + bitmap;
+}
+
+bool write(const fs::path& folder, const std::string& relative, const std::string& bytes)
+{
+    std::string native = relative;
+    for (char& c : native)
+        if (c == '\\')
+            c = '/';
+    const fs::path path = folder / native;
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    if (const auto old = platform::readFile(path); old && *old == bytes)
+        return true;
+    if (!platform::writeFileAtomic(path, bytes)) {
+        std::fprintf(stderr, "velmora_artgen: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: velmora_artgen <program folder>\n");
+        return 2;
+    }
+    const fs::path folder = argv[1];
+    bool ok = true;
+
+    const struct {
+        int pack;
+        const char* entry;
+        art::Surface (*paint)();
+    } packs[] = {
+        {PackTiles, "tiles.bmp", [] { return art::paintTiles(false); }},
+        {PackSpells, "spells.bmp", [] { return art::paintSpells(32, art::SpellRows); }},
+        {PackItems, "items.bmp", art::paintItems},
+        {PackBigSpells, "bigspells.bmp", [] { return art::paintSpells(96, art::BigSpellRows); }},
+        {PackWeather1, "weather1.bmp", art::paintWeatherRain},
+        {PackWeather2, "weather2.bmp", art::paintWeatherSnow},
+        {PackSprites, "sprites.bmp", art::paintSprites},
+        {PackTilesNight, "tiles_night.bmp", [] { return art::paintTiles(true); }},
+        {PackBigSprites, "bigsprites.bmp", art::paintBigSprites},
+    };
+    for (const auto& p : packs)
+        ok &= write(folder, GraphicsPackFile(p.pack), packOf(p.entry, p.paint()));
+
+    for (const auto& picture : art::paintResourcePictures())
+        ok &= write(folder, ResourcePictureFile(picture.name), picture.picture.toBitmap());
+    for (const auto& picture : art::paintStartWindow())
+        ok &= write(folder, WindowPictureFile("frmMainMenu", picture.name), picture.picture.toBitmap());
+    return ok ? 0 : 1;
+}
