@@ -65,10 +65,12 @@ void MouseHandlers::mouseReleased(QWidget* self, QMouseEvent* e)
 
 void MouseHandlers::mouseDoubleClicked(QMouseEvent* e)
 {
-    raise(onMouseDown, mouseButtonCode(e->button()), e);
+    // The second press of a double click is the DblClick itself: no MouseDown, and no Click follows.
     if (e->button() == Qt::LeftButton) {
         releaseEndsDoubleClick_ = true;
         raiseEvent(onDblClick);
+    } else {
+        raise(onMouseDown, mouseButtonCode(e->button()), e);
     }
 }
 

@@ -4,7 +4,8 @@
 // (1 Shift, 2 Ctrl, 4 Alt) and the pointer position in pixels, or in twips for controls that ask.
 //
 // Order for one press: MouseDown, MouseUp, then Click when the left button was released over the
-// control. A double click raises MouseDown, DblClick and MouseUp (no second Click).
+// control. A double click raises MouseDown, MouseUp, Click, then DblClick and MouseUp (the second
+// press raises no MouseDown, the second release no Click).
 #include <QMouseEvent>
 #include <functional>
 
@@ -68,7 +69,7 @@ protected:
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
-        Base::mouseDoubleClickEvent(e);
+        // Not passed to Qt's default, which would treat the second press as a press.
         e->accept();
         mouseDoubleClicked(e);
     }
