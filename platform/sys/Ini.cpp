@@ -46,41 +46,71 @@ Stamp stampOf(const std::string& path)
     return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
 }
 
-// One parsed file: its lines as they are (without line ends) and an index of sections and keys.
+// One parsed file: its lines as they are (without line ends), in blocks that each start with a section
+// line (the first block holds what comes before any section), and an index of sections and keys.
+// New keys go after the last non-blank line of their section, so no indexed line ever moves and a write
+// updates the index in place.
 struct IniFile {
+    struct Block {
+        std::vector<std::string> lines; // lines[0] is the "[name]" line, except in the first block
+        std::size_t used = 0;           // lines up to and including the last non-blank one
+    };
+    struct Line {
+        std::size_t block;
+        std::size_t line;
+    };
     struct Section {
-        std::size_t header = 0; // line of the first "[name]"
-        std::size_t last = 0;   // last non-blank line of that first block (where new keys go after)
-        std::unordered_map<std::string, std::size_t> keys; // lower-case key -> line (first wins)
+        std::size_t block;                          // the first block of that name: where new keys go
+        std::unordered_map<std::string, Line> keys; // lower-case key -> first line of it, in any block
     };
 
     Stamp stamp;
-    std::vector<std::string> lines;
+    bool dirty = false;                   // changed in a batch, not yet written
+    FileAccess access = FileAccess::Keep; // for the next write
+    std::vector<Block> blocks = std::vector<Block>(1);
     std::string eol = "\r\n";
-    std::unordered_map<std::string, Section> sections; // lower-case name -> first section
+    std::unordered_map<std::string, Section> sections; // lower-case name -> section
+
+    void clear()
+    {
+        blocks.assign(1, Block{});
+        sections.clear();
+        eol = "\r\n";
+    }
 
     void parse(std::string_view text)
     {
-        lines.clear();
-        eol = "\r\n";
+        clear();
         std::size_t pos = 0;
         bool first = true;
+        Section* current = nullptr;
         while (pos < text.size()) {
             std::size_t end = text.find('\n', pos);
             const bool hasEnd = end != std::string_view::npos;
             if (!hasEnd)
                 end = text.size();
             std::string_view line = text.substr(pos, end - pos);
+            pos = end + 1;
             const bool cr = !line.empty() && line.back() == '\r';
             if (cr)
                 line.remove_suffix(1);
             if (first && hasEnd && !cr)
                 eol = "\n"; // keep the file's own line ends
             first = false;
-            lines.emplace_back(line);
-            pos = end + 1;
+
+            if (auto name = sectionName(line)) {
+                blocks.emplace_back();
+                current = &sections.try_emplace(asciiLower(*name), Section{blocks.size() - 1, {}}).first->second;
+            } else if (current) {
+                if (auto kv = keyValue(line))
+                    current->keys.try_emplace(asciiLower(kv->first),
+                                              Line{blocks.size() - 1, blocks.back().lines.size()});
+            }
+            Block& block = blocks.back();
+            block.lines.emplace_back(line);
+            if (!trimSpace(line).empty())
+                block.used = block.lines.size();
         }
-        reindex();
     }
 
     static std::optional<std::string_view> sectionName(std::string_view line)
@@ -104,77 +134,131 @@ struct IniFile {
         return std::pair{key, trimSpace(line.substr(eq + 1))};
     }
 
-    void reindex()
-    {
-        sections.clear();
-        Section* current = nullptr;
-        bool inFirstBlock = false;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (auto name = sectionName(lines[i])) {
-                auto [it, fresh] = sections.try_emplace(asciiLower(*name));
-                if (fresh)
-                    it->second.header = it->second.last = i;
-                current = &it->second;
-                inFirstBlock = fresh;
-                continue;
-            }
-            if (!current)
-                continue; // lines before the first section belong to none
-            if (inFirstBlock && !trimSpace(lines[i]).empty())
-                current->last = i;
-            if (auto kv = keyValue(lines[i]))
-                current->keys.try_emplace(asciiLower(kv->first), i);
-        }
-    }
-
     const std::string* findLine(std::string_view section, std::string_view key) const
     {
         const auto s = sections.find(asciiLower(section));
         if (s == sections.end())
             return nullptr;
         const auto k = s->second.keys.find(asciiLower(key));
-        return k == s->second.keys.end() ? nullptr : &lines[k->second];
+        return k == s->second.keys.end() ? nullptr : &blocks[k->second.block].lines[k->second.line];
+    }
+
+    Section& addSection(std::string_view name)
+    {
+        blocks.push_back(Block{{"[" + std::string(name) + "]"}, 1});
+        return sections.try_emplace(asciiLower(name), Section{blocks.size() - 1, {}}).first->second;
+    }
+
+    // Replaces the key's value in place (keeping the key's spelling in the file) or adds the key.
+    void setValue(std::string_view section, std::string_view key, std::string_view value)
+    {
+        auto s = sections.find(asciiLower(section));
+        Section& target = s != sections.end() ? s->second : addSection(section);
+        const std::string lowerKey = asciiLower(key);
+        if (const auto k = target.keys.find(lowerKey); k != target.keys.end()) {
+            std::string& line = blocks[k->second.block].lines[k->second.line];
+            line = std::string(keyValue(line)->first) + "=" + std::string(value);
+            return;
+        }
+        Block& block = blocks[target.block];
+        block.lines.insert(block.lines.begin() + static_cast<std::ptrdiff_t>(block.used),
+                           std::string(key) + "=" + std::string(value));
+        target.keys.emplace(lowerKey, Line{target.block, block.used});
+        ++block.used;
     }
 
     std::string serialize() const
     {
-        std::string out;
         std::size_t total = 0;
-        for (const auto& line : lines)
-            total += line.size() + eol.size();
+        for (const auto& block : blocks)
+            for (const auto& line : block.lines)
+                total += line.size() + eol.size();
+        std::string out;
         out.reserve(total);
-        for (const auto& line : lines) {
-            out += line;
-            out += eol;
-        }
+        for (const auto& block : blocks)
+            for (const auto& line : block.lines) {
+                out += line;
+                out += eol;
+            }
         return out;
     }
 };
+
+// Writes the entry's lines to disk. On failure the cached copy is dropped, so the next use re-reads the
+// file as it still is.
+bool store(IniFile& entry, const std::string& path)
+{
+    entry.dirty = false;
+    if (!writeFileAtomic(path, entry.serialize(), entry.access)) {
+        entry.stamp = Stamp{};
+        entry.stamp.size = -1; // never equal to a real file's stamp
+        return false;
+    }
+    entry.access = FileAccess::Keep;
+    entry.stamp = stampOf(path);
+    return true;
+}
 
 class IniCache {
 public:
     template <typename F> auto withFile(const fs::path& file, F&& use)
     {
         std::lock_guard lock(mutex_);
-        const std::string key = keyFor(file);
+        auto [key, now] = locate(file);
         IniFile& entry = files_[key];
-        const Stamp now = stampOf(key);
         if (!(now == entry.stamp)) {
+            // Changed on disk (or never read). Pending batched changes lose against an outside
+            // change: the outside writer replaced or deleted the file after them.
             entry.stamp = now;
-            if (now.exists) {
+            entry.dirty = false;
+            if (now.exists)
                 entry.parse(readFile(key).value_or(std::string()));
-            } else {
-                entry.lines.clear();
-                entry.reindex();
-            }
+            else
+                entry.clear();
         }
         return use(entry, key);
+    }
+
+    // Stores the entry now, or at the end of the running batch.
+    bool write(IniFile& entry, const std::string& path, FileAccess access)
+    {
+        if (access == FileAccess::OwnerOnly)
+            entry.access = access;
+        if (batchDepth_ == 0)
+            return store(entry, path);
+        if (!fs::is_directory(fs::path(path).parent_path())) {
+            entry.stamp = Stamp{};
+            entry.stamp.size = -1; // drop the change: the file could never be written
+            return false;
+        }
+        entry.dirty = true;
+        return true;
+    }
+
+    void beginBatch()
+    {
+        std::lock_guard lock(mutex_);
+        ++batchDepth_;
+    }
+
+    bool endBatch()
+    {
+        std::lock_guard lock(mutex_);
+        if (batchDepth_ > 0 && --batchDepth_ > 0)
+            return true;
+        return flushLocked();
+    }
+
+    bool flush()
+    {
+        std::lock_guard lock(mutex_);
+        return flushLocked();
     }
 
     void forget(const fs::path& file)
     {
         std::lock_guard lock(mutex_);
-        files_.erase(keyFor(file));
+        files_.erase(locate(file).first);
         aliases_.erase(file.native());
     }
 
@@ -186,26 +270,38 @@ public:
     }
 
 private:
-    // One key per file: "\" converted, names matched without regard to case, made absolute, with
-    // symbolic links and "." / ".." resolved. Remembered per absolute spelling while the file exists.
-    std::string keyFor(const fs::path& file)
+    bool flushLocked()
     {
-        const auto alias = aliases_.find(file.native());
-        if (alias != aliases_.end()) {
-            if (stampOf(alias->second).exists)
-                return alias->second;
+        bool ok = true;
+        for (auto& [path, entry] : files_)
+            if (entry.dirty)
+                ok = store(entry, path) && ok;
+        return ok;
+    }
+
+    // The cache key of a file and its state on disk. One key per file: "\" converted, names matched
+    // without regard to case, made absolute, with symbolic links and "." / ".." resolved. The key is
+    // remembered per absolute spelling while the file exists, so a read costs one stat().
+    std::pair<std::string, Stamp> locate(const fs::path& file)
+    {
+        if (const auto alias = aliases_.find(file.native()); alias != aliases_.end()) {
+            Stamp now = stampOf(alias->second);
+            if (now.exists)
+                return {alias->second, now};
             aliases_.erase(alias);
         }
         std::error_code ec;
-        fs::path resolved = fs::absolute(resolvePath(file.native()), ec);
-        fs::path canonical = fs::weakly_canonical(resolved, ec);
+        const fs::path resolved = fs::absolute(resolvePath(file.native()), ec);
+        const fs::path canonical = fs::weakly_canonical(resolved, ec);
         std::string key = ec ? resolved.lexically_normal().native() : canonical.native();
-        if (file.is_absolute() && stampOf(key).exists)
+        Stamp now = stampOf(key);
+        if (file.is_absolute() && now.exists)
             aliases_[file.native()] = key;
-        return key;
+        return {std::move(key), now};
     }
 
     std::mutex mutex_;
+    int batchDepth_ = 0;
     std::unordered_map<std::string, std::string> aliases_;
     std::unordered_map<std::string, IniFile> files_;
 };
@@ -224,25 +320,6 @@ bool hasLineBreak(std::string_view s)
 bool validSection(std::string_view section)
 {
     return !hasLineBreak(section) && section.find(']') == std::string_view::npos;
-}
-
-// Writes the entry's lines to disk; on failure the cached copy is dropped so the next use re-reads
-// the unchanged file.
-bool store(IniFile& entry, const std::string& path, FileAccess access)
-{
-    if (!writeFileAtomic(path, entry.serialize(), access)) {
-        entry.stamp = Stamp{};
-        entry.stamp.size = -1; // never equal to a real file: forces a re-read
-        return false;
-    }
-    entry.stamp = stampOf(path);
-    return true;
-}
-
-std::size_t appendSection(IniFile& entry, std::string_view section)
-{
-    entry.lines.push_back("[" + std::string(section) + "]");
-    return entry.lines.size() - 1;
 }
 
 } // namespace
@@ -286,20 +363,8 @@ bool Ini::putString(const fs::path& file, std::string_view section, std::string_
         return false;
     const std::string_view trimmedSection = trimSpace(section);
     return cache().withFile(file, [&](IniFile& entry, const std::string& path) {
-        const std::string newLine = std::string(name) + "=" + std::string(trimSpace(value));
-        const auto s = entry.sections.find(asciiLower(trimmedSection));
-        if (s == entry.sections.end()) {
-            appendSection(entry, trimmedSection);
-            entry.lines.push_back(newLine);
-        } else if (const auto k = s->second.keys.find(asciiLower(name)); k != s->second.keys.end()) {
-            // In place, keeping the key's spelling in the file.
-            entry.lines[k->second] =
-                std::string(IniFile::keyValue(entry.lines[k->second])->first) + "=" + std::string(trimSpace(value));
-        } else {
-            entry.lines.insert(entry.lines.begin() + static_cast<std::ptrdiff_t>(s->second.last + 1), newLine);
-        }
-        entry.reindex();
-        return store(entry, path, access);
+        entry.setValue(trimmedSection, name, trimSpace(value));
+        return cache().write(entry, path, access);
     });
 }
 
@@ -317,10 +382,32 @@ bool Ini::addSection(const fs::path& file, std::string_view section, FileAccess 
     return cache().withFile(file, [&](IniFile& entry, const std::string& path) {
         if (entry.sections.count(asciiLower(trimSpace(section))))
             return true;
-        appendSection(entry, trimSpace(section));
-        entry.reindex();
-        return store(entry, path, access);
+        entry.addSection(trimSpace(section));
+        return cache().write(entry, path, access);
     });
+}
+
+Ini::Batch::Batch()
+{
+    cache().beginBatch();
+}
+
+Ini::Batch::~Batch()
+{
+    finish();
+}
+
+bool Ini::Batch::finish()
+{
+    if (finished_)
+        return true;
+    finished_ = true;
+    return cache().endBatch();
+}
+
+bool Ini::flush()
+{
+    return cache().flush();
 }
 
 void Ini::forget(const fs::path& file)

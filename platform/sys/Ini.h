@@ -15,7 +15,8 @@
 // - a write is refused (false, nothing changed) when the value, key or section holds CR or LF, the key
 //   is empty or holds "=", the section holds "]", or the file cannot be written.
 //
-// Caching: each file is parsed once and kept; writes go through the cache and to disk at once. Before a
+// Caching: each file is parsed once and kept; writes go through the cache and to disk at once (or at the
+// end of a Batch, see below). Before a
 // cached file is used it is checked with one stat(): a change of size, modification time or inode (an
 // outside write, a delete, a replace) makes it re-read. Two paths naming the same file (another case of
 // an existing name, "\" instead of "/", "." and "..", a symbolic link) share one entry.
@@ -46,6 +47,29 @@ public:
     static bool hasSection(const std::filesystem::path& file, std::string_view section);
     static bool addSection(const std::filesystem::path& file, std::string_view section,
                            FileAccess access = FileAccess::Keep);
+
+    // Groups many writes. While a Batch is alive, writes change the cache only, and each changed file is
+    // written once when the outermost Batch ends (finish() or the destructor). Reads through Ini see the
+    // changes at once; anything reading the file otherwise sees them at the end. A change made on disk by
+    // someone else in between wins over the pending ones (a file deleted and then rewritten through Ini
+    // keeps only the new keys; delete a file before the batch that rewrites it). Use it for bulk writers such as a map save: each write-through replaces
+    // the whole file, which costs about a millisecond on a journalling file system.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // Ends the batch; when it is the outermost one, writes the changed files. False when a file
+        // could not be written (its pending changes are dropped and the file stays as it was).
+        bool finish();
+
+    private:
+        bool finished_ = false;
+    };
+
+    // Writes every pending change now; false when a file could not be written.
+    static bool flush();
 
     // Drops the cached copy of one file / of every file (tests, and code that deletes files it wrote).
     static void forget(const std::filesystem::path& file);

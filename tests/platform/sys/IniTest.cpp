@@ -203,4 +203,36 @@ TEST_F(IniTest, SectionsCanBeTestedAndAddedEmpty)
     EXPECT_EQ(bytes(), "[Software\\vx1]\r\n");
 }
 
+TEST_F(IniTest, ABatchWritesEachFileOnceAtItsEnd)
+{
+    const fs::path second = home.file("data/second.ini");
+    {
+        Ini::Batch batch;
+        ASSERT_TRUE(Ini::putString(file, "A", "x", "1"));
+        ASSERT_TRUE(Ini::putString(file, "B", "y", "2"));
+        ASSERT_TRUE(Ini::putString(file, "A", "z", "3"));
+        ASSERT_TRUE(Ini::putString(second, "S", "k", "v"));
+        {
+            Ini::Batch nested; // ends without writing: the outer batch is still running
+        }
+        EXPECT_EQ(Ini::getString(file, "A", "z"), "3"); // reads see the pending change
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_FALSE(Ini::putString(home.file("nofolder/x.ini"), "S", "k", "v"));
+        EXPECT_TRUE(batch.finish());
+    }
+    EXPECT_EQ(bytes(), "[A]\r\nx=1\r\nz=3\r\n[B]\r\ny=2\r\n");
+    EXPECT_EQ(home.read("data/second.ini"), "[S]\r\nk=v\r\n");
+}
+
+TEST_F(IniTest, AnOutsideChangeDuringABatchWinsOverPendingWrites)
+{
+    ASSERT_TRUE(Ini::putString(file, "Map", "old", "1"));
+    Ini::Batch batch;
+    ASSERT_TRUE(Ini::putString(file, "Map", "stale", "1"));
+    fs::remove(file); // deleted by someone else after the pending write
+    ASSERT_TRUE(Ini::putString(file, "Map", "new", "2"));
+    EXPECT_TRUE(batch.finish());
+    EXPECT_EQ(bytes(), "[Map]\r\nnew=2\r\n");
+}
+
 } // namespace
