@@ -28,20 +28,25 @@ public:
     static constexpr std::size_t Length = N;
 
     FixedText() { blank(); }
-    FixedText(std::string_view text) { assign(text); } // NOLINT: converts like the field it stands for
-
-    FixedText& operator=(std::string_view text)
+    // Converts like the field it stands for: a text of any length becomes exactly N characters.
+    FixedText(std::string_view text) { assign(text); } // NOLINT(google-explicit-constructor)
+    FixedText(const char* text)
     {
-        assign(text);
-        return *this;
-    }
+        assign(text ? std::string_view(text) : std::string_view());
+    }                                                    // NOLINT(google-explicit-constructor)
+    FixedText(const std::string& text) { assign(text); } // NOLINT(google-explicit-constructor)
+
+    FixedText& operator=(std::string_view text) { return assign(text); }
+    FixedText& operator=(const char* text) { return assign(text ? std::string_view(text) : std::string_view()); }
+    FixedText& operator=(const std::string& text) { return assign(text); }
 
     // Stores the text blank-padded or cut to N characters.
-    void assign(std::string_view text)
+    FixedText& assign(std::string_view text)
     {
         const std::size_t kept = std::min(text.size(), N);
         std::copy_n(text.begin(), kept, chars_.begin());
         std::fill(chars_.begin() + kept, chars_.end(), ' ');
+        return *this;
     }
 
     // N blanks: the value the clear routines write.
