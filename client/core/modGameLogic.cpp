@@ -7,11 +7,9 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Paths.h"
-#include "platform/ui/Colors.h"
 #include "platform/ui/DoEvents.h"
 #include "platform/ui/MsgBox.h"
 
-#include <QTextEdit>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -154,13 +152,7 @@ void AppendMenuStatus(std::string_view text, int colour)
     mirrorStatusLine(text, colour);
 
     auto& menu = platform::forms::get<frmMainMenu>();
-    QTextEdit* box = menu.txtStatusMessage;
-    const bool first = box->document()->isEmpty();
-    box->moveCursor(QTextCursor::End);
-    box->setTextColor(platform::qbColor(colour));
-    box->insertPlainText((first ? QString() : QStringLiteral("\n")) + platform::toUnicode(text));
-    box->moveCursor(QTextCursor::End);
-    box->ensureCursorVisible();
+    menu.txtStatusMessage->appendLine(platform::toUnicode(text), colour);
     if (menu.isVisible()) {
         menu.activateWindow();
         menu.setFocus();

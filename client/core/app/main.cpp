@@ -1,12 +1,35 @@
 // The client program: start-up prepares the windows and returns; the event loop runs until the program ends.
+#include "client/core/app/TestControl.h"
 #include "client/core/modGameLogic.h"
+#include "client/net/modClientTCP.h"
 
 #include <QApplication>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Test-only: VELMORA_CONNECT_TIMEOUT_MS shortens each connect attempt so end-to-end tests of the retries
+// finish quickly. Players never set it.
+void applyTestConnectTimeout()
+{
+    const char* value = std::getenv("VELMORA_CONNECT_TIMEOUT_MS");
+    if (value == nullptr)
+        return;
+    char* end = nullptr;
+    const long ms = std::strtol(value, &end, 10);
+    if (end != value && *end == '\0' && ms > 0 && ms <= velmora::kConnectAttemptMs)
+        velmora::GameConnection().setAttemptTimeoutMs(static_cast<int>(ms));
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (!velmora::Main())
         return 1;
+    applyTestConnectTimeout();
+    velmora::StartTestControl();
     return app.exec();
 }

@@ -10,12 +10,7 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
-#include <QScrollBar>
-#include <QTextEdit>
-#include <QTimer>
 #include <cmath>
 
 namespace velmora {
@@ -53,9 +48,9 @@ constexpr ToolbarEntry kToolbar[frmMainVelmora::kToolbarButtons] = {
 
 // A plain picture standing in for the window's art until the art is painted: a framed rectangle with a
 // caption, so buttons and tabs can be told apart.
-QPixmap plainPicture(int w, int h, const QColor& fill, const QString& caption = {})
+QImage plainPicture(int w, int h, const QColor& fill, const QString& caption = {})
 {
-    QPixmap pixmap(w, h);
+    QImage pixmap(w, h, QImage::Format_RGB32);
     pixmap.fill(fill);
     QPainter painter(&pixmap);
     painter.setPen(fill.lighter(160));
@@ -107,14 +102,25 @@ frmMainVelmora::frmMainVelmora()
     onMouseMove = [this](int, int, float, float) { ClearButtonSel(""); };
 }
 
-platform::ClickLabel* frmMainVelmora::box(QWidget* parent, const char* name, int x, int y, int w, int h, bool visible)
+platform::PictureBox* frmMainVelmora::box(QWidget* parent, const char* name, int x, int y, int w, int h, bool visible)
 {
-    auto* b = new platform::ClickLabel(parent);
+    auto* b = new platform::PictureBox(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(x, y, w, h);
-    b->setAutoFillBackground(true);
+    b->setBackColor(QColor(48, 48, 60));
+    b->Cls();
     b->setVisible(visible);
     return b;
+}
+
+platform::ClickLabel* frmMainVelmora::linkLabel(QWidget* parent, const char* name, int x, int y, int w, int h,
+                                                bool visible)
+{
+    auto* l = new platform::ClickLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(x, y, w, h);
+    l->setVisible(visible);
+    return l;
 }
 
 QLabel* frmMainVelmora::label(const char* name, int x, int y, int w, int h)
@@ -125,13 +131,10 @@ QLabel* frmMainVelmora::label(const char* name, int x, int y, int w, int h)
     return l;
 }
 
-QTimer* frmMainVelmora::timer(const char* name, int intervalMs, bool enabled)
+platform::Timer* frmMainVelmora::timer(const char* name, int intervalMs, bool enabled)
 {
-    auto* t = new QTimer(this);
+    auto* t = new platform::Timer(this, intervalMs, enabled);
     t->setObjectName(QString::fromLatin1(name));
-    t->setInterval(intervalMs);
-    if (enabled)
-        t->start();
     return t;
 }
 
@@ -145,7 +148,7 @@ void frmMainVelmora::buildControls()
     for (int i = 0; i < kToolbarButtons; ++i) {
         toolbar_[i] = box(this, kToolbar[i].name, 524, kToolbar[i].top, 60, 22);
         toolbarNormal_[i] = plainPicture(60, 22, QColor(60, 60, 90), QString::fromLatin1(kToolbar[i].key));
-        toolbar_[i]->setPixmap(toolbarNormal_[i]);
+        toolbar_[i]->setPicture(toolbarNormal_[i]);
     }
     picEquip = toolbar_[0];
     picInventory = toolbar_[1];
@@ -180,9 +183,9 @@ void frmMainVelmora::buildControls()
     lblDEF = label("lblDEF", 600, 220, 60, 14);
     lblMagi = label("lblMagi", 600, 236, 60, 14);
     lblSpeed = label("lblSpeed", 600, 252, 60, 14);
-    lblInvisible = box(this, "lblInvisible", 600, 340, 80, 14, false);
+    lblInvisible = linkLabel(this, "lblInvisible", 600, 340, 80, 14, false);
     imgInvisible = box(this, "imgInvisible", 584, 340, 14, 14, false);
-    lblGuildShop = box(this, "lblGuildShop", 600, 356, 80, 14, false);
+    lblGuildShop = linkLabel(this, "lblGuildShop", 600, 356, 80, 14, false);
     imgGuildShop = box(this, "imgGuildShop", 584, 356, 14, 14, false);
     imgQuit = box(this, "imgQuit", 745, 8, 24, 14);
     imgWebOpen = box(this, "imgWebOpen", 600, 300, 60, 14);
@@ -195,16 +198,16 @@ void frmMainVelmora::buildControls()
     picInv = box(this, "picInv", 0, 0, 217, 280, false);
     picInvShowBorder = box(picInv, "picInvShowBorder", 8, 24, 192, 224);
     picInvShow = box(picInvShowBorder, "picInvShow", 0, 0, 192, 3200);
-    scrlInv = new QScrollBar(Qt::Vertical, picInv);
+    scrlInv = new platform::ScrollBar(Qt::Vertical, picInv);
     scrlInv->setObjectName(QStringLiteral("scrlInv"));
     scrlInv->setGeometry(200, 24, 16, 224);
     picInvText = box(this, "picInvText", 0, 0, 217, 262, false);
-    lstInv = new QListWidget(picInvText);
+    lstInv = new platform::ListBox(picInvText);
     lstInv->setObjectName(QStringLiteral("lstInv"));
     lstInv->setGeometry(8, 24, 201, 200);
     picEquipment = box(this, "picEquipment", 0, 0, 200, 230, false);
     picPlayerSpells = box(this, "picPlayerSpells", 0, 0, 217, 262, false);
-    lstSpells = new QListWidget(picPlayerSpells);
+    lstSpells = new platform::ListBox(picPlayerSpells);
     lstSpells->setObjectName(QStringLiteral("lstSpells"));
     lstSpells->setGeometry(8, 24, 201, 200);
     picWhoOnline = box(this, "picWhoOnline", 0, 0, 217, 262, false);
@@ -219,8 +222,7 @@ void frmMainVelmora::buildControls()
          {std::tuple{&lblDuelAccept, "lblDuelAccept", 40}, std::tuple{&lblDuelDecline, "lblDuelDecline", 60},
           std::tuple{&lblDuelDraw, "lblDuelDraw", 20}, std::tuple{&lblDuelForfeit, "lblDuelForfeit", 40}}) {
         QWidget* parent = (target == &lblDuelAccept || target == &lblDuelDecline) ? picDuel : picDueling;
-        *target = box(parent, name, 8, y, 100, 16);
-        (*target)->setAutoFillBackground(false);
+        *target = linkLabel(parent, name, 8, y, 100, 16, true);
         (*target)->setProperty("designColour", duelLinks);
     }
 
@@ -228,12 +230,12 @@ void frmMainVelmora::buildControls()
     picNpcConvo = box(this, "picNpcConvo", 0, 0, 405, 268, false);
     picSign = box(this, "picSign", 60, 60, 405, 261, false);
     picPassword = box(this, "picPassword", 150, 140, 217, 97, false);
-    txtPassword = new QLineEdit(picPassword);
+    txtPassword = new platform::TextBox(picPassword);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setGeometry(16, 32, 185, 20);
     picFollower = box(this, "picFollower", 8, 8, 32, 32, false);
     picBlack = box(picScreen, "picBlack", 0, 0, 512, 384, false);
-    picBlack->setPixmap(plainPicture(512, 384, Qt::black));
+    picBlack->setPicture(plainPicture(512, 384, Qt::black));
     picRingDrag = box(this, "picRingDrag", 0, 0, 32, 32, false);
     Picture3 = box(this, "Picture3", 0, 0, 200, 120, false);
 }
@@ -252,13 +254,12 @@ void frmMainVelmora::buildChatTabs()
 
         imgMsgBar[i] = box(picMessageTab, "imgMsgBar", 0, 0, 50, 18);
         imgMsgBar[i]->setProperty("index", i);
-        imgMsgBar[i]->setPixmap(picMsgTab_1[i]);
+        imgMsgBar[i]->setPicture(picMsgTab_1[i]);
         imgMsgBar[i]->onClick = [this, i] { imgMsgBar_Click(i); };
 
-        txtChat[i] = new QTextEdit(this);
+        txtChat[i] = new platform::RichTextBox(this);
         txtChat[i]->setObjectName(QStringLiteral("txtChat"));
         txtChat[i]->setProperty("index", i);
-        txtChat[i]->setReadOnly(true);
         txtChat[i]->setGeometry(kChatLeft, kChatTop, 641, 121);
         txtChat[i]->installEventFilter(this);
     }
@@ -278,8 +279,8 @@ void frmMainVelmora::buildTimers()
     tmrWeather = timer("tmrWeather", 100, true);
     tmrRestAnim = timer("tmrRestAnim", 160, true);
     tmrTorvaldMsg = timer("tmrTorvaldMsg", 5000, false);
-    connect(tmrRestAnim, &QTimer::timeout, this, &frmMainVelmora::tmrRestAnim_Timer);
-    connect(tmrTorvaldMsg, &QTimer::timeout, this, &frmMainVelmora::tmrTorvaldMsg_Timer);
+    tmrRestAnim->onTick = [this] { tmrRestAnim_Timer(); };
+    tmrTorvaldMsg->onTick = [this] { tmrTorvaldMsg_Timer(); };
 }
 
 void frmMainVelmora::Form_Load()
@@ -344,7 +345,7 @@ void frmMainVelmora::ClearButtonSel(const std::string& key)
 {
     for (int i = 0; i < kToolbarButtons; ++i) {
         if (key != kToolbar[i].key)
-            toolbar_[i]->setPixmap(toolbarNormal_[i]);
+            toolbar_[i]->setPicture(toolbarNormal_[i]);
     }
 }
 
@@ -362,7 +363,7 @@ void LayoutGameWindow()
         return;
     const int heightPx = game.Height() / platform::TwipsPerPixel;
     const int widthPx = game.Width() / platform::TwipsPerPixel;
-    for (QTextEdit* chat : game.txtChat) {
+    for (platform::RichTextBox* chat : game.txtChat) {
         // A size the box cannot take (a very small window) leaves that size as it was.
         const int height = heightPx - chat->y() - 32;
         if (height >= 0)
@@ -392,11 +393,11 @@ void frmMainVelmora::imgMsgBar_Click(int index)
     if (index < 0 || index >= kChatTabs)
         return;
     if (CurrentChatTab != index)
-        imgMsgBar[CurrentChatTab]->setPixmap(picMsgTab_1[CurrentChatTab]);
+        imgMsgBar[CurrentChatTab]->setPicture(picMsgTab_1[CurrentChatTab]);
     for (int i = 0; i < kChatTabs; ++i) {
         if (i == index) {
             txtChat[i]->show();
-            imgMsgBar[i]->setPixmap(picMsgTab_3[i]);
+            imgMsgBar[i]->setPicture(picMsgTab_3[i]);
             CurrentChatTab = static_cast<std::uint8_t>(i);
         } else {
             txtChat[i]->hide();
@@ -491,7 +492,7 @@ void frmMainVelmora::tmrTorvaldMsg_Timer()
         ++NoticeTicks;
     } else {
         NoticeTicks = 0;
-        tmrTorvaldMsg->stop();
+        tmrTorvaldMsg->setEnabled(false);
     }
 }
 

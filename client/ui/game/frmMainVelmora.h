@@ -10,7 +10,14 @@
 #include "platform/net/TcpClient.h"
 #include "platform/ui/ClickArea.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/ItemList.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/RichTextBox.h"
+#include "platform/ui/Sliders.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Timer.h"
 
+#include <QImage>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -18,11 +25,6 @@
 #include <string>
 
 class QLabel;
-class QLineEdit;
-class QListWidget;
-class QScrollBar;
-class QTextEdit;
-class QTimer;
 
 namespace velmora {
 
@@ -95,37 +97,37 @@ public:
 
     // Play field and the frame around it.
     platform::MouseControl<platform::draw::SurfaceView>* picScreen = nullptr;
-    platform::ClickLabel* picMessageTab = nullptr;
-    std::array<platform::ClickLabel*, kChatTabs> imgMsgBar{};
-    platform::ClickLabel* imgMsgBarExpand = nullptr;
-    std::array<QTextEdit*, kChatTabs> txtChat{};
+    platform::PictureBox* picMessageTab = nullptr;
+    std::array<platform::PictureBox*, kChatTabs> imgMsgBar{};
+    platform::PictureBox* imgMsgBarExpand = nullptr;
+    std::array<platform::RichTextBox*, kChatTabs> txtChat{};
     QLabel* Picture2 = nullptr; // picture store of the tab strip
-    std::array<QPixmap, kChatTabs> picMsgTab_1;
-    std::array<QPixmap, kChatTabs> picMsgTab_2;
-    std::array<QPixmap, kChatTabs> picMsgTab_3;
+    std::array<QImage, kChatTabs> picMsgTab_1;
+    std::array<QImage, kChatTabs> picMsgTab_2;
+    std::array<QImage, kChatTabs> picMsgTab_3;
 
     // Toolbar, top to bottom.
-    platform::ClickLabel* picEquip = nullptr;
-    platform::ClickLabel* picInventory = nullptr;
-    platform::ClickLabel* picSpells = nullptr;
-    platform::ClickLabel* picTrade = nullptr;
-    platform::ClickLabel* cmdWhosOnline = nullptr;
-    platform::ClickLabel* cmdGuild = nullptr;
-    platform::ClickLabel* picStats = nullptr;
-    platform::ClickLabel* cmdTopPlayers = nullptr;
-    platform::ClickLabel* cmdQuests = nullptr;
-    platform::ClickLabel* cmdParty = nullptr;
-    platform::ClickLabel* cmdAdminPanel = nullptr;
+    platform::PictureBox* picEquip = nullptr;
+    platform::PictureBox* picInventory = nullptr;
+    platform::PictureBox* picSpells = nullptr;
+    platform::PictureBox* picTrade = nullptr;
+    platform::PictureBox* cmdWhosOnline = nullptr;
+    platform::PictureBox* cmdGuild = nullptr;
+    platform::PictureBox* picStats = nullptr;
+    platform::PictureBox* cmdTopPlayers = nullptr;
+    platform::PictureBox* cmdQuests = nullptr;
+    platform::PictureBox* cmdParty = nullptr;
+    platform::PictureBox* cmdAdminPanel = nullptr;
 
     // Side area.
-    platform::ClickLabel* picTimeCycle = nullptr;
-    platform::ClickLabel* picHP = nullptr;
-    platform::ClickLabel* picMP = nullptr;
+    platform::PictureBox* picTimeCycle = nullptr;
+    platform::PictureBox* picHP = nullptr;
+    platform::PictureBox* picMP = nullptr;
     QLabel* lblHP = nullptr;
     QLabel* lblMP = nullptr;
-    platform::ClickLabel* imgPoisoned = nullptr;
-    platform::ClickLabel* picExpOut = nullptr;
-    platform::ClickLabel* picExpIn = nullptr;
+    platform::PictureBox* imgPoisoned = nullptr;
+    platform::PictureBox* picExpOut = nullptr;
+    platform::PictureBox* picExpIn = nullptr;
     QLabel* lblLevel = nullptr;
     QLabel* lblClass = nullptr;
     QLabel* lblExp = nullptr;
@@ -136,62 +138,62 @@ public:
     QLabel* lblMagi = nullptr;
     QLabel* lblSpeed = nullptr;
     platform::ClickLabel* lblInvisible = nullptr;
-    platform::ClickLabel* imgInvisible = nullptr;
+    platform::PictureBox* imgInvisible = nullptr;
     platform::ClickLabel* lblGuildShop = nullptr;
-    platform::ClickLabel* imgGuildShop = nullptr;
-    platform::ClickLabel* imgQuit = nullptr;
-    platform::ClickLabel* imgWebOpen = nullptr;
-    platform::ClickLabel* imgDonate = nullptr;
-    platform::ClickLabel* imgWebstore = nullptr;
-    platform::ClickLabel* imgTorvaldRules = nullptr;
-    platform::ClickLabel* Image3 = nullptr;
+    platform::PictureBox* imgGuildShop = nullptr;
+    platform::PictureBox* imgQuit = nullptr;
+    platform::PictureBox* imgWebOpen = nullptr;
+    platform::PictureBox* imgDonate = nullptr;
+    platform::PictureBox* imgWebstore = nullptr;
+    platform::PictureBox* imgTorvaldRules = nullptr;
+    platform::PictureBox* Image3 = nullptr;
 
     // Floating panels.
-    platform::ClickLabel* picInv = nullptr;
-    platform::ClickLabel* picInvShow = nullptr;
-    platform::ClickLabel* picInvShowBorder = nullptr;
-    QScrollBar* scrlInv = nullptr;
-    platform::ClickLabel* picInvText = nullptr;
-    QListWidget* lstInv = nullptr;
-    platform::ClickLabel* picEquipment = nullptr;
-    platform::ClickLabel* picPlayerSpells = nullptr;
-    QListWidget* lstSpells = nullptr;
-    platform::ClickLabel* picWhoOnline = nullptr;
-    platform::ClickLabel* picTopPlayers = nullptr;
-    platform::ClickLabel* picQuests = nullptr;
-    platform::ClickLabel* picPetMenu = nullptr;
-    platform::ClickLabel* picParty = nullptr;
-    platform::ClickLabel* picDuel = nullptr;
-    platform::ClickLabel* picDueling = nullptr;
+    platform::PictureBox* picInv = nullptr;
+    platform::PictureBox* picInvShow = nullptr;
+    platform::PictureBox* picInvShowBorder = nullptr;
+    platform::ScrollBar* scrlInv = nullptr;
+    platform::PictureBox* picInvText = nullptr;
+    platform::ListBox* lstInv = nullptr;
+    platform::PictureBox* picEquipment = nullptr;
+    platform::PictureBox* picPlayerSpells = nullptr;
+    platform::ListBox* lstSpells = nullptr;
+    platform::PictureBox* picWhoOnline = nullptr;
+    platform::PictureBox* picTopPlayers = nullptr;
+    platform::PictureBox* picQuests = nullptr;
+    platform::PictureBox* picPetMenu = nullptr;
+    platform::PictureBox* picParty = nullptr;
+    platform::PictureBox* picDuel = nullptr;
+    platform::PictureBox* picDueling = nullptr;
     platform::ClickLabel* lblDuelAccept = nullptr;
     platform::ClickLabel* lblDuelDecline = nullptr;
     platform::ClickLabel* lblDuelDraw = nullptr;
     platform::ClickLabel* lblDuelForfeit = nullptr;
 
     // Boxes over the play field.
-    platform::ClickLabel* picNpcConvo = nullptr;
-    platform::ClickLabel* picSign = nullptr;
-    platform::ClickLabel* picPassword = nullptr;
-    QLineEdit* txtPassword = nullptr;
-    platform::ClickLabel* picFollower = nullptr;
-    platform::ClickLabel* picBlack = nullptr;
-    platform::ClickLabel* picRingDrag = nullptr;
-    platform::ClickLabel* Picture3 = nullptr;
+    platform::PictureBox* picNpcConvo = nullptr;
+    platform::PictureBox* picSign = nullptr;
+    platform::PictureBox* picPassword = nullptr;
+    platform::TextBox* txtPassword = nullptr;
+    platform::PictureBox* picFollower = nullptr;
+    platform::PictureBox* picBlack = nullptr;
+    platform::PictureBox* picRingDrag = nullptr;
+    platform::PictureBox* Picture3 = nullptr;
 
     // Timers.
-    QTimer* tmrWindows = nullptr;
-    QTimer* tmrInv = nullptr;
-    QTimer* tmrBitBltEquip = nullptr;
-    QTimer* tmrSpellAnim = nullptr;
-    QTimer* tmrSprite = nullptr;
-    QTimer* tmrPetSprite = nullptr;
-    QTimer* tmrPetAutoAttack = nullptr;
-    QTimer* tmrWeather = nullptr;
-    QTimer* tmrRestAnim = nullptr;
-    QTimer* tmrTorvaldMsg = nullptr;
+    platform::Timer* tmrWindows = nullptr;
+    platform::Timer* tmrInv = nullptr;
+    platform::Timer* tmrBitBltEquip = nullptr;
+    platform::Timer* tmrSpellAnim = nullptr;
+    platform::Timer* tmrSprite = nullptr;
+    platform::Timer* tmrPetSprite = nullptr;
+    platform::Timer* tmrPetAutoAttack = nullptr;
+    platform::Timer* tmrWeather = nullptr;
+    platform::Timer* tmrRestAnim = nullptr;
+    platform::Timer* tmrTorvaldMsg = nullptr;
 
     // The toolbar button of a ClearButtonSel key, and the picture it shows when not highlighted.
-    platform::ClickLabel* toolbarButton(int index) const { return toolbar_[index]; }
+    platform::PictureBox* toolbarButton(int index) const { return toolbar_[index]; }
     static const char* toolbarKey(int index);
 
 protected:
@@ -201,12 +203,13 @@ private:
     void buildControls();
     void buildTimers();
     void buildChatTabs();
-    platform::ClickLabel* box(QWidget* parent, const char* name, int x, int y, int w, int h, bool visible = true);
+    platform::PictureBox* box(QWidget* parent, const char* name, int x, int y, int w, int h, bool visible = true);
     QLabel* label(const char* name, int x, int y, int w, int h);
-    QTimer* timer(const char* name, int intervalMs, bool enabled);
+    platform::Timer* timer(const char* name, int intervalMs, bool enabled);
+    platform::ClickLabel* linkLabel(QWidget* parent, const char* name, int x, int y, int w, int h, bool visible);
 
-    std::array<platform::ClickLabel*, kToolbarButtons> toolbar_{};
-    std::array<QPixmap, kToolbarButtons> toolbarNormal_;
+    std::array<platform::PictureBox*, kToolbarButtons> toolbar_{};
+    std::array<QImage, kToolbarButtons> toolbarNormal_;
 };
 
 } // namespace velmora

@@ -17,12 +17,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QTextEdit>
-#include <QTimer>
 
 namespace velmora {
 
@@ -38,15 +33,13 @@ constexpr int kPanelHeightTw = 2730;
 
 constexpr int kAccountTextMaxLength = 20;
 
-QLineEdit* makeTextBox(QWidget* panel, const char* name, int topTw, bool password)
+platform::TextBox* makeTextBox(QWidget* panel, const char* name, int topTw, bool password)
 {
-    auto* box = new QLineEdit(panel);
+    auto* box = new platform::TextBox(panel);
     box->setObjectName(QString::fromLatin1(name));
     box->setMaxLength(kAccountTextMaxLength);
-    if (password) {
-        box->setEchoMode(QLineEdit::Password);
-        box->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
-    }
+    if (password)
+        box->setPasswordChar(QLatin1Char('*'));
     placeTw(box, 1200, topTw, 2100, 285);
     return box;
 }
@@ -97,13 +90,11 @@ frmMainMenu::frmMainMenu()
     stackControls();
 }
 
-QLabel* frmMainMenu::makePanel(const char* name)
+platform::PictureBox* frmMainMenu::makePanel(const char* name)
 {
-    auto* panel = new QLabel(this);
+    auto* panel = new platform::PictureBox(this);
     panel->setObjectName(QString::fromLatin1(name));
-    panel->setAutoFillBackground(true);
-    panel->setFrameShape(QFrame::Panel);
-    panel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    panel->setBackColor(QColor(44, 52, 72));
     placeTw(panel, kPanelLeftTw, kPanelTopTw, kPanelWidthTw, kPanelHeightTw);
     return panel;
 }
@@ -180,16 +171,15 @@ void frmMainMenu::buildControls()
     picNewCharMenu = makePanel("picNewCharMenu");
     makeCaption(picNewCharMenu, QStringLiteral("Name:"), 150, 450);
     txtNewCharName = makeTextBox(picNewCharMenu, "txtNewCharName", 450, false);
-    cmbClass = new QComboBox(picNewCharMenu);
+    cmbClass = new platform::ComboBox(picNewCharMenu);
     cmbClass->setObjectName(QStringLiteral("cmbClass"));
     placeTw(cmbClass, 1200, 900, 2100, 315);
     chkUltimate = makeTick(picNewCharMenu, "chkUltimate", 150, 1400);
 
     // Credits, updater, terms update and message of the day.
     picCreditsMenu = makePanel("picCreditsMenu");
-    txtCredits = new QTextEdit(picCreditsMenu);
+    txtCredits = new platform::RichTextBox(picCreditsMenu);
     txtCredits->setObjectName(QStringLiteral("txtCredits"));
-    txtCredits->setReadOnly(true);
     placeTw(txtCredits, 150, 150, 3270, 2000);
     lblCreditsClose = makeLink(picCreditsMenu, "lblCreditsClose", QStringLiteral("Close"), 2000, 2300);
     picUpdater = makePanel("picUpdater");
@@ -202,10 +192,9 @@ void frmMainMenu::buildControls()
     placeTw(cmdCloseMotd, 5625 - 300, 0, 300, 225);
 
     // Please-wait box.
-    picPleaseWait = new QLabel(this);
+    picPleaseWait = new platform::PictureBox(this);
     picPleaseWait->setObjectName(QStringLiteral("picPleaseWait"));
-    picPleaseWait->setAutoFillBackground(true);
-    picPleaseWait->setFrameShape(QFrame::Panel);
+    picPleaseWait->setBackColor(QColor(44, 52, 72));
     placeTw(picPleaseWait, 2820, 2205, 2415, 720);
     lblPleaseWait = new QLabel(QStringLiteral("Please wait..."), picPleaseWait);
     lblPleaseWait->setObjectName(QStringLiteral("lblPleaseWait"));
@@ -213,23 +202,20 @@ void frmMainMenu::buildControls()
     placeTw(lblPleaseWait, 0, 0, 2415, 720);
 
     // Status box and progress bar.
-    txtStatusMessage = new QTextEdit(this);
+    txtStatusMessage = new platform::RichTextBox(this);
     txtStatusMessage->setObjectName(QStringLiteral("txtStatusMessage"));
-    txtStatusMessage->setReadOnly(true);
     txtStatusMessage->setFont(QFont(QStringLiteral("Arial"), 8));
     txtStatusMessage->setStyleSheet(QStringLiteral("QTextEdit { background: black; }"));
     placeTw(txtStatusMessage, 185, 4255, 4300, 960);
-    pbLoginProgress = new QProgressBar(this);
+    pbLoginProgress = new platform::ProgressBar(this);
     pbLoginProgress->setObjectName(QStringLiteral("pbLoginProgress"));
-    pbLoginProgress->setTextVisible(false);
     placeTw(pbLoginProgress, 2880, 3000, 2295, 255);
     pbLoginProgress->hide();
 
     // The drag timer runs only while the strip is held, so an idle window costs nothing.
-    tmrWindowDrag = new QTimer(this);
+    tmrWindowDrag = new platform::Timer(this, 1, false);
     tmrWindowDrag->setObjectName(QStringLiteral("tmrWindowDrag"));
-    tmrWindowDrag->setInterval(1);
-    connect(tmrWindowDrag, &QTimer::timeout, this, &frmMainMenu::tmrWindowDrag_Timer);
+    tmrWindowDrag->onTick = [this] { tmrWindowDrag_Timer(); };
 
     picCancel->onClick = [this] { picCancel_Click(); };
     cmdCancelNewAccount->onClick = [this] { cmdCancelNewAccount_Click(); };
@@ -419,13 +405,13 @@ void frmMainMenu::imgDrag_MouseDown(int, int, float x, float y)
     MenuDragX = x;
     MenuDragY = y;
     MenuDragActive = true;
-    tmrWindowDrag->start();
+    tmrWindowDrag->setEnabled(true);
 }
 
 void frmMainMenu::imgDrag_MouseUp(int, int, float, float)
 {
     MenuDragActive = false;
-    tmrWindowDrag->stop();
+    tmrWindowDrag->setEnabled(false);
 }
 
 void frmMainMenu::tmrWindowDrag_Timer()

@@ -7,18 +7,19 @@
 // The window stays loaded for the whole run. Positions inside it are in twips, like the design.
 #include "platform/ui/ClickArea.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/ItemList.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/RichTextBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Timer.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <string>
 
-class QComboBox;
 class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QTextEdit;
-class QTimer;
 
 namespace velmora {
 
@@ -53,51 +54,51 @@ public:
     platform::ClickArea* imgBrightnook = nullptr;
 
     // Panels.
-    QLabel* picLoginMenu = nullptr;
-    QLabel* picNewAccountMenu = nullptr;
-    QLabel* picDelAccountMenu = nullptr;
-    QLabel* picChangePass = nullptr;
-    QLabel* picCharsMenu = nullptr;
-    QLabel* picNewCharMenu = nullptr;
-    QLabel* picCreditsMenu = nullptr;
-    QLabel* picUpdater = nullptr;
-    QLabel* picTermsConditionsUpdate = nullptr;
-    QLabel* picMotd = nullptr;
-    QLabel* picPleaseWait = nullptr;
+    platform::PictureBox* picLoginMenu = nullptr;
+    platform::PictureBox* picNewAccountMenu = nullptr;
+    platform::PictureBox* picDelAccountMenu = nullptr;
+    platform::PictureBox* picChangePass = nullptr;
+    platform::PictureBox* picCharsMenu = nullptr;
+    platform::PictureBox* picNewCharMenu = nullptr;
+    platform::PictureBox* picCreditsMenu = nullptr;
+    platform::PictureBox* picUpdater = nullptr;
+    platform::PictureBox* picTermsConditionsUpdate = nullptr;
+    platform::PictureBox* picMotd = nullptr;
+    platform::PictureBox* picPleaseWait = nullptr;
     QLabel* lblPleaseWait = nullptr;
 
     // Status box and progress bar.
-    QTextEdit* txtStatusMessage = nullptr;
-    QProgressBar* pbLoginProgress = nullptr;
-    QTimer* tmrWindowDrag = nullptr;
+    platform::RichTextBox* txtStatusMessage = nullptr;
+    platform::ProgressBar* pbLoginProgress = nullptr;
+    platform::Timer* tmrWindowDrag = nullptr;
 
     // Log-in panel.
-    QLineEdit* txtName = nullptr;
-    QLineEdit* txtPassword = nullptr;
+    platform::TextBox* txtName = nullptr;
+    platform::TextBox* txtPassword = nullptr;
     platform::TickLabel* chkSavePassword = nullptr;
     platform::ClickLabel* picCancel = nullptr;
     platform::ClickLabel* lblChangePassword = nullptr;
     // New account panel.
-    QLineEdit* txtNAName = nullptr;
-    QLineEdit* txtNAPass = nullptr;
+    platform::TextBox* txtNAName = nullptr;
+    platform::TextBox* txtNAPass = nullptr;
     platform::TickLabel* chkTermsConditions = nullptr;
     platform::ClickLabel* cmdCancelNewAccount = nullptr;
     // Delete account panel.
-    QLineEdit* txtAccountNameDel = nullptr;
-    QLineEdit* txtPasswordDel = nullptr;
+    platform::TextBox* txtAccountNameDel = nullptr;
+    platform::TextBox* txtPasswordDel = nullptr;
     platform::ClickLabel* picCancelDel = nullptr;
     // Change password panel.
-    QLineEdit* txtCPAccountName = nullptr;
-    QLineEdit* txtOldPassword = nullptr;
-    QLineEdit* txtNewPassword = nullptr;
+    platform::TextBox* txtCPAccountName = nullptr;
+    platform::TextBox* txtOldPassword = nullptr;
+    platform::TextBox* txtNewPassword = nullptr;
     platform::ClickLabel* picCancelChangePass = nullptr;
     // Character panels.
     std::array<platform::ClickLabel*, 3> lblCharName{};
-    QLineEdit* txtNewCharName = nullptr;
-    QComboBox* cmbClass = nullptr;
+    platform::TextBox* txtNewCharName = nullptr;
+    platform::ComboBox* cmbClass = nullptr;
     platform::TickLabel* chkUltimate = nullptr;
     // Credits, terms update and message of the day.
-    QTextEdit* txtCredits = nullptr;
+    platform::RichTextBox* txtCredits = nullptr;
     platform::ClickLabel* lblCreditsClose = nullptr;
     platform::TickLabel* chkTermsConditions2 = nullptr;
     platform::ClickArea* cmdCloseMotd = nullptr;
@@ -127,7 +128,7 @@ public:
 
 private:
     void buildControls();
-    QLabel* makePanel(const char* name);
+    platform::PictureBox* makePanel(const char* name);
     void stackControls();
     void setLockableEnabled(bool enabled);
 
