@@ -68,7 +68,7 @@ struct IniFile {
     bool dirty = false;                   // changed in a batch, not yet written
     FileAccess access = FileAccess::Keep; // for the next write
     std::vector<Block> blocks = std::vector<Block>(1);
-    std::string eol = "\r\n";
+    std::string_view eol = "\r\n";
     std::unordered_map<std::string, Section> sections; // lower-case name -> section
 
     void clear()
@@ -145,7 +145,9 @@ struct IniFile {
 
     Section& addSection(std::string_view name)
     {
-        blocks.push_back(Block{{"[" + std::string(name) + "]"}, 1});
+        std::string header(1, '[');
+        header.append(name).push_back(']');
+        blocks.push_back(Block{{std::move(header)}, 1});
         return sections.try_emplace(asciiLower(name), Section{blocks.size() - 1, {}}).first->second;
     }
 

@@ -144,7 +144,7 @@ std::string safeFileName(std::string_view text)
     if (onlyDots)
         name.assign(name.size(), '_');
     if (name.empty())
-        name = "_";
+        name.assign(1, '_');
     return name;
 }
 
