@@ -1,6 +1,7 @@
 #include "client/records/modStrMath.h"
 
-#include <QCoreApplication>
+#include "platform/ui/DoEvents.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -128,7 +129,7 @@ std::string StrMultiply(std::string& a, std::string& b)
         row.append(n - 1 - i, '0'); // the row's place value
         sum = StrAdd(sum, row);
         // A long multiplication keeps the windows responsive.
-        QCoreApplication::processEvents();
+        platform::DoEvents();
     }
     return sum;
 }

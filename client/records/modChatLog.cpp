@@ -1,0 +1,91 @@
+#include "client/records/modChatLog.h"
+
+#include "client/records/PlayerRecords.h"
+#include "platform/sys/Cp1252.h"
+#include "platform/sys/Paths.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace velmora {
+
+bool ChatLogDebug = false;
+
+namespace {
+
+ChatLogClock& installedClock()
+{
+    static ChatLogClock clock;
+    return clock;
+}
+
+std::tm localNow()
+{
+    if (const ChatLogClock& clock = installedClock())
+        return clock();
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+// Appends one line; a failure to open the file loses only this line.
+void appendLine(const std::filesystem::path& file, std::string_view line)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    out << line << "\r\n";
+}
+
+} // namespace
+
+bool IsDebugCommandLine(std::string_view commandLine)
+{
+    return platform::trimBlanks(commandLine) == "-debug";
+}
+
+void SetChatLogClock(ChatLogClock clock)
+{
+    installedClock() = std::move(clock);
+}
+
+std::string ChatLogDate(const std::tm& local)
+{
+    return std::to_string(local.tm_mon + 1) + "/" + std::to_string(local.tm_mday) + "/" +
+           std::to_string(local.tm_year + 1900);
+}
+
+std::string ChatLogTime(const std::tm& local)
+{
+    const int hour12 = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%d:%02d:%02d %s", hour12, local.tm_min, local.tm_sec,
+                  local.tm_hour < 12 ? "AM" : "PM");
+    return buffer;
+}
+
+void WriteChatLog(std::string_view text, std::string_view fileName)
+{
+    std::string name(platform::trimBlanks(GetPlayerName(MyIndex)));
+    name.erase(std::remove(name.begin(), name.end(), '\0'), name.end());
+    if (name.empty())
+        return; // the own character is not known yet
+
+    // The folder is found without regard to case; "logs" is made again if it went missing.
+    const std::string folderName = "logs/" + platform::safeFileName(name);
+    std::error_code error;
+    std::filesystem::create_directories(platform::programPath(folderName), error);
+    if (error)
+        return;
+
+    const std::filesystem::path file = platform::programPath(folderName + "/" + std::string(fileName));
+    const std::tm now = localNow();
+    const std::string time = ChatLogTime(now);
+    if (ChatLogDebug)
+        appendLine(file, time + ": " + std::string(text));
+    appendLine(file, "[" + ChatLogDate(now) + "] " + time + "> " + std::string(text));
+}
+
+} // namespace velmora
