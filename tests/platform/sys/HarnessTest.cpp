@@ -26,8 +26,6 @@ TEST(TempProgramFolder, GivesEachTestItsOwnFolderRegistryAndSettingsCache)
         EXPECT_EQ(platform::programFolder(), home.path());
         EXPECT_EQ(std::getenv("VELMORA_REGISTRY"), home.registryFile().native());
         ASSERT_TRUE(platform::Ini::putString(platform::programPath("data.ini"), "S", "k", "first"));
-        // An outside write that leaves size and time as they were would not be noticed by the cache;
-        // a new folder must not see the old file either way.
     }
     EXPECT_FALSE(fs::exists(first));
     const char* after = std::getenv("VELMORA_HOME");

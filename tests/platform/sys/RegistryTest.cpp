@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace velmora::platform;
 using velmora::test::TempProgramFolder;
@@ -57,17 +58,22 @@ TEST(Registry, TheBiosDateIsReadOnly)
 TEST(Registry, WithoutAnOverrideTheStoreIsInTheUsersConfigFolder)
 {
     TempProgramFolder home; // restores VELMORA_REGISTRY afterwards
-    const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
-    const std::string saved = oldConfig ? oldConfig : "";
+    struct RestoreConfig {
+        std::optional<std::string> saved;
+        ~RestoreConfig()
+        {
+            if (saved)
+                ::setenv("XDG_CONFIG_HOME", saved->c_str(), 1);
+            else
+                ::unsetenv("XDG_CONFIG_HOME");
+        }
+    } restore{std::getenv("XDG_CONFIG_HOME") ? std::optional<std::string>(std::getenv("XDG_CONFIG_HOME"))
+                                             : std::nullopt};
     ::unsetenv("VELMORA_REGISTRY");
     ::setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
     EXPECT_EQ(Registry::storePath(), home.path() / "velmora" / "registry.ini");
     ASSERT_TRUE(Registry::setText(LM, "Software\\vx1", "num", "x")); // the folder is made
     EXPECT_TRUE(home.read("velmora/registry.ini").has_value());
-    if (oldConfig)
-        ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-    else
-        ::unsetenv("XDG_CONFIG_HOME");
 }
 
 } // namespace

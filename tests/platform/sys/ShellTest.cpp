@@ -80,11 +80,13 @@ TEST(Shell, DocumentsAreExistingFilesGivenByAbsolutePath)
     FakeSpawner spawner;
     EXPECT_EQ(openDocument(home.file("updates/missing.txt")), ShellResult::Refused);
     EXPECT_EQ(openDocument(home.file("updates")), ShellResult::Refused);
+    const fs::path before = fs::current_path();
     fs::current_path(home.file("updates"));
-    EXPECT_EQ(openDocument("-notes.txt"), ShellResult::Started);
+    const ShellResult result = openDocument("-notes.txt"); // a name that looks like an option
+    fs::current_path(before);
+    EXPECT_EQ(result, ShellResult::Started);
     ASSERT_EQ(spawner.calls.size(), 1u);
     EXPECT_EQ(spawner.calls[0].argv, (std::vector<std::string>{"xdg-open", home.file("updates/-notes.txt")}));
-    fs::current_path("/");
 }
 
 TEST(Shell, StartedProgramsGetTheirArgumentsLiterallyInTheirFolder)
