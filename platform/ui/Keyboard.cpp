@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -18,13 +17,9 @@ namespace velmora::platform {
 namespace {
 
 // X11 and Wayland key codes (evdev + 8) of keys the client knows by position: the digit row and the
-// key left of "1". Other platforms report no scan code here and the key's characters decide.
+// key left of "1". Where no scan code is reported (0), the key's characters decide.
 int virtualKeyFromScanCode(quint32 scanCode)
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("xcb")) &&
-        !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        return 0;
-    }
     if (scanCode == 49) {
         return vk::Oem3;
     }
