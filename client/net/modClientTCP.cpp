@@ -3,6 +3,7 @@
 #include "client/core/modGameLogic.h"
 #include "client/net/modClientDataHandling.h"
 #include "client/records/PlayerRecords.h"
+#include "client/records/SocialRecords.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Ini.h"
 #include "platform/sys/Paths.h"
@@ -135,6 +136,7 @@ bool SocketIsOpen()
 bool OpenServerConnection()
 {
     ServerConnection& c = GameConnection();
+    ClearDuelState();
     if (SocketIsOpen())
         return true;
 
@@ -181,6 +183,7 @@ void DropConnection()
     GameConnection().Socket().Close();
     ClearReceiveBuffers();
     ServerShutdownCountdown = 0;
+    ClearDuelState();
     if (const auto& hook = dropConnectionHook())
         hook();
 }

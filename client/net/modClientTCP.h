@@ -94,14 +94,14 @@ bool SocketIsOpen();
 // not connected (never queued, never sent later). A send that fails while connected loses the
 // connection.
 void TransmitMessage(std::string_view message);
-// Closes the socket, empties the receive buffers, sets ServerShutdownCountdown to 0 and runs the
-// drop hook (clear the play field, clear the duel state, UnloadGameWindows). Shows nothing.
+// Closes the socket, empties the receive buffers, sets ServerShutdownCountdown to 0, clears the duel
+// state and runs the drop hook (clear the play field, UnloadGameWindows). Shows nothing.
 void DropConnection();
 // True when player n has a name (false for any n outside 1..HighIndex).
 bool IsPlayerSlotInUse(std::int32_t n);
 
-// What DropConnection does beyond the socket: clearing the play field, the duel state and
-// UnloadGameWindows belong to the windows, which install this hook (nothing until then).
+// What DropConnection does to the windows: clearing the play field and UnloadGameWindows belong to
+// the windows, which install this hook (nothing until then).
 void SetDropConnectionHook(std::function<void()> hook);
 
 } // namespace velmora

@@ -1,0 +1,193 @@
+#include "client/net/IncomingFields.h"
+#include "client/net/modClientDataHandling.h"
+#include "client/net/modClientTCP.h"
+#include "tests/client/net/WireText.h"
+
+#include <QtGlobal>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using test::wire;
+
+// What one field reads as under each conversion; nullopt = the read fails.
+struct ConversionCase {
+    const char* field;
+    std::optional<std::int32_t> int32;
+    std::optional<std::int16_t> int16;
+    std::optional<int> byte;
+    std::optional<std::int32_t> strictInt32;
+};
+
+TEST(IncomingFields, ConvertsAsTheProtocolSays)
+{
+    const ConversionCase cases[] = {
+        {" 42 ", 42, 42, 42, 42},
+        {"4.5", 4, 4, 4, 4},
+        {"5.5", 6, 6, 6, 6},
+        {"-2.5", -2, -2, std::nullopt, -2},
+        {"", 0, 0, 0, std::nullopt},
+        {"-0.4", 0, 0, 0, 0},
+        {"12abc", 12, 12, 12, std::nullopt},
+        {" 1 000", 1000, 1000, std::nullopt, std::nullopt},
+        {"\t7\n5", 75, 75, 75, std::nullopt},
+        {"abc", 0, 0, 0, std::nullopt},
+        {"7.5", 8, 8, 8, 8},
+        {"1e3", 1000, 1000, std::nullopt, 1000},
+        {"&HFF", 255, 255, 255, 255},
+        {"&HFFFF", -1, -1, std::nullopt, -1},
+        {"&H10000", 65536, std::nullopt, std::nullopt, 65536},
+        {"&O17", 15, 15, 15, 15},
+        {"&H", 0, 0, 0, std::nullopt},
+        {"&H1FFFFFFFF", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        {"256", 256, 256, std::nullopt, 256},
+        {"-1", -1, -1, std::nullopt, -1},
+        {"32768", 32768, std::nullopt, std::nullopt, 32768},
+        {"2147483647", 2147483647, std::nullopt, std::nullopt, 2147483647},
+        {"2147483648", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        {"1e999", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        {"+3", 3, 3, 3, 3},
+        {"3.", 3, 3, 3, 3},
+        {".5", 0, 0, 0, 0},
+        {"1.2.3", 1, 1, 1, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("field \"") + c.field + "\"");
+        const std::vector<std::string> list = {"id", c.field};
+        const IncomingFields f(list);
+        auto read = [&](auto get) -> std::optional<std::int64_t> {
+            try {
+                return static_cast<std::int64_t>(get());
+            } catch (const MessageFieldError&) {
+                return std::nullopt;
+            }
+        };
+        auto expect = [](auto value) -> std::optional<std::int64_t> {
+            return value ? std::optional<std::int64_t>(*value) : std::nullopt;
+        };
+        EXPECT_EQ(read([&] { return f.int32(1); }), expect(c.int32));
+        EXPECT_EQ(read([&] { return f.int16(1); }), expect(c.int16));
+        EXPECT_EQ(read([&] { return f.byte(1); }), expect(c.byte));
+        EXPECT_EQ(read([&] { return f.strictInt32(1); }), expect(c.strictInt32));
+    }
+}
+
+TEST(IncomingFields, MissingFieldsRangesAndText)
+{
+    const std::vector<std::string> list = {"x", "  a b  ", "11", "3"};
+    const IncomingFields f(list);
+    EXPECT_EQ(f.text(1), "  a b  ");
+    EXPECT_EQ(f.trimmed(1), "a b");
+    EXPECT_THROW(f.text(4), MessageFieldError);
+    EXPECT_THROW(f.int32(4), MessageFieldError);
+    EXPECT_THROW(f.index(2, 1, 10), MessageFieldError);
+    EXPECT_EQ(f.index(3, 1, 10), 3);
+    EXPECT_TRUE(f.flag(3));
+    EXPECT_DOUBLE_EQ(f.number(3), 3.0);
+    try {
+        f.index(2, 1, 10);
+    } catch (const MessageFieldError& e) {
+        EXPECT_STREQ(e.what(), "message \"x\": field 2 is outside 1..10");
+    }
+}
+
+// Installs a recorder on every identifier and restores the built-in handlers afterwards.
+class DispatchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetupConnection();
+        for (const auto& id : ServerMessageIdentifiers()) {
+            ASSERT_TRUE(SetMessageHandler(id, [this, id](const IncomingFields& f) {
+                seen.push_back(id);
+                lastFields = f.list();
+            }));
+        }
+    }
+    void TearDown() override
+    {
+        for (const auto& id : ServerMessageIdentifiers())
+            SetMessageHandler(id, {});
+        SetSoundEffectsOnQuery({});
+    }
+    std::vector<std::string> seen;
+    std::vector<std::string> lastFields;
+};
+
+TEST_F(DispatchTest, EveryIdentifierReachesItsOwnHandler)
+{
+    for (const auto& id : ServerMessageIdentifiers()) {
+        seen.clear();
+        DispatchServerMessage(id + wire("^"));
+        EXPECT_EQ(seen, std::vector<std::string>{id}) << id;
+    }
+}
+
+TEST_F(DispatchTest, CaseRulesUnknownAndEmptyIdentifiers)
+{
+    struct Case {
+        const char* message;
+        std::vector<std::string> reached;
+    };
+    const Case cases[] = {
+        {"4I^", {"4i"}}, {"6L^x^", {"6l"}}, {"7P^", {"7p"}}, {"5X^", {}},     {"A^", {}},
+        {"^x^", {}},     {"zz^", {}},       {"3P^", {}},     {"3p^", {"3p"}},
+    };
+    for (const auto& c : cases) {
+        seen.clear();
+        DispatchServerMessage(wire(c.message));
+        EXPECT_EQ(seen, c.reached) << c.message;
+    }
+}
+
+TEST_F(DispatchTest, FieldListEndsWithTheEmptyFieldAfterTheLastSeparator)
+{
+    DispatchServerMessage(wire("v^hi^3^"));
+    EXPECT_EQ(lastFields, (std::vector<std::string>{"v", "hi", "3", ""}));
+}
+
+TEST_F(DispatchTest, SoundMessagesOnlyWhileSoundEffectsAreOn)
+{
+    bool on = true;
+    SetSoundEffectsOnQuery([&] { return on; });
+    DispatchServerMessage(wire("2u^1^"));
+    DispatchServerMessage(wire("2z^1^"));
+    on = false;
+    DispatchServerMessage(wire("2u^1^"));
+    DispatchServerMessage(wire("2z^1^"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"2u", "2z"}));
+}
+
+std::vector<std::string> debugLines;
+void collectDebug(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    debugLines.push_back(text.toStdString());
+}
+
+TEST_F(DispatchTest, FailedFieldCheckDropsTheMessageWithOneDebugLine)
+{
+    int applied = 0;
+    SetMessageHandler("a", [&](const IncomingFields& f) {
+        const auto player = f.index(1, 1, 10);
+        const auto hp = f.int32(2);
+        applied += player + hp;
+    });
+    debugLines.clear();
+    const auto previous = qInstallMessageHandler(collectDebug);
+    DispatchServerMessage(wire("a^99^5^"));
+    DispatchServerMessage(wire("a^2^"));   // field 2 is the empty last field: reads 0
+    DispatchServerMessage(wire("a^2"));    // field 2 missing
+    DispatchServerMessage(wire("a^3^x^")); // "x" reads 0
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(applied, 2 + 3);
+    ASSERT_EQ(debugLines.size(), 2u);
+    EXPECT_NE(debugLines[0].find("\"a\": field 1 is outside 1..10"), std::string::npos) << debugLines[0];
+    EXPECT_NE(debugLines[1].find("\"a\": field 2 is missing"), std::string::npos) << debugLines[1];
+}
+
+} // namespace
+} // namespace velmora
