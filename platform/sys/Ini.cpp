@@ -136,10 +136,10 @@ struct IniFile {
 
     const std::string* findLine(std::string_view section, std::string_view key) const
     {
-        const auto s = sections.find(asciiLower(section));
+        const auto s = sections.find(asciiLower(trimSpace(section)));
         if (s == sections.end())
             return nullptr;
-        const auto k = s->second.keys.find(asciiLower(key));
+        const auto k = s->second.keys.find(asciiLower(trimSpace(key)));
         return k == s->second.keys.end() ? nullptr : &blocks[k->second.block].lines[k->second.line];
     }
 
