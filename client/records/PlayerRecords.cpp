@@ -2,7 +2,7 @@
 
 #include "client/core/modGameLogic.h"
 #include "client/records/ContentRecords.h"
-#include "platform/sys/Numeric.h"
+#include "client/records/FieldValue.h"
 
 #include <algorithm>
 
@@ -27,41 +27,16 @@ InventorySlot* invSlot(std::int32_t n, std::int32_t slot)
     return p && p->Inv.contains(slot) ? &p->Inv[slot] : nullptr;
 }
 
-// Stores v into a narrower field only when it fits; a value that does not fit leaves the field alone.
-void storeInt16(std::int16_t& field, std::int32_t v)
-{
-    if (auto fitted = platform::toInt16(v))
-        field = *fitted;
-}
-
-void storeByte(std::uint8_t& field, std::int32_t v)
-{
-    if (auto fitted = platform::toByte(v))
-        field = *fitted;
-}
-
 template <typename Field> std::int32_t read(std::int32_t n, Field PlayerRecord::*field)
 {
     const PlayerRecord* p = player(n);
     return p ? static_cast<std::int32_t>(p->*field) : 0;
 }
 
-void write(std::int32_t n, std::int32_t PlayerRecord::*field, std::int32_t v)
+template <typename Field> void write(std::int32_t n, Field PlayerRecord::*field, std::int32_t v)
 {
     if (PlayerRecord* p = player(n))
-        p->*field = v;
-}
-
-void write(std::int32_t n, std::int16_t PlayerRecord::*field, std::int32_t v)
-{
-    if (PlayerRecord* p = player(n))
-        storeInt16(p->*field, v);
-}
-
-void write(std::int32_t n, std::uint8_t PlayerRecord::*field, std::int32_t v)
-{
-    if (PlayerRecord* p = player(n))
-        storeByte(p->*field, v);
+        storeIfFits(p->*field, v);
 }
 
 void clearFloatingText(FloatingTextRecord& entry)
@@ -426,7 +401,7 @@ std::int32_t GetPlayerInvItem(std::int32_t n, std::int32_t slot)
 void SetPlayerInvItem(std::int32_t n, std::int32_t slot, std::int32_t v)
 {
     if (InventorySlot* s = invSlot(n, slot))
-        storeInt16(s->Item, v);
+        storeIfFits(s->Item, v);
 }
 
 std::int32_t GetPlayerInvValue(std::int32_t n, std::int32_t slot)
@@ -450,7 +425,7 @@ std::int32_t GetPlayerInvDur(std::int32_t n, std::int32_t slot)
 void SetPlayerInvDur(std::int32_t n, std::int32_t slot, std::int32_t v)
 {
     if (InventorySlot* s = invSlot(n, slot))
-        storeInt16(s->Dur, v);
+        storeIfFits(s->Dur, v);
 }
 
 std::string GetPlayerInvUniqueId(std::int32_t n, std::int32_t slot)
@@ -471,10 +446,10 @@ std::int32_t GetPlayerInvOrigin(std::int32_t n, std::int32_t slot)
     return s ? s->Origin : 0;
 }
 
-void SetPlayerInvOrigin(std::int32_t n, std::int32_t slot, std::uint8_t v)
+void SetPlayerInvOrigin(std::int32_t n, std::int32_t slot, std::int32_t v)
 {
     if (InventorySlot* s = invSlot(n, slot))
-        s->Origin = v;
+        storeIfFits(s->Origin, v);
 }
 
 std::int32_t GetPlayerInvSoulbound(std::int32_t n, std::int32_t slot)
@@ -559,7 +534,7 @@ void SetPlayerRingSlot(std::int32_t n, std::int32_t ring, std::int32_t v)
         p->RingSlot[ring] = v;
 }
 
-void SetPlayerInvisible(std::int32_t n, std::uint8_t v)
+void SetPlayerInvisible(std::int32_t n, std::int32_t v)
 {
     write(n, &PlayerRecord::Invisible, v);
 }
@@ -567,7 +542,7 @@ std::int32_t GetPlayerPoisoned(std::int32_t n)
 {
     return read(n, &PlayerRecord::Poisoned);
 }
-void SetPlayerPoisoned(std::int32_t n, std::uint8_t v)
+void SetPlayerPoisoned(std::int32_t n, std::int32_t v)
 {
     write(n, &PlayerRecord::Poisoned, v);
 }
@@ -575,7 +550,7 @@ std::int32_t GetPlayerResting(std::int32_t n)
 {
     return read(n, &PlayerRecord::Resting);
 }
-void SetPlayerResting(std::int32_t n, std::uint8_t v)
+void SetPlayerResting(std::int32_t n, std::int32_t v)
 {
     write(n, &PlayerRecord::Resting, v);
 }
@@ -583,7 +558,7 @@ std::int32_t GetPlayerGuildRank(std::int32_t n)
 {
     return read(n, &PlayerRecord::GuildRank);
 }
-void SetPlayerGuildRank(std::int32_t n, std::uint8_t v)
+void SetPlayerGuildRank(std::int32_t n, std::int32_t v)
 {
     write(n, &PlayerRecord::GuildRank, v);
 }

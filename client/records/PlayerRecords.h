@@ -273,7 +273,7 @@ void SetPlayerInvDur(std::int32_t n, std::int32_t slot, std::int32_t v);
 std::string GetPlayerInvUniqueId(std::int32_t n, std::int32_t slot);
 void SetPlayerInvUniqueId(std::int32_t n, std::int32_t slot, std::string_view v);
 std::int32_t GetPlayerInvOrigin(std::int32_t n, std::int32_t slot);
-void SetPlayerInvOrigin(std::int32_t n, std::int32_t slot, std::uint8_t v);
+void SetPlayerInvOrigin(std::int32_t n, std::int32_t slot, std::int32_t v);
 std::int32_t GetPlayerInvSoulbound(std::int32_t n, std::int32_t slot);
 std::string GetPlayerInvSuffix(std::int32_t n, std::int32_t slot);
 
@@ -296,13 +296,13 @@ std::int32_t GetPlayerRingSlot(std::int32_t n, std::int32_t ring);
 void SetPlayerRingSlot(std::int32_t n, std::int32_t ring, std::int32_t v);
 
 // States.
-void SetPlayerInvisible(std::int32_t n, std::uint8_t v);
+void SetPlayerInvisible(std::int32_t n, std::int32_t v);
 std::int32_t GetPlayerPoisoned(std::int32_t n);
-void SetPlayerPoisoned(std::int32_t n, std::uint8_t v);
+void SetPlayerPoisoned(std::int32_t n, std::int32_t v);
 std::int32_t GetPlayerResting(std::int32_t n);
-void SetPlayerResting(std::int32_t n, std::uint8_t v);
+void SetPlayerResting(std::int32_t n, std::int32_t v);
 std::int32_t GetPlayerGuildRank(std::int32_t n);
-void SetPlayerGuildRank(std::int32_t n, std::uint8_t v);
+void SetPlayerGuildRank(std::int32_t n, std::int32_t v);
 std::string GetPlayerGuildName(std::int32_t n);
 void SetPlayerGuildName(std::int32_t n, std::string_view v);
 

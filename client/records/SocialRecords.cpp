@@ -1,7 +1,7 @@
 #include "client/records/SocialRecords.h"
 
+#include "client/records/FieldValue.h"
 #include "client/records/GuildRanks.h"
-#include "platform/sys/Numeric.h"
 
 #include <utility>
 
@@ -124,9 +124,9 @@ std::uint8_t GetGuildMemberPermission(std::int32_t slot)
     return MyGuild.Member[slot].MotdPermission;
 }
 
-void SetGuildMemberPermission(std::int32_t slot, std::uint8_t v)
+void SetGuildMemberPermission(std::int32_t slot, std::int32_t v)
 {
-    MyGuild.Member[slot].MotdPermission = v;
+    storeIfFits(MyGuild.Member[slot].MotdPermission, v);
 }
 
 std::int32_t GetGuildBankItem(std::int32_t slot)
@@ -136,9 +136,8 @@ std::int32_t GetGuildBankItem(std::int32_t slot)
 
 void SetGuildBankItem(std::int32_t slot, std::int32_t v)
 {
-    // The bank slot holds the item number in 16 bits; a number that does not fit is not stored.
-    if (auto item = platform::toInt16(v))
-        MyGuild.Bank[slot].Item = *item;
+    // The bank slot holds the item number in 16 bits.
+    storeIfFits(MyGuild.Bank[slot].Item, v);
 }
 
 std::int32_t GetGuildBankValue(std::int32_t slot)
@@ -153,8 +152,7 @@ void SetGuildBankValue(std::int32_t slot, std::int32_t v)
 
 void SetGuildBankDur(std::int32_t slot, std::int32_t v)
 {
-    if (auto dur = platform::toInt16(v))
-        MyGuild.Bank[slot].Dur = *dur;
+    storeIfFits(MyGuild.Bank[slot].Dur, v);
 }
 
 // The tables ignore writes outside their bounds, so these need no test of their own.
@@ -250,9 +248,9 @@ std::uint8_t GetMyTradeReady()
 {
     return MyTradeReady;
 }
-void SetMyTradeReady(std::uint8_t v)
+void SetMyTradeReady(std::int32_t v)
 {
-    MyTradeReady = v;
+    storeIfFits(MyTradeReady, v);
 }
 std::int32_t GetPartnerTradeSlot()
 {
@@ -294,9 +292,9 @@ void SetPartnerTradeSuffix(std::string_view v)
 {
     PartnerTradeSuffix = std::string(v);
 }
-void SetPartnerTradeReady(std::uint8_t v)
+void SetPartnerTradeReady(std::int32_t v)
 {
-    PartnerTradeReady = v;
+    storeIfFits(PartnerTradeReady, v);
 }
 
 } // namespace velmora

@@ -118,7 +118,7 @@ void SetDuelPictureHider(std::function<void()> hide);
 
 // Guild accessors: a slot outside its range reads 0 and writes nothing.
 std::uint8_t GetGuildMemberPermission(std::int32_t slot);
-void SetGuildMemberPermission(std::int32_t slot, std::uint8_t v);
+void SetGuildMemberPermission(std::int32_t slot, std::int32_t v);
 std::int32_t GetGuildBankItem(std::int32_t slot);
 void SetGuildBankItem(std::int32_t slot, std::int32_t v);
 std::int32_t GetGuildBankValue(std::int32_t slot);
@@ -154,7 +154,7 @@ void SetMyTradeDur(std::int32_t v);
 std::string GetMyTradeSuffix();
 void SetMyTradeSuffix(std::string_view v);
 std::uint8_t GetMyTradeReady();
-void SetMyTradeReady(std::uint8_t v);
+void SetMyTradeReady(std::int32_t v);
 std::int32_t GetPartnerTradeSlot();
 void SetPartnerTradeSlot(std::int32_t v);
 std::int32_t GetPartnerTradeValue();
@@ -165,6 +165,6 @@ std::int32_t GetPartnerTradeDur();
 void SetPartnerTradeDur(std::int32_t v);
 std::string GetPartnerTradeSuffix();
 void SetPartnerTradeSuffix(std::string_view v);
-void SetPartnerTradeReady(std::uint8_t v);
+void SetPartnerTradeReady(std::int32_t v);
 
 } // namespace velmora

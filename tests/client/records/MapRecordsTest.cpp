@@ -4,6 +4,7 @@
 
 #include "client/records/ContentRecords.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -13,6 +14,7 @@ namespace {
 
 class MapRecords : public ::testing::Test {
 protected:
+    void SetUp() override { ClearMapNpcs(); } // as the start window does once
     void TearDown() override
     {
         CurrentMap = MapRecord{};
@@ -127,12 +129,31 @@ TEST_F(MapRecords, ClearMapNpcLeavesNoAnimationAndOneRisingText)
     ClearMapNpc(16);
 }
 
-TEST_F(MapRecords, MapNpcRisingTextClearKeepsKindAgeAndHold)
+// The three rising-text clears: a player's and a pet's reset every field, a map NPC's keeps the fields its
+// texts do not use (Kind, Age) and the Hold each new text sets.
+TEST_F(MapRecords, RisingTextClearsOfPlayersPetsAndMapNpcs)
 {
-    FloatingTextRecord& entry = MapNpcs[2].FloatingTexts[0];
-    entry = FloatingTextRecord{1, 1, "-7", 12, 4, 12, 3, 3, 20, 5};
-    ClearMapNpcFloatingText(2, 0);
-    EXPECT_EQ(entry, (FloatingTextRecord{1, 0, "", 0, 0, 0, 0, 0, 20, 5}));
+    ASSERT_TRUE(CreatePlayerTable(1, 10));
+    const FloatingTextRecord used{1, 1, "-7", 12, 4, 12, 3, 3, 20, 5};
+    struct Case {
+        const char* owner;
+        FloatingTextRecord& entry;
+        std::function<void()> clear;
+        FloatingTextRecord after;
+    };
+    const Case cases[] = {
+        {"player", Players[1].FloatingTexts[0], [] { ClearPlayerFloatingText(1, 0); }, FloatingTextRecord{}},
+        {"pet", Players[1].PetFloatingTexts[0], [] { ClearPetFloatingText(1, 0); }, FloatingTextRecord{}},
+        {"map NPC", MapNpcs[2].FloatingTexts[0], [] { ClearMapNpcFloatingText(2, 0); },
+         FloatingTextRecord{1, 0, "", 0, 0, 0, 0, 0, 20, 5}},
+    };
+    for (const Case& c : cases) {
+        c.entry = used;
+        c.clear();
+        EXPECT_EQ(c.entry, c.after) << c.owner;
+    }
+    Players.clear();
+    HighIndex = 0;
 }
 
 TEST_F(MapRecords, MapNpcNumberSetsTheLargeMarkFromTheDefinition)

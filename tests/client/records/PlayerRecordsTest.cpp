@@ -154,6 +154,11 @@ TEST_F(PlayerRecords, NarrowFieldsRefuseValuesThatDoNotFit)
     SetPlayerAccess(1, 256); // byte
     SetPlayerAccess(1, -1);
     EXPECT_EQ(GetPlayerAccess(1), 3);
+    SetPlayerGuildRank(1, 2);
+    SetPlayerGuildRank(1, 258); // would wrap to 2 in a byte
+    SetPlayerInvOrigin(1, 4, 300);
+    EXPECT_EQ(GetPlayerGuildRank(1), 2);
+    EXPECT_EQ(GetPlayerInvOrigin(1, 4), 0);
     SetPlayerInvDur(1, 4, -32768);
     EXPECT_EQ(GetPlayerInvDur(1, 4), -32768);
     SetPlayerInvDur(1, 4, 32768);
