@@ -9,17 +9,20 @@
 //   bufferSize - 1 bytes, as the original buffer-based reader did;
 // - getInt takes the leading number of the value (blanks, optional sign, digits), else the default;
 //   values beyond 32 bits are clamped;
-// - a write replaces the key's value in place, appends a new key after the last key line of its section
-//   and a new section at the end of the file, and creates the file (not its folder); lines it does not
-//   understand are kept; the file is written with CR LF line ends through writeFileAtomic;
+// - a write replaces the key's value in place (keeping the key's spelling), appends a new key after the
+//   last non-blank line of its section and a new section at the end of the file, and creates the file
+//   (not its folder); lines it does not understand are kept; a new file gets CR LF line ends, an existing
+//   one keeps those of its first line; files are replaced whole through writeFileAtomic;
 // - a write is refused (false, nothing changed) when the value, key or section holds CR or LF, the key
 //   is empty or holds "=", the section holds "]", or the file cannot be written.
+// Values are not unquoted: what is written is what is read back.
 //
 // Caching: each file is parsed once and kept; writes go through the cache and to disk at once (or at the
-// end of a Batch, see below). Before a
-// cached file is used it is checked with one stat(): a change of size, modification time or inode (an
-// outside write, a delete, a replace) makes it re-read. Two paths naming the same file (another case of
-// an existing name, "\" instead of "/", "." and "..", a symbolic link) share one entry.
+// end of a Batch, see below). Before a cached file is used it is checked with one stat(): a change of
+// size, modification or change time, or inode (an outside write, a delete, a replace) makes it re-read.
+// An outside rewrite of the same size within the file system's timestamp granularity (a few ms) could go
+// unseen; the client's own files are only written through Ini. Two paths naming the same file (another
+// case of an existing name, "\" instead of "/", "." and "..", a symbolic link) share one entry.
 // Thread-safe; normally used from the window thread only.
 #include "platform/sys/Paths.h"
 
@@ -52,8 +55,8 @@ public:
     // written once when the outermost Batch ends (finish() or the destructor). Reads through Ini see the
     // changes at once; anything reading the file otherwise sees them at the end. A change made on disk by
     // someone else in between wins over the pending ones (a file deleted and then rewritten through Ini
-    // keeps only the new keys; delete a file before the batch that rewrites it). Use it for bulk writers such as a map save: each write-through replaces
-    // the whole file, which costs about a millisecond on a journalling file system.
+    // keeps only the new keys; delete a file before the batch that rewrites it). Use it for bulk writers such as a map
+    // save: each write-through replaces the whole file, which costs about a millisecond on a journalling file system.
     class Batch {
     public:
         Batch();
