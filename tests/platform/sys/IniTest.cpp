@@ -59,6 +59,18 @@ TEST_F(IniTest, ReadsFollowThePrivateProfileRules)
     EXPECT_EQ(Ini::getString(home.file("nofolder/none.ini"), "General", "Name"), "");
 }
 
+TEST_F(IniTest, DamagedLinesAreSkippedAndKept)
+{
+    const std::string damaged("[unclosed\r\nk=v\r\n=no key\r\n\0\0=\x01\r\n[]\r\nempty=section\r\nlone\rcr=1\r\n", 61);
+    home.write("data/test.ini", damaged);
+    EXPECT_EQ(Ini::getString(file, "unclosed", "k"), "v");
+    EXPECT_EQ(Ini::getString(file, "", "empty"), "section");
+    EXPECT_EQ(Ini::getString(file, "", "lone\rcr"), "1");
+    EXPECT_EQ(Ini::getString(file, "unclosed", std::string("\0\0", 2)), "\x01");
+    ASSERT_TRUE(Ini::putString(file, "unclosed", "k", "w"));
+    EXPECT_EQ(bytes(), std::string(damaged).replace(damaged.find("k=v"), 3, "k=w"));
+}
+
 TEST_F(IniTest, ValuesAreCutAtTheBufferSize)
 {
     const std::string longValue(6000, 'v');
