@@ -1,0 +1,158 @@
+#include "client/records/modOptions.h"
+
+#include "client/records/PlayerRecords.h"
+#include "client/records/modINI.h"
+#include "client/ui/game/frmMainVelmora.h"
+#include "platform/sys/Cp1252.h"
+#include "platform/sys/Numeric.h"
+#include "platform/sys/Paths.h"
+
+#include <string>
+
+namespace velmora {
+
+std::uint8_t Names = 0;
+std::uint8_t ShowFPS = 0;
+std::uint8_t hideGuildBars = 0;
+std::uint8_t MsgDisplay = 0;
+std::uint8_t InvStyle = 0;
+std::uint8_t PlaySFX = 0;
+std::uint8_t PlayMusicOption = 0;
+std::uint8_t MusicVolume = 0;
+std::uint8_t HideDamage = 0;
+std::uint8_t ShowBroadcast = 0;
+std::uint8_t DBodies = 0;
+std::uint8_t NoFootprints = 0;
+std::uint8_t HideMapOwnerTags = 0;
+std::uint8_t ScrlMaps = 0;
+std::uint8_t ScrlMapsNext = 0;
+std::uint8_t GraphicsType = 0;
+std::int32_t FPSDelay = 0;
+std::uint8_t EquipDur = 0;
+std::uint8_t SwearFilter = 0;
+std::array<std::uint8_t, 9> ChatFilter{};
+std::uint8_t PetHotkeys = 0;
+std::int32_t MEPos = 0;
+
+std::function<void(int volume)> SetMusicVolumeHook;
+
+namespace {
+
+// A stored value outside a byte keeps only its low eight bits, as a byte field holding it would; the
+// client itself never writes such values.
+std::uint8_t asByte(std::int32_t value)
+{
+    return static_cast<std::uint8_t>(value & 0xFF);
+}
+
+// Keys read as a number with a default ("Int" keys).
+std::uint8_t readInt(const std::string& section, const char* key, int defaultValue)
+{
+    return asByte(GetIniInt(OptionsFile(), section, key, std::to_string(defaultValue)));
+}
+
+// Keys read as text and converted leniently ("Num" keys): empty or not a number gives 0.
+std::int32_t readNumber(const std::string& section, const char* key)
+{
+    const std::string text(platform::trimBlanks(GetIniString(OptionsFile(), section, key)));
+    return platform::toInt32(platform::roundHalfEven(platform::numericValue(text))).value_or(0);
+}
+
+void write(const std::string& section, std::string_view key, std::int32_t value)
+{
+    PutIniString(OptionsFile(), section, key, std::to_string(value));
+}
+
+} // namespace
+
+std::filesystem::path OptionsFile()
+{
+    return platform::programPath("data/options.ini");
+}
+
+std::string CharacterSection(std::string_view characterName)
+{
+    std::string section(characterName);
+    for (char& c : section)
+        if (c == ']' || c == '\r' || c == '\n')
+            c = '_';
+    return section;
+}
+
+void LoadOptions(std::string_view character)
+{
+    const std::string s = CharacterSection(character);
+    Names = readInt(s, "Names", 0);
+    ShowFPS = asByte(readNumber(s, "ShowFPS"));
+    hideGuildBars = asByte(readNumber(s, "hideGuildBars"));
+    MsgDisplay = asByte(readNumber(s, "MsgDisplay"));
+    InvStyle = asByte(readNumber(s, "InvStyle"));
+    ChatWindow = asByte(readNumber(s, "ChatWindow"));
+    PlaySFX = readInt(s, "PlaySFX", 0);
+    PlayMusicOption = readInt(s, "PlayMusic", 0);
+    MusicVolume = readInt(s, "MusicVolume", 100);
+    if (SetMusicVolumeHook)
+        SetMusicVolumeHook(MusicVolume);
+
+    HideDamage = readInt(s, "HideDamage", 0);
+    ShowBroadcast = readInt(s, "ShowBroadcast", 0);
+    DBodies = asByte(readNumber(s, "DBodies"));
+    NoFootprints = asByte(readNumber(s, "NoFootprints"));
+    HideMapOwnerTags = asByte(readNumber(s, "HideMapOwnerTags"));
+    ScrlMaps = asByte(readNumber(s, "ScrlMaps"));
+    ScrlMapsNext = ScrlMaps;
+    GraphicsType = 0;
+
+    FPSDelay = GetIniInt(OptionsFile(), s, "FPSDelay", "10");
+    if (FPSDelay == 10)
+        FPSDelay = 4;
+
+    EquipDur = asByte(readNumber(s, "EquipDur"));
+    SwearFilter = readInt(s, "SwearFilter", 1);
+    for (int n = 0; n < 9; ++n)
+        ChatFilter[n] = readInt(s, ("ChatFilter" + std::to_string(n)).c_str(), 1);
+    PetHotkeys = asByte(readNumber(s, "PetHotkeys"));
+    MEPos = readNumber(s, "MEPos");
+
+    const std::int32_t barOpen = GetIniInt(OptionsFile(), s, "MsgBarOpen", "1");
+    if (barOpen == 1 && !MsgBarOpen) {
+        OpenMessageBar();
+        MsgBarOpen = true;
+    } else if (barOpen == 0 && MsgBarOpen) {
+        CloseMessageBar();
+        MsgBarOpen = false;
+    }
+}
+
+void SaveOptions()
+{
+    const std::string s = CharacterSection(GetPlayerName(MyIndex));
+    write(s, "Names", Names);
+    write(s, "ShowFPS", ShowFPS);
+    write(s, "hideGuildBars", hideGuildBars);
+    write(s, "MsgDisplay", MsgDisplay);
+    write(s, "InvStyle", InvStyle);
+    write(s, "ChatWindow", ChatWindow);
+    write(s, "PlaySFX", PlaySFX);
+    write(s, "PlayMusic", PlayMusicOption);
+    write(s, "MusicVolume", MusicVolume);
+    write(s, "ShowBroadcast", ShowBroadcast);
+    write(s, "FPSDelay", FPSDelay);
+    write(s, "HideDamage", HideDamage);
+    write(s, "SwearFilter", SwearFilter);
+    write(s, "DBodies", DBodies);
+    write(s, "NoFootprints", NoFootprints);
+    write(s, "HideMapOwnerTags", HideMapOwnerTags);
+    write(s, "EquipDur", EquipDur);
+    write(s, "ScrlMaps", ScrlMapsNext);
+    for (int n = 0; n < 9; ++n)
+        write(s, "ChatFilter" + std::to_string(n), ChatFilter[n]);
+    write(s, "MsgBarOpen", MsgBarOpen ? 1 : 0);
+}
+
+void SaveOwnOption(std::string_view key, std::int32_t value)
+{
+    write(CharacterSection(GetPlayerName(MyIndex)), key, value);
+}
+
+} // namespace velmora
