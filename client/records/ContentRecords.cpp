@@ -1,6 +1,7 @@
 #include "client/records/ContentRecords.h"
 
 #include <array>
+#include <cstdint>
 
 namespace velmora {
 
@@ -12,6 +13,7 @@ FixedTable<QuestRecord, 1, QuestCount> Quests;
 Table<ClassRecord, 0> Classes;
 std::uint8_t ClassCount = 0;
 Table<PetTypeRecord, 0> PetTypes;
+std::int16_t PetTypeCount = 0;
 FixedTable<VirusRecord, 1, VirusCount> Viruses;
 FixedTable<WeatherRecord, 1, WeatherGroupCount> WeatherGroups;
 WeatherRecord WeatherEdit;
@@ -20,6 +22,7 @@ MusicAreaRecord MusicAreaEdit;
 FixedTable<CaptureAreaRecord, 1, CaptureAreaCount> CaptureAreas;
 CaptureAreaRecord CaptureAreaEdit;
 Table<std::uint8_t, 0> SpriteAvailable;
+std::int16_t SpriteCount = 0;
 NpcScriptRecord EditedNpcScript;
 
 std::string_view ItemTypeName(std::int32_t type)
@@ -129,12 +132,16 @@ void ClearNpcScriptRecord(NpcScriptRecord& script)
 
 void ResetPetTypes()
 {
+    // PetTypeCount keeps its value; readers of the table test their numbers against the table itself.
     PetTypes.recreate(1, 1);
 }
 
 bool GrowPetTypes(std::int32_t petType, std::int32_t cap)
 {
-    return petType >= 0 && PetTypes.growTo(petType, cap);
+    if (petType < 0 || petType > INT16_MAX || !PetTypes.growTo(petType, cap)) // PetTypeCount is 16-bit
+        return false;
+    PetTypeCount = static_cast<std::int16_t>(PetTypes.last());
+    return true;
 }
 
 } // namespace velmora

@@ -276,6 +276,7 @@ extern FixedTable<QuestRecord, 1, QuestCount> Quests;
 extern Table<ClassRecord, 0> Classes; // 0..ClassCount, recreated by the class messages
 extern std::uint8_t ClassCount;
 extern Table<PetTypeRecord, 0> PetTypes; // 0..the highest pet type number seen
+extern std::int16_t PetTypeCount;        // the table's upper bound as the last pet type message left it
 extern FixedTable<VirusRecord, 1, VirusCount> Viruses;
 extern FixedTable<WeatherRecord, 1, WeatherGroupCount> WeatherGroups;
 extern WeatherRecord WeatherEdit;
@@ -284,10 +285,12 @@ extern MusicAreaRecord MusicAreaEdit;
 extern FixedTable<CaptureAreaRecord, 1, CaptureAreaCount> CaptureAreas;
 extern CaptureAreaRecord CaptureAreaEdit;
 extern Table<std::uint8_t, 0> SpriteAvailable; // 0..SpriteCount: 1 when players may change to the sprite
+extern std::int16_t SpriteCount;               // the highest sprite number, set by the log-in reply
 extern NpcScriptRecord EditedNpcScript;
 
 // The largest tables the server may ask for; the message handlers pass these as the caps.
 inline constexpr int PetTypeCap = 1000;
+
 inline constexpr int SpriteCap = 10000;
 
 void ClearItemRecord(std::int32_t n);
@@ -299,7 +302,8 @@ void ClearShopRecords();
 void ClearNpcScriptRecord(NpcScriptRecord& script);
 void ResetPetTypes();
 
-// Enlarges PetTypes, keeping its contents, so that petType is a valid number; refused above cap.
+// Enlarges PetTypes, keeping its contents, so that petType is a valid number, and sets PetTypeCount to the
+// table's upper bound. A number above cap (or below 0) is refused and changes nothing.
 bool GrowPetTypes(std::int32_t petType, std::int32_t cap);
 
 } // namespace velmora

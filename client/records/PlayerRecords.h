@@ -187,6 +187,9 @@ struct HotkeyTarget {
     friend bool operator==(const HotkeyTarget&, const HotkeyTarget&) = default;
 };
 
+// The most player numbers the log-in reply may create (a record is about 11 KB).
+inline constexpr int PlayerTableCap = 1000;
+
 extern Table<PlayerRecord, 1> Players;
 extern std::int32_t MyIndex;
 extern std::int32_t HighIndex;

@@ -16,6 +16,7 @@ protected:
         Npcs[7] = NpcRecord{};
         Shops[7] = ShopRecord{};
         PetTypes.clear();
+        PetTypeCount = 0;
         EditedNpcScript = NpcScriptRecord{};
     }
 };
@@ -133,12 +134,20 @@ TEST_F(ContentRecords, PetTypesResetToTwoAndGrowKeepingTheirContentsWithinTheCap
     EXPECT_EQ(PetTypes.first(), 0);
     EXPECT_EQ(PetTypes.last(), 1);
     PetTypes[1].Name = "Hound";
-    ASSERT_TRUE(GrowPetTypes(6, PetTypeCap));
-    EXPECT_EQ(PetTypes.last(), 6);
+    ASSERT_TRUE(GrowPetTypes(12, PetTypeCap));
+    EXPECT_EQ(PetTypes.last(), 12);
+    EXPECT_EQ(PetTypeCount, 12);
     EXPECT_EQ(PetTypes[1].Name.trimmed(), "Hound");
+    ASSERT_TRUE(GrowPetTypes(3, PetTypeCap)); // a lower number leaves the size
+    EXPECT_EQ(PetTypeCount, 12);
     EXPECT_FALSE(GrowPetTypes(PetTypeCap + 1, PetTypeCap));
     EXPECT_FALSE(GrowPetTypes(-1, PetTypeCap));
-    EXPECT_EQ(PetTypes.last(), 6);
+    EXPECT_EQ(PetTypes.last(), 12);
+
+    // A new log-in shrinks the table but not the count: numbers up to the count read as empty types.
+    ResetPetTypes();
+    EXPECT_EQ(PetTypeCount, 12);
+    EXPECT_EQ(PetTypes[7].Name.trimmed(), "");
 }
 
 TEST(ItemTypes, NamesRunFromNoneToChangeClass)
