@@ -211,14 +211,10 @@ void setDown(int virtualKey, bool isDown)
     }
 }
 
+// The form whose window holds the widget; none for other windows, such as a message box owned by a form.
 Form* formOf(QWidget* widget)
 {
-    for (QWidget* w = widget; w; w = w->parentWidget()) {
-        if (auto* form = qobject_cast<Form*>(w)) {
-            return form;
-        }
-    }
-    return nullptr;
+    return qobject_cast<Form*>(widget->window());
 }
 
 bool KeyHandling::eventFilter(QObject* receiver, QEvent* event)

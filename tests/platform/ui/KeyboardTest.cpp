@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
@@ -134,6 +136,13 @@ TEST_F(KeyPreviewTest, FormCanSwallowAKeyAndEachKeyIsPreviewedOnce)
     QTest::keyPress(f.txtChat, Qt::Key_F1);
     EXPECT_EQ(f.log, "form.Down18/4 txt.Down18/4 form.Down112/0 txt.Down112/0 ");
     f.log.clear();
+    // A window of another kind that the form owns (a dialog box) is not previewed by the form.
+    QDialog box(&f);
+    QLineEdit* answer = new QLineEdit(&box);
+    box.show();
+    QTest::keyClick(answer, Qt::Key_Q);
+    EXPECT_EQ(answer->text(), QStringLiteral("q"));
+    EXPECT_EQ(f.log, "");
     f.setKeyPreview(false);
     QTest::keyClick(f.txtChat, Qt::Key_Q);
     EXPECT_EQ(f.log, "txt.Down81/0 txt.Press113 ");
