@@ -28,16 +28,13 @@ public:
     static constexpr std::size_t Length = N;
 
     FixedText() { blank(); }
-    // Converts like the field it stands for: a text of any length becomes exactly N characters.
-    FixedText(std::string_view text) { assign(text); } // NOLINT(google-explicit-constructor)
-    FixedText(const char* text)
-    {
-        assign(text ? std::string_view(text) : std::string_view());
-    }                                                    // NOLINT(google-explicit-constructor)
-    FixedText(const std::string& text) { assign(text); } // NOLINT(google-explicit-constructor)
+    // Implicit on purpose: a text of any length converts to the field, as an assignment to it does.
+    FixedText(std::string_view text) { assign(text); }
+    FixedText(const char* text) { assign(viewOf(text)); }
+    FixedText(const std::string& text) { assign(text); }
 
     FixedText& operator=(std::string_view text) { return assign(text); }
-    FixedText& operator=(const char* text) { return assign(text ? std::string_view(text) : std::string_view()); }
+    FixedText& operator=(const char* text) { return assign(viewOf(text)); }
     FixedText& operator=(const std::string& text) { return assign(text); }
 
     // Stores the text blank-padded or cut to N characters.
@@ -69,6 +66,8 @@ public:
     friend bool operator==(const FixedText&, const FixedText&) = default;
 
 private:
+    static std::string_view viewOf(const char* text) { return text ? std::string_view(text) : std::string_view(); }
+
     std::array<char, N> chars_{};
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The rank rules of the own guild that the records and the guild windows share: how many seats of a rank are
-// open at the guild's level, and which rank a player's name holds.
+// open at the guild's level, and which rank a player's name holds. They live here, below the windows, because
+// the seat lookups of the guild record need them; the guild windows' module uses these same functions.
 #include <cstdint>
 #include <string>
 
