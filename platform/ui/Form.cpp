@@ -41,6 +41,10 @@ Form::Form(QWidget* parent) : MouseControl<QWidget>(parent)
 
 Form::~Form()
 {
+    // A window deleted outright while shown modal still ends its modal loop.
+    if (modalLoop_) {
+        modalLoop_->exit(0);
+    }
     removeFromRegistry(this);
 }
 

@@ -74,8 +74,13 @@ void ListBox::RemoveItem(int index)
     if (!inList(model(), index)) {
         return;
     }
+    // Removing the selected line leaves no line selected, and raises nothing.
     quiet_ = true;
+    const bool wasCurrent = index == currentRow();
     delete takeItem(index);
+    if (wasCurrent) {
+        setCurrentRow(-1);
+    }
     quiet_ = false;
 }
 
@@ -177,7 +182,11 @@ void ComboBox::RemoveItem(int index)
         return;
     }
     quiet_ = true;
+    const bool wasCurrent = index == currentIndex();
     removeItem(index);
+    if (wasCurrent) {
+        setCurrentIndex(-1);
+    }
     quiet_ = false;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // List and combo boxes as the client uses them: lines with a number attached to each (ItemData),
 // lines replaced in place, and ListIndex, whose change from code raises Click once while setting
-// the index already selected raises nothing. -1 means no line selected. Indexes outside the list
-// are ignored on writes and read as "" or 0.
+// the index already selected raises nothing. -1 means no line selected; removing the selected line or
+// clearing the list leaves none selected and raises nothing. Indexes outside the list are ignored on
+// writes and read as "" or 0.
 #include <QComboBox>
 #include <QListWidget>
 #include <functional>

@@ -144,18 +144,24 @@ const Case cases[] = {
          EXPECT_EQ(c.lst->ItemData(0), 42);
          EXPECT_EQ(c.lst->List(9), QString());
          c.lst->RemoveItem(0);
+         EXPECT_EQ(c.lst->ListIndex(), -1);
+         EXPECT_EQ(c.lst->List(0), QStringLiteral("two"));
+         c.lst->setListIndex(1);
          c.lst->Clear();
          EXPECT_EQ(c.lst->ListIndex(), -1);
      },
-     "lst.Click=0"},
+     "lst.Click=0 lst.Click=1"},
     {"combo starts unselected; new index raises once",
      [](Controls& c) {
          EXPECT_EQ(c.cmb->ListIndex(), -1);
          c.cmb->setListIndex(2);
          c.cmb->setListIndex(2);
+         c.cmb->RemoveItem(2);
+         EXPECT_EQ(c.cmb->ListIndex(), -1);
+         c.cmb->setListIndex(0);
          c.cmb->Clear();
      },
-     "cmb.Click=2"},
+     "cmb.Click=2 cmb.Click=0"},
     {"check box from code only on a change; click by the person",
      [](Controls& c) {
          c.chk->setValue(1);
