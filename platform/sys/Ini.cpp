@@ -65,11 +65,20 @@ struct IniFile {
     };
 
     Stamp stamp;
+    bool unreadable = false;              // exists but could not be read: writes are refused so nothing is lost
     bool dirty = false;                   // changed in a batch, not yet written
     FileAccess access = FileAccess::Keep; // for the next write
     std::vector<Block> blocks = std::vector<Block>(1);
     std::string_view eol = "\r\n";
     std::unordered_map<std::string, Section> sections; // lower-case name -> section
+
+    // Forces a re-read at the next use (the cached lines no longer match the file).
+    void markStale()
+    {
+        stamp = Stamp{};
+        stamp.size = -1; // never equal to a real file's stamp
+        dirty = false;
+    }
 
     void clear()
     {
@@ -192,8 +201,7 @@ bool store(IniFile& entry, const std::string& path)
 {
     entry.dirty = false;
     if (!writeFileAtomic(path, entry.serialize(), entry.access)) {
-        entry.stamp = Stamp{};
-        entry.stamp.size = -1; // never equal to a real file's stamp
+        entry.markStale();
         return false;
     }
     entry.access = FileAccess::Keep;
@@ -213,8 +221,10 @@ public:
             // change: the outside writer replaced or deleted the file after them.
             entry.stamp = now;
             entry.dirty = false;
-            if (now.exists)
-                entry.parse(readFile(key).value_or(std::string()));
+            const auto content = now.exists ? readFile(key) : std::optional<std::string>();
+            entry.unreadable = now.exists && !content;
+            if (content)
+                entry.parse(*content);
             else
                 entry.clear();
         }
@@ -229,8 +239,7 @@ public:
         if (batchDepth_ == 0)
             return store(entry, path);
         if (!fs::is_directory(fs::path(path).parent_path())) {
-            entry.stamp = Stamp{};
-            entry.stamp.size = -1; // drop the change: the file could never be written
+            entry.markStale(); // drop the change: the file could never be written
             return false;
         }
         entry.dirty = true;
@@ -365,6 +374,8 @@ bool Ini::putString(const fs::path& file, std::string_view section, std::string_
         return false;
     const std::string_view trimmedSection = trimSpace(section);
     return cache().withFile(file, [&](IniFile& entry, const std::string& path) {
+        if (entry.unreadable)
+            return false;
         entry.setValue(trimmedSection, name, trimSpace(value));
         return cache().write(entry, path, access);
     });
@@ -384,6 +395,8 @@ bool Ini::addSection(const fs::path& file, std::string_view section, FileAccess 
     return cache().withFile(file, [&](IniFile& entry, const std::string& path) {
         if (entry.sections.count(asciiLower(trimSpace(section))))
             return true;
+        if (entry.unreadable)
+            return false;
         entry.addSection(trimSpace(section));
         return cache().write(entry, path, access);
     });

@@ -105,7 +105,9 @@ TEST(Paths, AtomicWritesReplaceWholeFilesAndKeepTheirMode)
 
     EXPECT_FALSE(writeFileAtomic(home.file("missing/x.txt"), "x"));
     EXPECT_FALSE(readFile(home.file("missing/x.txt")));
-    EXPECT_FALSE(readFile(home.path())); // a folder is not read as a file
+    EXPECT_FALSE(readFile(home.path()));      // a folder is not read as a file
+    EXPECT_FALSE(readFile("/proc/self/mem")); // a read error is not an empty file
+    EXPECT_EQ(readFile(home.file("list.txt")), "secret");
 }
 
 TEST(Paths, AFailedAtomicWriteLeavesTheOldFile)
