@@ -25,6 +25,7 @@ ServerStreamReader::ServerStreamReader(Deliver deliver, Pump pump, Overflow over
 void ServerStreamReader::Clear()
 {
     receiveBuffer_.clear();
+    consumed_ = 0;
     pendingInput_.clear();
 }
 
@@ -54,14 +55,17 @@ void ServerStreamReader::Receive(std::string_view data)
     const char terminator = MessageTerminator.front();
 
     // Only whole messages go into the buffer; the tail after the last terminator waits for more data.
-    std::string arrived = std::move(pendingInput_);
-    pendingInput_.clear();
-    arrived.append(data);
-    const std::size_t lastTerminator = arrived.rfind(terminator);
-    const std::size_t wholeEnd = lastTerminator == std::string::npos ? 0 : lastTerminator + 1;
-    pendingInput_.assign(arrived, wholeEnd, std::string::npos);
-    arrived.resize(wholeEnd);
-    receiveBuffer_.append(arrived);
+    // Only the new bytes are searched, so a message arriving in many small pieces costs linear time.
+    const std::size_t lastTerminator = data.rfind(terminator);
+    if (lastTerminator == std::string_view::npos) {
+        pendingInput_.append(data);
+    } else {
+        receiveBuffer_.erase(0, consumed_);
+        consumed_ = 0;
+        receiveBuffer_.append(pendingInput_);
+        receiveBuffer_.append(data.substr(0, lastTerminator + 1));
+        pendingInput_.assign(data.substr(lastTerminator + 1));
+    }
 
     if (pendingInput_.size() > maxMessage_) {
         Overflowed();
@@ -70,14 +74,18 @@ void ServerStreamReader::Receive(std::string_view data)
 
     // The position is searched again after every message: a handler may pump, and a nested call may
     // have handled or appended messages meanwhile.
-    for (std::size_t end = receiveBuffer_.find(terminator); end != std::string::npos;
-         end = receiveBuffer_.find(terminator)) {
-        if (end > maxMessage_) {
+    for (std::size_t end = receiveBuffer_.find(terminator, consumed_); end != std::string::npos;
+         end = receiveBuffer_.find(terminator, consumed_)) {
+        if (end - consumed_ > maxMessage_) {
             Overflowed();
             return;
         }
-        std::string message = ToPlainMessage(receiveBuffer_.substr(0, end));
-        receiveBuffer_.erase(0, end + 1);
+        std::string message = ToPlainMessage(receiveBuffer_.substr(consumed_, end - consumed_));
+        consumed_ = end + 1;
+        if (consumed_ == receiveBuffer_.size()) {
+            receiveBuffer_.clear();
+            consumed_ = 0;
+        }
         if (!message.empty())
             deliver_(message);
         if (pump_)

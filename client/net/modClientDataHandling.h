@@ -38,7 +38,7 @@ public:
     // Forgets buffered messages and an unfinished tail (every connect and disconnect).
     void Clear();
 
-    const std::string& ReceiveBuffer() const { return receiveBuffer_; }
+    std::string_view ReceiveBuffer() const { return std::string_view(receiveBuffer_).substr(consumed_); }
     const std::string& PendingInput() const { return pendingInput_; }
 
 private:
@@ -50,7 +50,10 @@ private:
     Pump pump_;
     Overflow overflow_;
     std::size_t maxMessage_;
+    // Whole messages not yet cut; the first consumed_ bytes are already handled. Cutting moves the
+    // offset instead of shifting the rest, so a chunk of many small messages costs linear time.
     std::string receiveBuffer_;
+    std::size_t consumed_ = 0;
     std::string pendingInput_;
 };
 
