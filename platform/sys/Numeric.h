@@ -5,7 +5,8 @@
 //   "." decimal point whatever the locale, optional exponent); 0 when there is none. " 12abc" -> 12.
 // - roundHalfEven: rounding of halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -0.5 -> -0).
 // - toByte/toInt16/toInt32: checked conversions of a double, rounded half to even; nothing when the result
-//   does not fit (or the value is not finite). textTo* combine them with numericValue.
+//   does not fit (or the value is not finite). textTo* combine them with numericValue, so a text
+//   without a number gives 0, as the system's conversions did; only overflow is refused.
 // - formatNumber: the shortest decimal text that reads back as the same double, with "."; whole numbers
 //   without a fraction ("3", "-12").
 #include <cstdint>
