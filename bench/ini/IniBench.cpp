@@ -109,6 +109,6 @@ void Write1000Keys(benchmark::State& state)
 BENCHMARK(ReadWholeFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Read3500KeysWarm)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(Read3500KeysCold)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(Write1000Keys)->ArgName("batched")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(Write1000Keys)->ArgName("batched")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();
