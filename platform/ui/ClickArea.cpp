@@ -4,10 +4,12 @@ namespace velmora::platform {
 
 ClickArea::ClickArea(QWidget* parent) : MouseControl<QWidget>(parent) {}
 
-ClickLabel::ClickLabel(QWidget* parent) : MouseControl<QLabel>(parent) {}
+ClickLabel::ClickLabel(QWidget* parent) : ClickLabel(QString(), parent) {}
 
 ClickLabel::ClickLabel(const QString& caption, QWidget* parent) : MouseControl<QLabel>(parent)
 {
+    // Captions are shown as they are (names from the server among them), never read as markup.
+    setTextFormat(Qt::PlainText);
     setText(caption);
 }
 

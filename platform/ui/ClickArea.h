@@ -14,7 +14,7 @@ public:
     explicit ClickArea(QWidget* parent = nullptr);
 };
 
-// A label with mouse events.
+// A label with mouse events; its caption is plain text.
 class ClickLabel : public MouseControl<QLabel> {
 public:
     explicit ClickLabel(QWidget* parent = nullptr);

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -38,6 +39,8 @@ QMessageBox::Icon qtIcon(MsgIcon icon)
 MsgResult realMessageBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
 {
     QMessageBox box(qtIcon(icon), boxTitle(title), text, QMessageBox::NoButton, QApplication::activeWindow());
+    // Texts come from the server too: shown as they are, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     switch (buttons) {
     case MsgButtons::OkOnly:
         box.setStandardButtons(QMessageBox::Ok);
@@ -103,10 +106,14 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
         request.defaultText = defaultText;
         return askHandler(request).text;
     }
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), boxTitle(title), prompt, QLineEdit::Normal,
-                                               defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(boxTitle(title));
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText); // the prompt may be the server's text
+    }
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 DialogHandler* setDialogHandler(DialogHandler* handler)

@@ -3,6 +3,11 @@
 
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -90,6 +95,38 @@ TEST(MsgBoxTest, BoxCanBeHeldOpenUntilLaterEventsArrived)
             MsgBox(QStringLiteral("Never ready"));
         },
         "not reached within 20 ms");
+}
+
+// Without ScriptedDialogs the boxes are real modal dialogs; the person here is a timer that answers.
+TEST(MsgBoxTest, RealDialogsShowServerTextAsPlainTextAndReturnTheAnswer)
+{
+    const QString markup = QStringLiteral("<b>Gandalf</b> <img src=\"file:///etc/passwd\">");
+    QString shownText;
+    bool plain = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shownText = box->text();
+        plain = box->textFormat() == Qt::PlainText;
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(MsgBox(markup, MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Velmora")), MsgResult::Yes);
+    EXPECT_EQ(shownText, markup);
+    EXPECT_TRUE(plain);
+
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        }
+        dialog->setTextValue(QStringLiteral("typed"));
+        dialog->accept();
+    });
+    EXPECT_EQ(InputBox(markup, QStringLiteral("Velmora"), QStringLiteral("default")), QStringLiteral("typed"));
+
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_EQ(InputBox(QStringLiteral("Name:")), QString()); // cancelled: empty
 }
 
 } // namespace
