@@ -35,8 +35,8 @@ struct Fixture {
         file = folder / "miscdata2.ini";
         content = "[DATA]\r\n";
         for (int i = 1; i <= keyCount; ++i) {
-            keys.push_back("N" + std::to_string(i));
-            content += keys.back() + "=" + std::string(60, static_cast<char>('a' + i % 26)) + "\xFE\r\n";
+            keys.push_back(std::string(1, 'N').append(std::to_string(i)));
+            content.append(keys.back()).append(1, '=').append(60, static_cast<char>('a' + i % 26)).append("\xFE\r\n");
         }
         reset();
     }
