@@ -177,6 +177,15 @@ void Form::resizeEvent(QResizeEvent* e)
     Form_Resize();
 }
 
+void Form::changeEvent(QEvent* e)
+{
+    MouseControl<QWidget>::changeEvent(e);
+    // Minimising keeps Qt's size, so no resize event comes; the window's handlers still hear of it.
+    if (e->type() == QEvent::WindowStateChange) {
+        Form_Resize();
+    }
+}
+
 bool unloadForm(Form* form, int unloadMode)
 {
     if (!form || form->unloaded_) {

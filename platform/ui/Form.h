@@ -31,6 +31,7 @@ public:
         (void)unloadMode;
     }
     virtual void Form_Unload(int& cancel) { (void)cancel; }
+    // Raised when the size changes and when the window is minimised, maximised or restored.
     virtual void Form_Resize() {}
 
     // Form-level key preview: with KeyPreview on, these see every key of the window before the control
@@ -84,6 +85,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     friend bool unloadForm(Form* form, int unloadMode);

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace velmora::platform;
 
@@ -51,7 +52,11 @@ public:
     }
 };
 
-class frmOwner : public Form {};
+class frmOwner : public Form {
+public:
+    std::vector<int> statesSeenByResize;
+    void Form_Resize() override { statesSeenByResize.push_back(WindowState()); }
+};
 
 class FormTest : public ::testing::Test {
 protected:
@@ -158,10 +163,14 @@ TEST_F(FormTest, GeometryInTwipsBorderlessAndMinimised)
     EXPECT_EQ(f.Top(), 3000);
     EXPECT_TRUE(f.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(f.WindowState(), WindowNormal);
+    f.statesSeenByResize.clear();
     f.showMinimized();
     EXPECT_EQ(f.WindowState(), WindowMinimized);
+    ASSERT_FALSE(f.statesSeenByResize.empty()); // minimising raises Resize, which sees the new state
+    EXPECT_EQ(f.statesSeenByResize.back(), WindowMinimized);
     f.showNormal();
     EXPECT_EQ(f.WindowState(), WindowNormal);
+    EXPECT_EQ(f.statesSeenByResize.back(), WindowNormal);
 
     ClickArea area(&f);
     placeTw(&area, 195, 1275, 1890, 450);
