@@ -35,8 +35,8 @@ public:
     virtual void Form_Resize() {}
 
     // Form-level key preview: with KeyPreview on, these see every key of the window before the control
-    // that has the focus. Setting keyCode or keyAscii to 0 swallows the key; KeyPress may also change
-    // the character (a cp1252 code) the control receives.
+    // that has the focus. keyCode 0 keeps the key from the control, keyAscii 0 keeps its character
+    // (both: the control sees nothing); KeyPress may also change the character (a cp1252 code).
     void setKeyPreview(bool on) { keyPreview_ = on; }
     bool keyPreview() const { return keyPreview_; }
     virtual void Form_KeyDown(int& keyCode, int shift)
@@ -98,7 +98,9 @@ private:
 };
 
 // Runs the unload handlers (either may cancel), hides the window, unloads the windows it owns and
-// releases it with deferred deletion, so handlers of the window still on the stack stay valid.
+// releases it with deferred deletion, so handlers of the window still on the stack stay valid: the
+// window is deleted once the event loop is back below the handler that unloaded it. (A test that runs
+// no event loop hands the deletion over with sendPostedEvents(nullptr, QEvent::DeferredDelete).)
 // Returns false when a handler cancelled. Safe on nullptr and on a window already unloaded.
 bool unloadForm(Form* form, int unloadMode = UnloadByCode);
 
