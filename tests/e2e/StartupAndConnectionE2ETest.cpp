@@ -1,0 +1,170 @@
+// The real program: its first start, connecting with retries and the fallback port, the send routine
+// while disconnected, and quitting.
+#include "tests/e2e/ClientProcess.h"
+#include "tests/support/FakeServer.h"
+#include "tests/support/ProtocolMessages.h"
+#include "tests/support/TempProgramFolder.h"
+
+#include <QByteArray>
+#include <arpa/inet.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace velmora::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Two neighbouring loopback ports, P and P + 1, bound but never listening: both refuse connections, so
+// the client's first port and its fallback are both turned away.
+class RefusingPortPair {
+public:
+    RefusingPortPair()
+    {
+        for (int tries = 0; tries < 50 && port_ == 0; ++tries) {
+            const int first = bindLoopback(0);
+            const std::uint16_t p = localPort(first);
+            const int second = p < 65534 ? bindLoopback(p + 1) : -1;
+            if (second >= 0) {
+                fds_[0] = first;
+                fds_[1] = second;
+                port_ = p;
+            } else {
+                ::close(first);
+            }
+        }
+    }
+    ~RefusingPortPair()
+    {
+        for (int fd : fds_) {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    std::uint16_t port() const { return port_; }
+
+private:
+    static int bindLoopback(std::uint16_t port)
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+    static std::uint16_t localPort(int fd)
+    {
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+        return ntohs(address.sin_port);
+    }
+
+    int fds_[2] = {-1, -1};
+    std::uint16_t port_ = 0;
+};
+
+class StartupAndConnectionE2ETest : public ::testing::Test {
+protected:
+    void useServerPort(std::uint16_t port)
+    {
+        folder_.write("data/client.ini", "[SERVER]\r\nHost=127.0.0.1\r\nPort=" + std::to_string(port) + "\r\n");
+    }
+
+    static std::string hex(const std::string& bytes) { return QByteArray::fromStdString(bytes).toHex().toStdString(); }
+
+    TempProgramFolder folder_;
+};
+
+TEST_F(StartupAndConnectionE2ETest, FirstStartShowsTheReadyStartWindowAndMakesTheFolders)
+{
+    ClientProcess client(folder_.path());
+    ASSERT_TRUE(client.start()) << client.errors();
+
+    EXPECT_EQ(client.statusLines(),
+              (std::vector<std::pair<int, std::string>>{{7, "Initializing..."}, {2, "Welcome to Velmora v0.9.8-36!"}}));
+    for (const char* folder : {"maps", "data", "logs", "presettiles", "data/tilesets"})
+        EXPECT_TRUE(fs::is_directory(folder_.file(folder))) << folder;
+
+    EXPECT_EQ(client.command("visible frmMainMenu"), "visible 1");
+    EXPECT_EQ(client.command("visible frmMainVelmora"), "visible 0");
+    EXPECT_EQ(client.command("visible picPleaseWait"), "visible 0");
+    for (const char* area : {"picNewAccount", "picLogin", "picDeleteAccount", "picCredits", "picQuit"})
+        EXPECT_EQ(client.command(std::string("enabled ") + area), "enabled 1") << area;
+    EXPECT_EQ(client.command("visible txtStatusMessage"), "visible 1");
+
+    EXPECT_EQ(client.command("click picLogin"), "clicked");
+    EXPECT_EQ(client.command("visible picLoginMenu"), "visible 1");
+
+    client.command("quit", 1000);
+    EXPECT_EQ(client.waitForExit(), 0);
+}
+
+TEST_F(StartupAndConnectionE2ETest, NobodyListeningMeansThreeAttemptsWithTwoRetryLines)
+{
+    RefusingPortPair ports;
+    ASSERT_NE(ports.port(), 0);
+    useServerPort(ports.port());
+    ClientProcess client(folder_.path());
+    ASSERT_TRUE(client.start()) << client.errors();
+
+    EXPECT_EQ(client.command("connect"), "connect 0");
+    EXPECT_EQ(client.countStatus("Retrying connection..."), 2);
+    EXPECT_EQ(client.statusLines().back(), std::make_pair(7, std::string("Retrying connection...")));
+    EXPECT_EQ(client.command("state"), "state 0");
+}
+
+TEST_F(StartupAndConnectionE2ETest, ARefusedPortIsFollowedByThePortAboveItWithinTheFirstAttempt)
+{
+    auto pair = FakeServer::refusedThenListening();
+    useServerPort(pair.refused.port());
+    ClientProcess client(folder_.path());
+    ASSERT_TRUE(client.start()) << client.errors();
+
+    EXPECT_EQ(client.command("connect"), "connect 1");
+    EXPECT_TRUE(pair.server->waitForClient());
+    EXPECT_EQ(client.countStatus("Retrying connection..."), 0);
+    EXPECT_EQ(pair.server->connectionCount(), 1);
+}
+
+TEST_F(StartupAndConnectionE2ETest, AMessageSentWhileDisconnectedIsDroppedAndNeverSentLater)
+{
+    FakeServer server;
+    useServerPort(server.port());
+    ClientProcess client(folder_.path());
+    ASSERT_TRUE(client.start()) << client.errors();
+
+    EXPECT_EQ(client.command("send " + hex(buildMessage("early", {"1"}))), "sent");
+    EXPECT_EQ(client.command("connect"), "connect 1");
+    ASSERT_TRUE(server.waitForClient());
+    EXPECT_EQ(client.command("send " + hex(buildMessage("late", {"2"}))), "sent");
+    EXPECT_TRUE(server.expectMessage("late", {"2"}));
+    EXPECT_TRUE(server.expectNothing(300));
+    EXPECT_EQ(server.received().find("early"), std::string::npos);
+}
+
+TEST_F(StartupAndConnectionE2ETest, QuittingWhileConnectedEndsAtOnceAndSendsNothing)
+{
+    FakeServer server;
+    useServerPort(server.port());
+    ClientProcess client(folder_.path());
+    ASSERT_TRUE(client.start()) << client.errors();
+    EXPECT_EQ(client.command("connect"), "connect 1");
+    ASSERT_TRUE(server.waitForClient());
+
+    client.command("click picQuit", 1000);
+    EXPECT_EQ(client.waitForExit(), 0);
+    EXPECT_TRUE(server.waitForDisconnect());
+    EXPECT_EQ(server.received(), "");
+}
+
+} // namespace
+} // namespace velmora::test
