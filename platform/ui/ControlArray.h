@@ -76,6 +76,7 @@ public:
         auto it = elements_.find(index);
         return it == elements_.end() ? nullptr : it->second.data();
     }
+    // Only for an Index known to exist (the window's own design); an Index from outside goes through find().
     T& operator[](int index) const { return *find(index); }
     bool exists(int index) const { return find(index) != nullptr; }
 
