@@ -3,12 +3,14 @@
 #include "tests/client/render/ComposedScene.h"
 #include "tests/support/Golden.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace velmora;
 
 TEST(ComposedScene, MatchesTheGoldenImage)
 {
+    setenv("VELMORA_SOURCE_DIR", VELMORA_RENDER_TEST_SOURCE_DIR, 0); // kept when the harness set it
     auto sheets = test::loadSceneSheets(test::builtProgramFolder());
     ASSERT_TRUE(sheets) << "the art generator did not write packs 0 and 6";
     const test::Scene scene = test::buildScene(*sheets);
