@@ -7,117 +7,96 @@
 namespace velmora::platform {
 
 namespace {
-
-// Line text and item data live in the model of either control.
 constexpr int ItemDataRole = Qt::UserRole;
-
-bool inList(const QAbstractItemModel* model, int index)
-{
-    return index >= 0 && index < model->rowCount();
 }
 
-QString lineText(const QAbstractItemModel* model, int index)
+template <class Widget> void ItemListControl<Widget>::AddItem(const QString& text, int index)
 {
-    return inList(model, index) ? model->index(index, 0).data(Qt::DisplayRole).toString() : QString();
+    const int count = ListCount();
+    quiet_ = true;
+    insertLine(index >= 0 && index <= count ? index : count, text);
+    quiet_ = false;
 }
 
-void setLineText(QAbstractItemModel* model, int index, const QString& text)
+template <class Widget> void ItemListControl<Widget>::RemoveItem(int index)
 {
-    if (inList(model, index)) {
-        model->setData(model->index(index, 0), text, Qt::DisplayRole);
+    if (!inList(index)) {
+        return;
+    }
+    quiet_ = true;
+    const bool wasCurrent = index == currentLine();
+    removeLine(index);
+    if (wasCurrent) {
+        setCurrentLine(-1);
+    }
+    quiet_ = false;
+}
+
+template <class Widget> void ItemListControl<Widget>::Clear()
+{
+    quiet_ = true;
+    clearLines();
+    quiet_ = false;
+}
+
+template <class Widget> QString ItemListControl<Widget>::List(int index) const
+{
+    return inList(index) ? this->model()->index(index, 0).data(Qt::DisplayRole).toString() : QString();
+}
+
+template <class Widget> void ItemListControl<Widget>::setList(int index, const QString& text)
+{
+    if (inList(index)) {
+        this->model()->setData(this->model()->index(index, 0), text, Qt::DisplayRole);
     }
 }
 
-int lineData(const QAbstractItemModel* model, int index)
+template <class Widget> int ItemListControl<Widget>::ItemData(int index) const
 {
-    return inList(model, index) ? model->index(index, 0).data(ItemDataRole).toInt() : 0;
+    return inList(index) ? this->model()->index(index, 0).data(ItemDataRole).toInt() : 0;
 }
 
-void setLineData(QAbstractItemModel* model, int index, int data)
+template <class Widget> void ItemListControl<Widget>::setItemData(int index, int data)
 {
-    if (inList(model, index)) {
-        model->setData(model->index(index, 0), data, ItemDataRole);
+    if (inList(index)) {
+        this->model()->setData(this->model()->index(index, 0), data, ItemDataRole);
     }
 }
 
-// Where AddItem puts a line: at `index` when it lies in 0..count, else at the end.
-int insertionRow(int index, int count)
+template <class Widget> void ItemListControl<Widget>::setListIndex(int index)
 {
-    return index >= 0 && index <= count ? index : count;
+    if (index != -1 && !inList(index)) {
+        return;
+    }
+    setCurrentLine(index); // raises Click through the control's change signal only on a change
 }
 
-} // namespace
-
-ListBox::ListBox(QWidget* parent) : QListWidget(parent)
+template <class Widget> void ItemListControl<Widget>::currentLineChanged()
 {
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
-        if (!quiet_) {
-            raiseClick();
-        }
-    });
-    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { raiseEvent(onDblClick); });
+    if (!quiet_) {
+        raiseClick();
+    }
 }
 
-void ListBox::raiseClick()
+template <class Widget> void ItemListControl<Widget>::raiseClick()
 {
     raiseEvent(onClick);
 }
 
-void ListBox::AddItem(const QString& text, int index)
+template class ItemListControl<QListWidget>;
+template class ItemListControl<QComboBox>;
+
+ListBox::ListBox(QWidget* parent) : ItemListControl<QListWidget>(parent)
 {
-    insertItem(insertionRow(index, count()), text);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int) { currentLineChanged(); });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { raiseEvent(onDblClick); });
 }
 
-void ListBox::RemoveItem(int index)
+void ListBox::setCurrentLine(int row)
 {
-    if (!inList(model(), index)) {
-        return;
-    }
-    // Removing the selected line leaves no line selected, and raises nothing.
-    quiet_ = true;
-    const bool wasCurrent = index == currentRow();
-    delete takeItem(index);
-    if (wasCurrent) {
-        setCurrentRow(-1);
-    }
-    quiet_ = false;
-}
-
-void ListBox::Clear()
-{
-    quiet_ = true;
-    clear();
-    quiet_ = false;
-}
-
-QString ListBox::List(int index) const
-{
-    return lineText(model(), index);
-}
-
-void ListBox::setList(int index, const QString& text)
-{
-    setLineText(model(), index, text);
-}
-
-int ListBox::ItemData(int index) const
-{
-    return lineData(model(), index);
-}
-
-void ListBox::setItemData(int index, int data)
-{
-    setLineData(model(), index, data);
-}
-
-void ListBox::setListIndex(int index)
-{
-    if (index != -1 && !inList(model(), index)) {
-        return;
-    }
-    setCurrentRow(index); // raises Click through currentRowChanged only when the row changes
-    if (index == -1) {
+    setCurrentRow(row);
+    if (row == -1) {
         clearSelection();
     }
 }
@@ -149,80 +128,25 @@ void ListBox::focusInEvent(QFocusEvent* e)
     quiet_ = true;
     QListWidget::focusInEvent(e);
     if (before == -1 && currentRow() != -1) {
-        setCurrentRow(-1);
+        setCurrentLine(-1);
     }
     quiet_ = false;
 }
 
-ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
+ComboBox::ComboBox(QWidget* parent) : ItemListControl<QComboBox>(parent)
 {
-    connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
-        if (!quiet_) {
-            raiseEvent(onClick);
-        }
-    });
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int) { currentLineChanged(); });
 }
 
-void ComboBox::AddItem(const QString& text, int index)
+void ComboBox::insertLine(int row, const QString& text)
 {
     // The first line added to an empty combo box does not select it, as on the platform the client
     // was designed on: the index stays -1 until code or the person chooses.
-    quiet_ = true;
     const bool wasEmpty = count() == 0;
-    insertItem(insertionRow(index, count()), text);
+    insertItem(row, text);
     if (wasEmpty) {
         setCurrentIndex(-1);
     }
-    quiet_ = false;
-}
-
-void ComboBox::RemoveItem(int index)
-{
-    if (!inList(model(), index)) {
-        return;
-    }
-    quiet_ = true;
-    const bool wasCurrent = index == currentIndex();
-    removeItem(index);
-    if (wasCurrent) {
-        setCurrentIndex(-1);
-    }
-    quiet_ = false;
-}
-
-void ComboBox::Clear()
-{
-    quiet_ = true;
-    clear();
-    quiet_ = false;
-}
-
-QString ComboBox::List(int index) const
-{
-    return lineText(model(), index);
-}
-
-void ComboBox::setList(int index, const QString& text)
-{
-    setLineText(model(), index, text);
-}
-
-int ComboBox::ItemData(int index) const
-{
-    return lineData(model(), index);
-}
-
-void ComboBox::setItemData(int index, int data)
-{
-    setLineData(model(), index, data);
-}
-
-void ComboBox::setListIndex(int index)
-{
-    if (index != -1 && !inList(model(), index)) {
-        return;
-    }
-    setCurrentIndex(index);
 }
 
 } // namespace velmora::platform

@@ -354,6 +354,22 @@ std::unique_ptr<QKeyEvent> runKeyHandlers(const QKeyEvent& event, const KeyHandl
                                        event.nativeModifiers(), text, event.isAutoRepeat(), event.count());
 }
 
+void handleKey(QKeyEvent* event, const KeyHandlers& handlers, const std::function<void(QKeyEvent*)>& deliver)
+{
+    bool swallowed = false;
+    std::unique_ptr<QKeyEvent> replacement = runKeyHandlers(*event, handlers, swallowed);
+    if (swallowed) {
+        event->accept();
+        return;
+    }
+    if (!replacement) {
+        deliver(event);
+        return;
+    }
+    deliver(replacement.get());
+    event->setAccepted(replacement->isAccepted()); // a key the control ignores goes on to its parents
+}
+
 std::int16_t GetAsyncKeyState(int virtualKey)
 {
     installKeyHandling();

@@ -53,6 +53,10 @@ struct KeyHandlers {
 // otherwise the event the control should get instead; `swallowed` says the control gets nothing.
 std::unique_ptr<QKeyEvent> runKeyHandlers(const QKeyEvent& event, const KeyHandlers& handlers, bool& swallowed);
 
+// For a control's own key events: runs the handlers, then hands the control's Qt handling `deliver` the
+// event as the handlers left it, or nothing when they swallowed it.
+void handleKey(QKeyEvent* event, const KeyHandlers& handlers, const std::function<void(QKeyEvent*)>& deliver);
+
 // Installs the application-wide key handling (key state and form key preview). Forms call it;
 // repeated calls do nothing.
 void installKeyHandling();

@@ -71,24 +71,12 @@ void TextBox::setPasswordChar(QChar mask)
 
 void TextBox::keyPressEvent(QKeyEvent* e)
 {
-    bool swallowed = false;
-    std::unique_ptr<QKeyEvent> replacement = runKeyHandlers(*e, *this, swallowed);
-    if (swallowed) {
-        e->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(replacement ? replacement.get() : e);
+    handleKey(e, *this, [this](QKeyEvent* key) { QLineEdit::keyPressEvent(key); });
 }
 
 void TextBox::keyReleaseEvent(QKeyEvent* e)
 {
-    bool swallowed = false;
-    std::unique_ptr<QKeyEvent> replacement = runKeyHandlers(*e, *this, swallowed);
-    if (swallowed) {
-        e->accept();
-        return;
-    }
-    QLineEdit::keyReleaseEvent(replacement ? replacement.get() : e);
+    handleKey(e, *this, [this](QKeyEvent* key) { QLineEdit::keyReleaseEvent(key); });
 }
 
 } // namespace velmora::platform
