@@ -1,6 +1,7 @@
 #include "client/core/modGameLogic.h"
 
 #include "client/net/modClientTCP.h"
+#include "client/records/modOptions.h"
 #include "client/records/modTypes.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/menu/frmMainMenu.h"
@@ -89,6 +90,7 @@ void resetSessionState()
     InGame = false;
     ReceivingMapData = false;
     MapEditorActive = false;
+    MEPos = 0;
     WaitingForMap = true;
     AutoRun = true;
     AutoRunTogglePending = false;

@@ -2,7 +2,9 @@
 
 #include "client/core/modGameLogic.h"
 #include "client/net/modClientTCP.h"
+#include "client/records/modOptions.h"
 #include "client/records/modTypes.h"
+#include "client/render/GameArt.h"
 #include "platform/sys/Numeric.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Keyboard.h"
@@ -79,7 +81,11 @@ frmMainVelmora::frmMainVelmora()
     setClientSizeTw(platform::toTwips(777), platform::toTwips(560));
     setAutoFillBackground(true);
     QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(30, 30, 36));
+    const QImage art = LoadWindowPicture("frmMainVelmora");
+    if (art.isNull())
+        background.setColor(QPalette::Window, QColor(30, 30, 36));
+    else
+        background.setBrush(QPalette::Window, QBrush(art));
     setPalette(background);
     setKeyPreview(true);
 
@@ -414,6 +420,7 @@ void frmMainVelmora::imgMsgBarExpand_Click()
         CloseMessageBar();
         MsgBarOpen = false;
     }
+    SaveOptions();
 }
 
 void OpenMessageBar()

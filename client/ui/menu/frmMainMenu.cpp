@@ -3,15 +3,17 @@
 #include "client/core/modGameLogic.h"
 #include "client/net/modClientTCP.h"
 #include "client/net/modStockPhrases.h"
+#include "client/records/modFileUtils.h"
+#include "client/records/modGraphicsPack.h"
 #include "client/records/modINI.h"
 #include "client/records/modPCData.h"
 #include "client/records/modTypes.h"
+#include "client/render/GameArt.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Ini.h"
 #include "platform/sys/Numeric.h"
 #include "platform/sys/Paths.h"
-#include "platform/sys/Shell.h"
 #include "platform/ui/DoEvents.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MsgBox.h"
@@ -70,6 +72,16 @@ QLabel* makeCaption(QWidget* panel, const QString& text, int leftTw, int topTw)
     return label;
 }
 
+// The name and password boxes the account panels open with.
+void makeCredentialBoxes(QWidget* panel, const char* nameBox, const char* passwordBox, platform::TextBox*& name,
+                         platform::TextBox*& password)
+{
+    makeCaption(panel, QStringLiteral("Name:"), 150, 450);
+    name = makeTextBox(panel, nameBox, 450, false);
+    makeCaption(panel, QStringLiteral("Password:"), 150, 900);
+    password = makeTextBox(panel, passwordBox, 900, true);
+}
+
 } // namespace
 
 std::string MakerSiteAddress()
@@ -82,9 +94,14 @@ frmMainMenu::frmMainMenu()
     setObjectName(QStringLiteral("frmMainMenu"));
     setBorderlessFixedSizeTw(6000, 5400);
     setCaption(QStringLiteral("Velmora"));
+    // The menu art carries the click areas' pictures; a plain background stands in while it is missing.
     setAutoFillBackground(true);
     QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(24, 28, 40));
+    const QImage art = LoadWindowPicture("frmMainMenu");
+    if (art.isNull())
+        background.setColor(QPalette::Window, QColor(24, 28, 40));
+    else
+        background.setBrush(QPalette::Window, QBrush(art));
     setPalette(background);
     buildControls();
     stackControls();
@@ -95,6 +112,9 @@ platform::PictureBox* frmMainMenu::makePanel(const char* name)
     auto* panel = new platform::PictureBox(this);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setBackColor(QColor(44, 52, 72));
+    const QImage art = LoadWindowPicture("frmMainMenu", name);
+    if (!art.isNull())
+        panel->setPicture(art);
     placeTw(panel, kPanelLeftTw, kPanelTopTw, kPanelWidthTw, kPanelHeightTw);
     return panel;
 }
@@ -126,10 +146,7 @@ void frmMainMenu::buildControls()
 
     // Log-in panel.
     picLoginMenu = makePanel("picLoginMenu");
-    makeCaption(picLoginMenu, QStringLiteral("Name:"), 150, 450);
-    txtName = makeTextBox(picLoginMenu, "txtName", 450, false);
-    makeCaption(picLoginMenu, QStringLiteral("Password:"), 150, 900);
-    txtPassword = makeTextBox(picLoginMenu, "txtPassword", 900, true);
+    makeCredentialBoxes(picLoginMenu, "txtName", "txtPassword", txtName, txtPassword);
     chkSavePassword = makeTick(picLoginMenu, "chkSavePassword", 1200, 1350);
     makeCaption(picLoginMenu, QStringLiteral("Save password"), 1500, 1335);
     lblChangePassword = makeLink(picLoginMenu, "lblChangePassword", QStringLiteral("Change Password"), 150, 1900);
@@ -137,19 +154,13 @@ void frmMainMenu::buildControls()
 
     // New account panel.
     picNewAccountMenu = makePanel("picNewAccountMenu");
-    makeCaption(picNewAccountMenu, QStringLiteral("Name:"), 150, 450);
-    txtNAName = makeTextBox(picNewAccountMenu, "txtNAName", 450, false);
-    makeCaption(picNewAccountMenu, QStringLiteral("Password:"), 150, 900);
-    txtNAPass = makeTextBox(picNewAccountMenu, "txtNAPass", 900, true);
+    makeCredentialBoxes(picNewAccountMenu, "txtNAName", "txtNAPass", txtNAName, txtNAPass);
     chkTermsConditions = makeTick(picNewAccountMenu, "chkTermsConditions", 150, 1400);
     cmdCancelNewAccount = makeLink(picNewAccountMenu, "cmdCancelNewAccount", QStringLiteral("Cancel"), 2000, 2300);
 
     // Delete account panel.
     picDelAccountMenu = makePanel("picDelAccountMenu");
-    makeCaption(picDelAccountMenu, QStringLiteral("Name:"), 150, 450);
-    txtAccountNameDel = makeTextBox(picDelAccountMenu, "txtAccountNameDel", 450, false);
-    makeCaption(picDelAccountMenu, QStringLiteral("Password:"), 150, 900);
-    txtPasswordDel = makeTextBox(picDelAccountMenu, "txtPasswordDel", 900, true);
+    makeCredentialBoxes(picDelAccountMenu, "txtAccountNameDel", "txtPasswordDel", txtAccountNameDel, txtPasswordDel);
     picCancelDel = makeLink(picDelAccountMenu, "picCancelDel", QStringLiteral("Cancel"), 2000, 2300);
 
     // Change password panel.
@@ -246,8 +257,9 @@ void frmMainMenu::Form_Load()
     picMotd->hide();
     platform::moveTw(picMotd, 185, 1200);
 
-    InitPhraseTable();
+    LoadGraphicsPack(6); // the character sprites the character panels draw
     platform::DoEvents();
+    InitPhraseTable();
 
     platform::moveTw(picLoginMenu, kPanelLeftTw, kPanelTopTw);
     picLoginMenu->hide();
@@ -359,7 +371,7 @@ void frmMainMenu::imgBrightnook_Click()
 {
     const std::string address = MakerSiteAddress();
     if (!address.empty())
-        platform::openWebPage(address);
+        OpenWebPage(address);
 }
 
 void frmMainMenu::picCancel_Click()
@@ -418,9 +430,11 @@ void frmMainMenu::tmrWindowDrag_Timer()
 {
     if (!MenuDragActive)
         return;
-    const QPointF pointer = platform::cursorPosTwips();
-    setLeft(static_cast<int>(pointer.x() - MenuDragX));
-    setTop(static_cast<int>(pointer.y() - MenuDragY));
+    float x = 0;
+    float y = 0;
+    GetCursorPosTwips(x, y);
+    setLeft(static_cast<int>(x - MenuDragX));
+    setTop(static_cast<int>(y - MenuDragY));
     platform::DoEvents();
 }
 
