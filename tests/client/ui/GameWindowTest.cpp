@@ -147,6 +147,22 @@ TEST_F(GameWindowTest, ChatBoxesFollowTheWindowSizeUnlessFixedOrMinimised)
     EXPECT_EQ(g.txtChat[4]->size(), before);
 }
 
+TEST_F(GameWindowTest, CloseMenusHidesTheFloatingPanelsButNotTheDuelOrTheBoxesOverThePlayField)
+{
+    auto& g = game();
+    const std::vector<QWidget*> floating = {g.picInv,          g.picWhoOnline,  g.picQuests,
+                                            g.picInvText,      g.picEquipment,  g.picPetMenu,
+                                            g.picPlayerSpells, g.picTopPlayers, g.picParty};
+    const std::vector<QWidget*> kept = {g.picDuel, g.picDueling, g.picNpcConvo, g.picSign};
+    for (QWidget* w : floating)
+        w->show();
+    for (QWidget* w : kept)
+        w->show();
+    g.CloseMenus();
+    EXPECT_TRUE(shownOf(floating).empty());
+    EXPECT_EQ(shownOf(kept).size(), kept.size());
+}
+
 TEST_F(GameWindowTest, ClosingTheWindowOnlyAsksToLogOut)
 {
     auto& g = shownGame();
