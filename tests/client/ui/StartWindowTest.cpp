@@ -198,8 +198,9 @@ TEST_F(StartWindowTest, LogInFromTheCharacterPanelsDropsTheConnectionFirst)
         click(m.picLogin);
         const bool drops = characterPanel != m.picCreditsMenu;
         EXPECT_EQ(SocketIsOpen(), !drops);
-        if (drops)
+        if (drops) {
             EXPECT_TRUE(server.waitForDisconnect());
+        }
         EXPECT_EQ(shownOf(panels()), std::vector<std::string>{"picLoginMenu"});
         DropConnection();
     }
