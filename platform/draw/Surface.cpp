@@ -68,9 +68,12 @@ bool Surface::bltFast(int x, int y, const Surface& source, const Rect& sourceRec
             std::memmove(to, from, std::size_t(w) * sizeof(Rgb));
             continue;
         }
-        for (int c = 0; c < w; ++c)
-            if ((from[c] & 0xFFFFFF) != 0)
-                to[c] = from[c];
+        // Every target pixel is rewritten (with itself where the key hides the source): branch-free, so the
+        // compiler vectorises the row.
+        for (int c = 0; c < w; ++c) {
+            const Rgb p = from[c], old = to[c];
+            to[c] = (p & 0xFFFFFF) != 0 ? p : old;
+        }
     }
     return true;
 }

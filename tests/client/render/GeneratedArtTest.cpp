@@ -1,0 +1,70 @@
+// The generated named pictures and window backgrounds exist at the sizes the drawing code copies from.
+#include "client/render/GameArt.h"
+#include "tests/client/render/ComposedScene.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+using namespace velmora;
+
+namespace {
+
+// Points the program folder at the build's own while alive.
+class BuiltProgramFolder {
+public:
+    BuiltProgramFolder()
+    {
+        if (const char* home = std::getenv("VELMORA_HOME"))
+            old_ = home;
+        setenv("VELMORA_HOME", test::builtProgramFolder().c_str(), 1);
+    }
+    ~BuiltProgramFolder()
+    {
+        if (old_)
+            setenv("VELMORA_HOME", old_->c_str(), 1);
+        else
+            unsetenv("VELMORA_HOME");
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+} // namespace
+
+TEST(GeneratedArt, NamedPicturesHaveTheSizesTheDrawingCodeUses)
+{
+    BuiltProgramFolder program;
+    const struct {
+        const char* name;
+        int width, height;
+    } pictures[] = {
+        {"HPMPBARS", 32, 4},      {"HPMPBARSBORDER", 30, 6}, {"NPCHPBORDER", 30, 4},       {"POISON", 20, 16},
+        {"RESTING", 224, 32},     {"FROZEN", 40, 40},        {"EMOTES", 21, 189},          {"SUNKDEMON", 256, 96},
+        {"BIGBLUEBIRD", 766, 92}, {"POTIONICONS", 49, 11},   {"MAPEDITORICON", 16, 15},    {"CHATBUBBLE", 21, 20},
+        {"WEBLINK", 43, 40},      {"DUELICON", 24, 24},      {"CTFFLAGS", 64, 96},         {"CONTAINERSLOT", 32, 32},
+        {"PARTYICON", 24, 13},    {"TARGETICON", 24, 13},    {"BOMBANI", 64, 352},         {"EXPLOSION", 180, 1215},
+        {"TILENUMS", 18, 226},    {"DIRBLOCKS", 32, 128},    {"PRESETTILEGRID", 320, 320}, {"FOOTPRINTS", 128, 32},
+        {"NOFOOTPRINTS", 32, 32}, {"NIGHT", 32, 32},         {"NIGHT2", 32, 32},           {"DAWN", 32, 32},
+    };
+    for (const auto& p : pictures) {
+        auto picture = LoadResourcePicture(p.name);
+        ASSERT_TRUE(picture) << p.name;
+        EXPECT_EQ(picture->width(), p.width) << p.name;
+        EXPECT_EQ(picture->height(), p.height) << p.name;
+    }
+    EXPECT_FALSE(LoadResourcePicture("NOSUCHPICTURE"));
+}
+
+TEST(GeneratedArt, StartWindowAndPanelBackgroundsFillTheirControls)
+{
+    BuiltProgramFolder program;
+    EXPECT_EQ(LoadWindowPicture("frmMainMenu").size(), QSize(400, 360));
+    for (const char* panel : {"picLoginMenu", "picNewAccountMenu", "picDelAccountMenu", "picChangePass", "picCharsMenu",
+                              "picNewCharMenu", "picCreditsMenu", "picUpdater", "picTermsConditionsUpdate"})
+        EXPECT_EQ(LoadWindowPicture("frmMainMenu", panel).size(), QSize(238, 182)) << panel;
+    EXPECT_EQ(LoadWindowPicture("frmMainMenu", "picMotd").size(), QSize(375, 250));
+    EXPECT_EQ(LoadWindowPicture("frmMainMenu", "picPleaseWait").size(), QSize(161, 48));
+}
