@@ -42,8 +42,12 @@ void BitmapFont::drawText(Surface& target, int x, int y, std::string_view text, 
 {
     if (isDisplayLost() || target.isNull())
         return;
+    if (y <= -height() || y >= target.height())
+        return;
     const int rowFrom = std::max(0, -y), rowTo = std::min(height(), target.height() - y);
-    for (std::size_t i = 0; i < text.size(); ++i, x += advance) {
+    // Characters wholly left of the surface are skipped by count, so no position can overflow.
+    std::size_t i = x < 0 ? std::size_t(-(std::int64_t(x) + 1)) / advance : 0;
+    for (x += int(i) * advance; i < text.size(); ++i, x += advance) {
         if (x >= target.width())
             break;
         const unsigned char* rows = glyphs_[static_cast<unsigned char>(text[i])];

@@ -54,8 +54,7 @@ bool Surface::bltFast(int x, int y, const Surface& source, const Rect& sourceRec
 {
     if (displayLost || !inside(sourceRect, source.width_, source.height_))
         return false;
-    const Rect dest{x, y, x + sourceRect.width(), y + sourceRect.height()};
-    if (!inside(dest, width_, height_))
+    if (x < 0 || y < 0 || x > width_ - sourceRect.width() || y > height_ - sourceRect.height())
         return false;
     const int w = sourceRect.width(), h = sourceRect.height();
     // Within one surface a copy downwards runs from the bottom row, so no row is read after it was written.

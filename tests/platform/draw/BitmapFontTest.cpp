@@ -3,6 +3,8 @@
 #include "platform/draw/BitmapFont.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <string>
 
 using namespace velmora::platform::draw;
 
@@ -65,4 +67,18 @@ TEST(BitmapFont, TextIsCutAtEveryEdgeWithoutWrapping)
                 ASSERT_EQ(cut.pixel(x, y), expected) << "offset " << o.x << "," << o.y << " pixel " << x << "," << y;
             }
     }
+}
+
+TEST(BitmapFont, PositionsAtTheEndsOfTheIntegerRangeDrawNothingAndDoNotOverflow)
+{
+    const BitmapFont& font = BitmapFont::get(BitmapFont::Cell::Medium13);
+    Surface s(16, 16);
+    const std::string longText(1000, 'W');
+    font.drawText(s, std::numeric_limits<int>::min(), 0, longText, rgb(255, 255, 255));
+    font.drawText(s, std::numeric_limits<int>::max(), 0, longText, rgb(255, 255, 255));
+    font.drawText(s, 0, std::numeric_limits<int>::min(), longText, rgb(255, 255, 255));
+    font.drawText(s, 0, std::numeric_limits<int>::max(), longText, rgb(255, 255, 255));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            ASSERT_EQ(s.pixel(x, y), 0u);
 }

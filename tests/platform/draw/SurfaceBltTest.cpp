@@ -78,6 +78,7 @@ TEST(SurfaceBlt, CopiesWithAndWithoutKeyAndRefusesAtEveryEdge)
         {"destination above target", 0, -1, {0, 0, 2, 2}, true, false, {}},
         {"destination past right edge", 4, 0, {0, 0, 2, 2}, true, false, {}},
         {"destination past bottom edge", 0, 3, {0, 0, 2, 2}, true, false, {}},
+        {"destination at the end of the integer range", 2147483647, 0, {0, 0, 2, 2}, true, false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
