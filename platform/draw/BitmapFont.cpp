@@ -3,6 +3,7 @@
 #include "platform/sys/Cp1252.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 
@@ -53,14 +54,17 @@ void BitmapFont::drawText(Surface& target, int x, int y, std::string_view text, 
         const unsigned char* rows = glyphs_[static_cast<unsigned char>(text[i])];
         if (!rows || x + advance <= 0)
             continue;
+        // The columns of this cell that lie on the surface, as a mask over the glyph's row bits.
+        const int colFrom = std::max(0, -x), colTo = std::min(advance, target.width() - x);
+        const unsigned visible = (0xFFu >> colFrom) & (0xFFu << (advance - colTo));
         for (int row = rowFrom; row < rowTo; ++row) {
-            const unsigned bits = rows[row];
-            if (!bits)
-                continue;
+            unsigned bits = rows[row] & visible;
             Rgb* line = target.scanLine(y + row);
-            for (int col = std::max(0, -x); col < advance && x + col < target.width(); ++col)
-                if (bits & (0x80u >> col))
-                    line[x + col] = colour;
+            while (bits) { // one step per set pixel, leftmost first
+                const int col = std::countl_zero(static_cast<unsigned char>(bits));
+                line[x + col] = colour;
+                bits &= ~(0x80u >> col);
+            }
         }
     }
 }
