@@ -15,8 +15,9 @@ TEST(BitmapFont, BothCellsCoverTheWholeCodePage)
         EXPECT_EQ(font.height(), cell == BitmapFont::Cell::Medium13 ? 13 : 16);
         for (int c = 0x20; c < 0x100; ++c) {
             const bool undefined = c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
-            if (!undefined)
+            if (!undefined) {
                 EXPECT_NE(font.glyph(static_cast<unsigned char>(c)), nullptr) << "character " << c;
+            }
         }
         // The euro sign (0x80) and a letter have ink; the blank has none.
         for (const unsigned char c : {static_cast<unsigned char>(0x80), static_cast<unsigned char>('A')}) {
