@@ -267,8 +267,10 @@ void frmMainVelmora::buildChatTabs()
         txtChat[i]->setObjectName(QStringLiteral("txtChat"));
         txtChat[i]->setProperty("index", i);
         txtChat[i]->setGeometry(kChatLeft, kChatTop, 641, 121);
+        txtChat[i]->setStyleSheet(QStringLiteral("QTextEdit { background: black; }"));
         txtChat[i]->installEventFilter(this);
     }
+    static_cast<QWidget*>(picMessageTab)->raise(); // the tab strip lies over the top edge of the chat boxes
     imgMsgBarExpand = box(picMessageTab, "imgMsgBarExpand", 513, 0, 18, 18);
     imgMsgBarExpand->onClick = [this] { imgMsgBarExpand_Click(); };
 }

@@ -20,6 +20,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QLabel>
+#include <QPainter>
 
 namespace velmora {
 
@@ -34,6 +35,36 @@ constexpr int kPanelWidthTw = 3570;
 constexpr int kPanelHeightTw = 2730;
 
 constexpr int kAccountTextMaxLength = 20;
+
+// The five click areas on the left of the menu art (twips) and what the art writes on them.
+struct MenuArea {
+    int left, top, width, height;
+    const char* caption;
+};
+constexpr MenuArea kNewAccountArea{195, 1275, 1890, 450, "New Account"};
+constexpr MenuArea kLoginArea{195, 1800, 1905, 435, "Log In"};
+constexpr MenuArea kDeleteAccountArea{195, 2355, 1875, 435, "Delete Account"};
+constexpr MenuArea kCreditsArea{180, 2910, 1920, 450, "Credits"};
+constexpr MenuArea kQuitArea{180, 3465, 1905, 480, "Quit"};
+
+// Stands in for the menu art while it is missing, so the click areas can still be found: each area framed
+// with its caption, the drag strip along the top and the small quit mark in the corner.
+QImage plainMenuBackground()
+{
+    QImage image(platform::tw(6000), platform::tw(5400), QImage::Format_RGB32);
+    image.fill(QColor(24, 28, 40));
+    QPainter painter(&image);
+    painter.fillRect(0, 0, platform::tw(5730), platform::tw(225), QColor(40, 46, 64));
+    painter.setPen(QColor(200, 200, 210));
+    painter.drawText(QRect(platform::tw(5715), 0, platform::tw(300), platform::tw(225)), Qt::AlignCenter,
+                     QStringLiteral("x"));
+    for (const MenuArea& a : {kNewAccountArea, kLoginArea, kDeleteAccountArea, kCreditsArea, kQuitArea}) {
+        const QRect r(platform::tw(a.left), platform::tw(a.top), platform::tw(a.width), platform::tw(a.height));
+        painter.fillRect(r.adjusted(0, 2, 0, -2), QColor(52, 62, 92));
+        painter.drawText(r, Qt::AlignCenter, QString::fromLatin1(a.caption));
+    }
+    return image;
+}
 
 platform::TextBox* makeTextBox(QWidget* panel, const char* name, int topTw, bool password)
 {
@@ -51,7 +82,7 @@ platform::ClickLabel* makeLink(QWidget* panel, const char* name, const QString& 
     auto* label = new platform::ClickLabel(caption, panel);
     label->setObjectName(QString::fromLatin1(name));
     label->setCursor(Qt::PointingHandCursor);
-    placeTw(label, leftTw, topTw, 1500, 285);
+    placeTw(label, leftTw, topTw, 1800, 285);
     return label;
 }
 
@@ -68,7 +99,7 @@ platform::TickLabel* makeTick(QWidget* panel, const char* name, int leftTw, int 
 QLabel* makeCaption(QWidget* panel, const QString& text, int leftTw, int topTw)
 {
     auto* label = new QLabel(text, panel);
-    placeTw(label, leftTw, topTw, 1000, 285);
+    placeTw(label, leftTw, topTw, 1800, 285);
     return label;
 }
 
@@ -98,10 +129,7 @@ frmMainMenu::frmMainMenu()
     setAutoFillBackground(true);
     QPalette background = palette();
     const QImage art = LoadWindowPicture("frmMainMenu");
-    if (art.isNull())
-        background.setColor(QPalette::Window, QColor(24, 28, 40));
-    else
-        background.setBrush(QPalette::Window, QBrush(art));
+    background.setBrush(QPalette::Window, QBrush(art.isNull() ? plainMenuBackground() : art));
     setPalette(background);
     buildControls();
     stackControls();
@@ -121,22 +149,22 @@ platform::PictureBox* frmMainMenu::makePanel(const char* name)
 
 void frmMainMenu::buildControls()
 {
-    auto area = [this](const char* name, int left, int top, int width, int height, void (frmMainMenu::*click)()) {
+    auto area = [this](const char* name, const MenuArea& place, void (frmMainMenu::*click)()) {
         auto* a = new platform::ClickArea(this);
         a->setObjectName(QString::fromLatin1(name));
-        placeTw(a, left, top, width, height);
+        placeTw(a, place.left, place.top, place.width, place.height);
         if (click)
             a->onClick = [this, click] { (this->*click)(); };
         return a;
     };
-    picNewAccount = area("picNewAccount", 195, 1275, 1890, 450, &frmMainMenu::picNewAccount_Click);
-    picLogin = area("picLogin", 195, 1800, 1905, 435, &frmMainMenu::picLogin_Click);
-    picDeleteAccount = area("picDeleteAccount", 195, 2355, 1875, 435, &frmMainMenu::picDeleteAccount_Click);
-    picCredits = area("picCredits", 180, 2910, 1920, 450, &frmMainMenu::picCredits_Click);
-    picQuit = area("picQuit", 180, 3465, 1905, 480, &frmMainMenu::picQuit_Click);
-    cmdQuit = area("cmdQuit", 5715, 0, 300, 225, &frmMainMenu::cmdQuit_Click);
-    imgDrag = area("imgDrag", 0, 0, 5730, 225, nullptr);
-    imgBrightnook = area("imgBrightnook", 4525, 4240, 1365, 1000, &frmMainMenu::imgBrightnook_Click);
+    picNewAccount = area("picNewAccount", kNewAccountArea, &frmMainMenu::picNewAccount_Click);
+    picLogin = area("picLogin", kLoginArea, &frmMainMenu::picLogin_Click);
+    picDeleteAccount = area("picDeleteAccount", kDeleteAccountArea, &frmMainMenu::picDeleteAccount_Click);
+    picCredits = area("picCredits", kCreditsArea, &frmMainMenu::picCredits_Click);
+    picQuit = area("picQuit", kQuitArea, &frmMainMenu::picQuit_Click);
+    cmdQuit = area("cmdQuit", {5715, 0, 300, 225, ""}, &frmMainMenu::cmdQuit_Click);
+    imgDrag = area("imgDrag", {0, 0, 5730, 225, ""}, nullptr);
+    imgBrightnook = area("imgBrightnook", {4525, 4240, 1365, 1000, ""}, &frmMainMenu::imgBrightnook_Click);
     for (auto* a : {picNewAccount, picLogin, picDeleteAccount, picCredits, picQuit, cmdQuit, imgBrightnook})
         a->setCursor(Qt::PointingHandCursor);
 
