@@ -29,7 +29,7 @@ struct MessageFieldError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The numeric value of a field (see above); nothing when it overflows a double.
+// The numeric value of a field (see above); infinite when it is too large for a double.
 double FieldNumericValue(std::string_view field);
 
 class IncomingFields {
