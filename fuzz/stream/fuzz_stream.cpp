@@ -8,6 +8,7 @@
 #include "client/net/modClientDataHandling.h"
 #include "client/net/modClientTCP.h"
 #include "client/net/modStockPhrases.h"
+#include "platform/ui/MsgBox.h"
 
 #include <QApplication>
 #include <cstddef>
@@ -50,12 +51,20 @@ void readEveryWay(const std::string& message)
     }
 }
 
+// Handlers may ask the person something; nobody is there, so every box is declined at once.
+class DeclineEveryBox : public platform::DialogHandler {
+public:
+    platform::DialogAnswer answer(const platform::DialogRequest&) override { return {platform::MsgResult::Cancel, {}}; }
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static QApplication app(*argc, *argv);
+    static DeclineEveryBox decline;
+    platform::setDialogHandler(&decline);
     SetupConnection();
     InitPhraseTable();
     return 0;
