@@ -9,9 +9,9 @@ function(velmora_test)
   target_link_libraries(${T_NAME} PRIVATE velmora_test_support ${T_LIBS} GTest::gtest GTest::gmock)
   gtest_discover_tests(${T_NAME}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES
-      TIMEOUT 300
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;VELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR};VELMORA_BINARY_DIR=${CMAKE_BINARY_DIR}")
+    PROPERTIES TIMEOUT 300)
+  # The shared main sets the environment (offscreen platform, dummy audio, source and build folders),
+  # so a test program behaves the same under CTest and when started by hand.
 endfunction()
 
 # velmora_bench(NAME <name> SOURCES <files...> LIBS <targets...>)
