@@ -22,11 +22,12 @@ function(velmora_bench)
   target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark)
 endfunction()
 
-# velmora_fuzz(NAME <name> SOURCES <files...> LIBS <targets...>)
+# velmora_fuzz(NAME <name> SOURCES <files...> LIBS <targets...> [CORPUS <folder>])
 # With clang the target is a libFuzzer program; with other compilers it is built with a small
-# driver that replays the files named on its command line, so the target keeps compiling.
+# driver that replays the files named on its command line, so the target keeps compiling. With
+# that driver and a CORPUS folder, CTest replays the corpus under the build's sanitizers.
 function(velmora_fuzz)
-  cmake_parse_arguments(F "" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "NAME;CORPUS" "SOURCES;LIBS" ${ARGN})
   add_executable(${F_NAME} ${F_SOURCES})
   set_target_properties(${F_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   target_link_libraries(${F_NAME} PRIVATE ${F_LIBS})
@@ -35,6 +36,13 @@ function(velmora_fuzz)
     target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
   else()
     target_sources(${F_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
+    if(F_CORPUS AND VELMORA_BUILD_TESTS)
+      file(GLOB corpus CONFIGURE_DEPENDS ${F_CORPUS}/*)
+      if(corpus)
+        add_test(NAME fuzz_corpus_${F_NAME} COMMAND ${F_NAME} ${corpus})
+        set_tests_properties(fuzz_corpus_${F_NAME} PROPERTIES TIMEOUT 120)
+      endif()
+    endif()
   endif()
 endfunction()
 
