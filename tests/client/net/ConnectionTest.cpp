@@ -1,6 +1,7 @@
 #include "client/net/IncomingFields.h"
 #include "client/net/modClientDataHandling.h"
 #include "client/net/modClientTCP.h"
+#include "client/records/SocialRecords.h"
 #include "platform/sys/Ini.h"
 #include "tests/client/net/WireText.h"
 #include "tests/support/FakeServer.h"
@@ -172,6 +173,33 @@ TEST_F(ConnectionTest, SocketErrorWhileConnectedLosesTheConnection)
     EXPECT_TRUE(IncomingStream().PendingInput().empty());
     TransmitMessage(msg("after"));
     EXPECT_TRUE(server.waitForDisconnect());
+}
+
+TEST_F(ConnectionTest, DropConnectionClosesAndClearsTheSessionLeftovers)
+{
+    FakeServer server;
+    ASSERT_TRUE(connectTo(server));
+    server.sendRaw(wire("v^partial"));
+    ASSERT_TRUE(pumpUntil([] { return !IncomingStream().PendingInput().empty(); }));
+    ServerShutdownCountdown = 30;
+    DuelActive = 1;
+    DuelOpponent = 4;
+    int windowsCleared = 0;
+    SetDropConnectionHook([&] {
+        EXPECT_FALSE(SocketIsOpen()) << "the windows are unloaded after the socket is closed";
+        ++windowsCleared;
+    });
+
+    DropConnection();
+    SetDropConnectionHook({});
+
+    EXPECT_EQ(GameConnection().Socket().State(), platform::net::TcpClient::sckClosed);
+    EXPECT_TRUE(server.waitForDisconnect());
+    EXPECT_EQ(ServerShutdownCountdown, 0);
+    EXPECT_EQ(DuelActive, 0);
+    EXPECT_EQ(DuelOpponent, 0);
+    EXPECT_EQ(windowsCleared, 1);
+    EXPECT_TRUE(IncomingStream().PendingInput().empty());
 }
 
 TEST_F(ConnectionTest, ServerAddressComesFromTheSettingsFile)
