@@ -75,3 +75,18 @@ function(velmora_area_test name)
   endforeach()
   velmora_test(NAME ${name} SOURCES ${sources} LIBS ${T_LIBS})
 endfunction()
+
+# velmora_add_subfolders([<folder>]): adds every immediate subfolder of <folder> (default: the current
+# one) that holds a CMakeLists.txt, so a new area needs no edit of its parent.
+function(velmora_add_subfolders)
+  set(root ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARGC GREATER 0)
+    set(root ${CMAKE_CURRENT_SOURCE_DIR}/${ARGV0})
+  endif()
+  file(GLOB entries LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${root}/*)
+  foreach(entry ${entries})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${entry}/CMakeLists.txt)
+      add_subdirectory(${entry})
+    endif()
+  endforeach()
+endfunction()
