@@ -119,6 +119,25 @@ TEST_F(GameWindowTest, ClearButtonSelRestoresEveryButtonButTheOneNamed)
     }
 }
 
+TEST_F(GameWindowTest, TheWindowBackgroundLeavesThePickToolsAndDropsToolbarHighlights)
+{
+    auto& g = shownGame();
+    const QPoint background(10, 540); // below the chat boxes
+    ASSERT_EQ(g.childAt(background), nullptr);
+    for (const auto [shape, after] :
+         {std::pair{Qt::CrossCursor, Qt::ArrowCursor}, std::pair{Qt::WhatsThisCursor, Qt::ArrowCursor},
+          std::pair{Qt::IBeamCursor, Qt::IBeamCursor}}) {
+        g.setCursor(shape);
+        QTest::mouseClick(&g, Qt::LeftButton, {}, background);
+        EXPECT_EQ(g.cursor().shape(), after) << shape;
+    }
+
+    const QImage highlighted(60, 22, QImage::Format_RGB32);
+    g.cmdGuild->setPicture(highlighted);
+    QTest::mouseMove(&g, background + QPoint(5, 0));
+    EXPECT_TRUE(pumpUntil([&] { return !(g.cmdGuild->picture() == highlighted); }, 1000));
+}
+
 TEST_F(GameWindowTest, ChatBoxesFollowTheWindowSizeUnlessFixedOrMinimised)
 {
     auto& g = shownGame();
