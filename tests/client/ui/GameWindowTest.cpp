@@ -124,7 +124,7 @@ TEST_F(GameWindowTest, TheWindowBackgroundLeavesThePickToolsAndDropsToolbarHighl
     auto& g = shownGame();
     const QPoint background(10, 540); // below the chat boxes
     ASSERT_EQ(g.childAt(background), nullptr);
-    for (const auto [shape, after] :
+    for (const auto& [shape, after] :
          {std::pair{Qt::CrossCursor, Qt::ArrowCursor}, std::pair{Qt::WhatsThisCursor, Qt::ArrowCursor},
           std::pair{Qt::IBeamCursor, Qt::IBeamCursor}}) {
         g.setCursor(shape);
