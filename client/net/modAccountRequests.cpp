@@ -1,0 +1,119 @@
+#include "client/net/modAccountRequests.h"
+
+#include "client/core/modGameLogic.h"
+#include "client/net/MessageFraming.h"
+#include "client/net/modClientTCP.h"
+#include "client/records/basReg.h"
+#include "client/records/modFileUtils.h"
+#include "client/records/modPCData.h"
+#include "platform/sys/Cp1252.h"
+#include "platform/sys/Paths.h"
+
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+std::string LoginAccountName;
+std::uint8_t SelectedCharSlot = 1;
+FixedTable<std::uint8_t, 1, 3> CharSlotAccess;
+
+namespace {
+
+std::string trimmed(std::string_view text)
+{
+    return std::string(platform::trimBlanks(text));
+}
+
+void transmit(const std::optional<std::string>& message)
+{
+    if (message)
+        TransmitMessage(*message);
+}
+
+// The account fields, then the three identity values every account message ends with.
+std::vector<MessageField> withIdentity(std::initializer_list<MessageField> fields)
+{
+    std::vector<MessageField> all(fields);
+    all.emplace_back(trimmed(MachineId1));
+    all.emplace_back(trimmed(MachineId2));
+    all.emplace_back(GetMachineKey());
+    return all;
+}
+
+// "0" for a missing file, otherwise its byte sum ("" when empty or unreadable).
+std::string programFileChecksum(std::string_view relative)
+{
+    if (!ProgramFileExists(relative))
+        return "0";
+    return GetFileChecksum(platform::programPath(relative).string());
+}
+
+} // namespace
+
+void SendNewAccount(std::string_view name, std::string_view password)
+{
+    transmit(EncipheredMessage("xnewaccount1x", withIdentity({trimmed(name), trimmed(password)})));
+}
+
+void SendChangePassword(std::string_view name, std::string_view oldPassword, std::string_view newPassword)
+{
+    transmit(
+        EncipheredMessage("xnewpassword1x", withIdentity({trimmed(name), trimmed(oldPassword), trimmed(newPassword)})));
+}
+
+void SendDeleteAccount(std::string_view name, std::string_view password)
+{
+    transmit(EncipheredMessage("xdelaccount1x", withIdentity({trimmed(name), trimmed(password)})));
+}
+
+void SendLogin(std::string_view name, std::string_view password)
+{
+    transmit(EncipheredMessage("xlogin1x", withIdentity({trimmed(name), trimmed(password)})));
+}
+
+void SendPasswordRequest()
+{
+    transmit(EncipheredMessage("reqpass", withIdentity({LoginAccountName})));
+}
+
+void SendAddCharacter(std::string_view name, std::int32_t number, std::int16_t classIndex, std::uint8_t slot,
+                      std::uint8_t ultimate)
+{
+    transmit(EncipheredMessage("addchar", {trimmed(name), number, classIndex, slot, ultimate}));
+}
+
+void SendDeleteCharacter(std::uint8_t slot)
+{
+    transmit(EncipheredMessage("delchar", {slot}));
+}
+
+void SendGetClasses()
+{
+    transmit(PlainMessage("getclasses"));
+}
+
+void SendUseCharacter(std::uint8_t slot, std::uint8_t invisible)
+{
+    if (!CharSlotAccess.contains(slot))
+        return;
+    if (CharSlotAccess[slot] > 1)
+        transmit(PlainMessage("usechar", {slot, LoginAccountName, invisible}));
+    else
+        transmit(PlainMessage("usechar", {slot, LoginAccountName}));
+}
+
+void SendVersionCheck(std::uint8_t mode)
+{
+    if (mode == 0) {
+        transmit(PlainMessage("updaterchk", {programFileChecksum(UpdaterProgramFile)}));
+        return;
+    }
+    std::vector<MessageField> fields{ProgramVersionMajor, ProgramVersionMinor, ProgramVersionRevision,
+                                     ClientBuildNumber};
+    for (int pack = 0; pack <= 8; ++pack)
+        fields.emplace_back(programFileChecksum("data/velmoradata." + std::to_string(pack)));
+    transmit(PlainMessage("vchk", fields));
+}
+
+} // namespace velmora

@@ -1,0 +1,56 @@
+#pragma once
+// The server's answers on the road from the start window to the game: the version check and update
+// offers ("0", "1", "4h", "4y", "4i"), and the log-in and character replies ("6l", "2", "3", "4", "5",
+// "7f", "7n"), plus the data-sync step "5q". RegisterLoginReplies installs them in the dispatcher.
+//
+// Every handler reads all its fields through the checked reader before it changes anything, so a
+// malformed message is dropped whole.
+#include "client/net/IncomingFields.h"
+#include "client/records/RecordTable.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// Set by the log-in acceptance "3".
+extern std::string WebSiteAddress;
+extern std::string DonationAddress;
+extern std::int32_t MapCount;
+extern Table<std::string, 1> MapNames; // 1..MapCount
+
+// The most maps the log-in acceptance may announce.
+inline constexpr int MapCountCap = 10000;
+
+// The updater's arguments for an update offer: the base URL, the archive names, the client's process id,
+// each one argument (a blank inside a field stays inside its argument). Nothing when a name is not a plain
+// file name (empty, a path, "." or "..", control characters).
+std::optional<std::vector<std::string>> UpdaterArguments(std::string_view baseUrl,
+                                                         const std::vector<std::string>& archives, int processId);
+
+void HandleLoginAlert(const IncomingFields& f);           // "0"
+void HandleClientUpdateOffer(const IncomingFields& f);    // "1"
+void HandleMultiFileUpdateOffer(const IncomingFields& f); // "4h"
+void HandleUpdaterCheckResult(const IncomingFields& f);   // "4y"
+void HandleVersionAccepted(const IncomingFields& f);      // "4i"
+void HandleMessageOfTheDay(const IncomingFields& f);      // "6l"
+void HandleCharacterList(const IncomingFields& f);        // "2"
+void HandleLoginAccepted(const IncomingFields& f);        // "3"
+void HandleClassList(const IncomingFields& f);            // "4"
+void HandleInGameClassList(const IncomingFields& f);      // "5"
+void HandleActionTokenReset(const IncomingFields& f);     // "7f"
+void HandleStatResetOffer(const IncomingFields& f);       // "7n"
+void HandleNextDataSyncStage(const IncomingFields& f);    // "5q"
+
+// Where "4y" hands the download of a fresh updater (folder URL, file name). The start window's updater
+// panel installs it; while none is installed, the start window is unlocked with a status line.
+using UpdaterDownload = void (*)(const std::string& url, const std::string& fileName);
+void SetUpdaterDownload(UpdaterDownload download);
+
+// Installs the handlers above in the dispatcher ("5q" only while no other handler is written for it).
+void RegisterLoginReplies();
+
+} // namespace velmora

@@ -1,0 +1,117 @@
+#pragma once
+// The account and character panels of the start window: the controls they add to the panels that
+// frmMainMenu builds, and their handlers. The controls live in one LoginPanels object owned by the
+// window, built once by BuildLoginPanels (idempotent) and found again with MenuPanels.
+//
+// A panel checks what the player typed and refuses it with a fixed text before anything is sent; it
+// then stores the request in PendingMenuAction and runs the connect-and-check action, or (character
+// panels) runs its action directly over the open connection.
+#include "platform/ui/ClickArea.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/TextBox.h"
+
+#include <QObject>
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+class QLabel;
+class QFrame;
+
+namespace velmora {
+
+class frmMainMenu;
+
+class LoginPanels : public QObject {
+public:
+    explicit LoginPanels(frmMainMenu& menu);
+
+    // Log-in panel.
+    platform::ClickLabel* picConnect = nullptr;
+    platform::ClickLabel* lblRetrieveEmail = nullptr;
+    // New account panel.
+    platform::TextBox* txtNAPass2 = nullptr;
+    platform::ClickLabel* lblTermsConditions = nullptr;
+    platform::ClickLabel* cmdCreateNewAccount = nullptr;
+    // Delete account panel.
+    platform::ClickLabel* cmdDeleteAccount = nullptr;
+    // Change password panel.
+    platform::TextBox* txtNewPassword2 = nullptr;
+    platform::ClickLabel* picOkChangePass = nullptr;
+
+    // Character list: one element per slot (index 0 = slot 1).
+    std::array<platform::ClickLabel*, 3> lblCharacterClass{};
+    std::array<platform::ClickLabel*, 3> lblCharacterLevel{};
+    std::array<platform::ClickLabel*, 3> lblLevelTbl{};
+    std::array<QLabel*, 3> lblSprite{}; // never visible: the slot's sprite number
+    std::array<platform::PictureBox*, 3> picCharSprite{};
+    QFrame* shpCharSelect = nullptr;
+    platform::ClickLabel* picNewChar = nullptr;
+    platform::ClickLabel* picUseChar = nullptr;
+    platform::ClickLabel* picUseCharInvisible = nullptr;
+    platform::ClickLabel* picDelChar = nullptr;
+    platform::ClickLabel* cmdCancelChar = nullptr;
+
+    // Character creation.
+    QLabel* lblHP = nullptr;
+    QLabel* lblMP = nullptr;
+    QLabel* lblSTR = nullptr;
+    QLabel* lblDEF = nullptr;
+    QLabel* lblSpeed = nullptr;
+    QLabel* lblMagi = nullptr;
+    QLabel* lblUltimateCharText = nullptr;
+    platform::ClickLabel* picAddChar = nullptr;
+    platform::ClickLabel* cmdCancelNewChar = nullptr;
+
+    // Message of the day.
+    QLabel* lblMotd = nullptr;
+
+    // 1 when the character was chosen with "Hide", 0 with "Use".
+    std::uint8_t InvisLogin = 0;
+    // Stored by the one-archive update offer; nothing else reads it.
+    std::uint8_t UpdateRemoveMaps = 0;
+
+private:
+    void buildAccountControls(frmMainMenu& menu);
+    void buildCharacterControls(frmMainMenu& menu);
+};
+
+// Builds the panels' controls on the window (once) and returns them.
+LoginPanels& BuildLoginPanels(frmMainMenu& menu);
+// The panels of the loaded start window, built on first use.
+LoginPanels& MenuPanels();
+
+// Account panels.
+void picConnect_Click();
+void lblRetrieveEmail_Click();
+void cmdCreateNewAccount_Click();
+void cmdDeleteAccount_Click();
+void picOkChangePass_Click();
+// Enter in the log-in boxes logs in and is swallowed; other keys pass.
+void txtLogin_KeyPress(int& keyAscii);
+
+// Character panels.
+void SelectCharSlot(int index);
+void picCharSprite_Click(int index);
+void picCharSprite_DblClick(int index);
+void picNewChar_Click();
+void picUseChar_Click();
+void picUseCharInvisible_Click();
+void picDelChar_Click();
+void cmdCancelChar_Click();
+void cmbClass_Click();
+void picAddChar_Click();
+void cmdCancelNewChar_Click();
+// Shows class `index` of Classes in the creation panel's value labels.
+void ShowClassValues(int index);
+
+// Shared by the panels: a command label (a caption used as a button) on a panel.
+platform::ClickLabel* MakePanelCommand(QWidget* panel, const char* name, const QString& caption, int leftTw, int topTw,
+                                       int widthTw);
+// Whether a typed name holds any code below 32 or above 126.
+bool HasNonPrintableAscii(std::string_view name);
+
+// A slot is in use when its level label is not empty after trimming.
+bool IsCharSlotInUse(int index);
+
+} // namespace velmora
