@@ -1,5 +1,6 @@
 #include "client/records/modOptions.h"
 
+#include "client/net/modClientDataHandling.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/modINI.h"
 #include "client/ui/game/frmMainVelmora.h"
@@ -81,6 +82,9 @@ std::string CharacterSection(std::string_view characterName)
 
 void LoadOptions(std::string_view character)
 {
+    // The incoming sound messages follow the loaded character's sound option.
+    SetSoundEffectsOnQuery([] { return PlaySFX == 0; });
+
     const std::string s = CharacterSection(character);
     Names = readInt(s, "Names", 0);
     ShowFPS = asByte(readNumber(s, "ShowFPS"));
