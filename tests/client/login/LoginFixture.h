@@ -33,6 +33,7 @@ class LoginTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        std::filesystem::create_directories(folder_.file("data")); // start-up makes it
         SetupConnection();
         GameConnection().setAttemptTimeoutMs(300);
         auto& m = platform::forms::get<frmMainMenu>();
@@ -82,7 +83,7 @@ protected:
         const QString text = menu().txtStatusMessage->text();
         if (text.isEmpty())
             return lines;
-        for (const QString& line : text.split(QLatin1Char('\n')))
+        for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             lines.push_back(platform::fromUnicode(line));
         return lines;
     }
