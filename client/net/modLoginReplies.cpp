@@ -4,7 +4,6 @@
 #include "client/core/modMenuActions.h"
 #include "client/net/MessageFraming.h"
 #include "client/net/modAccountRequests.h"
-#include "client/net/modClientDataHandling.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/MapRecords.h"
@@ -434,22 +433,6 @@ void HandleNextDataSyncStage(const IncomingFields&)
     if (DataSyncStage < 255)
         ++DataSyncStage;
     SendDataSyncStage();
-}
-
-void RegisterLoginReplies()
-{
-    const auto pending = PendingServerMessageIdentifiers();
-    const bool nextStageWritten = std::find(pending.begin(), pending.end(), "5q") == pending.end();
-    const std::pair<const char*, void (*)(const IncomingFields&)> handlers[] = {
-        {"0", HandleLoginAlert},          {"1", HandleClientUpdateOffer}, {"4h", HandleMultiFileUpdateOffer},
-        {"4y", HandleUpdaterCheckResult}, {"4i", HandleVersionAccepted},  {"6l", HandleMessageOfTheDay},
-        {"2", HandleCharacterList},       {"3", HandleLoginAccepted},     {"4", HandleClassList},
-        {"5", HandleInGameClassList},     {"7f", HandleActionTokenReset}, {"7n", HandleStatResetOffer},
-    };
-    for (const auto& [id, handler] : handlers)
-        SetMessageHandler(id, handler);
-    if (!nextStageWritten)
-        SetMessageHandler("5q", HandleNextDataSyncStage);
 }
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #pragma once
 // The server's answers on the road from the start window to the game: the version check and update
 // offers ("0", "1", "4h", "4y", "4i"), and the log-in and character replies ("6l", "2", "3", "4", "5",
-// "7f", "7n"), plus the data-sync step "5q". RegisterLoginReplies installs them in the dispatcher.
+// "7f", "7n"), plus the data-sync step "5q". The dispatcher's table of identifiers names them.
 //
 // Every handler reads all its fields through the checked reader before it changes anything, so a
 // malformed message is dropped whole.
@@ -49,8 +49,5 @@ void HandleNextDataSyncStage(const IncomingFields& f);    // "5q"
 // panel installs it; while none is installed, the start window is unlocked with a status line.
 using UpdaterDownload = void (*)(const std::string& url, const std::string& fileName);
 void SetUpdaterDownload(UpdaterDownload download);
-
-// Installs the handlers above in the dispatcher ("5q" only while no other handler is written for it).
-void RegisterLoginReplies();
 
 } // namespace velmora

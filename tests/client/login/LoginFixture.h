@@ -39,7 +39,6 @@ protected:
         auto& m = platform::forms::get<frmMainMenu>();
         m.show();
         BuildLoginPanels(m);
-        RegisterLoginReplies();
         MachineId1 = " 305419896 01/02/2020 ";
         MachineId2 = "00 1A 2B 3C 4D 5E";
         SetRegValue(RegistryRoot::LocalMachine, MachineKeyPath, MachineKeyValue, kMachineKey);
@@ -53,8 +52,6 @@ protected:
     void TearDown() override
     {
         DropConnection();
-        for (const std::string& id : {"0", "1", "4h", "4y", "4i", "6l", "2", "3", "4", "5", "7f", "7n", "5q"})
-            SetMessageHandler(id, {});
         GameConnection().setAttemptTimeoutMs(kConnectAttemptMs);
         platform::forms::destroyAll();
     }
