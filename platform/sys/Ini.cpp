@@ -178,18 +178,25 @@ struct IniFile {
         ++block.used;
     }
 
+    // A line that ends in CR (it ended in CR CR LF) keeps that CR only when its line end is CR LF, so such a
+    // line gets CR LF in a file of LF line ends; otherwise the next read would take the CR for the line end.
+    std::string_view lineEnd(const std::string& line) const
+    {
+        return !line.empty() && line.back() == '\r' ? std::string_view("\r\n") : eol;
+    }
+
     std::string serialize() const
     {
         std::size_t total = 0;
         for (const auto& block : blocks)
             for (const auto& line : block.lines)
-                total += line.size() + eol.size();
+                total += line.size() + lineEnd(line).size();
         std::string out;
         out.reserve(total);
         for (const auto& block : blocks)
             for (const auto& line : block.lines) {
                 out += line;
-                out += eol;
+                out += lineEnd(line);
             }
         return out;
     }
@@ -369,7 +376,8 @@ bool Ini::putString(const fs::path& file, std::string_view section, std::string_
                     FileAccess access)
 {
     const std::string_view name = trimSpace(key);
-    if (!validSection(section) || hasLineBreak(key) || hasLineBreak(value) || name.empty() ||
+    // A key line starting with "[" would read back as a section line and take the keys after it along.
+    if (!validSection(section) || hasLineBreak(key) || hasLineBreak(value) || name.empty() || name.front() == '[' ||
         name.find('=') != std::string_view::npos)
         return false;
     const std::string_view trimmedSection = trimSpace(section);

@@ -12,9 +12,10 @@
 // - a write replaces the key's value in place (keeping the key's spelling), appends a new key after the
 //   last non-blank line of its section and a new section at the end of the file, and creates the file
 //   (not its folder); lines it does not understand are kept; a new file gets CR LF line ends, an existing
-//   one keeps those of its first line; files are replaced whole through writeFileAtomic;
+//   one keeps those of its first line (a line that itself ends in CR is written with CR LF, so it reads
+//   back the same); files are replaced whole through writeFileAtomic;
 // - a write is refused (false, nothing changed) when the value, key or section holds CR or LF, the key
-//   is empty or holds "=", the section holds "]", or the file cannot be written.
+//   is empty, holds "=" or starts with "[", the section holds "]", or the file cannot be written.
 // Values are not unquoted: what is written is what is read back.
 //
 // Caching: each file is parsed once and kept; writes go through the cache and to disk at once (or at the

@@ -115,6 +115,18 @@ TEST_F(IniTest, WritesKeepLinesTheyDoNotUnderstandAndTheFilesLineEnds)
     EXPECT_EQ(bytes(), "; keep me\n[A]\nx=1\n; note\nn=new\n\n[B]\ny=3\n");
 }
 
+TEST_F(IniTest, ALineEndingInCrReadsTheSameAfterAWriteInAFileOfLfLineEnds)
+{
+    // CR CR LF: one CR is the line end, the other belongs to the line (an unclosed section name, a value).
+    const std::string lines = "[A]\nx=1\r\r\n[open\r\r\ny=2\n";
+    home.write("data/test.ini", lines);
+    ASSERT_TRUE(Ini::putString(file, "A", "n", "new"));
+    Ini::forget(file);
+    EXPECT_EQ(Ini::getString(file, "A", "x"), "1\r");
+    EXPECT_EQ(Ini::getString(file, "open\r", "y"), "2");
+    EXPECT_EQ(bytes(), "[A]\nx=1\r\r\nn=new\n[open\r\r\ny=2\n");
+}
+
 TEST_F(IniTest, UnsafeWritesAreRefusedAndChangeNothing)
 {
     ASSERT_TRUE(Ini::putString(file, "S", "k", "v"));
@@ -134,6 +146,9 @@ TEST_F(IniTest, UnsafeWritesAreRefusedAndChangeNothing)
         {"S", "", "v"},
         {"S", "  ", "v"},
         {"S]x", "k", "v"},
+        // Would read back as a section line, taking the keys written after it into that section.
+        {"S", "[k", "v"},
+        {"S", " \t[x]y", "v"},
     };
     for (const auto& c : cases)
         EXPECT_FALSE(Ini::putString(file, c.section, c.key, c.value)) << c.section << "/" << c.key;
