@@ -1,0 +1,81 @@
+#include "fuzz/files/FuzzFiles.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace velmora::fuzz {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The folder once it exists, for the clean-up before an abort.
+std::string createdFolder;
+
+struct Folder {
+    fs::path path;
+
+    Folder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "velmora-fuzz-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            fail("cannot create a temporary program folder");
+        path = pattern;
+        fs::create_directory(path / "data");
+        ::setenv("VELMORA_HOME", path.c_str(), 1);
+        createdFolder = path.string();
+    }
+    ~Folder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
+} // namespace
+
+const fs::path& programFolder()
+{
+    static Folder folder;
+    return folder.path;
+}
+
+void writeBytes(const fs::path& file, std::string_view bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    if (!out.flush())
+        fail("cannot write the input file");
+}
+
+std::string readBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool samePixels(const platform::draw::Surface& a, const platform::draw::Surface& b)
+{
+    if (a.width() != b.width() || a.height() != b.height())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return false;
+    return true;
+}
+
+void fail(std::string_view what)
+{
+    std::fprintf(stderr, "property broken: %.*s\n", int(what.size()), what.data());
+    if (!createdFolder.empty()) {
+        std::error_code ignored;
+        fs::remove_all(createdFolder, ignored); // libFuzzer keeps the input; the folder is not needed
+    }
+    std::abort();
+}
+
+} // namespace velmora::fuzz
