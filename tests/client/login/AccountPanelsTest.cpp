@@ -1,7 +1,6 @@
 // The account panels as a person uses them: typing, clicking, the refusals with their exact texts, the
 // saved log-in, and a log-in that goes through the version check to the enciphered request.
 #include "client/core/modGameLogic.h"
-#include "client/net/modEncryption.h"
 #include "client/records/modINI.h"
 #include "tests/client/login/LoginFixture.h"
 
@@ -21,16 +20,7 @@ protected:
         pointAt(server_.port());
     }
     static void fill(platform::TextBox* box, const char* text) { box->setText(QString::fromUtf8(text)); }
-    // The plain text of the next enciphered request.
-    ProtocolMessage nextDeciphered()
-    {
-        const auto request = server_.nextMessage();
-        if (!request || request->id.empty() || request->id.front() != '*') {
-            ADD_FAILURE() << "no enciphered request";
-            return {};
-        }
-        return parseMessageBody(BlockDecryptHex(request->id.substr(1), CipherKey()));
-    }
+    ProtocolMessage nextDeciphered() { return nextDecipheredFrom(server_); }
 
     void expectNoConnection()
     {

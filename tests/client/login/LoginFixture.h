@@ -7,6 +7,7 @@
 #include "client/net/modAccountRequests.h"
 #include "client/net/modClientDataHandling.h"
 #include "client/net/modClientTCP.h"
+#include "client/net/modEncryption.h"
 #include "client/net/modLoginReplies.h"
 #include "client/records/basReg.h"
 #include "client/records/modPCData.h"
@@ -88,6 +89,20 @@ protected:
     {
         const auto lines = statusLines();
         return lines.empty() ? std::string() : lines.back();
+    }
+
+    // The plain text of the next enciphered request, without the cipher's padding after the last field.
+    static ProtocolMessage nextDecipheredFrom(FakeServer& server)
+    {
+        const auto request = server.nextMessage();
+        if (!request || request->id.empty() || request->id.front() != '*') {
+            ADD_FAILURE() << "no enciphered request";
+            return {};
+        }
+        ProtocolMessage plain = parseMessageBody(BlockDecryptHex(request->id.substr(1), CipherKey()));
+        if (!plain.fields.empty() && platform::trimBlanks(plain.fields.back()).empty())
+            plain.fields.pop_back();
+        return plain;
     }
 
     static void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center()); }

@@ -90,7 +90,10 @@ TEST_F(LoginRepliesTest, UpdaterArgumentsKeepEachFieldOneArgumentAndRefuseNamesT
 TEST_F(LoginRepliesTest, MultiFileOfferPutsField10FirstSkipsEmptySlotsAndEndsTheClient)
 {
     // Accepting ends the program, so the accepted offer runs in a child process that reports what it started.
-    const auto report = folder_.file("started.txt");
+    // The child starts afresh (threadsafe style): a forked copy of this process could inherit held locks.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto report = std::filesystem::path(testing::TempDir()) / "velmora-updater-start.txt";
+    std::filesystem::remove(report);
     EXPECT_EXIT(
         {
             platform::setSpawnFunction([&](const std::string&, const std::vector<std::string>& argv,
