@@ -62,7 +62,9 @@ public:
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication app(*argc, *argv);
+    // Never destroyed: the windows the handlers create outlive any static destruction order.
+    static auto* app = new QApplication(*argc, *argv);
+    (void)app;
     static DeclineEveryBox decline;
     platform::setDialogHandler(&decline);
     SetupConnection();
