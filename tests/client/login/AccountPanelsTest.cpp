@@ -114,6 +114,23 @@ TEST_F(AccountPanelsTest, EveryRefusalComesBeforeAnyConnection)
     EXPECT_TRUE(platform::trimBlanks(GetIniString(SavedLoginFile(), "LOGIN", "SavePass")).empty());
 }
 
+TEST_F(AccountPanelsTest, EveryPanelBoxRefusesTheProtocolCharactersAndTakesAtMost20)
+{
+    auto& m = menu();
+    auto& p = panels();
+    m.picLoginMenu->show();
+    for (platform::TextBox* box :
+         {m.txtName, m.txtPassword, m.txtNAName, m.txtNAPass, p.txtNAPass2, m.txtAccountNameDel, m.txtPasswordDel,
+          m.txtCPAccountName, m.txtOldPassword, m.txtNewPassword, p.txtNewPassword2, m.txtNewCharName}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->parentWidget()->show();
+        type(box, QStringLiteral("a\u00FEb\u00EDc"));
+        EXPECT_EQ(box->text(), QStringLiteral("abc"));
+        type(box, QStringLiteral("defghijklmnopqrstuvwxyz"));
+        EXPECT_EQ(box->text().size(), 20);
+    }
+}
+
 TEST_F(AccountPanelsTest, EmptyRequiredBoxesDoNothingSilently)
 {
     auto& m = menu();

@@ -20,6 +20,8 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -106,10 +108,16 @@ protected:
     }
 
     static void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center()); }
+    // Types each character as a key press carrying it, as a keyboard layout would deliver it.
     static void type(QWidget* box, const QString& text)
     {
         box->setFocus();
-        QTest::keyClicks(box, text);
+        for (QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(box, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(box, &release);
+        }
     }
 
     TempProgramFolder folder_;
