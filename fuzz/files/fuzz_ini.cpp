@@ -4,13 +4,14 @@
 // to look at are picked from the file's own lines (a rough pick is enough: a name that matches nothing
 // reads as the default). The flag byte chooses whether the written section and key come from the request
 // or from one of the picked pairs (so an existing key is replaced in place), and whether the operation is
-// a key write or a section creation. Properties:
-// - a refused write leaves the file byte for byte as it was;
+// a key write or a section creation, and whether it runs inside a batch. Properties:
+// - a refused write leaves the file byte for byte as it was, and so does any write until its batch ends;
 // - an accepted write reads back as the trimmed value, from the cache and after a fresh read of the file;
 // - every other key reads as it did before, after a fresh read of the file; no section disappears.
 #include "fuzz/files/FuzzFiles.h"
 #include "platform/sys/Ini.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -137,8 +138,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<bool> sectionsBefore = sectionsPresent(file, pairs);
     (void)Ini::getString(file, target.section, target.key, value, flags >> 4); // a small read buffer
 
+    std::optional<Ini::Batch> batch;
+    if (flags & 0x80)
+        batch.emplace();
     const bool accepted = addSectionOnly ? Ini::addSection(file, target.section)
                                          : Ini::putString(file, target.section, target.key, value);
+    if (batch) {
+        if (fz::readBytes(file) != content)
+            fz::fail("a write in a batch reached the file before the batch ended");
+        if (!batch->finish())
+            fz::fail("the batch could not write the file");
+    }
     if (!accepted) {
         if (fz::readBytes(file) != content)
             fz::fail("a refused write changed the file");
