@@ -79,14 +79,11 @@ frmMainVelmora::frmMainVelmora()
     setObjectName(QStringLiteral("frmMainVelmora"));
     setCaption(QStringLiteral("Velmora"));
     setClientSizeTw(platform::toTwips(777), platform::toTwips(560));
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    const QImage art = LoadWindowPicture("frmMainVelmora");
-    if (art.isNull())
-        background.setColor(QPalette::Window, QColor(30, 30, 36));
-    else
-        background.setBrush(QPalette::Window, QBrush(art));
-    setPalette(background);
+    background_ = LoadWindowPicture("frmMainVelmora");
+    if (background_.isNull()) {
+        background_ = QImage(width(), height(), QImage::Format_RGB32);
+        background_.fill(QColor(30, 30, 36));
+    }
     setKeyPreview(true);
 
     handleGameKey = [](int down, int keyCode, int shift) { HandleGameKey(down, keyCode, shift); };
@@ -476,6 +473,14 @@ void frmMainVelmora::Form_KeyPress(int& keyAscii)
         return;
     }
     parseChatLine(keyAscii);
+}
+
+void frmMainVelmora::paintEvent(QPaintEvent*)
+{
+    // The window grows when maximised: the part beyond the picture keeps the picture's corner colour.
+    QPainter painter(this);
+    painter.fillRect(rect(), background_.pixelColor(background_.width() - 1, background_.height() - 1));
+    painter.drawImage(0, 0, background_);
 }
 
 bool frmMainVelmora::eventFilter(QObject* watched, QEvent* event)

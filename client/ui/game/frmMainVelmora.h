@@ -198,6 +198,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildControls();
@@ -210,6 +211,7 @@ private:
 
     std::array<platform::PictureBox*, kToolbarButtons> toolbar_{};
     std::array<QImage, kToolbarButtons> toolbarNormal_;
+    QImage background_;
 };
 
 } // namespace velmora

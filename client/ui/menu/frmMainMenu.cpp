@@ -10,6 +10,7 @@
 #include "client/records/modTypes.h"
 #include "client/render/GameArt.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/menu/frmMainMenuPanels.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Ini.h"
 #include "platform/sys/Numeric.h"
@@ -126,12 +127,11 @@ frmMainMenu::frmMainMenu()
     setBorderlessFixedSizeTw(6000, 5400);
     setCaption(QStringLiteral("Velmora"));
     // The menu art carries the click areas' pictures; a plain background stands in while it is missing.
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    const QImage art = LoadWindowPicture("frmMainMenu");
-    background.setBrush(QPalette::Window, QBrush(art.isNull() ? plainMenuBackground() : art));
-    setPalette(background);
+    background_ = LoadWindowPicture("frmMainMenu");
+    if (background_.isNull())
+        background_ = plainMenuBackground();
     buildControls();
+    BuildLoginPanels(*this); // the account and character panels' own controls
     stackControls();
 }
 
@@ -318,6 +318,17 @@ void frmMainMenu::Form_Load()
     txtName->setText(platform::toUnicode(LoadSavedName()));
     txtPassword->setText(platform::toUnicode(platform::trimBlanks(LoadSavedPassword())));
     ClearMapNpcs();
+}
+
+void frmMainMenu::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, background_);
+}
+
+std::uint8_t frmMainMenu::getInvisLogin()
+{
+    return BuildLoginPanels(*this).InvisLogin;
 }
 
 void frmMainMenu::DisableButtons()

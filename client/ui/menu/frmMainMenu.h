@@ -14,6 +14,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
 
+#include <QImage>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -41,7 +42,7 @@ public:
     // Hides every panel but the message of the day, and closes the NPC shop window when it is open.
     void CloseAllMenus();
     // 1 when the character was chosen with "Hide", 0 with "Use".
-    std::uint8_t getInvisLogin() const { return InvisLogin; }
+    std::uint8_t getInvisLogin();
 
     // Click areas over the background.
     platform::ClickArea* picNewAccount = nullptr;
@@ -126,6 +127,10 @@ public:
 
     bool isDragActive() const { return MenuDragActive; }
 
+protected:
+    // The menu art, drawn once per paint at its own size.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void buildControls();
     platform::PictureBox* makePanel(const char* name);
@@ -136,7 +141,7 @@ private:
     float MenuDragX = 0;
     float MenuDragY = 0;
     std::string CurrentDownloadFile;
-    std::uint8_t InvisLogin = 0;
+    QImage background_;
 };
 
 } // namespace velmora
