@@ -10,7 +10,6 @@
 #include "client/records/modOptions.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/menu/frmMainMenu.h"
-#include "client/ui/menu/frmMainMenuPanels.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Ini.h"
 #include "platform/sys/Paths.h"
@@ -108,7 +107,7 @@ void RunMenuAction(std::uint8_t action)
     case MenuActionUseCharacter:
         if (connectAndDisable(menu)) {
             status("Sending char data...");
-            SendUseCharacter(SelectedCharSlot, MenuPanels().InvisLogin);
+            SendUseCharacter(SelectedCharSlot, menu.getInvisLogin());
             // The slot's name label holds the character's name; slot N is element N - 1.
             const int element = SelectedCharSlot - 1;
             if (element >= 0 && element < static_cast<int>(menu.lblCharName.size()))
