@@ -45,6 +45,8 @@ void ClientProcess::readOutput()
         pendingOutput_.erase(0, end + 1);
         if (line.rfind("control ", 0) == 0) {
             answers_.push_back(line.substr(8));
+        } else if (line.rfind("box ", 0) == 0) {
+            boxes_.push_back(line.substr(4));
         } else if (const auto tab = line.find('\t'); tab != std::string::npos) {
             status_.emplace_back(std::stoi(line.substr(0, tab)), line.substr(tab + 1));
         }
@@ -57,6 +59,14 @@ std::string ClientProcess::command(const std::string& line, int timeoutMs)
     if (!pumpUntil([this] { return answers_.size() > answersTaken_; }, timeoutMs))
         return {};
     return answers_[answersTaken_++];
+}
+
+bool ClientProcess::waitForBox(const std::string& text, int timeoutMs)
+{
+    const bool shown = pumpUntil([this] { return boxes_.size() > boxesTaken_; }, timeoutMs);
+    if (!shown)
+        return false;
+    return boxes_[boxesTaken_++] == text;
 }
 
 int ClientProcess::countStatus(const std::string& text) const

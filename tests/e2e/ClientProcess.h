@@ -27,6 +27,10 @@ public:
     // Sends one control command and returns its answer without the "control " prefix ("" on time-out).
     std::string command(const std::string& line, int timeoutMs = 10000);
 
+    // Waits for the program to show a message or input box with exactly this text (line breaks as "\n");
+    // the box then waits for command("answer ...").
+    bool waitForBox(const std::string& text, int timeoutMs = 10000);
+
     // Status lines so far: colour index and text.
     const std::vector<std::pair<int, std::string>>& statusLines() const { return status_; }
     int countStatus(const std::string& text) const;
@@ -45,6 +49,8 @@ private:
     std::string pendingOutput_;
     std::vector<std::pair<int, std::string>> status_;
     std::vector<std::string> answers_;
+    std::vector<std::string> boxes_;
+    std::size_t boxesTaken_ = 0;
     std::size_t answersTaken_ = 0;
     std::string errors_;
 };

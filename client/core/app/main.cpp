@@ -27,9 +27,9 @@ void applyTestConnectTimeout()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (!velmora::Main())
-        return 1;
     applyTestConnectTimeout();
     velmora::StartTestControl();
+    if (!velmora::Main())
+        return 1;
     return app.exec();
 }
