@@ -108,6 +108,24 @@ TEST_F(StartupAndConnectionE2ETest, FirstStartShowsTheReadyStartWindowAndMakesTh
     EXPECT_EQ(client.waitForExit(), 0);
 }
 
+TEST_F(StartupAndConnectionE2ETest, AccountDeletionAsksFirstInTheRealProgram)
+{
+    ClientProcess client(folder_.path());
+    ASSERT_TRUE(client.start()) << client.errors();
+    const std::string question = "You are on the path for an account deletion which can't be undone, are you sure "
+                                 "you want to go through with this?";
+    for (const std::string reply : {"No", "Yes"}) {
+        EXPECT_EQ(client.command("later click picDeleteAccount"), "later");
+        EXPECT_TRUE(client.waitForBox(question));
+        EXPECT_EQ(client.command("answer " + reply), "answered");
+        EXPECT_EQ(client.command("visible picDelAccountMenu"), reply == "Yes" ? "visible 1" : "visible 0");
+    }
+    // The game window's password box shares a name with the start window's; each is reached by its window.
+    EXPECT_EQ(client.command("settext frmMainMenu.txtPassword abc"), "typed");
+    EXPECT_EQ(client.command("text frmMainMenu.txtPassword"), "text abc");
+    EXPECT_EQ(client.command("text frmMainVelmora.txtPassword"), "text ");
+}
+
 TEST_F(StartupAndConnectionE2ETest, NobodyListeningMeansThreeAttemptsWithTwoRetryLines)
 {
     RefusingPortPair ports;

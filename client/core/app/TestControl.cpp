@@ -130,6 +130,9 @@ public:
         platform::pumpWhileOpen([this] { return reply_.has_value(); }, kBoxAnswerWaitMs);
         open_ = false;
         const std::string reply = reply_.value_or("");
+        // Answered once the box has closed, so the test's next command finds what the box's caller does next.
+        if (reply_)
+            writeLine("control answered");
         reply_.reset();
 
         platform::DialogAnswer result;
@@ -225,8 +228,7 @@ void runCommand(const std::string& line)
         });
     } else if (command == "answer") {
         if (g_dialogs != nullptr && g_dialogs->isOpen()) {
-            g_dialogs->setReply(argument);
-            answer("answered");
+            g_dialogs->setReply(argument); // the box answers "control answered" when it closes
         } else {
             answer("no box");
         }
