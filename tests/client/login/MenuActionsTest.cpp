@@ -9,6 +9,8 @@
 #include "client/records/modOptions.h"
 #include "tests/client/login/LoginFixture.h"
 
+#include <QTimer>
+
 namespace velmora::test {
 namespace {
 
@@ -71,6 +73,18 @@ TEST_F(MenuActionsTest, DataSyncSendsThreeStampStagesOfExactSizesThenTheDataRequ
                                                        "Receiving game data..."}));
     for (const char* cache : {"data/miscdata1.ini", "data/miscdata2.ini", "data/miscdata3.ini"})
         EXPECT_TRUE(std::filesystem::exists(folder_.file(cache))) << cache;
+}
+
+TEST_F(MenuActionsTest, ANextStageArrivingWhileStampsAreAppendedIsSentFirstAndNested)
+{
+    FakeServer server;
+    ASSERT_TRUE(connectTo(server));
+    DataSyncStage = 0;
+    QTimer::singleShot(0, [] { deliver("5q"); }); // handled in the pump after the first stamp
+    SendDataSyncStage();
+    EXPECT_EQ(nextStage(server), std::make_pair(std::string("1"), std::size_t{2000}));
+    EXPECT_EQ(nextStage(server), std::make_pair(std::string("0"), std::size_t{1000}));
+    EXPECT_EQ(DataSyncStage, 1);
 }
 
 TEST_F(MenuActionsTest, ASecondLogInReportsTheRevisionsTheCachesHoldAndSkipsDamagedEntries)
