@@ -59,6 +59,13 @@ public:
 
 } // namespace
 
+// The application lives until the process ends, so the font cache that the start window's handlers make
+// Qt load is never released; that is the system font library's memory, not a leak of the code under test.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
