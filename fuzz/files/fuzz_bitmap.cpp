@@ -1,6 +1,6 @@
 // Hostile bitmap files read from memory. A picture that reads must be within the size limits, must
 // survive being written and read back pixel for pixel, and must draw scaled into a small surface.
-#include "fuzz/files/FuzzFiles.h"
+#include "fuzz/support/FuzzSupport.h"
 #include "platform/draw/Surface.h"
 
 #include <span>

@@ -1,7 +1,7 @@
 // Hostile graphics packs. The pack is read from memory and from a file, which must agree; then loaded
 // as pack 0 of the program folder, where a failed read must leave the target surface as it was.
 #include "client/records/modGraphicsPack.h"
-#include "fuzz/files/FuzzFiles.h"
+#include "fuzz/support/FuzzSupport.h"
 
 #include <span>
 

@@ -8,7 +8,7 @@
 // - a refused write leaves the file byte for byte as it was, and so does any write until its batch ends;
 // - an accepted write reads back as the trimmed value, from the cache and after a fresh read of the file;
 // - every other key reads as it did before, after a fresh read of the file; no section disappears.
-#include "fuzz/files/FuzzFiles.h"
+#include "fuzz/support/FuzzSupport.h"
 #include "platform/sys/Ini.h"
 
 #include <optional>

@@ -6,7 +6,7 @@
 #include "client/net/modEncryption.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/RecordCaches.h"
-#include "fuzz/files/FuzzFiles.h"
+#include "fuzz/support/FuzzSupport.h"
 #include "platform/sys/Ini.h"
 
 #include <string>

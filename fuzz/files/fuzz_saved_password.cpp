@@ -8,7 +8,7 @@
 #include "client/net/LegacyPassword.h"
 #include "client/net/modEncryption.h"
 #include "client/records/modINI.h"
-#include "fuzz/files/FuzzFiles.h"
+#include "fuzz/support/FuzzSupport.h"
 #include "platform/sys/Ini.h"
 
 #include <filesystem>

@@ -8,6 +8,7 @@
 #include "client/net/modClientDataHandling.h"
 #include "client/net/modClientTCP.h"
 #include "client/net/modStockPhrases.h"
+#include "fuzz/support/FuzzSupport.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QApplication>
@@ -69,6 +70,8 @@ extern "C" const char* __lsan_default_suppressions()
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Handlers write caches and settings: keep them in a program folder of the run's own.
+    fuzz::programFolder();
     // Never destroyed: the windows the handlers create outlive any static destruction order.
     static auto* app = new QApplication(*argc, *argv);
     (void)app;

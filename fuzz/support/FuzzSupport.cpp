@@ -1,4 +1,4 @@
-#include "fuzz/files/FuzzFiles.h"
+#include "fuzz/support/FuzzSupport.h"
 
 #include <cstdio>
 #include <cstdlib>

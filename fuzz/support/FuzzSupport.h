@@ -1,5 +1,5 @@
 #pragma once
-// What the file fuzz targets share: a private program folder for the run, writing an input to a file,
+// What the fuzz targets share: a private program folder for the run, writing an input to a file,
 // and stopping with a message when a property the readers promise does not hold.
 #include "platform/draw/Surface.h"
 
