@@ -5,6 +5,7 @@
 #include "client/net/MessageFraming.h"
 #include "client/net/modAccountRequests.h"
 #include "client/net/modClientTCP.h"
+#include "client/records/BanRecords.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
@@ -14,6 +15,7 @@
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "client/ui/menu/frmMainMenuPanels.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/Shell.h"
@@ -35,6 +37,8 @@ std::string WebSiteAddress;
 std::string DonationAddress;
 std::int32_t MapCount = 0;
 Table<std::string, 1> MapNames;
+Table<std::int16_t, 1> IndexWarpMaps;
+std::int32_t WaitingMailCount = 0;
 
 namespace {
 
@@ -359,17 +363,24 @@ void HandleLoginAccepted(const IncomingFields& f)
     SpriteCount = static_cast<std::int16_t>(spriteCount);
     MapCount = mapCount;
     MapNames.recreate(MapCount, MapCountCap);
+    IndexWarpMaps.recreate(MapCount, MapCountCap);
     SpriteAvailable.recreate(SpriteCount, SpriteCap);
     for (int slot = 1; slot <= MapNpcSlotCount; ++slot) {
         MapNpcs[slot].FloatingTexts.resetToOne();
         ClearMapNpcFloatingText(slot, 0);
     }
+    ResetBanList();
     platform::forms::get<frmMainVelmora>().tmrSpellAnim->setEnabled(true);
+    // The pick-up and attack clocks start now (stored ticks are 32-bit).
+    const auto now = static_cast<std::int32_t>(platform::GetTickCount());
+    Players[MyIndex].MapGetTimer = now;
+    Players[MyIndex].AttackTimer = now;
 
     if (loadCaches == 1)
         LoadCachedGameData();
     ResetPetTypes();
     ClearGuildRecord();
+    WaitingMailCount = 0;
 
     DataSyncStage = loadCaches == 1 ? 0 : 3;
     SendDataSyncStage();

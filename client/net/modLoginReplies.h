@@ -20,7 +20,10 @@ namespace velmora {
 extern std::string WebSiteAddress;
 extern std::string DonationAddress;
 extern std::int32_t MapCount;
-extern Table<std::string, 1> MapNames; // 1..MapCount
+extern Table<std::string, 1> MapNames;       // 1..MapCount
+extern Table<std::int16_t, 1> IndexWarpMaps; // 1..MapCount: the map behind each entry of the warp list
+// Waiting mails, shown over a mailbox tile; the log-in acceptance sets it to 0, the mail messages replace it.
+extern std::int32_t WaitingMailCount;
 
 // The most maps the log-in acceptance may announce.
 inline constexpr int MapCountCap = 10000;

@@ -3,9 +3,12 @@
 // action-token reset and the stat-reset offer.
 #include "client/core/modGameLogic.h"
 #include "client/net/MessageFraming.h"
+#include "client/net/modLoginReplies.h"
+#include "client/records/BanRecords.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/modINI.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Shell.h"
 #include "tests/client/login/LoginFixture.h"
 
@@ -312,8 +315,20 @@ TEST_F(LoginRepliesTest, LogInAcceptanceSizesTheTablesAndWithoutCachesAsksForThe
     deliver("3", {"1", "5"}); // ends before field 6: ignored
     EXPECT_TRUE(server.expectNothing(100));
 
+    platform::ManualClock clock(123456);
+    WaitingMailCount = 4;
+    BanEntries.recreate(3, 10);
+    BanEntries[2].Account = "old";
+    BanListRows.recreate(2, 10);
     deliver("3", {"3", "100", "https://web.example", "https://give.example", "0", "40", "12"});
     EXPECT_TRUE(server.expectMessage("LOG", {"3"}));
+    EXPECT_EQ(Players[3].MapGetTimer, 123456);
+    EXPECT_EQ(Players[3].AttackTimer, 123456);
+    EXPECT_EQ(WaitingMailCount, 0);
+    EXPECT_EQ(BanEntries.last(), 0);
+    EXPECT_EQ(BanEntries[0].Account, "");
+    EXPECT_EQ(BanListRows.last(), 0);
+    EXPECT_EQ(IndexWarpMaps.last(), 12);
     EXPECT_EQ(MyIndex, 3);
     EXPECT_EQ(HighIndex, 100);
     EXPECT_EQ(Players.last(), 100);
