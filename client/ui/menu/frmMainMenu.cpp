@@ -9,6 +9,7 @@
 #include "client/records/modPCData.h"
 #include "client/records/modTypes.h"
 #include "client/render/GameArt.h"
+#include "client/render/frmGFX.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/menu/frmMainMenuPanels.h"
 #include "platform/sys/Cp1252.h"
@@ -285,7 +286,8 @@ void frmMainMenu::Form_Load()
     picMotd->hide();
     platform::moveTw(picMotd, 185, 1200);
 
-    LoadGraphicsPack(6); // the character sprites the character panels draw
+    RegisterPictureStore(); // the sheet goes to frmGFX.picSprites, which the sprite previews copy from
+    LoadGraphicsPack(6);    // the character sprites the character panels draw
     platform::DoEvents();
     InitPhraseTable();
 

@@ -5,9 +5,11 @@
 #include "client/net/modAccountRequests.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/ContentRecords.h"
+#include "client/render/frmGFX.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "client/ui/menu/frmMainMenuPanels.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/sys/Numeric.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 
@@ -68,6 +70,42 @@ void status(const char* line)
     AppendMenuStatus(line, StatusColourProgress);
 }
 
+constexpr int kSpriteCell = 32;
+constexpr int kStandingDownX = 96;
+
+// Copies the current frame of sprite `sprite` from the sprite sheet to pixel (2, 2) of the preview. The
+// number comes from the server: a cell that is not wholly inside the sheet (negative, beyond the last
+// row, or before the sheet is loaded) draws nothing, as the blitter refuses such copies.
+void drawSpritePreview(platform::PictureBox& preview, double sprite, int frame)
+{
+    const platform::draw::Surface& sheet = frmGFX.picSprites;
+    const double top = platform::roundHalfEven(sprite * kSpriteCell);
+    const int left = kStandingDownX + kSpriteCell * frame;
+    if (!(top >= 0 && top + kSpriteCell <= sheet.height()) || left + kSpriteCell > sheet.width())
+        return;
+    preview.paintFrom(2, 2, sheet.image(), QRect(left, static_cast<int>(top), kSpriteCell, kSpriteCell));
+}
+
+// The shared animation step of a preview timer's tick. False, changing nothing, when the timer must not
+// act: the start window (still loaded, so a tick never creates it) or the timer's panel is not visible.
+bool advancePreviewFrame(platform::PictureBox* frmMainMenu::*panel)
+{
+    if (!platform::forms::isLoaded<frmMainMenu>())
+        return false;
+    auto& menu = platform::forms::get<frmMainMenu>();
+    if (!menu.isVisible() || !(menu.*panel)->isVisible())
+        return false;
+    auto& panels = MenuPanels();
+    ++panels.CharSpriteTick;
+    if (panels.CharSpriteTick > 59) {
+        panels.CharSpriteFrame = 0;
+        panels.CharSpriteTick = 0;
+    } else if (panels.CharSpriteTick > 29) {
+        panels.CharSpriteFrame = 1;
+    }
+    return true;
+}
+
 } // namespace
 
 void LoginPanels::buildCharacterControls(frmMainMenu& menu)
@@ -114,6 +152,10 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
     picUseCharInvisible->onClick = [] { picUseCharInvisible_Click(); };
     picDelChar->onClick = [] { picDelChar_Click(); };
     cmdCancelChar->onClick = [] { cmdCancelChar_Click(); };
+    // Both preview timers run from the start; a tick while their panel is hidden returns at once.
+    tmrBltCharCreateSprite = new platform::Timer(this, 1);
+    tmrBltCharCreateSprite->setObjectName(QStringLiteral("tmrBltCharCreateSprite"));
+    tmrBltCharCreateSprite->onTick = [] { tmrBltCharCreateSprite_Timer(); };
 
     QWidget* creation = menu.picNewCharMenu;
     lblHP = makeValue(creation, "lblHP", QStringLiteral("HP"), 150, 1800, QColor(128, 0, 0));
@@ -130,6 +172,12 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
     menu.txtNewCharName->setMaxLength(20);
     picAddChar = makeCommand(creation, "picAddChar", QStringLiteral("Ok"), 2100, 2550);
     cmdCancelNewChar = makeCommand(creation, "cmdCancelNewChar", QStringLiteral("Cancel"), 2750, 2550);
+    picCharSprite2 = new platform::PictureBox(creation);
+    picCharSprite2->setObjectName(QStringLiteral("picCharSprite2"));
+    platform::placeTw(picCharSprite2, 2750, 1230, kSpriteBoxTw, kSpriteBoxTw);
+    tmrBltNewCharSprite = new platform::Timer(this, 1);
+    tmrBltNewCharSprite->setObjectName(QStringLiteral("tmrBltNewCharSprite"));
+    tmrBltNewCharSprite->onTick = [] { tmrBltNewCharSprite_Timer(); };
     picAddChar->onClick = [] { picAddChar_Click(); };
     cmdCancelNewChar->onClick = [] { cmdCancelNewChar_Click(); };
     menu.cmbClass->onClick = [] { cmbClass_Click(); };
@@ -222,6 +270,29 @@ void ShowClassValues(int index)
     panels.lblDEF->setText(QString::number(c.Def));
     panels.lblSpeed->setText(QString::number(c.Speed));
     panels.lblMagi->setText(QString::number(c.Magi));
+}
+
+void tmrBltCharCreateSprite_Timer()
+{
+    if (!advancePreviewFrame(&frmMainMenu::picCharsMenu))
+        return;
+    auto& panels = MenuPanels();
+    for (int i = 0; i < 3; ++i) {
+        const std::string sprite = platform::fromUnicode(panels.lblSprite[i]->text());
+        if (!sprite.empty())
+            drawSpritePreview(*panels.picCharSprite[i], platform::numericValue(sprite), panels.CharSpriteFrame);
+    }
+}
+
+void tmrBltNewCharSprite_Timer()
+{
+    if (!advancePreviewFrame(&frmMainMenu::picNewCharMenu))
+        return;
+    // Before the class list has filled the box, or past its end, there is no class to show.
+    const int index = platform::forms::get<frmMainMenu>().cmbClass->ListIndex();
+    auto& panels = MenuPanels();
+    if (Classes.contains(index))
+        drawSpritePreview(*panels.picCharSprite2, Classes[index].Sprite, panels.CharSpriteFrame);
 }
 
 void cmbClass_Click()

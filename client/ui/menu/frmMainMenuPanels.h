@@ -9,6 +9,7 @@
 #include "platform/ui/ClickArea.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/Timer.h"
 
 #include <QObject>
 #include <array>
@@ -51,6 +52,7 @@ public:
     platform::ClickLabel* picUseCharInvisible = nullptr;
     platform::ClickLabel* picDelChar = nullptr;
     platform::ClickLabel* cmdCancelChar = nullptr;
+    platform::Timer* tmrBltCharCreateSprite = nullptr; // draws the list's previews
 
     // Character creation.
     QLabel* lblHP = nullptr;
@@ -62,6 +64,12 @@ public:
     QLabel* lblUltimateCharText = nullptr;
     platform::ClickLabel* picAddChar = nullptr;
     platform::ClickLabel* cmdCancelNewChar = nullptr;
+    platform::PictureBox* picCharSprite2 = nullptr; // the chosen class's sprite
+    platform::Timer* tmrBltNewCharSprite = nullptr; // draws picCharSprite2
+
+    // The preview animation, shared by both preview timers: the frame (0 or 1) changes every 30 acting ticks.
+    std::int16_t CharSpriteTick = 0;
+    std::int16_t CharSpriteFrame = 0;
 
     // Message of the day.
     QLabel* lblMotd = nullptr;
@@ -104,6 +112,9 @@ void picAddChar_Click();
 void cmdCancelNewChar_Click();
 // Shows class `index` of Classes in the creation panel's value labels.
 void ShowClassValues(int index);
+// The preview timers. Each acts only while the start window and its own panel are visible.
+void tmrBltCharCreateSprite_Timer();
+void tmrBltNewCharSprite_Timer();
 
 // Shared by the panels: a command label (a caption used as a button) on a panel.
 platform::ClickLabel* MakePanelCommand(QWidget* panel, const char* name, const QString& caption, int leftTw, int topTw,
