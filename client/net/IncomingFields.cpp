@@ -1,5 +1,6 @@
 #include "client/net/IncomingFields.h"
 
+#include "client/net/MessageFraming.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
 
@@ -220,6 +221,16 @@ std::uint8_t IncomingFields::strictByte(std::size_t i) const
 double IncomingFields::strictNumber(std::size_t i) const
 {
     return strictValue(i);
+}
+
+std::vector<std::string> SplitFields(std::string_view message)
+{
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t at; (at = message.find(FieldSeparatorByte, start)) != std::string_view::npos; start = at + 1)
+        fields.emplace_back(message.substr(start, at - start));
+    fields.emplace_back(message.substr(start));
+    return fields;
 }
 
 } // namespace velmora

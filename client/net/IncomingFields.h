@@ -32,6 +32,10 @@ struct MessageFieldError : std::runtime_error {
 // The numeric value of a field (see above); infinite when it is too large for a double.
 double FieldNumericValue(std::string_view field);
 
+// The fields of a message: the pieces between field separators, and the piece after the last one
+// (empty for a well-formed message).
+std::vector<std::string> SplitFields(std::string_view message);
+
 class IncomingFields {
 public:
     explicit IncomingFields(const std::vector<std::string>& fields) : fields_(fields) {}

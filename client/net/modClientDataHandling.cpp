@@ -419,19 +419,6 @@ bool soundEffectsOn()
     return !query || query();
 }
 
-std::vector<std::string> splitFields(const std::string& message)
-{
-    std::vector<std::string> fields;
-    const char separator = FieldSeparator.front();
-    std::size_t start = 0;
-    for (std::size_t at = message.find(separator); at != std::string::npos; at = message.find(separator, start)) {
-        fields.emplace_back(message, start, at - start);
-        start = at + 1;
-    }
-    fields.emplace_back(message, start, std::string::npos);
-    return fields;
-}
-
 // Runs the handler; a field check that fails drops the message here, before the handler changed
 // anything (handlers read all their fields first).
 void runHandler(const RouteEntry& entry, const std::vector<std::string>& fields)
@@ -459,7 +446,7 @@ const RouteEntry* findRoute(const std::string& id, bool (*accepts)(Stage))
 
 void DispatchServerMessage(const std::string& message)
 {
-    const std::vector<std::string> fields = splitFields(message);
+    const std::vector<std::string> fields = SplitFields(message);
     const std::string& id = fields.front();
 
     const RouteEntry* route = findRoute(platform::asciiLower(id), [](Stage s) { return s == Stage::AnyCase; });

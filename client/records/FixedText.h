@@ -5,6 +5,8 @@
 // padded on the right with blanks, a longer one is cut to N. It is shown, compared and sent trimmed of the
 // blanks at both ends. Every record field of that kind is a FixedText<N>, so no caller pads or cuts by hand.
 // A fresh fixed text is N blanks (it reads as the empty text).
+#include "platform/sys/Cp1252.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -16,11 +18,7 @@ namespace velmora {
 // The text with the blanks (only the character 32) at both ends removed; other bytes are kept as they are.
 inline std::string trimBlanks(std::string_view text)
 {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
+    return std::string(platform::trimBlanks(text));
 }
 
 template <std::size_t N> class FixedText {

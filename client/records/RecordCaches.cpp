@@ -1,33 +1,31 @@
 #include "client/records/RecordCaches.h"
 
+#include "client/net/IncomingFields.h"
+#include "client/net/MessageFraming.h"
 #include "client/net/modEncryption.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/modINI.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "platform/sys/Ini.h"
-#include "platform/sys/Numeric.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/DoEvents.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ProgressBar.h"
 
 #include <functional>
-#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace velmora {
 namespace {
 
-constexpr char Separator = '\xFE';
-
-// Appends fields, each followed by the separator.
+// Appends fields, each followed by the field separator.
 class LineWriter {
 public:
     LineWriter& operator<<(std::string_view text)
     {
         line_ += text;
-        line_ += Separator;
+        line_ += FieldSeparatorByte;
         return *this;
     }
     LineWriter& operator<<(std::int64_t number) { return *this << std::string_view(std::to_string(number)); }
@@ -35,43 +33,6 @@ public:
 
 private:
     std::string line_;
-};
-
-// Reads the pieces of one decoded line; every conversion is checked, and one failure spoils the entry.
-class LineReader {
-public:
-    explicit LineReader(std::string_view line)
-    {
-        std::size_t start = 0;
-        for (std::size_t at; (at = line.find(Separator, start)) != std::string_view::npos; start = at + 1)
-            pieces_.emplace_back(line.substr(start, at - start));
-        // What follows the last separator is not a field.
-    }
-    std::size_t count() const { return pieces_.size(); }
-    bool ok() const { return ok_; }
-
-    std::string text(std::size_t i) const { return i < pieces_.size() ? pieces_[i] : std::string(); }
-
-    template <class Int> Int number(std::size_t i)
-    {
-        const double value = platform::roundHalfEven(platform::numericValue(text(i)));
-        std::optional<Int> converted;
-        if constexpr (sizeof(Int) == 1)
-            converted = platform::toByte(value);
-        else if constexpr (sizeof(Int) == 2)
-            converted = platform::toInt16(value);
-        else
-            converted = platform::toInt32(value);
-        if (!converted) {
-            ok_ = false;
-            return 0;
-        }
-        return *converted;
-    }
-
-private:
-    std::vector<std::string> pieces_;
-    bool ok_ = true;
 };
 
 // The start window's loading bar, while the start window is there.
@@ -108,7 +69,9 @@ struct CacheKind {
     std::int32_t count;
     std::size_t fields;
     std::string (*line)(std::int32_t);
-    void (*store)(std::int32_t, LineReader&); // reads fields 1.. into a local copy and assigns when all fit
+    // Reads fields 1.. into a copy of the record and assigns it; a field that does not convert or fit throws
+    // before anything is assigned.
+    void (*store)(std::int32_t, const IncomingFields&);
 };
 
 std::string entryKey(std::int32_t k)
@@ -140,13 +103,18 @@ void loadEntry(const CacheKind& kind, std::int32_t k)
     } catch (const ScrambleFormatError&) {
         return;
     }
-    LineReader reader(line);
-    if (reader.count() < kind.fields)
+    // The line has the fields of a message: each followed by the separator, so one more, empty piece ends it.
+    const std::vector<std::string> pieces = SplitFields(line);
+    if (pieces.size() < kind.fields + 1)
         return;
-    const auto number = platform::textToInt16(reader.text(0));
-    if (!number || *number != k)
-        return;
-    kind.store(k, reader);
+    const IncomingFields reader(pieces);
+    try {
+        if (reader.strictInt16(0) != k)
+            return;
+        kind.store(k, reader);
+    } catch (const MessageFieldError&) {
+        // A damaged entry: the record stays as the clear left it.
+    }
 }
 
 void loadAll(const CacheKind& kind)
@@ -160,41 +128,40 @@ void ensure(const CacheKind& kind)
         saveAll(kind);
 }
 
-const CacheKind npcCache{"data/miscdata1.ini", NpcCount, 6, MiscData1Line, [](std::int32_t k, LineReader& r) {
+const CacheKind npcCache{"data/miscdata1.ini", NpcCount, 6, MiscData1Line, [](std::int32_t k, const IncomingFields& r) {
                              NpcRecord copy = Npcs[k];
-                             copy.Revision = r.number<std::int32_t>(1);
+                             copy.Revision = r.int32(1);
                              copy.Name = r.text(2);
-                             copy.Sprite = r.number<std::int16_t>(3);
-                             copy.ServerFlag = r.number<std::uint8_t>(4);
+                             copy.Sprite = r.int16(3);
+                             copy.ServerFlag = r.byte(4);
                              copy.AttackSay = r.text(5);
-                             if (r.ok())
-                                 Npcs[k] = copy;
+                             Npcs[k] = copy;
                          }};
 
-const CacheKind itemCache{"data/miscdata2.ini", ItemCount, 11, MiscData2Line, [](std::int32_t k, LineReader& r) {
+const CacheKind itemCache{"data/miscdata2.ini", ItemCount, 11, MiscData2Line,
+                          [](std::int32_t k, const IncomingFields& r) {
                               ItemRecord copy = Items[k];
-                              copy.Revision = r.number<std::int32_t>(1);
+                              copy.Revision = r.int32(1);
                               copy.Name = r.text(2);
-                              copy.Pic = r.number<std::int16_t>(3);
-                              copy.Type = r.number<std::int16_t>(4);
-                              copy.CarryOne = r.number<std::uint8_t>(5);
-                              copy.Data1 = r.number<std::int32_t>(6);
-                              copy.Data2 = r.number<std::int32_t>(7);
-                              copy.Data3 = r.number<std::int32_t>(8);
+                              copy.Pic = r.int16(3);
+                              copy.Type = r.int16(4);
+                              copy.CarryOne = r.byte(5);
+                              copy.Data1 = r.int32(6);
+                              copy.Data2 = r.int32(7);
+                              copy.Data3 = r.int32(8);
                               copy.DataText = r.text(9);
-                              copy.GuildReq = r.number<std::int16_t>(10);
-                              if (r.ok())
-                                  Items[k] = copy;
+                              copy.GuildReq = r.int16(10);
+                              Items[k] = copy;
                           }};
 
-const CacheKind shopCache{"data/miscdata3.ini", ShopCount, 5, MiscData3Line, [](std::int32_t k, LineReader& r) {
+const CacheKind shopCache{"data/miscdata3.ini", ShopCount, 5, MiscData3Line,
+                          [](std::int32_t k, const IncomingFields& r) {
                               ShopRecord copy = Shops[k];
-                              copy.Revision = r.number<std::int32_t>(1);
+                              copy.Revision = r.int32(1);
                               copy.Name = r.text(2);
                               copy.JoinSay = r.text(3);
                               copy.LeaveSay = r.text(4);
-                              if (r.ok())
-                                  Shops[k] = copy;
+                              Shops[k] = copy;
                           }};
 
 } // namespace

@@ -25,13 +25,7 @@ namespace {
 
 void readEveryWay(const std::string& message)
 {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t at = message.find('\xFE'); at != std::string::npos; at = message.find('\xFE', start)) {
-        fields.emplace_back(message, start, at - start);
-        start = at + 1;
-    }
-    fields.emplace_back(message, start, std::string::npos);
+    const std::vector<std::string> fields = SplitFields(message);
     const IncomingFields f(fields);
     for (std::size_t i = 0; i <= fields.size(); ++i) {
         auto attempt = [](auto read) {
