@@ -46,20 +46,6 @@ function(velmora_fuzz)
   endif()
 endfunction()
 
-# velmora_area_library(<target> LIBS <targets...>)
-# A client area's library takes every source file of its folder, so modules can be added
-# without touching a shared list. Does nothing while the folder has no sources yet.
-function(velmora_area_library target)
-  cmake_parse_arguments(L "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT sources)
-    return()
-  endif()
-  add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${target} PUBLIC velmora_platform velmora_client_areas ${L_LIBS})
-endfunction()
-
 # velmora_area_test(<name> LIBS <targets...>): one test program from every .cpp of the folder.
 function(velmora_area_test name)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})

@@ -6,7 +6,7 @@
 // backgrounds). Files whose content did not change are left alone.
 #include "assets/generator/Pictures.h"
 #include "assets/generator/Sheets.h"
-#include "client/net/modEncryption.h"
+#include "client/codec/modEncryption.h"
 #include "client/records/modGraphicsPack.h"
 #include "client/render/GameArt.h"
 #include "platform/sys/Paths.h"

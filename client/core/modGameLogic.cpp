@@ -1,5 +1,6 @@
 #include "client/core/modGameLogic.h"
 
+#include "client/core/LayerHooks.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/modOptions.h"
 #include "client/records/modTypes.h"
@@ -20,7 +21,6 @@
 namespace velmora {
 
 bool DevelopmentMode = false;
-bool InGame = false;
 bool ReceivingMapData = false;
 bool MapEditorActive = false;
 bool NpcListLoaded = false;
@@ -109,14 +109,9 @@ void resetSessionState()
 
 } // namespace
 
-std::string ProgramVersionText()
-{
-    return std::to_string(ProgramVersionMajor) + "." + std::to_string(ProgramVersionMinor) + "." +
-           std::to_string(ProgramVersionRevision) + "-" + std::to_string(ClientBuildNumber);
-}
-
 bool Main()
 {
+    InstallLayerHooks();
     DetectDevelopmentMode();
     if (const auto failure = createProgramFolders()) {
         platform::MsgBox(*failure, platform::MsgButtons::OkOnly, platform::MsgIcon::Critical,

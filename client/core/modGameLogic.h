@@ -1,6 +1,9 @@
 #pragma once
 // Program start-up and shutdown, the start window's status box, and the session-wide flags that start-up
 // resets. The game loop, movement and chat modules of this area add their own state beside these.
+#include "client/records/GameSession.h"
+#include "client/records/ProgramVersion.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -8,15 +11,6 @@
 #include <string_view>
 
 namespace velmora {
-
-// Program version as the welcome line, the window captions and the version check show it.
-inline constexpr int ProgramVersionMajor = 0;
-inline constexpr int ProgramVersionMinor = 9;
-inline constexpr int ProgramVersionRevision = 8;
-inline constexpr int ClientBuildNumber = 36;
-
-// "0.9.8-36": major, minor, revision and build number as plain decimal text.
-std::string ProgramVersionText();
 
 // Colour indexes of the 16-colour palette used by status lines.
 inline constexpr int StatusColourProgress = 7; // light grey: progress lines and refusals
@@ -26,7 +20,6 @@ inline constexpr int StatusColourWelcome = 2;  // dark green: the welcome line
 extern bool DevelopmentMode;
 
 // Session flags.
-extern bool InGame;             // a game session runs
 extern bool ReceivingMapData;   // a map is being received
 extern bool MapEditorActive;    // the own player edits the current map
 extern bool NpcListLoaded;      // the staff NPC list has arrived

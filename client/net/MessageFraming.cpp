@@ -1,6 +1,6 @@
 #include "client/net/MessageFraming.h"
 
-#include "client/net/modEncryption.h"
+#include "client/codec/modEncryption.h"
 #include "platform/sys/Numeric.h"
 
 namespace velmora {

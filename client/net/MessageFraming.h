@@ -9,6 +9,8 @@
 // Nothing is escaped on the wire, so a field holding the separator or the terminator would cut the
 // message and let the rest arrive as a message of its own. The builders refuse such a message
 // (std::nullopt): the caller sends nothing.
+#include "client/codec/ProtocolBytes.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -18,10 +20,6 @@
 #include <vector>
 
 namespace velmora {
-
-// The two framing bytes (the values SetupConnection gives FieldSeparator and MessageTerminator).
-inline constexpr char FieldSeparatorByte = '\xFE';
-inline constexpr char MessageTerminatorByte = '\xED';
 
 // One field as written on the wire: text as given, whole numbers in decimal ("-" before a negative,
 // no padding, no grouping), yes/no as "1"/"0", fractions in the shortest form with ".".

@@ -1,8 +1,8 @@
 #include "client/net/modAccountRequests.h"
 
-#include "client/core/modGameLogic.h"
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
+#include "client/records/ProgramVersion.h"
 #include "client/records/basReg.h"
 #include "client/records/modFileUtils.h"
 #include "client/records/modPCData.h"

@@ -1,15 +1,13 @@
 #pragma once
 // The incoming side of the connection: cutting the server's stream into messages, turning
 // enciphered ("*") and stock-phrase ("#") messages into plain ones, and handing each message to the
-// handler of its identifier.
+// message sink (the dispatcher of the incoming handlers).
 //
 // Every message ends with MessageTerminator. Whole messages wait in ReceiveBuffer, an unfinished tail
 // in PendingInput. Handlers may pump events (a reply sent, a message box, a modal window), and a pump
 // may deliver more data: the reader is then entered again, nested, handles every whole message in
 // arrival order and returns with the buffer empty. The outer reader finds its next terminator anew
 // after each message, so no message is handled twice or cut at a stale position.
-#include "client/net/IncomingFields.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -57,32 +55,14 @@ private:
     std::string pendingInput_;
 };
 
-// The game's reader: delivers to DispatchServerMessage, pumps with DoEvents, and on overflow loses
-// the connection.
+// The game's reader: delivers to the message sink, pumps with DoEvents, and on overflow loses the
+// connection.
 ServerStreamReader& IncomingStream();
 // Reads what the socket holds and handles it (the socket's data event, while connected).
 void ReadServerStream(std::int32_t bytesTotal);
 void ClearReceiveBuffers();
-
-// Splits a plain message into its fields and runs the handler of its identifier: first the 13
-// identifiers taken in any case, then the others exactly; "2u" and "2z" only while sound effects
-// are on. Unknown identifiers are ignored. A handler whose field check fails drops the message with
-// one line in the debug log.
-void DispatchServerMessage(const std::string& message);
-// The second set of identifiers, on the same field list.
-void DispatchServerMessageExtra(const std::string& message, const std::vector<std::string>& fields);
-
-using MessageHandler = std::function<void(const IncomingFields& fields)>;
-// Every identifier the server may send, in the order the dispatchers test them.
-std::vector<std::string> ServerMessageIdentifiers();
-// Identifiers that are registered but whose handlers are not written yet (they do nothing).
-std::vector<std::string> PendingServerMessageIdentifiers();
-// Replaces the handler of a known identifier (an empty handler restores the built-in one); false
-// for an identifier the dispatchers do not know.
-bool SetMessageHandler(std::string_view id, MessageHandler handler);
-
-// Whether sound effects are on (the current character's PlaySFX option holds 0); "2u" and "2z" are
-// taken only then. The options module installs the query; until it does, sound effects count as on.
-void SetSoundEffectsOnQuery(std::function<bool()> query);
+// Where the game's reader hands every plain message: the dispatcher of the incoming handlers, installed by
+// the top layer. Without a sink messages are read and dropped.
+void SetServerMessageSink(std::function<void(const std::string& message)> sink);
 
 } // namespace velmora

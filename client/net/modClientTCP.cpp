@@ -1,6 +1,5 @@
 #include "client/net/modClientTCP.h"
 
-#include "client/core/modGameLogic.h"
 #include "client/net/modClientDataHandling.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/SocialRecords.h"
@@ -32,6 +31,18 @@ std::function<void()>& dropConnectionHook()
 {
     static std::function<void()> hook;
     return hook;
+}
+
+std::function<void(std::string_view)>& connectionStatusHook()
+{
+    static std::function<void(std::string_view)> hook;
+    return hook;
+}
+
+void reportStatus(std::string_view line)
+{
+    if (const auto& hook = connectionStatusHook())
+        hook(line);
 }
 
 // Pumps, then lets the event loop sleep until the next event or a few milliseconds, so a wait for
@@ -93,7 +104,7 @@ void ServerConnection::LoseConnection(std::string_view statusLine)
     socket_.Close();
     ClearReceiveBuffers();
     if (!statusLine.empty())
-        AppendMenuStatus(statusLine, StatusColourProgress);
+        reportStatus(statusLine);
 }
 
 void ServerConnection::FlushBeforeExit()
@@ -160,7 +171,7 @@ bool OpenServerConnection()
         } else {
             ++attempts;
             if (attempts < kConnectAttempts)
-                AppendMenuStatus("Retrying connection...", StatusColourProgress);
+                reportStatus("Retrying connection...");
             platform::DoEvents();
         }
     }
@@ -196,6 +207,11 @@ bool IsPlayerSlotInUse(std::int32_t n)
 void SetDropConnectionHook(std::function<void()> hook)
 {
     dropConnectionHook() = std::move(hook);
+}
+
+void SetConnectionStatusHook(std::function<void(std::string_view line)> hook)
+{
+    connectionStatusHook() = std::move(hook);
 }
 
 } // namespace velmora

@@ -103,5 +103,8 @@ bool IsPlayerSlotInUse(std::int32_t n);
 // What DropConnection does to the windows: clearing the play field and UnloadGameWindows belong to
 // the windows, which install this hook (nothing until then).
 void SetDropConnectionHook(std::function<void()> hook);
+// Where the connection's status lines ("Retrying connection...", why a connection was closed) go: the
+// start window's status box, installed by the top layer. Without a hook they are not shown.
+void SetConnectionStatusHook(std::function<void(std::string_view line)> hook);
 
 } // namespace velmora

@@ -1,8 +1,8 @@
 #include "client/records/PlayerRecords.h"
 
-#include "client/core/modGameLogic.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/FieldValue.h"
+#include "client/records/GameSession.h"
 
 #include <algorithm>
 

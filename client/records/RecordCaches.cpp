@@ -1,19 +1,18 @@
 #include "client/records/RecordCaches.h"
 
-#include "client/net/IncomingFields.h"
-#include "client/net/MessageFraming.h"
-#include "client/net/modEncryption.h"
+#include "client/codec/IncomingFields.h"
+#include "client/codec/ProtocolBytes.h"
+#include "client/codec/modEncryption.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/modINI.h"
-#include "client/ui/menu/frmMainMenu.h"
 #include "platform/sys/Ini.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/DoEvents.h"
-#include "platform/ui/Form.h"
 #include "platform/ui/ProgressBar.h"
 
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -35,12 +34,17 @@ private:
     std::string line_;
 };
 
-// The start window's loading bar, while the start window is there.
+std::function<platform::ProgressBar*()>& loadingBarSource()
+{
+    static std::function<platform::ProgressBar*()> source;
+    return source;
+}
+
+// The loading bar that follows the caches, while its window is there.
 platform::ProgressBar* loginProgress()
 {
-    if (!platform::forms::isLoaded<frmMainMenu>())
-        return nullptr;
-    return platform::forms::get<frmMainMenu>().pbLoginProgress;
+    const auto& source = loadingBarSource();
+    return source ? source() : nullptr;
 }
 
 // Runs `step` for 1..count with the loading bar following, letting window events run after each entry.
@@ -234,6 +238,11 @@ void LoadMiscData2()
 void LoadMiscData3()
 {
     loadAll(shopCache);
+}
+
+void SetCacheLoadingBarSource(std::function<platform::ProgressBar*()> source)
+{
+    loadingBarSource() = std::move(source);
 }
 
 } // namespace velmora

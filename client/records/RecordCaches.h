@@ -9,7 +9,12 @@
 // field, a record number outside the table or other than its key) is skipped: its record stays cleared with
 // revision 0, so the server sends it again.
 #include <cstdint>
+#include <functional>
 #include <string>
+
+namespace velmora::platform {
+class ProgressBar;
+}
 
 namespace velmora {
 
@@ -33,5 +38,9 @@ void LoadMiscData3();
 std::string MiscData1Line(std::int32_t k);
 std::string MiscData2Line(std::int32_t k);
 std::string MiscData3Line(std::int32_t k);
+
+// Where the caches show their progress while they load or write: the start window installs its loading
+// bar (nothing while it is not there). Without a source nothing is shown.
+void SetCacheLoadingBarSource(std::function<platform::ProgressBar*()> source);
 
 } // namespace velmora

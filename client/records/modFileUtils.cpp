@@ -1,6 +1,6 @@
 #include "client/records/modFileUtils.h"
 
-#include "client/net/IncomingFields.h"
+#include "client/codec/IncomingFields.h"
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "platform/sys/Cp1252.h"

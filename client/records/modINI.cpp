@@ -1,7 +1,7 @@
 #include "client/records/modINI.h"
 
-#include "client/net/LegacyPassword.h"
-#include "client/net/modEncryption.h"
+#include "client/codec/LegacyPassword.h"
+#include "client/codec/modEncryption.h"
 #include "platform/sys/Ini.h"
 #include "platform/sys/Numeric.h"
 #include "platform/sys/Paths.h"

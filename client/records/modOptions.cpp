@@ -1,9 +1,7 @@
 #include "client/records/modOptions.h"
 
-#include "client/net/modClientDataHandling.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/modINI.h"
-#include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
 #include "platform/sys/Paths.h"
@@ -20,6 +18,8 @@ std::uint8_t InvStyle = 0;
 std::uint8_t PlaySFX = 0;
 std::uint8_t PlayMusicOption = 0;
 std::uint8_t MusicVolume = 0;
+std::uint8_t ChatWindow = 0;
+bool MsgBarOpen = false;
 std::uint8_t HideDamage = 0;
 std::uint8_t ShowBroadcast = 0;
 std::uint8_t DBodies = 0;
@@ -36,6 +36,7 @@ std::uint8_t PetHotkeys = 0;
 std::int32_t MEPos = 0;
 
 std::function<void(int volume)> SetMusicVolumeHook;
+std::function<void(bool open)> MessageBarHook;
 
 namespace {
 
@@ -82,9 +83,6 @@ std::string CharacterSection(std::string_view characterName)
 
 void LoadOptions(std::string_view character)
 {
-    // The incoming sound messages follow the loaded character's sound option.
-    SetSoundEffectsOnQuery([] { return PlaySFX == 0; });
-
     const std::string s = CharacterSection(character);
     Names = readInt(s, "Names", 0);
     ShowFPS = asByte(readNumber(s, "ShowFPS"));
@@ -120,10 +118,12 @@ void LoadOptions(std::string_view character)
 
     const std::int32_t barOpen = GetIniInt(OptionsFile(), s, "MsgBarOpen", "1");
     if (barOpen == 1 && !MsgBarOpen) {
-        OpenMessageBar();
+        if (MessageBarHook)
+            MessageBarHook(true);
         MsgBarOpen = true;
     } else if (barOpen == 0 && MsgBarOpen) {
-        CloseMessageBar();
+        if (MessageBarHook)
+            MessageBarHook(false);
         MsgBarOpen = false;
     }
 }

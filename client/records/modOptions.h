@@ -11,8 +11,10 @@
 
 namespace velmora {
 
-// Option values, named after their keys. ChatWindow and MsgBarOpen belong to the game window.
+// Option values, named after their keys.
 extern std::uint8_t Names;
+extern std::uint8_t ChatWindow; // non-zero: chat boxes of fixed width
+extern bool MsgBarOpen;         // the game window's message bar is open
 extern std::uint8_t ShowFPS;
 extern std::uint8_t hideGuildBars;
 extern std::uint8_t MsgDisplay;
@@ -51,5 +53,7 @@ void SaveOwnOption(std::string_view key, std::int32_t value);
 
 // Set by the music player so that loading options applies the volume; nothing happens while unset.
 extern std::function<void(int volume)> SetMusicVolumeHook;
+// Set by the game window so that loading options opens or closes its message bar; MsgBarOpen follows.
+extern std::function<void(bool open)> MessageBarHook;
 
 } // namespace velmora

@@ -3,7 +3,7 @@
 // (flag bit 2) is taken as a plain cache line and scrambled first, so the field reader sees any fields.
 //
 // Input: one flag byte (bits 0-1: NPC, item or shop cache), then up to eight lines.
-#include "client/net/modEncryption.h"
+#include "client/codec/modEncryption.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/RecordCaches.h"
 #include "fuzz/support/FuzzSupport.h"

@@ -5,8 +5,8 @@
 // Input: one flag byte, then the text; with flag bit 0 the text ends at the first "\n" and the key follows.
 // Properties: unscrambling either fails and leaves its text alone or empties it; a text scrambled and
 // unscrambled comes back (codes 1..254); a password saved and loaded comes back padded with blanks.
-#include "client/net/LegacyPassword.h"
-#include "client/net/modEncryption.h"
+#include "client/codec/LegacyPassword.h"
+#include "client/codec/modEncryption.h"
 #include "client/records/modINI.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "platform/sys/Ini.h"

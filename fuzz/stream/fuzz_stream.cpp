@@ -4,7 +4,8 @@
 // a tiny one (so overflows happen); the rest arrives in chunks. Every other chunk is delivered from
 // inside the pump after a message, as data arriving while a handler pumps would be, so nested reads
 // are exercised too. Every plain message is dispatched and its fields are read with every conversion.
-#include "client/net/IncomingFields.h"
+#include "client/codec/IncomingFields.h"
+#include "client/incoming/RouteTable.h"
 #include "client/net/modClientDataHandling.h"
 #include "client/net/modClientTCP.h"
 #include "client/net/modStockPhrases.h"

@@ -27,8 +27,6 @@ std::int16_t SwapSourceSlot = 0;
 std::int32_t InfoSlot = 0;
 std::uint8_t HotkeyAssignMode = 0;
 bool ChatRoomPasswordPrompt = false;
-bool MsgBarOpen = false;
-std::uint8_t ChatWindow = 0;
 
 namespace {
 

@@ -6,6 +6,7 @@
 //
 // The socket is not the window's: the connection object owns it for the whole run and listens to it
 // itself. Socket() and the Socket_ handlers are the window's view of that one socket.
+#include "client/records/modOptions.h"
 #include "platform/draw/SurfaceView.h"
 #include "platform/net/TcpClient.h"
 #include "platform/ui/ClickArea.h"
@@ -41,8 +42,6 @@ extern std::uint8_t HotkeyAssignMode;  // 0 none, 1 next F1..F8 binds the spell,
 extern bool ChatRoomPasswordPrompt;    // the password prompt asks for a chat room's password
 
 // Options the window reads; the options file fills them when a character is chosen.
-extern bool MsgBarOpen;         // the message bar is open
-extern std::uint8_t ChatWindow; // non-zero: chat boxes of fixed width
 
 // Fits the chat boxes to the game window's size.
 void LayoutGameWindow();

@@ -1,6 +1,6 @@
 #include "client/records/RecordCaches.h"
 
-#include "client/net/modEncryption.h"
+#include "client/codec/modEncryption.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/modINI.h"
 #include "platform/sys/Ini.h"

@@ -1,5 +1,5 @@
 // The block cipher: the standard's test vector for the bare block function, then the text form around it.
-#include "client/net/modEncryption.h"
+#include "client/codec/modEncryption.h"
 
 #include <cctype>
 #include <cstdio>

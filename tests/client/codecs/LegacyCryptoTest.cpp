@@ -1,7 +1,7 @@
 // The primitives behind the oldest saved-password form, against published vectors, and its prefix number.
 #include "platform/crypto/LegacyCrypto.h"
 
-#include "client/net/LegacyPassword.h"
+#include "client/codec/LegacyPassword.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Outgoing framing, byte for byte, and the action token's counter.
 #include "client/net/MessageFraming.h"
 
-#include "client/net/modEncryption.h"
+#include "client/codec/modEncryption.h"
 
 #include <gtest/gtest.h>
 

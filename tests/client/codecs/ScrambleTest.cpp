@@ -1,5 +1,5 @@
 // The random-key scramble with its generator fixed, so outputs are exact.
-#include "client/net/modEncryption.h"
+#include "client/codec/modEncryption.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -3,12 +3,14 @@
 // character panels, the log-in replies installed in the dispatcher, a fixed machine identity, and a fake
 // server the client can connect to. Message boxes are answered by a script and fail the test when
 // unexpected.
+#include "client/codec/modEncryption.h"
+#include "client/core/LayerHooks.h"
 #include "client/core/modMenuActions.h"
+#include "client/incoming/LoginReplies.h"
+#include "client/incoming/RouteTable.h"
 #include "client/net/modAccountRequests.h"
 #include "client/net/modClientDataHandling.h"
 #include "client/net/modClientTCP.h"
-#include "client/net/modEncryption.h"
-#include "client/net/modLoginReplies.h"
 #include "client/records/basReg.h"
 #include "client/records/modPCData.h"
 #include "client/ui/menu/frmMainMenu.h"
@@ -36,6 +38,7 @@ class LoginTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        InstallLayerHooks();
         std::filesystem::create_directories(folder_.file("data")); // start-up makes it
         SetupConnection();
         GameConnection().setAttemptTimeoutMs(300);

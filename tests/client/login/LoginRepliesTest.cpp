@@ -1,9 +1,10 @@
 // The server's replies on the log-in road: update offers and the version check, the alert, the message
 // of the day, the character list, the log-in acceptance with its table sizes, the class lists, the
 // action-token reset and the stat-reset offer.
+#include "client/incoming/LoginReplies.h"
+
 #include "client/core/modGameLogic.h"
 #include "client/net/MessageFraming.h"
-#include "client/net/modLoginReplies.h"
 #include "client/records/BanRecords.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"

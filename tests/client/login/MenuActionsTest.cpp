@@ -1,8 +1,8 @@
 // The menu-action dispatcher and the data sync: the server-down report, the stages of the revision
 // stamps with their exact sizes, the caches written at the first log-in and read at the next, damaged
 // cache entries, and the use-character action.
+#include "client/codec/modEncryption.h"
 #include "client/core/modGameLogic.h"
-#include "client/net/modEncryption.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/RecordCaches.h"
 #include "client/records/modINI.h"

@@ -1,7 +1,7 @@
 // The exact bytes of every request the start window sends, plain and enciphered, with the identity
 // fields, checked against one golden file. Enciphered requests are also shown deciphered there, so a
 // change of a field is visible in the file and not only as different hexadecimal text.
-#include "client/net/modEncryption.h"
+#include "client/codec/modEncryption.h"
 #include "tests/client/login/LoginFixture.h"
 #include "tests/support/Golden.h"
 

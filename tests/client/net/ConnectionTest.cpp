@@ -1,4 +1,6 @@
-#include "client/net/IncomingFields.h"
+#include "client/codec/IncomingFields.h"
+#include "client/core/LayerHooks.h"
+#include "client/incoming/RouteTable.h"
 #include "client/net/modClientDataHandling.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/SocialRecords.h"
@@ -26,7 +28,11 @@ using test::wire;
 
 class ConnectionTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetupConnection(); }
+    void SetUp() override
+    {
+        InstallLayerHooks();
+        SetupConnection();
+    }
     void TearDown() override
     {
         DropConnection();

@@ -1,6 +1,6 @@
+#include "client/codec/modEncryption.h"
 #include "client/net/modClientDataHandling.h"
 #include "client/net/modClientTCP.h"
-#include "client/net/modEncryption.h"
 #include "client/net/modStockPhrases.h"
 #include "tests/client/net/WireText.h"
 #include "tests/support/ProtocolMessages.h"

@@ -1,3 +1,4 @@
+#include "client/core/LayerHooks.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/modINI.h"
 #include "client/records/modOptions.h"
@@ -17,7 +18,11 @@ namespace {
 
 // A program folder as start-up leaves it: the options file lives in "data".
 struct OptionsFolder : test::TempProgramFolder {
-    OptionsFolder() { std::filesystem::create_directories(path() / "data"); }
+    OptionsFolder()
+    {
+        InstallLayerHooks();
+        std::filesystem::create_directories(path() / "data");
+    }
 };
 
 void BecomePlayer(std::string_view name)

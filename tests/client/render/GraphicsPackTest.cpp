@@ -1,6 +1,6 @@
 // Graphics packs: every generated pack loads at the layout the drawing code reads; a malformed pack
 // changes nothing, allocates nothing it announces, and no file is ever written.
-#include "client/net/modEncryption.h"
+#include "client/codec/modEncryption.h"
 #include "client/records/modGraphicsPack.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Paths.h"

@@ -1,6 +1,6 @@
 // The saved login in data/data.ini: the stored forms, the older data.ini, unusable values and the
 // file's permissions; and the cipher key setting it is enciphered under.
-#include "client/net/modEncryption.h"
+#include "client/codec/modEncryption.h"
 #include "client/records/modINI.h"
 #include "platform/crypto/LegacyCrypto.h"
 #include "tests/support/TempProgramFolder.h"

@@ -1,6 +1,7 @@
 // The game window frame: loaded hidden with its controls and timers, the panels' home places, the chat
 // tabs, the toolbar reset, the chat box layout, closing, and where socket data and keys go.
 #include "client/core/modGameLogic.h"
+#include "client/incoming/RouteTable.h"
 #include "client/net/modClientDataHandling.h"
 #include "client/net/modClientTCP.h"
 #include "client/ui/game/frmMainVelmora.h"

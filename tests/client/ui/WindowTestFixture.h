@@ -1,5 +1,6 @@
 #pragma once
 // Each window test starts from a fresh program folder and no loaded windows, and leaves none behind.
+#include "client/core/LayerHooks.h"
 #include "platform/ui/Form.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -12,6 +13,7 @@ namespace velmora::test {
 
 class WindowTest : public ::testing::Test {
 protected:
+    WindowTest() { InstallLayerHooks(); }
     void TearDown() override { platform::forms::destroyAll(); }
 
     TempProgramFolder folder_;

@@ -2,7 +2,7 @@
 // password), meets refusals and the message of the day, sees the three character slots, creates, deletes and
 // uses a character, and the client synchronises its record caches; a second log-in reports what the caches
 // hold. The fake server plays the game server's part.
-#include "client/net/modEncryption.h"
+#include "client/codec/modEncryption.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/RecordCaches.h"
 #include "platform/sys/Ini.h"

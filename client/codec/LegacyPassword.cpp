@@ -1,4 +1,4 @@
-#include "client/net/LegacyPassword.h"
+#include "client/codec/LegacyPassword.h"
 
 #include "platform/crypto/LegacyCrypto.h"
 

@@ -1,6 +1,8 @@
-#include "client/net/IncomingFields.h"
+#include "client/codec/IncomingFields.h"
+#include "client/incoming/RouteTable.h"
 #include "client/net/modClientDataHandling.h"
 #include "client/net/modClientTCP.h"
+#include "client/records/modOptions.h"
 #include "tests/client/net/WireText.h"
 
 #include <QtGlobal>
@@ -112,7 +114,7 @@ protected:
     {
         for (const auto& id : ServerMessageIdentifiers())
             SetMessageHandler(id, {});
-        SetSoundEffectsOnQuery({});
+        PlaySFX = 0;
     }
     std::vector<std::string> seen;
     std::vector<std::string> lastFields;
@@ -152,11 +154,10 @@ TEST_F(DispatchTest, FieldListEndsWithTheEmptyFieldAfterTheLastSeparator)
 
 TEST_F(DispatchTest, SoundMessagesOnlyWhileSoundEffectsAreOn)
 {
-    bool on = true;
-    SetSoundEffectsOnQuery([&] { return on; });
+    PlaySFX = 0; // sound effects on
     DispatchServerMessage(wire("2u^1^"));
     DispatchServerMessage(wire("2z^1^"));
-    on = false;
+    PlaySFX = 1;
     DispatchServerMessage(wire("2u^1^"));
     DispatchServerMessage(wire("2z^1^"));
     EXPECT_EQ(seen, (std::vector<std::string>{"2u", "2z"}));

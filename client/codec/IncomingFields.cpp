@@ -1,6 +1,6 @@
-#include "client/net/IncomingFields.h"
+#include "client/codec/IncomingFields.h"
 
-#include "client/net/MessageFraming.h"
+#include "client/codec/ProtocolBytes.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
 

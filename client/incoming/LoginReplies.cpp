@@ -1,4 +1,4 @@
-#include "client/net/modLoginReplies.h"
+#include "client/incoming/LoginReplies.h"
 
 #include "client/core/modGameLogic.h"
 #include "client/core/modMenuActions.h"

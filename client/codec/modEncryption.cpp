@@ -1,4 +1,4 @@
-#include "client/net/modEncryption.h"
+#include "client/codec/modEncryption.h"
 
 #include "platform/sys/Ini.h"
 #include "platform/sys/Paths.h"

@@ -5,7 +5,7 @@
 //
 // Every handler reads all its fields through the checked reader before it changes anything, so a
 // malformed message is dropped whole.
-#include "client/net/IncomingFields.h"
+#include "client/codec/IncomingFields.h"
 #include "client/records/RecordTable.h"
 
 #include <cstdint>

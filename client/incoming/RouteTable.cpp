@@ -1,0 +1,391 @@
+#include "client/incoming/RouteTable.h"
+
+#include "client/incoming/LoginReplies.h"
+#include "client/records/modOptions.h"
+#include "platform/sys/Cp1252.h"
+
+#include <QLoggingCategory>
+#include <unordered_map>
+#include <utility>
+
+Q_LOGGING_CATEGORY(lcIncoming, "velmora.net.incoming")
+
+namespace velmora {
+
+// ---------------------------------------------------------------------------------------------------
+// Dispatch
+
+namespace {
+
+enum class Stage {
+    AnyCase,      // first dispatcher, identifier compared in lower case
+    First,        // first dispatcher, exact
+    WhileSoundOn, // first dispatcher, exact, only while sound effects are on
+    Second,       // second dispatcher, exact
+};
+
+using HandlerFunction = void (*)(const IncomingFields&);
+
+struct Route {
+    const char* id;
+    Stage stage;
+    HandlerFunction handler; // nullptr: registered, handler not written yet (does nothing)
+};
+
+// Every identifier the server sends, in the order the dispatchers test them. A nullptr handler is an
+// identifier whose handler is still to be written: the message is accepted and does nothing.
+constexpr Route kRoutes[] = {
+    {"0", Stage::AnyCase, HandleLoginAlert},            // log-in refused or alert for the start window
+    {"1", Stage::AnyCase, HandleClientUpdateOffer},     // client update offer, one archive
+    {"4h", Stage::AnyCase, HandleMultiFileUpdateOffer}, // client update offer, up to ten archives
+    {"4i", Stage::AnyCase, HandleVersionAccepted},      // version accepted: send the pending account request
+    {"4y", Stage::AnyCase, HandleUpdaterCheckResult},   // updater check result: fresh updater or version check
+    {"6l", Stage::AnyCase, HandleMessageOfTheDay},      // message of the day
+    {"2", Stage::AnyCase, HandleCharacterList},         // character list of the account
+    {"3", Stage::AnyCase, HandleLoginAccepted},         // character accepted: own player number and table sizes
+    {"4", Stage::AnyCase, HandleClassList},             // class list for character creation
+    {"7f", Stage::AnyCase, HandleActionTokenReset},     // new seed of the action token
+    {"7n", Stage::AnyCase, HandleStatResetOffer},       // offer to reset the own stats for gold
+    {"7o", Stage::AnyCase, nullptr},                    // footprints of every tile of the map
+    {"7p", Stage::AnyCase, nullptr},                    // footprint of one tile
+    {"5", Stage::First, HandleInGameClassList},         // class list in game
+    {"6g", Stage::First, nullptr},                      // show the new-player prompt
+    {"6", Stage::First, nullptr},                       // enter the game (sends "cld", runs the game session)
+    {"7", Stage::First, nullptr},                       // the whole own inventory
+    {"8", Stage::First, nullptr},                       // one own inventory slot
+    {"9", Stage::First, nullptr},                       // the own worn-slot numbers
+    {"a", Stage::First, nullptr},                       // hit points of a player
+    {"b", Stage::First, nullptr},                       // mana of a player
+    {"d", Stage::First, nullptr},                       // own statistics, class, level, experience and points
+    {"e", Stage::First, nullptr},                       // own level, experience and points
+    {"f", Stage::First, nullptr},                       // sprite of a player
+    {"4j", Stage::First, nullptr},                      // new position of a player
+    {"6o", Stage::First, nullptr},                      // name mark of a player
+    {"8a", Stage::First, nullptr},                      // the whole own bank; opens the bank window
+    {"8b", Stage::First, nullptr},                      // one bank slot
+    {"g", Stage::First, nullptr},                       // all public data of one player
+    {"5w", Stage::First, nullptr},                      // name highlight of a player
+    {"h", Stage::First, nullptr},                       // invisible flag of a player
+    {"i", Stage::First, nullptr},                       // a player takes a step
+    {"j", Stage::First, nullptr},                       // a map NPC takes a step
+    {"k", Stage::First, nullptr},                       // a player turns
+    {"l", Stage::First, nullptr},                       // a map NPC turns
+    {"m", Stage::First, nullptr},                       // new position of the own player
+    {"3j", Stage::First, nullptr},                      // new position of the own player
+    {"n", Stage::First, nullptr},                       // a player attacks
+    {"o", Stage::First, nullptr},                       // a map NPC attacks
+    {"p", Stage::First, nullptr},                       // map announcement; the client answers "needmap"
+    {"q", Stage::First, nullptr},                       // the whole map (staged and cached)
+    {"r", Stage::First, nullptr},                       // the 60 map item slots (staged)
+    {"s", Stage::First, nullptr},                       // the 15 map NPC slots
+    {"3y", Stage::First, nullptr},                      // weather group of the current map
+    {"t", Stage::First, nullptr},                       // make the staged map current
+    {"v", Stage::First, nullptr},                       // chat line with a colour number
+    {"u", Stage::First, nullptr},                       // chat line with a colour number
+    {"w", Stage::First, nullptr},                       // chat line with a colour number
+    {"x", Stage::First, nullptr},                       // chat line with a colour number
+    {"y", Stage::First, nullptr},                       // chat line with a colour number
+    {"7w", Stage::First, nullptr},                      // chat line with an explicit colour
+    {"7t", Stage::First, nullptr},                      // chat line with an explicit colour
+    {"5x", Stage::First, nullptr},                      // private message
+    {"z", Stage::First, nullptr},                       // broadcast
+    {"0a", Stage::First, nullptr},                      // one map item slot
+    {"0b", Stage::First, nullptr},                      // item category chooser (index window)
+    {"0c", Stage::First, nullptr},                      // item summary
+    {"0d", Stage::First, nullptr},                      // item for the item editor
+    {"0e", Stage::First, nullptr},                      // an NPC is placed in a map NPC slot
+    {"0f", Stage::First, nullptr},                      // a map NPC slot is emptied
+    {"0g", Stage::First, nullptr},                      // NPC index list
+    {"7x", Stage::First, nullptr},                      // virus index list
+    {"0h", Stage::First, nullptr},                      // accepted without effect
+    {"0i", Stage::First, nullptr},                      // NPC summary
+    {"7z", Stage::First, nullptr},                      // name of one virus
+    {"0j", Stage::First, nullptr},                      // accepted without effect
+    {"0k", Stage::First, nullptr},                      // NPC definition, optionally opening the NPC editor
+    {"7y", Stage::First, nullptr},                      // virus for the virus editor
+    {"0l", Stage::First, nullptr},                      // NPC conversation script for the script editor
+    {"0m", Stage::First, nullptr},                      // open state of a list of tiles
+    {"0n", Stage::First, nullptr},                      // enter the map editor
+    {"0o", Stage::First, nullptr},                      // shop index list
+    {"0p", Stage::First, nullptr},                      // shop summary
+    {"0q", Stage::First, nullptr},                      // shop for the shop editor
+    {"0r", Stage::First, nullptr},                      // spell index list
+    {"0s", Stage::First, nullptr},                      // spell summary
+    {"0t", Stage::First, nullptr},                      // spell for the spell editor
+    {"0u", Stage::First, nullptr},                      // open the NPC shop window
+    {"0v", Stage::First, nullptr},                      // own spell slots
+    {"0w", Stage::First, nullptr},                      // own spell slots; shows the spell panel
+    {"0x", Stage::First, nullptr},                      // one own spell slot
+    {"0y", Stage::First, nullptr},                      // state of the weather group
+    {"0z", Stage::First, nullptr},                      // night flag
+    {"6n", Stage::First, nullptr},                      // time-of-day picture
+    {"1a", Stage::First, nullptr},                      // tile information line
+    {"1b", Stage::First, nullptr},                      // tile text (a door password)
+    {"1c", Stage::First, nullptr},                      // offer to create a guild
+    {"1d", Stage::First, nullptr},                      // own guild name and acronym
+    {"1e", Stage::First, nullptr},                      // own guild roster
+    {"1f", Stage::First, nullptr},                      // own guild bank
+    {"1g", Stage::First, nullptr},                      // own guild sale offers
+    {"1h", Stage::First, nullptr},                      // own guild message of the day
+    {"1i", Stage::First, nullptr},                      // own guild message of the day changed (announced)
+    {"1j", Stage::First, nullptr},                      // the own player has left the guild
+    {"1k", Stage::First, nullptr},                      // a guild invitation has arrived
+    {"1l", Stage::First, nullptr},                      // guild name and rank of one player
+    {"1m", Stage::First, nullptr},                      // one guild bank slot
+    {"1n", Stage::First, nullptr},                      // one guild sale offer
+    {"1o", Stage::First, nullptr},                      // durability of one own item
+    {"1p", Stage::First, nullptr},                      // the whole guild list
+    {"1q", Stage::First, nullptr},                      // one guild list entry
+    {"1r", Stage::First, nullptr},                      // message-of-the-day permission of one guild member
+    {"1s", Stage::First, nullptr},                      // a guild shop to browse
+    {"1t", Stage::First, nullptr},                      // one offer of the browsed guild shop
+    {"1u", Stage::First, nullptr},                      // a drop or pick-up may be sent again
+    {"1v", Stage::First, nullptr},                      // poisoned flag of a player
+    {"1w", Stage::First, nullptr},                      // server shutdown countdown
+    {"1x", Stage::First, nullptr},                      // notice for the chat box and the play field
+    {"1y", Stage::First, nullptr},                      // trade request from another player
+    {"1z", Stage::First, nullptr},                      // trade accepted: open the trade window
+    {"2a", Stage::First, nullptr},                      // own trade acceptance taken: open the trade window
+    {"2b", Stage::First, nullptr},                      // trade closed
+    {"2c", Stage::First, nullptr},                      // one trade offer
+    {"2d", Stage::First, nullptr},                      // trade ready mark
+    {"2e", Stage::First, nullptr},                      // trade chat line
+    {"2f", Stage::First, nullptr},                      // sprites that players may choose
+    {"2g", Stage::First, nullptr},                      // open the available-sprites editor
+    {"2h", Stage::First, nullptr},                      // open the sprite-change window
+    {"2i", Stage::First, nullptr},                      // who-is-online list
+    {"2j", Stage::First, nullptr},                      // a player went offline
+    {"2k", Stage::First, nullptr},                      // a player came online
+    {"2l", Stage::First, nullptr},                      // one entry of the map list (map report)
+    {"2m", Stage::First, nullptr},                      // one function-key binding
+    {"2n", Stage::First, nullptr},                      // all function-key bindings
+    {"2o", Stage::First, nullptr},                      // a spell animation starts
+    {"2p", Stage::First, nullptr},                      // health bar of a map NPC
+    {"2q", Stage::First, nullptr},                      // hit points of a map NPC
+    {"2r", Stage::First, nullptr},                      // the selection of the spell list moves
+    {"2s", Stage::First, nullptr},                      // open the admin player-information window
+    {"2t", Stage::First, nullptr},                      // inventory of any player (admin view)
+    {"2u", Stage::WhileSoundOn, nullptr},               // sound effect by number
+    {"2z", Stage::WhileSoundOn, nullptr},               // sound of a spell
+    {"2v", Stage::First, nullptr},                      // resting state of a player
+    {"2w", Stage::First, nullptr},                      // open the ban list
+    {"2x", Stage::First, nullptr},                      // one ban list entry
+    {"2y", Stage::First, nullptr},                      // one ban list entry, short form
+    {"4u", Stage::First, nullptr},                      // the ban list is complete
+    {"3a", Stage::First, nullptr},                      // item usage scan: one NPC or shop
+    {"3b", Stage::First, nullptr},                      // item usage scan: progress
+    {"3c", Stage::First, nullptr},                      // admin settings
+    {"3d", Stage::First, nullptr},                      // name of a player
+    {"3e", Stage::First, nullptr},                      // founder seat of the own guild
+    {"3f", Stage::First, nullptr},                      // one seat of the own guild
+    {"3g", Stage::First, nullptr},                      // one trainee seat of the own guild
+    {"3h", Stage::First, nullptr},                      // own guild level and experience
+    {"3k", Stage::First, nullptr},                      // lay the game window out again
+    {"3m", Stage::First, nullptr},                      // a player drinks a potion (picture over the player)
+    {"3p", Stage::Second, nullptr},                     // map list for the staff warp
+    {"3q", Stage::Second, nullptr},                     // information on one player (opens a player information window)
+    {"3o", Stage::Second, nullptr},                     // show an NPC conversation message or ask for it
+    {"3n", Stage::Second, nullptr},                     // the NPC that the player talks to
+    {"3r", Stage::Second, nullptr},                     // editor data of the current map
+    {"3s", Stage::Second, nullptr},                     // server text prompt
+    {"3t", Stage::Second, nullptr},                     // floating text or picture
+    {"3u", Stage::Second, nullptr},                     // top players
+    {"7d", Stage::Second, nullptr},                     // music area index list
+    {"7e", Stage::Second, nullptr},                     // music area for the music editor
+    {"7j", Stage::Second, nullptr},                     // capture area index list
+    {"7k", Stage::Second, nullptr},                     // name of one capture area
+    {"7l", Stage::Second, nullptr},                     // open the capture area editor
+    {"7m", Stage::Second, nullptr},                     // live status of one capture area
+    {"3x", Stage::Second, nullptr},                     // weather group index list
+    {"3v", Stage::Second, nullptr},                     // name of one weather group
+    {"3w", Stage::Second, nullptr},                     // weather group for the weather editor
+    {"3z", Stage::Second, nullptr},                     // a player has the map editor open
+    {"4a", Stage::Second, nullptr},                     // private chat room, whole state
+    {"4b", Stage::Second, nullptr},                     // one line of chat room talk
+    {"4d", Stage::Second, nullptr},                     // the chat room closed for the own player
+    {"4e", Stage::Second, nullptr},                     // chat-bubble mark of a player
+    {"4c", Stage::Second, nullptr},                     // one chat room member slot
+    {"4g", Stage::Second, nullptr},                     // chat room password wanted
+    {"4f", Stage::Second, nullptr},                     // answer to the player's ping
+    {"4m", Stage::Second, nullptr},                     // open the market window
+    {"4p", Stage::Second, nullptr},                     // rebuild the market grid
+    {"4k", Stage::Second, nullptr},                     // store one market listing
+    {"4r", Stage::Second, nullptr},                     // store one market listing and show it
+    {"4n", Stage::Second, nullptr},                     // market status line
+    {"4o", Stage::Second, nullptr},                     // mark an own inventory slot for the market
+    {"4s", Stage::Second, nullptr},                     // the account is already logged on
+    {"4v", Stage::Second, nullptr},                     // duel challenge
+    {"4x", Stage::Second, nullptr},                     // the own duel started or ended
+    {"4z", Stage::Second, nullptr},                     // open a web page
+    {"5a", Stage::Second, nullptr},                     // text of a sign tile
+    {"5b", Stage::Second, nullptr},                     // status line for the start window
+    {"5c", Stage::Second, nullptr},                     // a capture-the-flag flag was taken
+    {"5d", Stage::Second, nullptr},                     // one line for the admin data list window
+    {"5e", Stage::Second, nullptr},                     // duel marks of two players
+    {"5f", Stage::Second, nullptr},                     // item holder opened, all slots
+    {"5g", Stage::Second, nullptr},                     // one item holder slot
+    {"5h", Stage::Second, nullptr},                     // item holder closed
+    {"5i", Stage::Second, nullptr},                     // timed bar starts
+    {"5j", Stage::Second, nullptr},                     // timed bar stops
+    {"5o", Stage::Second, nullptr},                     // own player's target
+    {"5k", Stage::Second, nullptr},                     // a player's whole pet
+    {"5l", Stage::Second, nullptr},                     // a pet takes a step
+    {"5m", Stage::Second, nullptr},                     // one pet property
+    {"5n", Stage::Second, nullptr},                     // pet shelter list
+    {"5p", Stage::Second, nullptr},                     // accepted without effect (one int16 field)
+    {"5q", Stage::Second, HandleNextDataSyncStage},     // next record synchronisation stage
+    {"5r", Stage::Second, nullptr},                     // an NPC speaks while attacking
+    {"5t", Stage::Second, nullptr},                     // a shopkeeper greets or says goodbye
+    {"5s", Stage::Second, nullptr},                     // stop the log-out countdown
+    {"5u", Stage::Second, nullptr},                     // the bombs on the current map
+    {"5v", Stage::Second, nullptr},                     // one NPC conversation message (text)
+    {"5y", Stage::Second, nullptr},                     // show the message that the chosen answer leads to
+    {"5z", Stage::Second, nullptr},                     // name of a quest
+    {"6a", Stage::Second, nullptr},                     // quest index list
+    {"6b", Stage::Second, nullptr},                     // quest for the quest editor
+    {"6c", Stage::Second, nullptr},                     // one slot of the own quest log
+    {"6u", Stage::Second, nullptr},                     // kill counter of a quest log slot
+    {"6d", Stage::Second, nullptr},                     // list of the current map's backups
+    {"6e", Stage::Second, nullptr},                     // own limited view
+    {"6f", Stage::Second, nullptr},                     // echo of the entry number: show the game window or quit
+    {"6h", Stage::Second, nullptr},                     // show a tutorial page
+    {"6i", Stage::Second, nullptr},                     // close the NPC conversation
+    {"6j", Stage::Second, nullptr},                     // item information with description
+    {"6k", Stage::Second, nullptr},                     // item information from the client's copy
+    {"6m", Stage::Second, nullptr},                     // players whose names match a partial name
+    {"6q", Stage::Second, nullptr},                     // all map markers
+    {"6p", Stage::Second, nullptr},                     // one map marker
+    {"6r", Stage::Second, nullptr},                     // reason text of an IP tag
+    {"6s", Stage::Second, nullptr},                     // own ignore list
+    {"6t", Stage::Second, nullptr},                     // item shown beside the map name
+    {"6w", Stage::Second, nullptr},                     // pet type index list
+    {"6x", Stage::Second, nullptr},                     // pet type summary
+    {"6y", Stage::Second, nullptr},                     // pet type for the pet editor
+    {"6z", Stage::Second, nullptr},                     // pet naming dialog for a new pet
+    {"8e", Stage::Second, nullptr},                     // pet renaming dialog
+    {"7a", Stage::Second, nullptr},                     // emote over a player
+    {"7b", Stage::Second, nullptr},                     // emote over a map NPC
+    {"7g", Stage::Second, nullptr},                     // number of waiting mails
+    {"7c", Stage::Second, nullptr},                     // one music area
+    {"7h", Stage::Second, nullptr},                     // list of the own mail
+    {"7i", Stage::Second, nullptr},                     // one mail opened for reading
+    {"7q", Stage::Second, nullptr},                     // list of blocked mail senders
+    {"7r", Stage::Second, nullptr},                     // open the pet menu
+    {"7s", Stage::Second, nullptr},                     // close the pet naming dialog
+    {"7u", Stage::Second, nullptr},                     // player-blocking rule of a map
+    {"7v", Stage::Second, nullptr},                     // a pet offered by another player
+    {"8c", Stage::Second, nullptr},                     // one custom tileset
+    {"8d", Stage::Second, nullptr},                     // number of custom tilesets
+    {"8f", Stage::Second, nullptr},                     // NPC list data complete
+    {"8g", Stage::Second, nullptr},                     // countdown while one guild holds every capture area
+    {"8h", Stage::Second, nullptr},                     // the server's clock
+    {"8i", Stage::Second, nullptr},                     // own party member list
+    {"8j", Stage::Second, nullptr},                     // location of a party member
+    {"8k", Stage::Second, nullptr},                     // the own player has left the party
+    {"8n", Stage::Second, nullptr},                     // a dropped item is offered to the party's dice roll
+    {"8o", Stage::Second, nullptr},                     // a dice roll has ended: hide its prompt
+};
+
+struct RouteEntry {
+    Stage stage;
+    HandlerFunction builtIn;
+    MessageHandler replaced; // set through SetMessageHandler
+};
+
+std::unordered_map<std::string, RouteEntry>& routeMap()
+{
+    static std::unordered_map<std::string, RouteEntry> map = [] {
+        std::unordered_map<std::string, RouteEntry> m;
+        for (const Route& r : kRoutes)
+            m.emplace(r.id, RouteEntry{r.stage, r.handler, {}});
+        return m;
+    }();
+    return map;
+}
+
+// The own character's sound option: 0 means sound effects are on.
+bool soundEffectsOn()
+{
+    return PlaySFX == 0;
+}
+
+// Runs the handler; a field check that fails drops the message here, before the handler changed
+// anything (handlers read all their fields first).
+void runHandler(const RouteEntry& entry, const std::vector<std::string>& fields)
+{
+    try {
+        const IncomingFields reader(fields);
+        if (entry.replaced) {
+            entry.replaced(reader);
+        } else if (entry.builtIn) {
+            entry.builtIn(reader);
+        }
+    } catch (const MessageFieldError& error) {
+        qCDebug(lcIncoming).noquote() << "dropped" << error.what();
+    }
+}
+
+const RouteEntry* findRoute(const std::string& id, bool (*accepts)(Stage))
+{
+    const auto& map = routeMap();
+    const auto it = map.find(id);
+    return it != map.end() && accepts(it->second.stage) ? &it->second : nullptr;
+}
+
+} // namespace
+
+void DispatchServerMessage(const std::string& message)
+{
+    const std::vector<std::string> fields = SplitFields(message);
+    const std::string& id = fields.front();
+
+    const RouteEntry* route = findRoute(platform::asciiLower(id), [](Stage s) { return s == Stage::AnyCase; });
+    if (!route)
+        route = findRoute(id, [](Stage s) { return s == Stage::First || s == Stage::WhileSoundOn; });
+    if (route && route->stage == Stage::WhileSoundOn && !soundEffectsOn())
+        return;
+    if (route) {
+        runHandler(*route, fields);
+        return;
+    }
+    DispatchServerMessageExtra(message, fields);
+}
+
+void DispatchServerMessageExtra(const std::string& /*message*/, const std::vector<std::string>& fields)
+{
+    if (fields.empty())
+        return;
+    if (const RouteEntry* route = findRoute(fields.front(), [](Stage s) { return s == Stage::Second; })) {
+        runHandler(*route, fields);
+    }
+}
+
+std::vector<std::string> ServerMessageIdentifiers()
+{
+    std::vector<std::string> ids;
+    for (const Route& r : kRoutes)
+        ids.emplace_back(r.id);
+    return ids;
+}
+
+std::vector<std::string> PendingServerMessageIdentifiers()
+{
+    std::vector<std::string> ids;
+    for (const Route& r : kRoutes) {
+        if (!r.handler)
+            ids.emplace_back(r.id);
+    }
+    return ids;
+}
+
+bool SetMessageHandler(std::string_view id, MessageHandler handler)
+{
+    auto& map = routeMap();
+    const auto it = map.find(std::string(id));
+    if (it == map.end())
+        return false;
+    it->second.replaced = std::move(handler);
+    return true;
+}
+
+} // namespace velmora

@@ -1,0 +1,7 @@
+#include "client/records/GameSession.h"
+
+namespace velmora {
+
+bool InGame = false;
+
+} // namespace velmora
