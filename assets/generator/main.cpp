@@ -2,8 +2,8 @@
 //
 //   velmora_artgen <program folder>
 //
-// Writes data/velmoradata.0 .. .8 (the graphics packs) and art/*.bmp (named pictures and window
-// backgrounds). Files whose content did not change are left alone.
+// Writes data/velmoradata.0 .. .8 (the graphics packs) and art/*.bmp (named pictures, window backgrounds
+// and the pictures of the hidden picture store). Files whose content did not change are left alone.
 #include "assets/generator/Pictures.h"
 #include "assets/generator/Sheets.h"
 #include "client/codec/modEncryption.h"
@@ -91,6 +91,9 @@ int main(int argc, char** argv)
 
     for (const auto& picture : art::paintResourcePictures())
         ok &= write(folder, ResourcePictureFile(picture.name), picture.picture.toBitmap());
+    const auto timeCycle = art::paintTimeCycle();
+    for (std::size_t phase = 0; phase < timeCycle.size(); ++phase)
+        ok &= write(folder, ControlArrayPictureFile("frmGFX", "picTimeCycleSrc", int(phase)), timeCycle[phase].toBitmap());
     for (const auto& picture : art::paintStartWindow())
         ok &= write(folder, WindowPictureFile("frmMainMenu", picture.name), picture.picture.toBitmap());
     return ok ? 0 : 1;
