@@ -88,13 +88,14 @@ struct MapExtras {
 };
 
 // The length of an empty-slot run: a whole number after the "x", blanks around it allowed.
-std::int16_t runLength(std::size_t field, std::string_view text)
+std::int16_t runLength(const IncomingFields& f, std::size_t field, std::string_view text)
 {
     const std::string_view k = platform::trimBlanks(text);
     std::int16_t value = 0;
     const auto [end, error] = std::from_chars(k.data(), k.data() + k.size(), value);
     if (k.empty() || error != std::errc() || end != k.data() + k.size())
-        throw MessageFieldError("field " + std::to_string(field) + ": the run length is not a whole number");
+        throw MessageFieldError("message \"" + f.id() + "\": field " + std::to_string(field) +
+                                " holds no whole run length");
     return value;
 }
 
@@ -217,7 +218,7 @@ void HandleMapItems(const IncomingFields& f)
         const std::string& field = f.text(n);
         if (const std::size_t mark = runMark(field); mark != std::string::npos) {
             // k zero fields, five per slot; a run never reaches past the last slot.
-            for (int k = runLength(n, std::string_view(field).substr(mark + 2)); k > 0; k -= 5) {
+            for (int k = runLength(f, n, std::string_view(field).substr(mark + 2)); k > 0; k -= 5) {
                 items[slot] = MapItemRecord{};
                 if (k <= 5 || slot == MapItemSlotCount)
                     break;
