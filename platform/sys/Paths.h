@@ -40,6 +40,32 @@ enum class FileAccess {
     OwnerOnly, // readable and writable by the owner only (files holding a saved password)
 };
 
+// A file written in pieces and put in place whole. open() creates a temporary file (mode 0600) beside the
+// target; commit() renames it over the target (which is untouched until then); discard(), a failed
+// commit() and the destructor remove it. With FileAccess::Keep the committed file takes the mode of the
+// file it replaces, or the usual mode (umask) when there was none.
+class PendingFile {
+public:
+    explicit PendingFile(std::filesystem::path target);
+    ~PendingFile();
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    bool open();
+    bool write(std::string_view bytes);
+    bool commit(FileAccess access = FileAccess::Keep);
+    void discard();
+
+    const std::filesystem::path& target() const { return target_; }
+    // The temporary file while one is open, else empty.
+    const std::filesystem::path& tempPath() const { return temp_; }
+
+private:
+    std::filesystem::path target_;
+    std::filesystem::path temp_;
+    int fd_ = -1;
+};
+
 // Writes `bytes` to a temporary file in the same folder, then renames it over `path`. On any failure the
 // old file stays as it was and false is returned. The folder must exist. No fsync: the rename is atomic
 // for readers, which is what the client needs.
