@@ -4,12 +4,12 @@
 //
 // Writes data/velmoradata.0 .. .8 (the graphics packs) and art/*.bmp (named pictures and window
 // backgrounds). Files whose content did not change are left alone.
+#include "assets/common/OutputFile.h"
 #include "assets/generator/Pictures.h"
 #include "assets/generator/Sheets.h"
 #include "client/codec/modEncryption.h"
 #include "client/records/modGraphicsPack.h"
 #include "client/render/GameArt.h"
-#include "platform/sys/Paths.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -44,20 +44,7 @@ std::string packOf(const std::string& entryName, const art::Surface& sheet)
 
 bool write(const fs::path& folder, const std::string& relative, const std::string& bytes)
 {
-    std::string native = relative;
-    for (char& c : native)
-        if (c == '\\')
-            c = '/';
-    const fs::path path = folder / native;
-    std::error_code error;
-    fs::create_directories(path.parent_path(), error);
-    if (const auto old = platform::readFile(path); old && *old == bytes)
-        return true;
-    if (!platform::writeFileAtomic(path, bytes)) {
-        std::fprintf(stderr, "velmora_artgen: cannot write %s\n", path.c_str());
-        return false;
-    }
-    return true;
+    return assets::writeIfChanged(folder, relative, bytes, "velmora_artgen");
 }
 
 } // namespace
