@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <map>
@@ -28,6 +29,9 @@ using ZipFilePtr = std::unique_ptr<zip_file_t, ZipFileCloser>;
 
 constexpr std::size_t kChunk = 64 * 1024;
 constexpr int kPasswordTries = 3;
+// Names the file system takes, checked before anything is written so that no rename can fail on them.
+constexpr std::size_t kMaxNamePart = NAME_MAX;
+constexpr std::size_t kMaxPath = PATH_MAX - 32; // room for the temporary file's name
 
 std::string libzipError(int code)
 {
@@ -108,6 +112,10 @@ ParsedName parseName(std::string_view name)
             continue;
         if (part == "..") {
             parsed.refusal = "has a \"..\" part";
+            return parsed;
+        }
+        if (part.size() > kMaxNamePart) {
+            parsed.refusal = "has a name longer than the file system allows";
             return parsed;
         }
         parsed.parts.emplace_back(part);
@@ -393,6 +401,8 @@ private:
             const std::string why = resolver_.resolve(parts, entry.parsed.directory, entry.target);
             if (!why.empty())
                 return refuse(entry, why);
+            if ((resolver_.root() / entry.target).native().size() > kMaxPath)
+                return refuse(entry, "has a name longer than the file system allows");
             if (options_.testOnly) {
                 entry.read = !entry.parsed.directory;
             } else if (entry.parsed.directory) {

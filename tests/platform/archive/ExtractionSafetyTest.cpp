@@ -121,6 +121,7 @@ std::vector<HostileCase> hostileCases()
          "header"},
         {"file_and_folder_of_one_name", {{"a", "file"}, {"a/b", "inside"}}, {}, {}, normal, "folder"},
         {"file_over_existing_folder", {{"Data", "file"}}, {}, {}, normal, "folder"},
+        {"name_too_long", {{"d/" + std::string(300, 'n'), "x"}}, {}, {}, normal, "longer than"},
     };
 }
 
