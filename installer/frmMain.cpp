@@ -26,7 +26,7 @@ using platform::MsgBox;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-// The Windows controls and type library the original list also named are part of the client itself here.
+// The tutorial library is the one separate component: the client holds its controls itself.
 const std::vector<std::string> Components = {"libVelmoraTutorial.so"};
 
 namespace {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <set>
 #include <sys/stat.h>
 
@@ -123,6 +124,11 @@ std::vector<HostileCase> hostileCases()
         {"file_over_existing_folder", {{"Data", "file"}}, {}, {}, normal, "folder"},
         {"name_too_long", {{"d/" + std::string(300, 'n'), "x"}}, {}, {}, normal, "longer than"},
     };
+}
+
+void PrintTo(const HostileCase& c, std::ostream* os)
+{
+    *os << c.what;
 }
 
 class HostileArchive : public ArchiveFolders, public ::testing::WithParamInterface<HostileCase> {};
