@@ -21,4 +21,7 @@ std::vector<Surface> paintTimeCycle();
 // The start window (400 x 360) and its panels, named by control ("" for the window itself).
 std::vector<NamedPicture> paintStartWindow();
 
+// The tutorial control's four 400 x 400 pages, named "page0" (the menu) to "page3".
+std::vector<NamedPicture> paintTutorialPages();
+
 } // namespace velmora::art
