@@ -282,7 +282,7 @@ std::vector<Surface> paintTimeCycle()
 {
     // Phase 0 is midnight, 4 noon; the sun or moon rides an arc across the sky above the horizon.
     const Rgb skies[8][2] = {
-        {rgb(8, 10, 40), rgb(20, 24, 70)},    {rgb(20, 20, 70), rgb(90, 60, 110)},
+        {rgb(8, 10, 40), rgb(20, 24, 70)},       {rgb(20, 20, 70), rgb(90, 60, 110)},
         {rgb(90, 120, 200), rgb(250, 170, 110)}, {rgb(80, 150, 230), rgb(170, 210, 250)},
         {rgb(60, 140, 240), rgb(150, 200, 255)}, {rgb(80, 150, 230), rgb(190, 210, 240)},
         {rgb(70, 70, 150), rgb(250, 140, 70)},   {rgb(25, 25, 80), rgb(110, 70, 120)},
@@ -294,7 +294,8 @@ std::vector<Surface> paintTimeCycle()
                 c.box(0, y, 29, 1, mix(skies[phase][0], skies[phase][1], y * 100 / 20));
             const bool day = phase >= 2 && phase <= 6;
             // Position on the arc: rising at the left, highest at noon (sun) or midnight (moon).
-            const double angle = day ? 3.14159265 * (phase - 2 + 0.5) / 5.0 : 3.14159265 * ((phase + 1) % 8 + 0.5) / 3.0;
+            const double angle =
+                day ? 3.14159265 * (phase - 2 + 0.5) / 5.0 : 3.14159265 * ((phase + 1) % 8 + 0.5) / 3.0;
             const int cx = 14 - int(std::lround(10 * std::cos(angle)));
             const int cy = 18 - int(std::lround(12 * std::sin(angle)));
             if (day) {
