@@ -188,9 +188,13 @@ struct MapNpcRecord {
     std::uint8_t X = 0;
     std::uint8_t Y = 0;
     std::uint8_t Dir = 0;
-    std::uint8_t Big = 0; // copied from the definition's Size whenever Num is set (see SetMapNpcNum)
-    std::int16_t XOffset = 0;
+    std::uint8_t Big = 0;     // copied from the definition's Size whenever Num is set (see SetMapNpcNum)
+    std::int16_t XOffset = 0; // whole pixels, as drawn
     std::int16_t YOffset = 0;
+    // The slide's exact offsets: a frame moves less than a pixel when frames are short, so the fraction is
+    // kept here and XOffset/YOffset are these rounded.
+    double SlideXOffset = 0;
+    double SlideYOffset = 0;
     std::uint8_t Moving = 0;
     std::uint8_t Attacking = 0;
     std::int32_t AttackTimer = 0;

@@ -381,6 +381,22 @@ std::int32_t GetPlayerDir(std::int32_t n)
 {
     return read(n, &PlayerRecord::Dir);
 }
+
+std::int32_t GetFrontTileX(std::int32_t n)
+{
+    const PlayerRecord* p = player(n);
+    if (!p || p->Dir > 3)
+        return 0;
+    return p->X + (p->Dir == 2 ? -1 : p->Dir == 3 ? 1 : 0);
+}
+
+std::int32_t GetFrontTileY(std::int32_t n)
+{
+    const PlayerRecord* p = player(n);
+    if (!p || p->Dir > 3)
+        return 0;
+    return p->Y + (p->Dir == 0 ? -1 : p->Dir == 1 ? 1 : 0);
+}
 void SetPlayerDir(std::int32_t n, std::int32_t v)
 {
     write(n, &PlayerRecord::Dir, v);
@@ -573,6 +589,15 @@ void SetPlayerGuildName(std::int32_t n, std::string_view v)
 {
     if (PlayerRecord* p = player(n))
         p->GuildName = std::string(v);
+}
+
+bool IsNameableItemType(std::int32_t slot)
+{
+    const std::int32_t item = GetPlayerInvItem(MyIndex, slot);
+    if (!Items.contains(item))
+        return false;
+    const std::int16_t type = Items[item].Type;
+    return (type >= 1 && type <= 4) || (type >= 19 && type <= 22) || type == 26;
 }
 
 std::string GetItemDisplayName(std::int32_t item, std::string_view suffix)

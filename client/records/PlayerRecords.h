@@ -264,6 +264,11 @@ std::int32_t GetPlayerY(std::int32_t n);
 void SetPlayerY(std::int32_t n, std::int32_t v);
 std::int32_t GetPlayerDir(std::int32_t n);
 void SetPlayerDir(std::int32_t n, std::int32_t v);
+// The tile in front of player n by its facing: x - 1 facing left, x + 1 facing right, else x; y - 1 facing up,
+// y + 1 facing down, else y. Not limited to the map: -1, 16 or 12 at its edge. A facing outside 0..3 (and a
+// number that is no player) gives 0.
+std::int32_t GetFrontTileX(std::int32_t n);
+std::int32_t GetFrontTileY(std::int32_t n);
 
 // Spells and inventory.
 std::int32_t GetPlayerSpellSlot(std::int32_t n, std::int32_t slot);
@@ -308,6 +313,10 @@ std::int32_t GetPlayerGuildRank(std::int32_t n);
 void SetPlayerGuildRank(std::int32_t n, std::int32_t v);
 std::string GetPlayerGuildName(std::int32_t n);
 void SetPlayerGuildName(std::int32_t n, std::string_view v);
+
+// Whether the item in the own inventory slot is worn, not used up: types 1 to 4, 19 to 22 and 26 (false for an
+// empty slot, a slot outside 1..100 and an item outside 1..2000).
+bool IsNameableItemType(std::int32_t slot);
 
 // An inventory item's name with the name its owner gave it: "Sword (Blade)"; "" for an item outside 1..2000.
 std::string GetItemDisplayName(std::int32_t item, std::string_view suffix);
