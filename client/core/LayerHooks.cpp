@@ -4,6 +4,7 @@
 #include "client/incoming/RouteTable.h"
 #include "client/net/modClientDataHandling.h"
 #include "client/net/modClientTCP.h"
+#include "client/net/modPlayRequests.h"
 #include "client/records/RecordCaches.h"
 #include "client/records/modOptions.h"
 #include "client/ui/game/frmMainVelmora.h"
@@ -21,6 +22,9 @@ void InstallLayerHooks()
             return nullptr;
         return platform::forms::get<frmMainMenu>().pbLoginProgress;
     });
+    // The drop labels (disabled until "1u") and the swap labels' "Swap" come with the inventory panels; the
+    // game's own chat lines reach the chat box through SetGameChatLineHook once AddChatLine is there.
+    SetPlayRequestWindowHooks({{}, [](std::uint8_t) { SwapSourceSlot = 0; }});
     MessageBarHook = [](bool open) {
         if (open)
             OpenMessageBar();

@@ -25,7 +25,6 @@ bool ReceivingMapData = false;
 bool MapEditorActive = false;
 bool NpcListLoaded = false;
 bool GuildInvitePending = false;
-bool ItemRequestAllowed = true;
 bool WaitingForMap = true;
 bool AutoRun = true;
 bool AutoRunTogglePending = false;
@@ -191,8 +190,6 @@ void ShutdownProgram()
     std::fflush(nullptr);
     std::_Exit(0);
 }
-
-void HandleGameKey(int, int, int) {}
 
 void ParseChatLine(int) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 // Program start-up and shutdown, the start window's status box, and the session-wide flags that start-up
 // resets. The game loop, movement and chat modules of this area add their own state beside these.
+#include "client/net/modPlayRequests.h"
 #include "client/records/GameSession.h"
 #include "client/records/ProgramVersion.h"
 
@@ -24,7 +25,6 @@ extern bool ReceivingMapData;   // a map is being received
 extern bool MapEditorActive;    // the own player edits the current map
 extern bool NpcListLoaded;      // the staff NPC list has arrived
 extern bool GuildInvitePending; // a guild invitation waits for "/guildjoin"
-extern bool ItemRequestAllowed; // a pick-up or drop request may be sent
 
 // Movement state: idle until the first map has arrived.
 extern bool WaitingForMap;
@@ -67,8 +67,8 @@ void SetWaitingForMap();
 // still reach the server.
 [[noreturn]] void ShutdownProgram();
 
-// Where the game window hands keys: the key handler (down 1 for a press, 0 for a release) and the chat-line
-// editor (one typed character). Both do nothing until keyboard control and the chat line are built.
+// Where the game window hands keys: the key handler (down 1 for a press, 0 for a release; modKeyboard) and the
+// chat-line editor (one typed character), which does nothing until the chat line is built.
 void HandleGameKey(int down, int keyCode, int shift);
 void ParseChatLine(int keyAscii);
 // Asks to leave the game (mode 0 ends the program, 1 returns to the start window). Does nothing until the

@@ -1,0 +1,185 @@
+#include "client/net/modPlayRequests.h"
+
+#include "client/net/MessageFraming.h"
+#include "client/net/modClientTCP.h"
+#include "client/records/MapRecords.h"
+#include "client/records/PlayerRecords.h"
+#include "client/records/modOptions.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Cp1252.h"
+
+#include <utility>
+
+namespace velmora {
+
+bool ItemRequestAllowed = true;
+std::int16_t TalkNpcNum = 0;
+std::int32_t ConvScriptNum = 0;
+std::int16_t ConvMessageNum = 0;
+std::int16_t ConvReplyTarget = 0;
+
+namespace {
+
+GameChatLineHook& chatLineHook()
+{
+    static GameChatLineHook hook;
+    return hook;
+}
+
+PlayRequestWindowHooks& windowHooks()
+{
+    static PlayRequestWindowHooks hooks;
+    return hooks;
+}
+
+// The own record; a scratch record (all zero, writes lost) while there is no own player.
+PlayerRecord& own()
+{
+    return Players[MyIndex];
+}
+
+} // namespace
+
+void SetGameChatLineHook(GameChatLineHook hook)
+{
+    chatLineHook() = std::move(hook);
+}
+
+void GameChatLine(std::string_view text, int colour, int channel)
+{
+    if (chatLineHook())
+        chatLineHook()(text, colour, channel);
+}
+
+void SetPlayRequestWindowHooks(PlayRequestWindowHooks hooks)
+{
+    windowHooks() = std::move(hooks);
+}
+
+void SendPlayerMove(std::int32_t map, std::uint8_t x, std::uint8_t y)
+{
+    const std::string token = MakeActionToken();
+    TransmitFramed(PlainMessage("pmv", {token, own().Dir, own().Moving, x, y, map}));
+}
+
+void SendPlayerDirection()
+{
+    TransmitFramed(PlainMessage("playerdir", {own().Dir}));
+}
+
+void SendRequestNewMap()
+{
+    TransmitFramed(PlainMessage("requestnewmap", {own().Dir}));
+}
+
+void SendUseItem(std::int32_t slot)
+{
+    const std::string token = MakeActionToken();
+    if (IsNameableItemType(slot) && own().Moving != 0) {
+        // AddChatLine
+        GameChatLine("Cannot change equipment while moving!", 12, 7);
+        return;
+    }
+    TransmitFramed(PlainMessage("USEITEM", {slot, token}));
+}
+
+void SendDropItem(std::int32_t slot, std::int32_t amount)
+{
+    if (windowHooks().dropSent)
+        windowHooks().dropSent(InvStyle);
+    ItemRequestAllowed = false;
+    if (CurrentMapExtra.ContainerOpen != 0) {
+        TransmitFramed(PlainMessage("MAPDROPITEM", {slot, amount, 1, GetFrontTileX(MyIndex), GetFrontTileY(MyIndex)}));
+    } else {
+        TransmitFramed(PlainMessage("MAPDROPITEM", {slot, amount, 0}));
+    }
+}
+
+void SendSwapInventory(std::int16_t first, std::int16_t second)
+{
+    if (own().Inv.contains(first) && own().Inv.contains(second))
+        TransmitFramed(PlainMessage("swapinv", {first, second}));
+    if (windowHooks().swapEnded)
+        windowHooks().swapEnded(InvStyle);
+}
+
+void SendMoveRing(std::int32_t from, std::int32_t to)
+{
+    TransmitFramed(PlainMessage("mvring", {from, to}));
+}
+
+void SendReleaseFollower()
+{
+    if (own().FollowerSlot != 0)
+        TransmitFramed(PlainMessage("rlsfllwr"));
+}
+
+void SendSetHotkey(std::uint8_t key, std::uint8_t kind, std::int32_t slot)
+{
+    TransmitFramed(PlainMessage("hotkey", {key, kind, slot}));
+}
+
+void SendUseHotkey(std::uint8_t key)
+{
+    const std::string token = MakeActionToken();
+    TransmitFramed(PlainMessage("usefkey", {key, token}));
+}
+
+void SendRest()
+{
+    const std::int64_t now = platform::GetTickCount();
+    if (!platform::elapsedMoreThan(now, own().AttackTimer, 800))
+        return;
+    if (own().Resting != 0) {
+        // AddChatLine
+        GameChatLine("You are already resting!", 15, 7);
+    } else if (own().Poisoned != 0) {
+        // AddChatLine
+        GameChatLine("You try to rest but the poison makes you feel sick...", 2, 7);
+    } else {
+        TransmitFramed(PlainMessage("rest"));
+    }
+    own().AttackTimer = static_cast<std::int32_t>(now);
+}
+
+void SendWhosOnline()
+{
+    TransmitFramed(PlainMessage("WHOSONLINE"));
+}
+
+void SendRequestTopPlayers(std::int16_t kind)
+{
+    TransmitFramed(PlainMessage("topplrs", {kind}));
+}
+
+void SendSearchMapText(std::string_view text)
+{
+    TransmitFramed(PlainMessage("searchmaptext", {text}));
+}
+
+void SendMapRespawn()
+{
+    TransmitFramed(PlainMessage("MAPRESPAWN"));
+}
+
+void SendSetMotd(std::string_view text)
+{
+    TransmitFramed(PlainMessage("SETMOTD", {text}));
+}
+
+void SendSetAdminMotd(std::string_view text)
+{
+    TransmitFramed(PlainMessage("SETADMINMOTD", {text}));
+}
+
+void SendGlobalChatToggle(std::string_view text)
+{
+    TransmitFramed(EncipheredMessage("GLOBALCHAT", {platform::asciiLower(text) == "on" ? 1 : 0}));
+}
+
+void SendShutdownServer(std::uint8_t mode)
+{
+    TransmitFramed(EncipheredMessage("1SHUTDOWN2SERVER3", {mode}));
+}
+
+} // namespace velmora
