@@ -278,6 +278,37 @@ std::vector<NamedPicture> paintResourcePictures()
     return out;
 }
 
+std::vector<Surface> paintSigns()
+{
+    struct Style {
+        Rgb face, edge, grain;
+    };
+    const Style styles[] = {
+        {rgb(110, 70, 35), rgb(60, 35, 15), rgb(90, 55, 25)},    // wood
+        {rgb(105, 105, 110), rgb(55, 55, 60), rgb(85, 85, 92)},  // stone
+        {rgb(150, 120, 80), rgb(90, 60, 30), rgb(130, 100, 65)}, // parchment
+        {rgb(80, 90, 100), rgb(35, 40, 45), rgb(65, 72, 80)},    // iron
+        {rgb(45, 50, 70), rgb(20, 22, 35), rgb(35, 40, 58)},     // dark slate
+    };
+    std::vector<Surface> out;
+    int seed = 90;
+    for (const Style& style : styles) {
+        out.push_back(picture(405, 261, [&](Canvas& c) {
+            c.texture(0, 0, 405, 261, style.face, seed++, 10);
+            // Grain or seams across the board, then a bevelled border with a nail or rivet in each corner.
+            for (int y = 12; y < 261; y += 37)
+                c.box(8, y, 389, 1, style.grain);
+            for (int i = 0; i < 6; ++i)
+                c.frame(i, i, 405 - 2 * i, 261 - 2 * i, mix(style.edge, style.face, i * 15));
+            for (const auto& [x, y] : {std::pair{14, 14}, std::pair{390, 14}, std::pair{14, 246}, std::pair{390, 246}}) {
+                c.disc(x, y, 4, shade(style.edge, 70));
+                c.dot(x - 1, y - 1, mix(style.face, rgb(255, 255, 255), 40));
+            }
+        }));
+    }
+    return out;
+}
+
 std::vector<Surface> paintTimeCycle()
 {
     // Phase 0 is midnight, 4 noon; the sun or moon rides an arc across the sky above the horizon.

@@ -18,6 +18,10 @@ std::vector<NamedPicture> paintResourcePictures();
 // The eight time-of-day pictures of the game window (29 x 29), from midnight round the day.
 std::vector<Surface> paintTimeCycle();
 
+// The five sign pictures of the game window's sign box (405 x 261), by sign style: wood, stone, parchment,
+// iron and dark slate. Each leaves a calm middle where the light sign text stands.
+std::vector<Surface> paintSigns();
+
 // The start window (400 x 360) and its panels, named by control ("" for the window itself).
 std::vector<NamedPicture> paintStartWindow();
 

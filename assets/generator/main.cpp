@@ -93,6 +93,10 @@ int main(int argc, char** argv)
     for (std::size_t phase = 0; phase < timeCycle.size(); ++phase)
         ok &= write(folder, ControlArrayPictureFile("frmGFX", "picTimeCycleSrc", int(phase)),
                     timeCycle[phase].toBitmap());
+    const auto signs = art::paintSigns();
+    for (std::size_t style = 0; style < signs.size(); ++style)
+        ok &= write(folder, ControlArrayPictureFile("frmMainVelmora", "picSign_type", int(style)),
+                    signs[style].toBitmap());
     for (const auto& picture : art::paintStartWindow())
         ok &= write(folder, WindowPictureFile("frmMainMenu", picture.name), picture.picture.toBitmap());
     return ok ? 0 : 1;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <cmath>
+#include <tuple>
 
 namespace velmora {
 
@@ -27,6 +28,9 @@ std::int16_t SwapSourceSlot = 0;
 std::int32_t InfoSlot = 0;
 std::uint8_t HotkeyAssignMode = 0;
 bool ChatRoomPasswordPrompt = false;
+std::int32_t MouseTileX = 0;
+std::int32_t MouseTileY = 0;
+std::int16_t SelectedInvSlot = 0;
 
 namespace {
 
@@ -88,8 +92,10 @@ frmMainVelmora::frmMainVelmora()
     parseChatLine = [](int keyAscii) { ParseChatLine(keyAscii); };
 
     buildControls();
+    buildSignBox();
     buildChatTabs();
     buildTimers();
+    connectPlayField();
 
     // Leaving the map editor's pick tools by clicking the window's background; moving over it drops every
     // toolbar highlight.
@@ -165,11 +171,17 @@ void frmMainVelmora::buildControls()
 
     picTimeCycle = box(this, "picTimeCycle", 530, 13, 29, 29);
     picHP = box(this, "picHP", 621, 37, 104, 16);
+    shpHP = new platform::Shape(picHP);
+    shpHP->setObjectName(QStringLiteral("shpHP"));
+    shpHP->setGeometry(0, 0, 104, 16);
     lblHP = new QLabel(picHP);
     lblHP->setObjectName(QStringLiteral("lblHP"));
     lblHP->setGeometry(0, 0, 104, 16);
     imgPoisoned = box(picHP, "imgPoisoned", 88, 0, 16, 16, false);
     picMP = box(this, "picMP", 621, 56, 104, 16);
+    shpMP = new platform::Shape(picMP);
+    shpMP->setObjectName(QStringLiteral("shpMP"));
+    shpMP->setGeometry(0, 0, 104, 16);
     lblMP = new QLabel(picMP);
     lblMP->setObjectName(QStringLiteral("lblMP"));
     lblMP->setGeometry(0, 0, 104, 16);
@@ -185,6 +197,7 @@ void frmMainVelmora::buildControls()
     lblMagi = label("lblMagi", 600, 236, 60, 14);
     lblSpeed = label("lblSpeed", 600, 252, 60, 14);
     lblInvisible = linkLabel(this, "lblInvisible", 600, 340, 80, 14, false);
+    lblInvisible->setCaption(QStringLiteral("invisible"));
     imgInvisible = box(this, "imgInvisible", 584, 340, 14, 14, false);
     lblGuildShop = linkLabel(this, "lblGuildShop", 600, 356, 80, 14, false);
     imgGuildShop = box(this, "imgGuildShop", 584, 356, 14, 14, false);
@@ -239,6 +252,36 @@ void frmMainVelmora::buildControls()
     picBlack->setPicture(plainPicture(512, 384, Qt::black));
     picRingDrag = box(this, "picRingDrag", 0, 0, 32, 32, false);
     Picture3 = box(this, "Picture3", 0, 0, 200, 120, false);
+}
+
+void frmMainVelmora::buildSignBox()
+{
+    for (int style = 0; style < kSignTypes; ++style) {
+        picSign_type[style] = box(this, "picSign_type", 0, 0, picSign->width(), picSign->height(), false);
+        picSign_type[style]->setProperty("index", style);
+        if (const auto picture = LoadControlArrayPicture("frmMainVelmora", "picSign_type", style))
+            picSign_type[style]->setPicture(picture->image().copy());
+    }
+    picSign->setPicture(picSign_type[0]->picture());
+    // The text is drawn three times: two dark copies a pixel off each way, then the text itself.
+    const QRect text(24, 24, picSign->width() - 48, picSign->height() - 48);
+    const std::tuple<QLabel**, const char*, QPoint, QColor> labels[] = {
+        {&lblSignTextBG, "lblSignTextBG", {1, 1}, QColor(20, 12, 4)},
+        {&lblSignTextBG2, "lblSignTextBG2", {-1, -1}, QColor(20, 12, 4)},
+        {&lblSignText, "lblSignText", {0, 0}, QColor(255, 240, 200)},
+    };
+    for (const auto& [target, name, offset, colour] : labels) {
+        auto* l = new QLabel(picSign);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(text.translated(offset));
+        l->setTextFormat(Qt::PlainText); // sign texts come from the map's author
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        QPalette palette = l->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        l->setPalette(palette);
+        *target = l;
+    }
 }
 
 void frmMainVelmora::buildChatTabs()

@@ -14,6 +14,7 @@
 #include "platform/ui/ItemList.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/RichTextBox.h"
+#include "platform/ui/Shape.h"
 #include "platform/ui/Sliders.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
@@ -40,8 +41,17 @@ extern std::int16_t SwapSourceSlot;    // first slot of a pending inventory swap
 extern std::int32_t InfoSlot;          // slot whose item information was asked for
 extern std::uint8_t HotkeyAssignMode;  // 0 none, 1 next F1..F8 binds the spell, 2 binds the item
 extern bool ChatRoomPasswordPrompt;    // the password prompt asks for a chat room's password
+extern std::int32_t MouseTileX;        // the view tile under the mouse pointer over the play field
+extern std::int32_t MouseTileY;
+extern std::int16_t SelectedInvSlot; // slot 1..100 selected in the inventory grid, 0 none
 
 // Options the window reads; the options file fills them when a character is chosen.
+
+// The play field's press on the map: sends "search" for the clicked tile (and "maprclk" for the right button
+// outside the map editor), at most once per 350 ms; a press outside the map restarts the wait too.
+void MapRightClickSearch(int button, int shift, float x, float y);
+// Adds the key door under the click to the key-open dialog of the map editor.
+void OpenDoorDialogAtClick(float x, float y);
 
 // Fits the chat boxes to the game window's size.
 void LayoutGameWindow();
@@ -86,6 +96,13 @@ public:
     std::function<void(int down, int keyCode, int shift)> handleGameKey;
     std::function<void(int keyAscii)> parseChatLine;
 
+    // The play field's mouse, in pixels of the play field.
+    void picScreen_Click();
+    void picScreen_DblClick();
+    void picScreen_MouseDown(int button, int shift, float x, float y);
+    void picScreen_MouseMove(int button, int shift, float x, float y);
+    void picScreen_MouseUp(int button, int shift, float x, float y);
+
     // Chat tabs and the message bar.
     void imgMsgBar_Click(int index);
     void imgMsgBarExpand_Click();
@@ -124,6 +141,8 @@ public:
     platform::PictureBox* picMP = nullptr;
     QLabel* lblHP = nullptr;
     QLabel* lblMP = nullptr;
+    platform::Shape* shpHP = nullptr; // the bars' fillings
+    platform::Shape* shpMP = nullptr;
     platform::PictureBox* imgPoisoned = nullptr;
     platform::PictureBox* picExpOut = nullptr;
     platform::PictureBox* picExpIn = nullptr;
@@ -172,6 +191,11 @@ public:
     // Boxes over the play field.
     platform::PictureBox* picNpcConvo = nullptr;
     platform::PictureBox* picSign = nullptr;
+    static constexpr int kSignTypes = 5;
+    std::array<platform::PictureBox*, kSignTypes> picSign_type{}; // hidden: the sign pictures by sign style
+    QLabel* lblSignText = nullptr;                                // the sign's text, over its two shadows
+    QLabel* lblSignTextBG = nullptr;
+    QLabel* lblSignTextBG2 = nullptr;
     platform::PictureBox* picPassword = nullptr;
     platform::TextBox* txtPassword = nullptr;
     platform::PictureBox* picFollower = nullptr;
@@ -203,6 +227,8 @@ private:
     void buildControls();
     void buildTimers();
     void buildChatTabs();
+    void buildSignBox();
+    void connectPlayField();
     platform::PictureBox* box(QWidget* parent, const char* name, int x, int y, int w, int h, bool visible = true);
     QLabel* label(const char* name, int x, int y, int w, int h);
     platform::Timer* timer(const char* name, int intervalMs, bool enabled);

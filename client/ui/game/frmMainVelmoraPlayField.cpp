@@ -1,0 +1,198 @@
+// The play field's mouse: a press searches the clicked tile (and more for staff and the map editor), a
+// double click picks an item out of an open container, a release may open the map's link. Coordinates are
+// pixels of the play field; the button is 1 left, 2 right, 4 middle; the shift mask 1 Shift, 2 Ctrl, 4 Alt.
+#include "client/core/modGameLogic.h"
+#include "client/net/MessageFraming.h"
+#include "client/net/modClientTCP.h"
+#include "client/records/MapRecords.h"
+#include "client/records/PlayerRecords.h"
+#include "client/records/modOptions.h"
+#include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/modWindowUpdaters.h"
+#include "platform/sys/Clock.h"
+
+#include <cmath>
+#include <optional>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kTile = 32;
+constexpr char kNpcMapSearch[] = "/npcmapsearch";
+
+struct Tile {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    bool operator==(const Tile&) const = default;
+};
+
+// In the 3 x 3 view the play field's top-left tile is (own X - 7, own Y - 5) of the map.
+Tile viewToMap(Tile view)
+{
+    if (ScrlMaps == 0)
+        return view;
+    return {view.x + GetPlayerX(MyIndex) - 7, view.y + GetPlayerY(MyIndex) - 5};
+}
+
+Tile clickTile(float x, float y)
+{
+    return viewToMap(
+        {static_cast<std::int32_t>(std::floor(x / kTile)), static_cast<std::int32_t>(std::floor(y / kTile))});
+}
+
+Tile pointerTile()
+{
+    return viewToMap({MouseTileX, MouseTileY});
+}
+
+Tile frontTile()
+{
+    return {GetFrontTileX(MyIndex), GetFrontTileY(MyIndex)};
+}
+
+bool insideMap(Tile t)
+{
+    return TileGrid<TileRecord>::contains(t.x, t.y);
+}
+
+// The container slot (1..) under map tile t: the grid of the open container round the front tile, moved back
+// inside the map; one slot is the front tile itself.
+std::optional<std::int32_t> containerSlotAt(Tile t)
+{
+    const std::int32_t count = CurrentMapExtra.ContainerSlots;
+    const auto side = static_cast<std::int32_t>(std::sqrt(static_cast<double>(count)));
+    if (side < 1)
+        return std::nullopt;
+    const Tile front = frontTile();
+    if (count == 1)
+        return t == front ? std::optional<std::int32_t>(1) : std::nullopt;
+    std::int32_t left = front.x - side / 2, top = front.y - side / 2;
+    while (left < 0)
+        ++left;
+    while (left + side > 15)
+        --left;
+    while (top < 0)
+        ++top;
+    while (top + side > 11)
+        --top;
+    if (t.x < left || t.x >= left + side || t.y < top || t.y >= top + side)
+        return std::nullopt;
+    return (t.y - top) * side + (t.x - left) + 1;
+}
+
+bool pointerOnOpenContainer()
+{
+    return CurrentMapExtra.ContainerOpen != 0 && containerSlotAt(pointerTile()).has_value();
+}
+
+bool passwordBoxShown(const frmMainVelmora& game)
+{
+    return !game.picPassword->isHidden();
+}
+
+} // namespace
+
+void MapRightClickSearch(int button, int /*shift*/, float x, float y)
+{
+    const std::int64_t now = platform::GetTickCount();
+    if (!platform::elapsedMoreThan(now, LastRightClickSearchTick, 350))
+        return;
+    const Tile t = clickTile(x, y);
+    if (insideMap(t)) {
+        TransmitFramed(PlainMessage("search", {t.x, t.y, button, MakeActionToken()}));
+        if (button == 2 && !MapEditorActive)
+            TransmitFramed(PlainMessage("maprclk", {t.x, t.y}));
+    }
+    LastRightClickSearchTick = static_cast<std::int32_t>(platform::GetTickCount());
+}
+
+void OpenDoorDialogAtClick(float x, float y)
+{
+    const Tile t = clickTile(x, y);
+    if (!insideMap(t) || CurrentMap.Tile(t.x, t.y).Type != TileKindKeyDoor)
+        return;
+    // frmKeyOpen.AddDoor(t.x, t.y): it comes with the map editor's key-open dialog.
+}
+
+void frmMainVelmora::connectPlayField()
+{
+    picScreen->onClick = [this] { picScreen_Click(); };
+    picScreen->onDblClick = [this] { picScreen_DblClick(); };
+    picScreen->onMouseDown = [this](int b, int s, float x, float y) { picScreen_MouseDown(b, s, x, y); };
+    picScreen->onMouseMove = [this](int b, int s, float x, float y) { picScreen_MouseMove(b, s, x, y); };
+    picScreen->onMouseUp = [this](int b, int s, float x, float y) { picScreen_MouseUp(b, s, x, y); };
+}
+
+void frmMainVelmora::picScreen_Click()
+{
+    if (passwordBoxShown(*this))
+        txtPassword->setFocus();
+}
+
+void frmMainVelmora::picScreen_MouseDown(int button, int shift, float x, float y)
+{
+    if (passwordBoxShown(*this) || pointerOnOpenContainer())
+        return;
+    // While the map editor's key-open dialog is shown, staff clicks add doors to it (OpenDoorDialogAtClick):
+    // it comes with that dialog.
+    if (ChatInput.compare(0, sizeof kNpcMapSearch - 1, kNpcMapSearch) == 0) {
+        const Tile t = clickTile(x, y);
+        for (std::int32_t slot = MapNpcs.first(); slot <= MapNpcs.last(); ++slot) {
+            const MapNpcRecord& npc = MapNpcs[slot];
+            // An empty slot is no NPC standing there.
+            if (npc.Num != 0 && npc.X == t.x && npc.Y == t.y) {
+                ChatInput = std::string(kNpcMapSearch) + " " + std::to_string(npc.Num);
+                break;
+            }
+        }
+        return;
+    }
+    if (GetPlayerAccess(MyIndex) > 1 && shift != 0) {
+        // SendClickWarpRequest(x, y), the staff's click warp: it comes with the map editor.
+        return;
+    }
+    // PaintMapEditorTile(button, shift, x, y) for any button but the right one outside the editor: it comes with
+    // the map editor.
+    MapRightClickSearch(button, shift, x, y);
+}
+
+void frmMainVelmora::picScreen_DblClick()
+{
+    if (CurrentMapExtra.ContainerOpen == 0)
+        return;
+    const std::optional<std::int32_t> slot = containerSlotAt(pointerTile());
+    if (!slot)
+        return;
+    if (CurrentMapExtra.ContainerSlots > 1) {
+        const auto& items = CurrentMapExtra.ContainerItems;
+        const std::int32_t item = items.contains(*slot) ? items[*slot].Item : 0;
+        if (item < 1 || item > 2000)
+            return;
+    }
+    const Tile front = frontTile();
+    TransmitFramed(PlainMessage("pickupih", {*slot, front.x, front.y}));
+}
+
+void frmMainVelmora::picScreen_MouseMove(int /*button*/, int /*shift*/, float x, float y)
+{
+    ClearButtonSel("");
+    // The editor's tileset scroll thumb and painting while dragging come with the map editor; its key-open
+    // dialog, while shown, keeps the pointer tile as it is.
+    SetMouseTile(x, y);
+}
+
+void frmMainVelmora::picScreen_MouseUp(int /*button*/, int /*shift*/, float x, float y)
+{
+    if (passwordBoxShown(*this) || pointerOnOpenContainer())
+        return;
+    // The editor's tileset panel arrows come with the map editor.
+    const bool onLink = CurrentMap.Tile(GetPlayerX(MyIndex), GetPlayerY(MyIndex)).Type == TileKindUrl;
+    if (onLink && !MapEditorActive && x >= 10 && x <= 43 && y >= 10 && y <= 40) {
+        TransmitFramed(PlainMessage("chkurl"));
+        return;
+    }
+    // HandleMapViewMouseUp(x, y) and, in the editor, the undo step come with the map editor.
+}
+
+} // namespace velmora
