@@ -1,7 +1,10 @@
 #include "client/incoming/RouteTable.h"
 
+#include "client/incoming/InventoryMessages.h"
 #include "client/incoming/LoginReplies.h"
 #include "client/incoming/MapTransfer.h"
+#include "client/incoming/PlayerMovement.h"
+#include "client/incoming/PlayerStats.h"
 #include "client/records/modOptions.h"
 #include "platform/sys/Cp1252.h"
 
@@ -52,29 +55,29 @@ constexpr Route kRoutes[] = {
     {"5", Stage::First, HandleInGameClassList},         // class list in game
     {"6g", Stage::First, nullptr},                      // show the new-player prompt
     {"6", Stage::First, nullptr},                       // enter the game (sends "cld", runs the game session)
-    {"7", Stage::First, nullptr},                       // the whole own inventory
-    {"8", Stage::First, nullptr},                       // one own inventory slot
-    {"9", Stage::First, nullptr},                       // the own worn-slot numbers
-    {"a", Stage::First, nullptr},                       // hit points of a player
-    {"b", Stage::First, nullptr},                       // mana of a player
-    {"d", Stage::First, nullptr},                       // own statistics, class, level, experience and points
-    {"e", Stage::First, nullptr},                       // own level, experience and points
-    {"f", Stage::First, nullptr},                       // sprite of a player
-    {"4j", Stage::First, nullptr},                      // new position of a player
-    {"6o", Stage::First, nullptr},                      // name mark of a player
+    {"7", Stage::First, HandleWholeInventory},          // the whole own inventory
+    {"8", Stage::First, HandleInventorySlot},           // one own inventory slot
+    {"9", Stage::First, HandleWornSlots},               // the own worn-slot numbers
+    {"a", Stage::First, HandlePlayerHp},                // hit points of a player
+    {"b", Stage::First, HandlePlayerMp},                // mana of a player
+    {"d", Stage::First, HandleOwnStats},                // own statistics, class, level, experience and points
+    {"e", Stage::First, HandleOwnLevel},                // own level, experience and points
+    {"f", Stage::First, HandlePlayerSprite},            // sprite of a player
+    {"4j", Stage::First, HandlePlayerPosition},         // new position of a player
+    {"6o", Stage::First, HandlePlayerNameMark},         // name mark of a player
     {"8a", Stage::First, nullptr},                      // the whole own bank; opens the bank window
     {"8b", Stage::First, nullptr},                      // one bank slot
-    {"g", Stage::First, nullptr},                       // all public data of one player
-    {"5w", Stage::First, nullptr},                      // name highlight of a player
-    {"h", Stage::First, nullptr},                       // invisible flag of a player
-    {"i", Stage::First, nullptr},                       // a player takes a step
-    {"j", Stage::First, nullptr},                       // a map NPC takes a step
-    {"k", Stage::First, nullptr},                       // a player turns
-    {"l", Stage::First, nullptr},                       // a map NPC turns
-    {"m", Stage::First, nullptr},                       // new position of the own player
-    {"3j", Stage::First, nullptr},                      // new position of the own player
-    {"n", Stage::First, nullptr},                       // a player attacks
-    {"o", Stage::First, nullptr},                       // a map NPC attacks
+    {"g", Stage::First, HandlePlayerData},              // all public data of one player
+    {"5w", Stage::First, HandlePlayerNameHighlight},    // name highlight of a player
+    {"h", Stage::First, HandlePlayerInvisible},         // invisible flag of a player
+    {"i", Stage::First, HandlePlayerStep},              // a player takes a step
+    {"j", Stage::First, HandleMapNpcStep},              // a map NPC takes a step
+    {"k", Stage::First, HandlePlayerTurn},              // a player turns
+    {"l", Stage::First, HandleMapNpcTurn},              // a map NPC turns
+    {"m", Stage::First, HandleOwnPositionReset},        // new position of the own player
+    {"3j", Stage::First, HandleOwnPosition},            // new position of the own player
+    {"n", Stage::First, HandlePlayerAttack},            // a player attacks
+    {"o", Stage::First, HandleMapNpcAttack},            // a map NPC attacks
     {"p", Stage::First, HandleMapAnnouncement},         // map announcement; the client answers "needmap"
     {"q", Stage::First, HandleWholeMap},                // the whole map (staged and cached)
     {"r", Stage::First, HandleMapItems},                // the 60 map item slots (staged)
@@ -141,8 +144,8 @@ constexpr Route kRoutes[] = {
     {"1s", Stage::First, nullptr},                      // a guild shop to browse
     {"1t", Stage::First, nullptr},                      // one offer of the browsed guild shop
     {"1u", Stage::First, nullptr},                      // a drop or pick-up may be sent again
-    {"1v", Stage::First, nullptr},                      // poisoned flag of a player
-    {"1w", Stage::First, nullptr},                      // server shutdown countdown
+    {"1v", Stage::First, HandlePlayerPoisoned},         // poisoned flag of a player
+    {"1w", Stage::First, HandleShutdownCountdown},      // server shutdown countdown
     {"1x", Stage::First, nullptr},                      // notice for the chat box and the play field
     {"1y", Stage::First, nullptr},                      // trade request from another player
     {"1z", Stage::First, nullptr},                      // trade accepted: open the trade window
@@ -176,7 +179,7 @@ constexpr Route kRoutes[] = {
     {"3a", Stage::First, nullptr},                      // item usage scan: one NPC or shop
     {"3b", Stage::First, nullptr},                      // item usage scan: progress
     {"3c", Stage::First, nullptr},                      // admin settings
-    {"3d", Stage::First, nullptr},                      // name of a player
+    {"3d", Stage::First, HandlePlayerName},             // name of a player
     {"3e", Stage::First, nullptr},                      // founder seat of the own guild
     {"3f", Stage::First, nullptr},                      // one seat of the own guild
     {"3g", Stage::First, nullptr},                      // one trainee seat of the own guild

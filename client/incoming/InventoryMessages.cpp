@@ -1,0 +1,88 @@
+#include "client/incoming/InventoryMessages.h"
+
+#include "client/records/PlayerRecords.h"
+
+#include <array>
+#include <string>
+
+namespace velmora {
+
+namespace {
+
+struct SlotFields {
+    std::int16_t item = 0;
+    std::int32_t value = 0;
+    std::int16_t dur = 0;
+    std::uint8_t soulbound = 0;
+    std::string suffix;
+};
+
+// The five fields of one slot, starting at field `first`.
+SlotFields readSlot(const IncomingFields& f, std::size_t first)
+{
+    return {f.int16(first), f.int32(first + 1), f.int16(first + 2), f.byte(first + 3), f.text(first + 4)};
+}
+
+void storeSlot(std::int32_t slot, const SlotFields& s)
+{
+    SetPlayerInvItem(MyIndex, slot, s.item);
+    SetPlayerInvValue(MyIndex, slot, s.value);
+    SetPlayerInvDur(MyIndex, slot, s.dur);
+    if (IsPlayerNumber(MyIndex)) {
+        Players[MyIndex].Inv[slot].Soulbound = s.soulbound;
+        Players[MyIndex].Inv[slot].Suffix = s.suffix; // as sent: blanks are the reader's business
+    }
+}
+
+// What shows the inventory follows the new contents.
+void refreshInventoryViews()
+{
+    // With the text inventory style, RefreshInventoryList; while picInv shows, RefreshInventoryItemLabels: they
+    // come with the inventory panels. The trade, mail, guild and bank windows refill their inventory lists when
+    // they are built.
+}
+
+} // namespace
+
+void HandleWholeInventory(const IncomingFields& f)
+{
+    constexpr std::size_t kFields = 5 * InventorySlotCount;
+    // The piece after the last separator is always there, so a whole message has one more.
+    if (!f.has(kFields + 1))
+        throw MessageFieldError("message \"7\": fewer than " + std::to_string(kFields) + " fields");
+    std::array<SlotFields, InventorySlotCount> incoming;
+    for (std::size_t k = 0; k < incoming.size(); ++k)
+        incoming[k] = readSlot(f, 5 * k + 1);
+    for (std::size_t k = 0; k < incoming.size(); ++k)
+        storeSlot(static_cast<std::int32_t>(k + 1), incoming[k]);
+    refreshInventoryViews();
+}
+
+void HandleInventorySlot(const IncomingFields& f)
+{
+    const std::int32_t slot = f.index(1, 1, InventorySlotCount);
+    const SlotFields fields = readSlot(f, 2);
+    storeSlot(slot, fields);
+    refreshInventoryViews();
+}
+
+void HandleWornSlots(const IncomingFields& f)
+{
+    std::array<std::int32_t, 11> worn{};
+    for (std::size_t i = 0; i < worn.size(); ++i)
+        worn[i] = f.index(i + 1, 0, InventorySlotCount);
+    SetPlayerArmorSlot(MyIndex, worn[0]);
+    SetPlayerWeaponSlot(MyIndex, worn[1]);
+    SetPlayerHelmSlot(MyIndex, worn[2]);
+    SetPlayerShieldSlot(MyIndex, worn[3]);
+    SetPlayerGlovesSlot(MyIndex, worn[4]);
+    SetPlayerNeckSlot(MyIndex, worn[5]);
+    SetPlayerBootsSlot(MyIndex, worn[6]);
+    for (std::int32_t ring = 1; ring <= RingSlotCount; ++ring)
+        SetPlayerRingSlot(MyIndex, ring, worn[6 + ring]);
+    // The durability labels of the empty places (lblArmorDur, lblWeaponDur, lblHelmDur, lblShieldDur,
+    // lblGlovesDur, lblBootsDur) are emptied, and the inventory list, its labels, the trade and mail windows and
+    // the guild bank refreshed, when the equipment and inventory panels are built.
+}
+
+} // namespace velmora
