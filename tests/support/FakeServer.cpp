@@ -258,4 +258,59 @@ void FakeServer::close()
     clientClosed_ = true;
 }
 
+namespace {
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::optional<ActionTokenValue> FakeServer::actionToken(std::string_view field)
+{
+    if (field.size() < 10 || field.size() % 2 != 0)
+        return std::nullopt;
+    const int maskHigh = hexValue(field[0]), maskLow = hexValue(field[1]);
+    if (maskHigh < 0 || maskLow < 0)
+        return std::nullopt;
+    const int mask = maskHigh << 4 | maskLow;
+    // Key character i went to the front when bit i (counted from the mask's highest bit) is set, else to the
+    // back; the front ones stand highest position first, the back ones lowest first.
+    std::string_view rest = field.substr(2);
+    std::string key(8, ' ');
+    for (int i = 7; i >= 0; --i) {
+        if (mask & (0x80 >> i)) {
+            key[i] = rest.front();
+            rest.remove_prefix(1);
+        } else {
+            key[i] = rest.back();
+            rest.remove_suffix(1);
+        }
+    }
+    std::string text;
+    for (std::size_t p = 1; 2 * p <= rest.size(); ++p) {
+        const int high = hexValue(rest[2 * p - 2]), low = hexValue(rest[2 * p - 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        const int v = high << 4 | low;
+        const int k = static_cast<unsigned char>(key[(p - 1) % 8]);
+        int code = p % 2 == 1 ? v - k : v + k;
+        if (code < 0)
+            code += 255;
+        if (code > 255)
+            code -= 255;
+        text += static_cast<char>(code);
+    }
+    const std::size_t s = text.find('s');
+    if (s == std::string::npos || s == 0 || s + 1 == text.size() || text.find_first_not_of("0123456789", 0) != s ||
+        text.find_first_not_of("0123456789", s + 1) != std::string::npos)
+        return std::nullopt;
+    return ActionTokenValue{std::stoi(text.substr(0, s)), std::stoi(text.substr(s + 1))};
+}
+
 } // namespace velmora::test

@@ -48,6 +48,14 @@ private:
     std::uint16_t port_ = 0;
 };
 
+// What an action token carries: the server's session seed and the client's counter ("<seed>s<counter>"
+// before the client scrambled it).
+struct ActionTokenValue {
+    int seed = 0;
+    int counter = 0;
+    bool operator==(const ActionTokenValue&) const = default;
+};
+
 // A QObject only so the Qt sockets it owns can call back into it; it declares no signals.
 class FakeServer : public QObject {
 public:
@@ -99,6 +107,10 @@ public:
     const std::string& received() const { return received_; }
     std::string unconsumed() const { return received_.substr(consumed_); }
     std::vector<ProtocolMessage> receivedMessages() const { return parseMessages(received_); }
+
+    // Reads an action token as the server does: undoes the scramble (mask, key characters before and after
+    // the body) and splits "<seed>s<counter>". Nothing when the field is not such a token.
+    static std::optional<ActionTokenValue> actionToken(std::string_view field);
 
 private:
     void acceptPending();

@@ -2,6 +2,7 @@
 
 #include "client/core/modGameLogic.h"
 #include "client/net/modClientTCP.h"
+#include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "platform/ui/ItemList.h"
 #include "platform/ui/MsgBox.h"
@@ -17,9 +18,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -209,6 +213,102 @@ void runControlCommand(const std::string& command, const std::string& argument)
     }
 }
 
+Qt::KeyboardModifiers modifiersOf(int mask)
+{
+    Qt::KeyboardModifiers modifiers;
+    if (mask & 1)
+        modifiers |= Qt::ShiftModifier;
+    if (mask & 2)
+        modifiers |= Qt::ControlModifier;
+    if (mask & 4)
+        modifiers |= Qt::AltModifier;
+    return modifiers;
+}
+
+// The Qt key of a key name, and the character it types (empty for keys that type none).
+std::optional<std::pair<int, QString>> keyNamed(const std::string& name)
+{
+    static const std::map<std::string, int> named = {
+        {"Up", Qt::Key_Up},           {"Down", Qt::Key_Down}, {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},
+        {"Control", Qt::Key_Control}, {"Alt", Qt::Key_Alt},   {"Shift", Qt::Key_Shift},   {"Return", Qt::Key_Return},
+        {"Escape", Qt::Key_Escape},   {"End", Qt::Key_End},   {"Insert", Qt::Key_Insert},
+    };
+    if (const auto it = named.find(name); it != named.end())
+        return std::pair{it->second, it->second == Qt::Key_Return ? QStringLiteral("\r") : QString()};
+    if (name == "Backquote")
+        return std::pair{int(Qt::Key_QuoteLeft), QStringLiteral("`")};
+    if (name.size() >= 2 && name[0] == 'F' && std::isdigit(static_cast<unsigned char>(name[1]))) {
+        const int n = std::atoi(name.c_str() + 1);
+        if (n >= 1 && n <= 12)
+            return std::pair{int(Qt::Key_F1) + n - 1, QString()};
+    }
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
+        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        return std::pair{int(c), QString(QChar(name[0]))};
+    }
+    return std::nullopt;
+}
+
+// "key press Up 0": one key event on the game window's play field.
+void pressOrReleaseKey(const std::string& argument)
+{
+    std::istringstream in(argument);
+    std::string action, name;
+    int mask = 0;
+    in >> action >> name >> mask;
+    const auto key = keyNamed(name);
+    if (!key || (action != "press" && action != "release")) {
+        answer("unknown key");
+        return;
+    }
+    QWidget* field = platform::forms::get<frmMainVelmora>().picScreen;
+    QKeyEvent event(action == "press" ? QEvent::KeyPress : QEvent::KeyRelease, key->first, modifiersOf(mask),
+                    key->second);
+    QApplication::sendEvent(field, &event);
+    answer("key");
+}
+
+// "mouse down 2 0 40 40": one mouse action on the game window's play field.
+void mouseOnPlayField(const std::string& argument)
+{
+    std::istringstream in(argument);
+    std::string action;
+    int button = 0, mask = 0;
+    double x = 0, y = 0;
+    in >> action >> button >> mask >> x >> y;
+    const Qt::MouseButton qtButton = button == 1   ? Qt::LeftButton
+                                     : button == 2 ? Qt::RightButton
+                                     : button == 4 ? Qt::MiddleButton
+                                                   : Qt::NoButton;
+    QWidget* field = platform::forms::get<frmMainVelmora>().picScreen;
+    const QPointF at(x, y);
+    auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, field->mapToGlobal(at), qtButton, held, modifiersOf(mask));
+        QApplication::sendEvent(field, &event);
+    };
+    if (action == "down") {
+        send(QEvent::MouseButtonPress, qtButton);
+    } else if (action == "up") {
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+    } else if (action == "click") {
+        send(QEvent::MouseButtonPress, qtButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+    } else if (action == "dblclick") {
+        send(QEvent::MouseButtonPress, qtButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+        send(QEvent::MouseButtonDblClick, qtButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+    } else if (action == "move") {
+        QMouseEvent event(QEvent::MouseMove, at, field->mapToGlobal(at), Qt::NoButton,
+                          button ? Qt::MouseButtons(qtButton) : Qt::NoButton, modifiersOf(mask));
+        QApplication::sendEvent(field, &event);
+    } else {
+        answer("unknown mouse");
+        return;
+    }
+    answer("mouse");
+}
+
 void runCommand(const std::string& line)
 {
     const auto [command, argument] = nameAndRest(line);
@@ -232,6 +332,10 @@ void runCommand(const std::string& line)
         } else {
             answer("no box");
         }
+    } else if (command == "key") {
+        pressOrReleaseKey(argument);
+    } else if (command == "mouse") {
+        mouseOnPlayField(argument);
     } else if (command == "quit") {
         platform::forms::get<frmMainMenu>().picQuit_Click();
     } else if (command == "click" || command == "visible" || command == "enabled" || command == "text" ||

@@ -19,6 +19,13 @@
 //   enabled <name>        answers "control enabled 1" or "control enabled 0"
 //   answer <reply>        answers the message box that is open: Ok, Cancel, Yes or No, or for an input box
 //                         the text to enter; answers "control answered"
+//   key <press|release> <key> [mask]
+//                         a key on the game window's play field, through the window's key preview: <key> is
+//                         Up, Down, Left, Right, Control, Alt, Shift, Return, Escape, End, Insert, Backquote,
+//                         F1..F12, a digit or a letter; mask 1 Shift, 2 Ctrl, 4 Alt; answers "control key"
+//   mouse <down|up|click|dblclick|move> <button> <mask> <x> <y>
+//                         the mouse on the game window's play field at pixel (x, y): button 1 left, 2 right,
+//                         4 middle (0 none, for a move); mask as for keys; answers "control mouse"
 //   quit                  the start window's quit button: ends the program
 //
 // While this control is on, message and input boxes are not shown: each one writes a line
