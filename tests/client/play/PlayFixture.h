@@ -50,7 +50,8 @@ public:
     {
         // The game window's own pictures, as the art generator painted them for this build.
         std::filesystem::create_directories(folder_.file("art"));
-        for (const auto& entry : std::filesystem::directory_iterator(builtProgramFolder() / "art")) {
+        std::error_code noArt;
+        for (const auto& entry : std::filesystem::directory_iterator(builtProgramFolder() / "art", noArt)) {
             if (entry.path().filename().string().starts_with("frmMainVelmora"))
                 std::filesystem::copy_file(entry.path(), folder_.file("art") / entry.path().filename());
         }
