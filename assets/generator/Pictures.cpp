@@ -278,6 +278,24 @@ std::vector<NamedPicture> paintResourcePictures()
     return out;
 }
 
+std::vector<NamedPicture> paintStatusMarks()
+{
+    std::vector<NamedPicture> out;
+    out.push_back({"imgPoisoned", picture(16, 16, [](Canvas& c) {
+                       c.box(0, 0, 16, 16, rgb(30, 40, 30));
+                       c.disc(8, 10, 4, rgb(60, 190, 60));
+                       for (int y = 2; y < 7; ++y)
+                           c.box(8 - (y - 2) / 2, y, 1 + (y - 2), 1, rgb(60, 190, 60));
+                       c.dot(6, 9, rgb(200, 255, 200));
+                   })});
+    out.push_back({"imgInvisible", picture(14, 14, [](Canvas& c) {
+                       c.box(0, 0, 14, 14, rgb(40, 40, 60));
+                       c.ellipse(1, 4, 12, 6, rgb(200, 210, 240));
+                       c.disc(7, 7, 2, rgb(60, 70, 120));
+                   })});
+    return out;
+}
+
 std::vector<Surface> paintSigns()
 {
     struct Style {
@@ -300,7 +318,8 @@ std::vector<Surface> paintSigns()
                 c.box(8, y, 389, 1, style.grain);
             for (int i = 0; i < 6; ++i)
                 c.frame(i, i, 405 - 2 * i, 261 - 2 * i, mix(style.edge, style.face, i * 15));
-            for (const auto& [x, y] : {std::pair{14, 14}, std::pair{390, 14}, std::pair{14, 246}, std::pair{390, 246}}) {
+            for (const auto& [x, y] :
+                 {std::pair{14, 14}, std::pair{390, 14}, std::pair{14, 246}, std::pair{390, 246}}) {
                 c.disc(x, y, 4, shade(style.edge, 70));
                 c.dot(x - 1, y - 1, mix(style.face, rgb(255, 255, 255), 40));
             }

@@ -22,6 +22,10 @@ std::vector<Surface> paintTimeCycle();
 // iron and dark slate. Each leaves a calm middle where the light sign text stands.
 std::vector<Surface> paintSigns();
 
+// The game window's status marks, named by control: the poisoned mark on the hit-point bar (16 x 16, a green
+// drop) and the invisibility mark (14 x 14, a pale eye).
+std::vector<NamedPicture> paintStatusMarks();
+
 // The start window (400 x 360) and its panels, named by control ("" for the window itself).
 std::vector<NamedPicture> paintStartWindow();
 

@@ -93,6 +93,8 @@ int main(int argc, char** argv)
     for (std::size_t phase = 0; phase < timeCycle.size(); ++phase)
         ok &= write(folder, ControlArrayPictureFile("frmGFX", "picTimeCycleSrc", int(phase)),
                     timeCycle[phase].toBitmap());
+    for (const auto& mark : art::paintStatusMarks())
+        ok &= write(folder, WindowPictureFile("frmMainVelmora", mark.name), mark.picture.toBitmap());
     const auto signs = art::paintSigns();
     for (std::size_t style = 0; style < signs.size(); ++style)
         ok &= write(folder, ControlArrayPictureFile("frmMainVelmora", "picSign_type", int(style)),

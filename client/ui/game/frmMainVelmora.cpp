@@ -135,7 +135,16 @@ QLabel* frmMainVelmora::label(const char* name, int x, int y, int w, int h)
     auto* l = new QLabel(this);
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(x, y, w, h);
+    lightText(l);
     return l;
+}
+
+// The side area is dark: its figures are written in a light colour.
+void frmMainVelmora::lightText(QLabel* l)
+{
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, QColor(235, 225, 200));
+    l->setPalette(palette);
 }
 
 platform::Timer* frmMainVelmora::timer(const char* name, int intervalMs, bool enabled)
@@ -177,7 +186,10 @@ void frmMainVelmora::buildControls()
     lblHP = new QLabel(picHP);
     lblHP->setObjectName(QStringLiteral("lblHP"));
     lblHP->setGeometry(0, 0, 104, 16);
+    lblHP->setAlignment(Qt::AlignCenter);
+    lightText(lblHP);
     imgPoisoned = box(picHP, "imgPoisoned", 88, 0, 16, 16, false);
+    imgPoisoned->setPicture(LoadWindowPicture("frmMainVelmora", "imgPoisoned"));
     picMP = box(this, "picMP", 621, 56, 104, 16);
     shpMP = new platform::Shape(picMP);
     shpMP->setObjectName(QStringLiteral("shpMP"));
@@ -185,6 +197,8 @@ void frmMainVelmora::buildControls()
     lblMP = new QLabel(picMP);
     lblMP->setObjectName(QStringLiteral("lblMP"));
     lblMP->setGeometry(0, 0, 104, 16);
+    lblMP->setAlignment(Qt::AlignCenter);
+    lightText(lblMP);
     picExpOut = box(this, "picExpOut", 600, 189, 145, 9);
     picExpIn = box(picExpOut, "picExpIn", 0, 0, 145, 9);
     lblLevel = label("lblLevel", 600, 80, 80, 14);
@@ -199,6 +213,7 @@ void frmMainVelmora::buildControls()
     lblInvisible = linkLabel(this, "lblInvisible", 600, 340, 80, 14, false);
     lblInvisible->setCaption(QStringLiteral("invisible"));
     imgInvisible = box(this, "imgInvisible", 584, 340, 14, 14, false);
+    imgInvisible->setPicture(LoadWindowPicture("frmMainVelmora", "imgInvisible"));
     lblGuildShop = linkLabel(this, "lblGuildShop", 600, 356, 80, 14, false);
     imgGuildShop = box(this, "imgGuildShop", 584, 356, 14, 14, false);
     imgQuit = box(this, "imgQuit", 745, 8, 24, 14);

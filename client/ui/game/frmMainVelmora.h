@@ -231,6 +231,7 @@ private:
     void connectPlayField();
     platform::PictureBox* box(QWidget* parent, const char* name, int x, int y, int w, int h, bool visible = true);
     QLabel* label(const char* name, int x, int y, int w, int h);
+    static void lightText(QLabel* l);
     platform::Timer* timer(const char* name, int intervalMs, bool enabled);
     platform::ClickLabel* linkLabel(QWidget* parent, const char* name, int x, int y, int w, int h, bool visible);
 
