@@ -206,7 +206,8 @@ void TcpClient::onReadable()
     if (arrivalDepth_ >= kMaxArrivalNesting) {
         // Too deep: the bytes stay in the kernel (in order, and the sender slows down when it fills) and
         // the notifier sleeps until a handler returns; the level below then reads them.
-        readNotifier_->setEnabled(false);
+        if (readNotifier_)
+            readNotifier_->setEnabled(false);
         readingPaused_ = true;
         return;
     }
