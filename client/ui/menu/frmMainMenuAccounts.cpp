@@ -221,15 +221,16 @@ void picOkChangePass_Click()
         AppendMenuStatus("Confirmation password does not match, please try again!", StatusColourProgress);
         return;
     }
-    const std::string account = platform::fromUnicode(menu.txtCPAccountName->text());
+    // The whole name is checked, as on the other panels: it reaches the server's files.
+    if (hasPathSeparator(trimmedText(menu.txtCPAccountName))) {
+        refuse("Invalid username.");
+        return;
+    }
     for (const platform::TextBox* box :
          {menu.txtCPAccountName, menu.txtOldPassword, menu.txtNewPassword, panels.txtNewPassword2}) {
         if (trimmedText(box).empty())
             return;
     }
-    // Only the first character is looked at here; the server checks the rest.
-    if (account.front() == '/' || account.front() == '\\')
-        return;
     startPendingAction(MenuActionChangePassword);
 }
 

@@ -86,6 +86,17 @@ TEST_F(AccountPanelsTest, EveryRefusalComesBeforeAnyConnection)
          },
          [](M&, P& p) { return p.picOkChangePass; }, nullptr,
          "Confirmation password does not match, please try again!"},
+        // The whole trimmed name is looked at, as on the other panels, before the empty boxes.
+        {"change password: a slash inside the name", [](M& m, P&) { fill(m.txtCPAccountName, " Mi/ra"); },
+         [](M&, P& p) { return p.picOkChangePass; }, "Invalid username.", nullptr},
+        {"change password: a backslash at the end of the name",
+         [](M& m, P& p) {
+             fill(m.txtCPAccountName, "Mira\\");
+             fill(m.txtOldPassword, "a");
+             fill(m.txtNewPassword, "b");
+             fill(p.txtNewPassword2, "b");
+         },
+         [](M&, P& p) { return p.picOkChangePass; }, "Invalid username.", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -142,10 +153,11 @@ TEST_F(AccountPanelsTest, EmptyRequiredBoxesDoNothingSilently)
     click(p.cmdCreateNewAccount); // empty name and passwords that match
     fill(m.txtAccountNameDel, "Mira");
     click(p.cmdDeleteAccount);
-    fill(m.txtCPAccountName, "/Mira");
-    for (platform::TextBox* box : {m.txtOldPassword, m.txtNewPassword, p.txtNewPassword2})
+    fill(m.txtCPAccountName, "Mira");
+    fill(m.txtOldPassword, "  ");
+    for (platform::TextBox* box : {m.txtNewPassword, p.txtNewPassword2})
         fill(box, "pw");
-    click(p.picOkChangePass); // only a slash at the start refuses, silently
+    click(p.picOkChangePass);
     EXPECT_TRUE(statusLines().empty());
     EXPECT_TRUE(dialogs_.shown().empty());
     expectNoConnection();
@@ -236,13 +248,13 @@ TEST_F(AccountPanelsTest, NewAccountDeleteAndChangePasswordSendTheirPanelsBoxesA
          {"Old", "pw"}},
         {"xnewpassword1x",
          [](frmMainMenu& m, LoginPanels& p) {
-             fill(m.txtCPAccountName, "Mi/ra"); // a slash inside passes here
+             fill(m.txtCPAccountName, "Mira");
              fill(m.txtOldPassword, "a");
              fill(m.txtNewPassword, "b");
              fill(p.txtNewPassword2, "b");
          },
          [](LoginPanels& p) { return p.picOkChangePass; },
-         {"Mi/ra", "a", "b"}},
+         {"Mira", "a", "b"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.identifier);
