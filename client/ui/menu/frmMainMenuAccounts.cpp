@@ -148,12 +148,12 @@ void picConnect_Click()
         return;
 
     LoginAccountName = name;
-    startPendingAction(MenuActionLogin);
-
-    // The saved log-in is written whether or not the connection could be made.
+    // The saved log-in is written before the request starts: the connect step pumps, and a reply handled in
+    // it may end the program (an accepted update offer). It is written whether or not the connection is made.
     const bool savePassword = menu.chkSavePassword->isTicked();
     SaveLoginInfo(name, savePassword ? password : std::string());
     PutIniString(SavedLoginFile(), "LOGIN", "SavePass", savePassword ? "0" : "1");
+    startPendingAction(MenuActionLogin);
 }
 
 void lblRetrieveEmail_Click()

@@ -4,6 +4,9 @@
 #include "client/records/modINI.h"
 #include "tests/client/login/LoginFixture.h"
 
+#include <QTimer>
+#include <optional>
+
 namespace velmora::test {
 namespace {
 
@@ -271,6 +274,27 @@ TEST_F(AccountPanelsTest, NewAccountDeleteAndChangePasswordSendTheirPanelsBoxesA
                   c.firstFields);
         menu().EnableButtons();
     }
+}
+
+// The connect step pumps, and a reply handled there may end the program: the saved log-in must already be
+// on disk by then. A zero timer runs at the first pump inside the log-in handler.
+TEST_F(AccountPanelsTest, TheSavedLogInIsOnDiskBeforeTheConnectStepPumps)
+{
+    RefusingPort refused;
+    pointAt(refused.port());
+    auto& m = menu();
+    m.chkSavePassword->setTicked(false);
+    fill(m.txtName, "Mira");
+    fill(m.txtPassword, "secret");
+    std::optional<std::string> savedName, savePass;
+    QTimer::singleShot(0, [&] {
+        savedName = LoadSavedName();
+        savePass = GetIniString(SavedLoginFile(), "LOGIN", "SavePass");
+    });
+    picConnect_Click();
+    ASSERT_TRUE(savedName.has_value()) << "the connect step did not pump";
+    EXPECT_EQ(*savedName, "Mira");
+    EXPECT_EQ(*savePass, "1");
 }
 
 } // namespace
