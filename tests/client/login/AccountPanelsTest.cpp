@@ -297,5 +297,25 @@ TEST_F(AccountPanelsTest, TheSavedLogInIsOnDiskBeforeTheConnectStepPumps)
     EXPECT_EQ(*savePass, "1");
 }
 
+// A refusal written to the status box leaves the keyboard in the box the person was typing in.
+TEST_F(AccountPanelsTest, AStatusLineRefusalKeepsTheFocusInTheTextBox)
+{
+    auto& m = menu();
+    auto& p = panels();
+    m.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    m.picChangePass->show();
+    fill(m.txtCPAccountName, "Mira");
+    fill(m.txtNewPassword, "new");
+    fill(p.txtNewPassword2, "New");
+    p.txtNewPassword2->setFocus();
+    click(p.picOkChangePass);
+    ASSERT_EQ(lastStatus(), "Confirmation password does not match, please try again!");
+    EXPECT_EQ(QApplication::focusWidget(), p.txtNewPassword2)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("w"));
+    EXPECT_EQ(p.txtNewPassword2->text(), QStringLiteral("Neww"));
+}
+
 } // namespace
 } // namespace velmora::test
