@@ -9,8 +9,8 @@ namespace velmora::platform::draw {
 
 struct BundledFont {
     const char* name;
-    int height; // cell height in pixels
-    int ascent; // rows above the baseline
+    int height;  // cell height in pixels
+    int ascent;  // rows above the baseline
     int advance; // pixels from one character to the next
     std::size_t glyphCount;
     const char32_t* codes;     // Unicode code points, ascending

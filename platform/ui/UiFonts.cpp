@@ -55,7 +55,9 @@ QByteArray toBdf(const draw::BundledFont& font, const char* family)
         font.height * 10, font.advance * 10);
     add("SIZE %d 72 72\nFONTBOUNDINGBOX %d %d 0 %d\n", font.height, font.advance, font.height, -descent);
     // The character set properties give the font a Unicode character map; without one Qt refuses it.
-    add("STARTPROPERTIES 12\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\nFAMILY_NAME \"%s\"\nFOUNDRY \"velmora\"\nWEIGHT_NAME \"Medium\"\nSLANT \"R\"\n", family);
+    add("STARTPROPERTIES 12\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\nFAMILY_NAME \"%s\"\nFOUNDRY "
+        "\"velmora\"\nWEIGHT_NAME \"Medium\"\nSLANT \"R\"\n",
+        family);
     add("PIXEL_SIZE %d\nPOINT_SIZE %d\nRESOLUTION_X 72\nRESOLUTION_Y 72\n", font.height, font.height * 10);
     add("FONT_ASCENT %d\nFONT_DESCENT %d\nENDPROPERTIES\n", font.ascent, descent);
     add("CHARS %zu\n", font.glyphCount);

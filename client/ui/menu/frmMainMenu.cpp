@@ -233,8 +233,8 @@ void frmMainMenu::buildControls()
     txtCredits = new platform::RichTextBox(picCreditsMenu);
     txtCredits->setObjectName(QStringLiteral("txtCredits"));
     placeTw(txtCredits, 285, 165, 3075, 2130);
-    lblCreditsClose =
-        MakePanelCommand(picCreditsMenu, "lblCreditsClose", QStringLiteral("Close"), kCancelCommandLeftTw, kCommandTopTw);
+    lblCreditsClose = MakePanelCommand(picCreditsMenu, "lblCreditsClose", QStringLiteral("Close"), kCancelCommandLeftTw,
+                                       kCommandTopTw);
     picUpdater = makePanel("picUpdater", layout::Panel);
     picTermsConditionsUpdate = makePanel("picTermsConditionsUpdate", layout::Panel);
     chkTermsConditions2 = MakePanelTick(picTermsConditionsUpdate, "chkTermsConditions2", 120, 1590);

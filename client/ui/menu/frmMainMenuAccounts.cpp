@@ -65,17 +65,20 @@ void LoginPanels::buildAccountControls(frmMainMenu& menu)
     menu.chkSavePassword = MakePanelTick(login, "chkSavePassword", 1710, 990);
     MakePanelCaption(login, QStringLiteral("Save password?"), 1995, 990, 1290, 240);
     lblRetrieveEmail = MakePanelLink(login, "lblRetrieveEmail", QStringLiteral("Lost your password?"), 120, 1440, 1740);
-    menu.lblChangePassword = MakePanelLink(login, "lblChangePassword", QStringLiteral("Change Password"), 120, 1740, 1380);
+    menu.lblChangePassword =
+        MakePanelLink(login, "lblChangePassword", QStringLiteral("Change Password"), 120, 1740, 1380);
     picConnect = MakePanelCommand(login, "picConnect", QStringLiteral("Login"), kOkCommandLeftTw, kCommandTopTw);
-    menu.picCancel = MakePanelCommand(login, "picCancel", QStringLiteral("Cancel"), kCancelCommandLeftTw, kCommandTopTw);
+    menu.picCancel =
+        MakePanelCommand(login, "picCancel", QStringLiteral("Cancel"), kCancelCommandLeftTw, kCommandTopTw);
 
     // New account panel.
     QWidget* create = menu.picNewAccountMenu;
     MakePanelTitle(create, QStringLiteral("New Account"));
     menu.txtNAName = MakeAccountRow(create, QStringLiteral("Account Name:"), "txtNAName", kFirstRowTopTw, false);
-    menu.txtNAPass = MakeAccountRow(create, QStringLiteral("Password:"), "txtNAPass", kFirstRowTopTw + kRowStepTw, true);
-    txtNAPass2 =
-        MakeAccountRow(create, QStringLiteral("Password (again):"), "txtNAPass2", kFirstRowTopTw + 2 * kRowStepTw, true);
+    menu.txtNAPass =
+        MakeAccountRow(create, QStringLiteral("Password:"), "txtNAPass", kFirstRowTopTw + kRowStepTw, true);
+    txtNAPass2 = MakeAccountRow(create, QStringLiteral("Password (again):"), "txtNAPass2",
+                                kFirstRowTopTw + 2 * kRowStepTw, true);
     menu.chkTermsConditions = MakePanelTick(create, "chkTermsConditions", 120, 1590);
     MakePanelCaption(create, QStringLiteral("agree to"), 405, 1590, 750, 240);
     lblTermsConditions =
@@ -88,9 +91,9 @@ void LoginPanels::buildAccountControls(frmMainMenu& menu)
     // Delete account panel: the explanation takes two lines below the title.
     QWidget* remove = menu.picDelAccountMenu;
     MakePanelTitle(remove, QStringLiteral("Delete Account"));
-    QLabel* explanation = MakePanelCaption(
-        remove, QStringLiteral("Enter a account name and password of the account you wish to delete."), 120, 390, 3330,
-        420);
+    QLabel* explanation =
+        MakePanelCaption(remove, QStringLiteral("Enter a account name and password of the account you wish to delete."),
+                         120, 390, 3330, 420);
     explanation->setWordWrap(true);
     menu.txtAccountNameDel = MakeAccountRow(remove, QStringLiteral("Account Name:"), "txtAccountNameDel", 900, false);
     menu.txtPasswordDel = MakeAccountRow(remove, QStringLiteral("Password:"), "txtPasswordDel", 900 + kRowStepTw, true);
@@ -110,7 +113,8 @@ void LoginPanels::buildAccountControls(frmMainMenu& menu)
                                          kFirstRowTopTw + 2 * kRowStepTw, true);
     txtNewPassword2 =
         MakeAccountRow(change, QStringLiteral("(again):"), "txtNewPassword2", kFirstRowTopTw + 3 * kRowStepTw, true);
-    picOkChangePass = MakePanelCommand(change, "picOkChangePass", QStringLiteral("Ok"), kOkCommandLeftTw, kCommandTopTw);
+    picOkChangePass =
+        MakePanelCommand(change, "picOkChangePass", QStringLiteral("Ok"), kOkCommandLeftTw, kCommandTopTw);
     menu.picCancelChangePass =
         MakePanelCommand(change, "picCancelChangePass", QStringLiteral("Cancel"), kCancelCommandLeftTw, kCommandTopTw);
 

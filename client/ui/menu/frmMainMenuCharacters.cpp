@@ -143,10 +143,11 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
         MakePanelCaption(list, QStringLiteral("Char%1:").arg(i + 1), 120, top + 30, 570, 210);
         picCharSprite[i] = makePreview(list, "picCharSprite", 720, top);
         picCharSprite[i]->setProperty("index", i);
-        menu.lblCharName[i] = makeSlotLabel(list, "lblCharName", i, QStringLiteral("Character Name"), kRowTextLeftTw,
-                                            top + 30, 2010);
+        menu.lblCharName[i] =
+            makeSlotLabel(list, "lblCharName", i, QStringLiteral("Character Name"), kRowTextLeftTw, top + 30, 2010);
         lblLevelTbl[i] = makeSlotLabel(list, "lblLevelTbl", i, QStringLiteral("Level"), kRowTextLeftTw, top + 240, 480);
-        lblCharacterLevel[i] = makeSlotLabel(list, "lblCharacterLevel", i, QStringLiteral("999"), 1920, top + 240, 1470);
+        lblCharacterLevel[i] =
+            makeSlotLabel(list, "lblCharacterLevel", i, QStringLiteral("999"), 1920, top + 240, 1470);
         lblCharacterClass[i] =
             makeSlotLabel(list, "lblCharacterClass", i, QStringLiteral("Class"), kRowTextLeftTw, top + 450, 2010);
         lblSprite[i] = new QLabel(list);
@@ -163,7 +164,8 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
     picNewChar = MakePanelCommand(list, "picNewChar", QStringLiteral("New"), 120, kListCommandTopTw, 780);
     picUseChar = MakePanelCommand(list, "picUseChar", QStringLiteral("Use"), 120, kListCommandTopTw, 780);
     picUseChar->setToolTip(QStringLiteral("Log in with this character"));
-    picUseCharInvisible = MakePanelCommand(list, "picUseCharInvisible", QStringLiteral("Hide"), 960, kListCommandTopTw, 780);
+    picUseCharInvisible =
+        MakePanelCommand(list, "picUseCharInvisible", QStringLiteral("Hide"), 960, kListCommandTopTw, 780);
     picUseCharInvisible->setToolTip(QStringLiteral("Invisible Admin Login"));
     picUseCharInvisible->hide();
     picDelChar = MakePanelCommand(list, "picDelChar", QStringLiteral("Delete"), 1800, kListCommandTopTw, 780);

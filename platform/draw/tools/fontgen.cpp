@@ -287,8 +287,7 @@ int main(int argc, char** argv)
     src << "const BundledFont fonts[] = {\n";
     for (std::size_t f = 0; f < fonts.size(); ++f)
         src << "    {\"" << fonts[f].name << "\", " << fonts[f].height << ", " << fonts[f].ascent << ", "
-            << fonts[f].advance << ", "
-            << fonts[f].cells.size() << ", codes" << f << ", rows" << f << "},\n";
+            << fonts[f].advance << ", " << fonts[f].cells.size() << ", codes" << f << ", rows" << f << "},\n";
     src << "};\n} // namespace\n\nstd::span<const BundledFont> bundledFonts()\n{\n    return fonts;\n}\n\n"
            "} // namespace velmora::platform::draw\n";
 

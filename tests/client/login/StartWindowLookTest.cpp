@@ -65,12 +65,13 @@ protected:
     static void showList(const std::string& name1, const std::string& class1, const std::string& level1,
                          const std::string& name3)
     {
-        deliver("2", {"Mira", name1, class1, level1, "3", "0", "", "", "0", "0", "0", name3, "Knight", "60", "5", "2",
-                      "0"});
+        deliver("2",
+                {"Mira", name1, class1, level1, "3", "0", "", "", "0", "0", "0", name3, "Knight", "60", "5", "2", "0"});
     }
     static void openCreation(const std::string& name, const std::string& hp)
     {
-        deliver("4", {"1", name, hp, "40", "5", "9", "8", "7", "6", "4", "Seer", "60", "90", "5", "4", "5", "6", "5", "5"});
+        deliver("4",
+                {"1", name, hp, "40", "5", "9", "8", "7", "6", "4", "Seer", "60", "90", "5", "4", "5", "6", "5", "5"});
     }
 
     // Shows `panel` on top and returns what the window shows in its place.
@@ -111,8 +112,8 @@ bool textFits(const QLabel* label, std::string& why)
     const QFontMetrics metrics(label->font());
     QRect needed;
     if (label->wordWrap())
-        needed = metrics.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap | label->alignment(),
-                                      label->text());
+        needed =
+            metrics.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap | label->alignment(), label->text());
     else
         needed = QRect(0, 0, metrics.horizontalAdvance(label->text()), metrics.height());
     if (needed.width() <= box.width() && needed.height() <= box.height())
@@ -285,6 +286,32 @@ TEST_F(StartWindowLookTest, TheMessageOfTheDayClosesWhereItsArtDrawsTheButtonAnd
     ASSERT_NE(target, nullptr);
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(m.picMotd, inCloseButton));
     EXPECT_TRUE(m.picMotd->isHidden());
+}
+
+// Places, sizes and fonts the design gives for the window's other controls.
+TEST_F(StartWindowLookTest, ControlsTheDesignPlacesSitExactlyThere)
+{
+    using platform::tw;
+    auto& m = menu();
+    auto& p = panels();
+    const struct {
+        QWidget* control;
+        bool placed; // the design gives the place too, not only the size
+        QRect twips;
+    } cases[] = {
+        {m.txtStatusMessage, true, {185, 4255, 4300, 960}}, {m.pbLoginProgress, true, {2880, 3000, 2295, 255}},
+        {m.txtCredits, true, {285, 165, 3075, 2130}},       {m.picPleaseWait, true, {2820, 2205, 2415, 720}},
+        {m.chkSavePassword, false, {0, 0, 225, 240}},       {m.chkUltimate, false, {0, 0, 225, 240}},
+        {p.picCharSprite[1], false, {0, 0, 565, 565}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
+        const QRect wanted(tw(c.twips.x()), tw(c.twips.y()), tw(c.twips.width()), tw(c.twips.height()));
+        EXPECT_EQ(c.control->size(), wanted.size());
+        if (c.placed)
+            EXPECT_EQ(c.control->pos(), wanted.topLeft());
+    }
+    EXPECT_EQ(QFontInfo(m.txtStatusMessage->font()).family(), QStringLiteral("Liberation Sans"));
 }
 
 TEST_F(StartWindowLookTest, PanelsCarryTheirDesignCaptions)
