@@ -38,6 +38,7 @@ platform::ClickLabel* makeSlotLabel(QWidget* panel, const char* name, int index,
     label->setObjectName(QString::fromLatin1(name));
     label->setProperty("index", index);
     StylePanelCaption(label);
+    label->setCursor(Qt::PointingHandCursor); // a click chooses the row
     label->setText(caption);
     platform::placeTw(label, leftTw, topTw, widthTw, 210); // three lines beside a preview
     return label;
@@ -143,6 +144,7 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
         MakePanelCaption(list, QStringLiteral("Char%1:").arg(i + 1), 120, top + 30, 570, 210);
         picCharSprite[i] = makePreview(list, "picCharSprite", 720, top);
         picCharSprite[i]->setProperty("index", i);
+        picCharSprite[i]->setCursor(Qt::PointingHandCursor);
         menu.lblCharName[i] =
             makeSlotLabel(list, "lblCharName", i, QStringLiteral("Character Name"), kRowTextLeftTw, top + 30, 2010);
         lblLevelTbl[i] = makeSlotLabel(list, "lblLevelTbl", i, QStringLiteral("Level"), kRowTextLeftTw, top + 240, 480);
