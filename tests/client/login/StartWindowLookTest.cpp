@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -105,6 +106,46 @@ bool mayLeaveThePanel(const QWidget* w)
     return w->objectName() == QLatin1String("cmdCloseMotd");
 }
 
+// Relative luminance and contrast ratio of two colours, as accessibility guidelines define them.
+double luminance(const QColor& c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The mean colour of the panel's art (or its back colour) under a rectangle.
+QColor artUnder(const QWidget* panel, const QRect& r)
+{
+    const auto* box = dynamic_cast<const platform::PictureBox*>(panel);
+    if (!box)
+        return panel->palette().color(QPalette::Window);
+    if (box->picture().isNull())
+        return box->backColor();
+    const QRect inside = r.intersected(box->picture().rect());
+    double red = 0, green = 0, blue = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = box->picture().pixelColor(x, y);
+            red += c.redF(), green += c.greenF(), blue += c.blueF();
+        }
+    const double n = std::max(1, inside.width() * inside.height());
+    return QColor::fromRgbF(float(red / n), float(green / n), float(blue / n));
+}
+
+// The grey the design gives the class values is the one colour allowed to read faintly on the art.
+bool designGrey(const QWidget* w)
+{
+    for (const char* name : {"lblSTR", "lblDEF", "lblSpeed", "lblMagi"})
+        if (w->objectName() == QLatin1String(name))
+            return true;
+    return false;
+}
+
 // Whether a label's text, in its own font, fits inside the label.
 bool textFits(const QLabel* label, std::string& why)
 {
@@ -139,6 +180,13 @@ std::string layoutFaults(QWidget* panel)
         std::string why;
         if (const auto* label = qobject_cast<const QLabel*>(w); label && !textFits(label, why))
             faults << why << "\n";
+        // Text drawn straight on the art must read on it (plates and wells bring their own background).
+        if (const auto* label = qobject_cast<const QLabel*>(w);
+            label && !label->text().isEmpty() && label->styleSheet().isEmpty() && !designGrey(label)) {
+            const double ratio = contrast(label->palette().color(QPalette::WindowText), artUnder(panel, w->geometry()));
+            if (ratio < 4.5)
+                faults << describe(w) << " reads faintly on its art (contrast " << ratio << ":1)\n";
+        }
         if (const auto* box = qobject_cast<const QLineEdit*>(w);
             box && QFontMetrics(box->font()).height() + 4 > box->height())
             faults << describe(w) << " is lower than its font\n";
@@ -212,10 +260,19 @@ TEST_F(StartWindowLookTest, TheLayoutCheckFindsClippedOverlappingAndOutlyingCont
     other->setGeometry(50, 5, 20, 15);
     auto* below = new QLabel(QStringLiteral("Ok"), &panel);
     below->setGeometry(0, 50, 30, 15);
+    QPalette navy = panel.palette();
+    navy.setColor(QPalette::Window, QColor(44, 52, 72)); // black text on dark navy
+    panel.setPalette(navy);
+    for (QLabel* label : {cut, other, below}) {
+        QPalette ink = label->palette();
+        ink.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(ink);
+    }
     const std::string faults = layoutFaults(&panel);
     EXPECT_NE(faults.find("\"Password (again):\" needs 102x13, has 60x15"), std::string::npos) << faults;
     EXPECT_NE(faults.find("\"Password (again):\" and \"x\" overlap"), std::string::npos) << faults;
     EXPECT_NE(faults.find("\"Ok\" reaches past the panel's edge"), std::string::npos) << faults;
+    EXPECT_NE(faults.find("\"x\" reads faintly on its art"), std::string::npos) << faults;
 }
 
 // ---- Golden images ---------------------------------------------------------------------------------------
