@@ -3,7 +3,6 @@
 #include "platform/archive/ZipExtract.h"
 #include "platform/net/DownloadControl.h"
 #include "platform/sys/Cp1252.h"
-#include "platform/sys/Numeric.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/Processes.h"
 #include "platform/sys/Shell.h"
@@ -91,10 +90,18 @@ std::vector<std::string> lines(const std::string& bytes)
     return out;
 }
 
-// Bytes as kilobytes of 1000, in the shortest decimal form (1500 gives "1.5").
+// Bytes as kilobytes of 1000 in the shortest decimal form, exact and never in exponent form (1500 gives
+// "1.5", 3000000000 gives "3000000").
 QString kilobytes(std::int64_t bytes)
 {
-    return QString::fromStdString(platform::formatNumber(double(bytes) / 1000.0));
+    QString text = QString::number(bytes / 1000);
+    if (const std::int64_t rest = bytes % 1000; rest != 0) {
+        QString fraction = QStringLiteral("%1").arg(rest, 3, 10, QLatin1Char('0'));
+        while (fraction.endsWith(QLatin1Char('0')))
+            fraction.chop(1);
+        text += QLatin1Char('.') + fraction;
+    }
+    return text;
 }
 
 } // namespace

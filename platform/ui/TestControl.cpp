@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -165,7 +166,7 @@ private:
     std::optional<std::string> reply_;
 };
 
-RemoteDialogs* g_dialogs = nullptr;
+RemoteDialogs* g_dialogs = nullptr; // set while the control is on
 
 // Splits "<name> <rest>" (rest may be empty or hold blanks).
 std::pair<std::string, std::string> nameAndRest(const std::string& argument)
@@ -254,10 +255,12 @@ bool startTestControl(TestCommandHandler programCommands)
     if (enabled == nullptr || std::string(enabled) != "1" || g_dialogs != nullptr)
         return false;
     g_programCommands = std::move(programCommands);
-    g_dialogs = new RemoteDialogs;
+    static RemoteDialogs dialogs;
+    g_dialogs = &dialogs;
     setDialogHandler(g_dialogs);
+    // The notifier and the connection (with what it holds) go with the application object.
     auto* notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
-    auto* pending = new std::string;
+    auto pending = std::make_shared<std::string>();
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [notifier, pending] {
         char chunk[4096];
         const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
