@@ -91,7 +91,7 @@ void titleArt(Surface& s, Canvas& c)
     for (const int x : {30, 102, 64})
         for (int b = 0; b < (x == 64 ? 22 : 18); b += 5)
             c.box(x + b, x == 64 ? 35 : 45, 3, 5, stone);
-    c.box(71, 90, 8, 12, rgb(250, 200, 90)); // a lit window
+    c.box(71, 72, 8, 12, rgb(250, 200, 90)); // a lit window
     for (int x = 0; x < Width; ++x) {
         const int far = 88 + int(8 * std::sin(x * 0.031) + 5 * std::sin(x * 0.083));
         c.box(x, far, 1, horizon - far, rgb(52, 74, 60));
