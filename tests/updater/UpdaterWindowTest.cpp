@@ -3,6 +3,7 @@
 #include "platform/sys/Shell.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/ProgressBar.h"
+#include "tests/support/ControlledProgram.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TempProgramFolder.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <unistd.h>
 
@@ -250,6 +252,30 @@ TEST_F(UpdaterWindowTest, WithoutVersionsTxtTheNotesStayShutAndCloseOnlyEnds)
     EXPECT_EQ(ended_, 1);
     EXPECT_TRUE(spawns_.empty());
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(UpdaterWindowTest, TheClientIsTheProcessOfItsIdWhoseNameEndsWithVelmoraInAnyCase)
+{
+    const auto startCopy = [&](const std::string& name) {
+        fs::copy_file(VELMORA_DUMMY_CLIENT, folder_.file(name));
+        auto program = std::make_unique<test::ControlledProgram>(folder_.file(name), folder_.path());
+        program->setEnvironment("VELMORA_DUMMY_HOLD", "1");
+        EXPECT_TRUE(program->start());
+        return program;
+    };
+    const auto upper = startCopy("OldVELMORA");
+    const auto other = startCopy("velmora.bak");
+    const auto upperPid = static_cast<std::int32_t>(upper->processId());
+    frmMain form;
+    EXPECT_TRUE(form.IsProcessRunning("velmora", upperPid));
+    EXPECT_FALSE(form.IsProcessRunning("velmora", static_cast<std::int32_t>(other->processId())));
+    EXPECT_FALSE(form.IsProcessRunning("velmora", static_cast<std::int32_t>(::getpid())));
+    upper->closeInput();
+    EXPECT_EQ(upper->waitForExit(), 0);
+    EXPECT_FALSE(form.IsProcessRunning("velmora", upperPid));
+    other->closeInput();
+    EXPECT_EQ(other->waitForExit(), 0);
+    EXPECT_EQ(ended_, 0);
 }
 
 TEST_F(UpdaterWindowTest, TheCloseButtonShowsItsFacesForTheState)
