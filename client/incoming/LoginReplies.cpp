@@ -65,12 +65,6 @@ frmMainMenu& menu()
     return platform::forms::get<frmMainMenu>();
 }
 
-// A name the updater writes into the program folder: one plain component, nothing that leaves the folder.
-bool isPlainFileName(std::string_view name)
-{
-    return !name.empty() && platform::safeFileName(name) == name && name.find_first_of(" ") != 0;
-}
-
 // Starts the updater and ends the client; when it cannot be started the client says so and stays.
 void startUpdater(std::string_view baseUrl, const std::vector<std::string>& archives)
 {
@@ -160,7 +154,7 @@ std::optional<std::vector<std::string>> UpdaterArguments(std::string_view baseUr
 {
     std::vector<std::string> arguments{std::string(baseUrl)};
     for (const std::string& name : archives) {
-        if (!isPlainFileName(name))
+        if (!platform::isPlainFileName(name))
             return std::nullopt;
         arguments.push_back(name);
     }
@@ -229,7 +223,7 @@ void HandleUpdaterCheckResult(const IncomingFields& f)
         auto& m = menu();
         m.CloseAllMenus();
         m.picUpdater->show();
-        if (!isPlainFileName(fileName)) {
+        if (!platform::isPlainFileName(fileName)) {
             status("The update was refused: an archive name is not a plain file name.");
             m.picUpdater->hide();
             m.EnableButtons();

@@ -146,6 +146,11 @@ std::string safeFileName(std::string_view text)
     return name;
 }
 
+bool isPlainFileName(std::string_view name)
+{
+    return !name.empty() && name.front() != ' ' && safeFileName(name) == name;
+}
+
 PendingFile::PendingFile(fs::path target) : target_(std::move(target)) {}
 
 PendingFile::~PendingFile()
