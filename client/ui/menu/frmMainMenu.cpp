@@ -12,6 +12,7 @@
 #include "client/render/frmGFX.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/menu/frmMainMenuPanels.h"
+#include "client/ui/menu/modCredits.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Ini.h"
 #include "platform/sys/Numeric.h"
@@ -395,6 +396,7 @@ void frmMainMenu::picDeleteAccount_Click()
 
 void frmMainMenu::picCredits_Click()
 {
+    BuildCreditsText();
     picCreditsMenu->show();
 }
 
