@@ -196,8 +196,6 @@ void ShutdownProgram()
 
 void HandleGameKey(int, int, int) {}
 
-void ParseChatLine(int) {}
-
 void RequestLogout(int) {}
 
 } // namespace velmora
