@@ -2,6 +2,7 @@
 
 #include "client/core/modGameLogic.h"
 #include "client/net/modClientTCP.h"
+#include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "platform/ui/ItemList.h"
 #include "platform/ui/MsgBox.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSocketNotifier>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -117,6 +119,45 @@ QString textOf(QWidget* control)
     return control->windowTitle();
 }
 
+void pressKey(QWidget* control, int key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(control, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(control, &release);
+}
+
+// A rich text box's paragraphs as runs of one colour each.
+std::string paragraphsOf(const QTextEdit& box)
+{
+    QStringList paragraphs;
+    for (QTextBlock block = box.document()->firstBlock(); block.isValid(); block = block.next()) {
+        QString paragraph;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            QString text = it.fragment().text();
+            text.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+            paragraph += QStringLiteral("{%1}%2").arg(it.fragment().charFormat().foreground().color().name(), text);
+        }
+        if (paragraph.isEmpty())
+            paragraph = QStringLiteral("{%1}").arg(block.charFormat().foreground().color().name());
+        paragraphs.push_back(paragraph);
+    }
+    return paragraphs.join(QLatin1Char('\t')).toStdString();
+}
+
+std::string chatTabState(int index)
+{
+    if (index < 0 || index >= frmMainVelmora::kChatTabs)
+        return "missing";
+    const auto& game = platform::forms::get<frmMainVelmora>();
+    const QImage& shown = game.imgMsgBar[static_cast<std::size_t>(index)]->picture();
+    if (shown == game.picMsgTab_3[static_cast<std::size_t>(index)])
+        return "tab selected";
+    if (shown == game.picMsgTab_2[static_cast<std::size_t>(index)])
+        return "tab unread";
+    return "tab normal";
+}
+
 // Boxes answered by the test instead of a person.
 class RemoteDialogs : public platform::DialogHandler {
 public:
@@ -195,6 +236,17 @@ void runControlCommand(const std::string& command, const std::string& argument)
         for (QChar ch : QString::fromStdString(rest))
             typeCharacter(control, ch);
         answer("typed");
+    } else if (command == "key") {
+        if (rest == "Return")
+            pressKey(control, Qt::Key_Return, QStringLiteral("\r"));
+        else if (rest == "Backspace")
+            pressKey(control, Qt::Key_Backspace, QStringLiteral("\b"));
+        answer("pressed");
+    } else if (command == "lines") {
+        if (auto* rich = qobject_cast<QTextEdit*>(control))
+            answer("lines " + paragraphsOf(*rich));
+        else
+            answer("lines");
     } else if (command == "settext") {
         if (auto* box = qobject_cast<QLineEdit*>(control))
             box->setText(QString::fromStdString(rest));
@@ -232,10 +284,13 @@ void runCommand(const std::string& line)
         } else {
             answer("no box");
         }
+    } else if (command == "tab") {
+        answer(chatTabState(std::atoi(argument.c_str())));
     } else if (command == "quit") {
         platform::forms::get<frmMainMenu>().picQuit_Click();
     } else if (command == "click" || command == "visible" || command == "enabled" || command == "text" ||
-               command == "type" || command == "settext" || command == "select") {
+               command == "type" || command == "settext" || command == "select" || command == "key" ||
+               command == "lines") {
         runControlCommand(command, argument);
     } else if (!command.empty()) {
         answer("unknown " + command);

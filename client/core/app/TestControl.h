@@ -15,6 +15,11 @@
 //   settext <box> <text>  sets a text box's text (may be empty); answers "control typed"
 //   select <list> <n>     sets a list or combo box to line n; answers "control selected"
 //   text <name>           answers "control text <caption or text>"
+//   key <name> <key>      presses and releases Return or Backspace on the control; answers "control pressed"
+//   lines <name>          a rich text box's paragraphs: "control lines " and the paragraphs separated by a tab, each
+//                         written as its runs "{#rrggbb}text" (a tab inside a text written as "\t"); an empty
+//                         paragraph is "{#rrggbb}" in its own colour
+//   tab <n>               the game window's chat tab n: answers "control tab normal", "tab unread" or "tab selected"
 //   visible <name>        answers "control visible 1" or "control visible 0" (the control's own flag)
 //   enabled <name>        answers "control enabled 1" or "control enabled 0"
 //   answer <reply>        answers the message box that is open: Ok, Cancel, Yes or No, or for an input box
