@@ -2,6 +2,7 @@
 // unread, which log gets it, the colours, broadcasts in two colours, masking, and the line cap.
 #include "tests/client/chat/ChatFixture.h"
 
+#include <algorithm>
 #include <set>
 
 namespace velmora::test {
@@ -189,6 +190,20 @@ TEST_F(ChatOutputTest, ALineBreakInsideAChatLineShowsTwoLinesButLogsOne)
     AddChatLine("first\r\nsecond", 15, 4, 0);
     EXPECT_EQ(tab(4), (std::vector<BoxLine>{{"first", QColor(255, 255, 255)}, {"second", QColor(255, 255, 255)}}));
     EXPECT_EQ(logFile("PM.txt"), "[12/11/2026] 3:06:46 PM> first  second\r\n");
+}
+
+TEST_F(ChatOutputTest, AHostileCharacterNameKeepsTheLogUnderLogs)
+{
+    AssignPlayerName(1, "../../Mira");
+    AddChatLine("whisper", 15, 4, 0);
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.path().parent_path())) {
+        if (entry.is_regular_file() && entry.path().filename() == "PM.txt")
+            files.push_back(std::filesystem::relative(entry.path(), folder_.path()).generic_string());
+    }
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].rfind("logs/", 0), 0u) << files[0];
+    EXPECT_EQ(std::count(files[0].begin(), files[0].end(), '/'), 2) << files[0];
 }
 
 TEST_F(ChatOutputTest, EachTabKeepsItsLastThousandLines)
