@@ -1,9 +1,12 @@
 // The art generator: paints every picture the client loads and writes it where a program folder keeps it.
 //
 //   velmora_artgen <program folder>
+//   velmora_artgen --tutorial-pages <folder>
 //
-// Writes data/velmoradata.0 .. .8 (the graphics packs) and art/*.bmp (named pictures and window
-// backgrounds). Files whose content did not change are left alone.
+// The first form writes data/velmoradata.0 .. .8 (the graphics packs) and art/*.bmp (named pictures, window
+// backgrounds and the pictures of the hidden picture store). The second writes the tutorial control's pages,
+// page0.bmp .. page3.bmp, which the build compiles into the tutorial library. Files whose content did not
+// change are left alone.
 #include "assets/common/OutputFile.h"
 #include "assets/generator/Pictures.h"
 #include "assets/generator/Sheets.h"
@@ -14,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace fs = std::filesystem;
 using namespace velmora;
@@ -51,12 +55,19 @@ bool write(const fs::path& folder, const std::string& relative, const std::strin
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: velmora_artgen <program folder>\n");
+    const bool tutorialPages = argc == 3 && std::string_view(argv[1]) == "--tutorial-pages";
+    if (argc != 2 && !tutorialPages) {
+        std::fprintf(stderr, "usage: velmora_artgen <program folder>\n"
+                             "       velmora_artgen --tutorial-pages <folder>\n");
         return 2;
     }
-    const fs::path folder = argv[1];
+    const fs::path folder = argv[argc - 1];
     bool ok = true;
+    if (tutorialPages) {
+        for (const auto& page : art::paintTutorialPages())
+            ok &= write(folder, page.name + ".bmp", page.picture.toBitmap());
+        return ok ? 0 : 1;
+    }
 
     const struct {
         int pack;
@@ -78,6 +89,10 @@ int main(int argc, char** argv)
 
     for (const auto& picture : art::paintResourcePictures())
         ok &= write(folder, ResourcePictureFile(picture.name), picture.picture.toBitmap());
+    const auto timeCycle = art::paintTimeCycle();
+    for (std::size_t phase = 0; phase < timeCycle.size(); ++phase)
+        ok &= write(folder, ControlArrayPictureFile("frmGFX", "picTimeCycleSrc", int(phase)),
+                    timeCycle[phase].toBitmap());
     for (const auto& picture : art::paintStartWindow())
         ok &= write(folder, WindowPictureFile("frmMainMenu", picture.name), picture.picture.toBitmap());
     return ok ? 0 : 1;
