@@ -5,6 +5,7 @@
 #include "client/records/modOptions.h"
 #include "client/records/modTypes.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/modDiceRolls.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
@@ -125,6 +126,7 @@ bool Main()
     resetSessionState();
     ResetTickTimers();
     BankExpansionSlots = {60, 120, 240};
+    ResetDiceRolls();
     for (std::int32_t n = 1; n <= HighIndex; ++n)
         ClearPlayerRecord(n);
     ClearTileOpenStates();
@@ -195,8 +197,6 @@ void ShutdownProgram()
 }
 
 void HandleGameKey(int, int, int) {}
-
-void ParseChatLine(int) {}
 
 void RequestLogout(int) {}
 

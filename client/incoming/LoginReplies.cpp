@@ -13,6 +13,7 @@
 #include "client/records/modFileUtils.h"
 #include "client/records/modINI.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/modDiceRolls.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "client/ui/menu/frmMainMenuPanels.h"
 #include "platform/sys/Clock.h"
@@ -374,6 +375,7 @@ void HandleLoginAccepted(const IncomingFields& f)
         LoadCachedGameData();
     ResetPetTypes();
     ClearGuildRecord();
+    ResetDiceRolls();
     WaitingMailCount = 0;
 
     DataSyncStage = loadCaches == 1 ? 0 : 3;

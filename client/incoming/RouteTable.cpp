@@ -1,5 +1,6 @@
 #include "client/incoming/RouteTable.h"
 
+#include "client/incoming/ChatMessages.h"
 #include "client/incoming/LoginReplies.h"
 #include "client/incoming/MapTransfer.h"
 #include "client/records/modOptions.h"
@@ -81,15 +82,15 @@ constexpr Route kRoutes[] = {
     {"s", Stage::First, HandleMapNpcs},                 // the 15 map NPC slots
     {"3y", Stage::First, HandleMapWeather},             // weather group of the current map
     {"t", Stage::First, HandleMapDone},                 // make the staged map current
-    {"v", Stage::First, nullptr},                       // chat line with a colour number
-    {"u", Stage::First, nullptr},                       // chat line with a colour number
-    {"w", Stage::First, nullptr},                       // chat line with a colour number
-    {"x", Stage::First, nullptr},                       // chat line with a colour number
-    {"y", Stage::First, nullptr},                       // chat line with a colour number
-    {"7w", Stage::First, nullptr},                      // chat line with an explicit colour
-    {"7t", Stage::First, nullptr},                      // chat line with an explicit colour
-    {"5x", Stage::First, nullptr},                      // private message
-    {"z", Stage::First, nullptr},                       // broadcast
+    {"v", Stage::First, HandleChatLine},                // chat line with a colour number
+    {"u", Stage::First, HandleChatLine},                // chat line with a colour number
+    {"w", Stage::First, HandleChatLine},                // chat line with a colour number
+    {"x", Stage::First, HandleChatLine},                // chat line with a colour number
+    {"y", Stage::First, HandleChatLine},                // chat line with a colour number
+    {"7w", Stage::First, HandleColouredChatLine},       // chat line with an explicit colour
+    {"7t", Stage::First, HandleColouredChatLine},       // chat line with an explicit colour
+    {"5x", Stage::First, HandlePrivateMessage},         // private message
+    {"z", Stage::First, HandleBroadcast},               // broadcast
     {"0a", Stage::First, nullptr},                      // one map item slot
     {"0b", Stage::First, nullptr},                      // item category chooser (index window)
     {"0c", Stage::First, nullptr},                      // item summary
@@ -143,7 +144,7 @@ constexpr Route kRoutes[] = {
     {"1u", Stage::First, nullptr},                      // a drop or pick-up may be sent again
     {"1v", Stage::First, nullptr},                      // poisoned flag of a player
     {"1w", Stage::First, nullptr},                      // server shutdown countdown
-    {"1x", Stage::First, nullptr},                      // notice for the chat box and the play field
+    {"1x", Stage::First, HandleNotice},                 // notice for the chat box and the play field
     {"1y", Stage::First, nullptr},                      // trade request from another player
     {"1z", Stage::First, nullptr},                      // trade accepted: open the trade window
     {"2a", Stage::First, nullptr},                      // own trade acceptance taken: open the trade window
@@ -207,7 +208,7 @@ constexpr Route kRoutes[] = {
     {"4e", Stage::Second, nullptr},                     // chat-bubble mark of a player
     {"4c", Stage::Second, nullptr},                     // one chat room member slot
     {"4g", Stage::Second, nullptr},                     // chat room password wanted
-    {"4f", Stage::Second, nullptr},                     // answer to the player's ping
+    {"4f", Stage::Second, HandlePingReply},             // answer to the player's ping
     {"4m", Stage::Second, nullptr},                     // open the market window
     {"4p", Stage::Second, nullptr},                     // rebuild the market grid
     {"4k", Stage::Second, nullptr},                     // store one market listing
@@ -235,8 +236,8 @@ constexpr Route kRoutes[] = {
     {"5n", Stage::Second, nullptr},                     // pet shelter list
     {"5p", Stage::Second, nullptr},                     // accepted without effect (one int16 field)
     {"5q", Stage::Second, HandleNextDataSyncStage},     // next record synchronisation stage
-    {"5r", Stage::Second, nullptr},                     // an NPC speaks while attacking
-    {"5t", Stage::Second, nullptr},                     // a shopkeeper greets or says goodbye
+    {"5r", Stage::Second, HandleNpcAttackSpeech},       // an NPC speaks while attacking
+    {"5t", Stage::Second, HandleShopSpeech},            // a shopkeeper greets or says goodbye
     {"5s", Stage::Second, nullptr},                     // stop the log-out countdown
     {"5u", Stage::Second, nullptr},                     // the bombs on the current map
     {"5v", Stage::Second, nullptr},                     // one NPC conversation message (text)

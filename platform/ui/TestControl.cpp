@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSocketNotifier>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -126,6 +127,32 @@ QString textOf(QWidget* control)
     return control->windowTitle();
 }
 
+void pressKey(QWidget* control, int key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(control, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(control, &release);
+}
+
+// A rich text box's paragraphs as runs of one colour each.
+std::string paragraphsOf(const QTextEdit& box)
+{
+    QStringList paragraphs;
+    for (QTextBlock block = box.document()->firstBlock(); block.isValid(); block = block.next()) {
+        QString paragraph;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            QString text = it.fragment().text();
+            text.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+            paragraph += QStringLiteral("{%1}%2").arg(it.fragment().charFormat().foreground().color().name(), text);
+        }
+        if (paragraph.isEmpty())
+            paragraph = QStringLiteral("{%1}").arg(block.charFormat().foreground().color().name());
+        paragraphs.push_back(paragraph);
+    }
+    return paragraphs.join(QLatin1Char('\t')).toStdString();
+}
+
 // Boxes answered by the test instead of a person.
 class RemoteDialogs : public DialogHandler {
 public:
@@ -213,6 +240,17 @@ void runControlCommand(const std::string& command, const std::string& argument)
     } else if (command == "close") {
         control->window()->close();
         answer("closed");
+    } else if (command == "key") {
+        if (rest == "Return")
+            pressKey(control, Qt::Key_Return, QStringLiteral("\r"));
+        else if (rest == "Backspace")
+            pressKey(control, Qt::Key_Backspace, QStringLiteral("\b"));
+        answer("pressed");
+    } else if (command == "lines") {
+        if (auto* rich = qobject_cast<QTextEdit*>(control))
+            answer("lines " + paragraphsOf(*rich));
+        else
+            answer("lines");
     }
 }
 
@@ -235,7 +273,8 @@ void runCommand(const std::string& line)
             answer("no box");
         }
     } else if (command == "click" || command == "visible" || command == "enabled" || command == "text" ||
-               command == "type" || command == "settext" || command == "select" || command == "close") {
+               command == "type" || command == "settext" || command == "select" || command == "close" ||
+               command == "key" || command == "lines") {
         runControlCommand(command, argument);
     } else if (!command.empty()) {
         answer("unknown " + command);

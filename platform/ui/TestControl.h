@@ -18,6 +18,10 @@
 //   visible <name>        answers "control visible 1" or "control visible 0" (the control's own flag)
 //   enabled <name>        answers "control enabled 1" or "control enabled 0"
 //   close <window>        the window's close box; answers "control closed"
+//   key <name> <key>      presses and releases Return or Backspace on the control; answers "control pressed"
+//   lines <name>          a rich text box's paragraphs: "control lines " and the paragraphs separated by a tab,
+//                         each written as its runs "{#rrggbb}text" (a tab inside a text written as "\t"); an
+//                         empty paragraph is "{#rrggbb}" in its own colour
 //   answer <reply>        answers the message box that is open: Ok, Cancel, Yes or No, or for an input box
 //                         the text to enter; answers "control answered"
 //

@@ -2,10 +2,12 @@
 
 #include "client/core/modGameLogic.h"
 #include "client/net/modClientTCP.h"
+#include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "platform/ui/TestControl.h"
 
 #include <QByteArray>
+#include <cstdlib>
 #include <string>
 
 namespace velmora {
@@ -15,6 +17,19 @@ namespace {
 void answer(const std::string& text)
 {
     platform::answerTestCommand(text);
+}
+
+std::string chatTabState(int index)
+{
+    if (index < 0 || index >= frmMainVelmora::kChatTabs)
+        return "missing";
+    const auto& game = platform::forms::get<frmMainVelmora>();
+    const QImage& shown = game.imgMsgBar[static_cast<std::size_t>(index)]->picture();
+    if (shown == game.picMsgTab_3[static_cast<std::size_t>(index)])
+        return "tab selected";
+    if (shown == game.picMsgTab_2[static_cast<std::size_t>(index)])
+        return "tab unread";
+    return "tab normal";
 }
 
 // The game's own commands; false for any other, which the common remote control then runs.
@@ -27,6 +42,8 @@ bool runCommand(const std::string& command, const std::string& argument)
         answer("sent");
     } else if (command == "state") {
         answer("state " + std::to_string(GameConnection().Socket().State()));
+    } else if (command == "tab") {
+        answer(chatTabState(std::atoi(argument.c_str())));
     } else if (command == "quit") {
         platform::forms::get<frmMainMenu>().picQuit_Click();
     } else {

@@ -5,6 +5,7 @@
 //   connect               OpenServerConnection(); answers "control connect 1" or "control connect 0"
 //   send <hex bytes>      TransmitMessage(bytes); answers "control sent"
 //   state                 answers "control state <socket state>"
+//   tab <n>               the game window's chat tab n: answers "control tab normal", "tab unread" or "tab selected"
 //   quit                  the start window's quit button: ends the program
 namespace velmora {
 

@@ -13,6 +13,7 @@
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/menu/frmMainMenuLayout.h"
 #include "client/ui/menu/frmMainMenuPanels.h"
+#include "client/ui/menu/modCredits.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Ini.h"
 #include "platform/sys/Numeric.h"
@@ -410,6 +411,7 @@ void frmMainMenu::picDeleteAccount_Click()
 
 void frmMainMenu::picCredits_Click()
 {
+    BuildCreditsText();
     picCreditsMenu->show();
 }
 
