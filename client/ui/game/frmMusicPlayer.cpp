@@ -9,6 +9,7 @@
 #include "platform/sys/Cp1252.h"
 #include "platform/ui/Twips.h"
 
+#include <QFont>
 #include <QLabel>
 
 namespace velmora {
@@ -33,6 +34,8 @@ frmMusicPlayer::frmMusicPlayer()
     setObjectName(QStringLiteral("frmMusicPlayer"));
     setCaption(QStringLiteral("Velmora Music Player"));
     setDesignHeightTw(kFullHeightTw);
+    // The small dialog font the design's label widths were made for.
+    setFont(QFont(QStringLiteral("Arial"), 8));
 
     chkCustom = new platform::CheckBox(QStringLiteral("Choose Song"), this);
     chkCustom->setObjectName(QStringLiteral("chkCustom"));
