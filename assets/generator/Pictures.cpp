@@ -278,6 +278,43 @@ std::vector<NamedPicture> paintResourcePictures()
     return out;
 }
 
+std::vector<Surface> paintTimeCycle()
+{
+    // Phase 0 is midnight, 4 noon; the sun or moon rides an arc across the sky above the horizon.
+    const Rgb skies[8][2] = {
+        {rgb(8, 10, 40), rgb(20, 24, 70)},       {rgb(20, 20, 70), rgb(90, 60, 110)},
+        {rgb(90, 120, 200), rgb(250, 170, 110)}, {rgb(80, 150, 230), rgb(170, 210, 250)},
+        {rgb(60, 140, 240), rgb(150, 200, 255)}, {rgb(80, 150, 230), rgb(190, 210, 240)},
+        {rgb(70, 70, 150), rgb(250, 140, 70)},   {rgb(25, 25, 80), rgb(110, 70, 120)},
+    };
+    std::vector<Surface> out;
+    for (int phase = 0; phase < 8; ++phase) {
+        out.push_back(picture(29, 29, [&](Canvas& c) {
+            for (int y = 0; y < 21; ++y)
+                c.box(0, y, 29, 1, mix(skies[phase][0], skies[phase][1], y * 100 / 20));
+            const bool day = phase >= 2 && phase <= 6;
+            // Position on the arc: rising at the left, highest at noon (sun) or midnight (moon).
+            const double angle =
+                day ? 3.14159265 * (phase - 2 + 0.5) / 5.0 : 3.14159265 * ((phase + 1) % 8 + 0.5) / 3.0;
+            const int cx = 14 - int(std::lround(10 * std::cos(angle)));
+            const int cy = 18 - int(std::lround(12 * std::sin(angle)));
+            if (day) {
+                c.disc(cx, cy, 4, rgb(255, 220, 60));
+                c.ring(cx, cy, 5, rgb(255, 170, 40));
+            } else {
+                for (int star = 0; star < 5; ++star)
+                    c.dot(3 + 5 * star, 2 + noise(star, phase) % 8, rgb(250, 250, 220));
+                // A crescent: the full moon with a disc of the sky behind it taken out.
+                c.disc(cx, cy, 4, rgb(235, 235, 215));
+                c.disc(cx + 2, cy - 1, 3, mix(skies[phase][0], skies[phase][1], (cy - 1) * 100 / 20));
+            }
+            c.texture(0, 21, 29, 8, rgb(50, 110, 45), 60 + phase, 14);
+            c.frame(0, 0, 29, 29, rgb(60, 45, 25));
+        }));
+    }
+    return out;
+}
+
 namespace {
 
 // Twips to pixels (15 twips a pixel).

@@ -15,6 +15,9 @@ struct NamedPicture {
 // Every named picture at the size the drawing code copies from.
 std::vector<NamedPicture> paintResourcePictures();
 
+// The eight time-of-day pictures of the game window (29 x 29), from midnight round the day.
+std::vector<Surface> paintTimeCycle();
+
 // The start window (400 x 360) and its panels, named by control ("" for the window itself).
 std::vector<NamedPicture> paintStartWindow();
 

@@ -3,9 +3,10 @@
 //   velmora_artgen <program folder>
 //   velmora_artgen --tutorial-pages <folder>
 //
-// The first form writes data/velmoradata.0 .. .8 (the graphics packs) and art/*.bmp (named pictures and
-// window backgrounds). The second writes the tutorial control's pages, page0.bmp .. page3.bmp, which the
-// build compiles into the tutorial library. Files whose content did not change are left alone.
+// The first form writes data/velmoradata.0 .. .8 (the graphics packs) and art/*.bmp (named pictures, window
+// backgrounds and the pictures of the hidden picture store). The second writes the tutorial control's pages,
+// page0.bmp .. page3.bmp, which the build compiles into the tutorial library. Files whose content did not
+// change are left alone.
 #include "assets/common/OutputFile.h"
 #include "assets/generator/Pictures.h"
 #include "assets/generator/Sheets.h"
@@ -88,6 +89,10 @@ int main(int argc, char** argv)
 
     for (const auto& picture : art::paintResourcePictures())
         ok &= write(folder, ResourcePictureFile(picture.name), picture.picture.toBitmap());
+    const auto timeCycle = art::paintTimeCycle();
+    for (std::size_t phase = 0; phase < timeCycle.size(); ++phase)
+        ok &= write(folder, ControlArrayPictureFile("frmGFX", "picTimeCycleSrc", int(phase)),
+                    timeCycle[phase].toBitmap());
     for (const auto& picture : art::paintStartWindow())
         ok &= write(folder, WindowPictureFile("frmMainMenu", picture.name), picture.picture.toBitmap());
     return ok ? 0 : 1;

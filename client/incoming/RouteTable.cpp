@@ -6,6 +6,7 @@
 #include "client/incoming/MapEffects.h"
 #include "client/incoming/MapNpcSpawns.h"
 #include "client/incoming/MapSettings.h"
+#include "client/incoming/MapTransfer.h"
 #include "client/incoming/PlayerStates.h"
 #include "client/records/modOptions.h"
 #include "platform/sys/Cp1252.h"
@@ -80,12 +81,12 @@ constexpr Route kRoutes[] = {
     {"3j", Stage::First, nullptr},                      // new position of the own player
     {"n", Stage::First, nullptr},                       // a player attacks
     {"o", Stage::First, nullptr},                       // a map NPC attacks
-    {"p", Stage::First, nullptr},                       // map announcement; the client answers "needmap"
-    {"q", Stage::First, nullptr},                       // the whole map (staged and cached)
-    {"r", Stage::First, nullptr},                       // the 60 map item slots (staged)
-    {"s", Stage::First, nullptr},                       // the 15 map NPC slots
-    {"3y", Stage::First, nullptr},                      // weather group of the current map
-    {"t", Stage::First, nullptr},                       // make the staged map current
+    {"p", Stage::First, HandleMapAnnouncement},         // map announcement; the client answers "needmap"
+    {"q", Stage::First, HandleWholeMap},                // the whole map (staged and cached)
+    {"r", Stage::First, HandleMapItems},                // the 60 map item slots (staged)
+    {"s", Stage::First, HandleMapNpcs},                 // the 15 map NPC slots
+    {"3y", Stage::First, HandleMapWeather},             // weather group of the current map
+    {"t", Stage::First, HandleMapDone},                 // make the staged map current
     {"v", Stage::First, nullptr},                       // chat line with a colour number
     {"u", Stage::First, nullptr},                       // chat line with a colour number
     {"w", Stage::First, nullptr},                       // chat line with a colour number
@@ -122,9 +123,9 @@ constexpr Route kRoutes[] = {
     {"0v", Stage::First, nullptr},                      // own spell slots
     {"0w", Stage::First, nullptr},                      // own spell slots; shows the spell panel
     {"0x", Stage::First, nullptr},                      // one own spell slot
-    {"0y", Stage::First, nullptr},                      // state of the weather group
-    {"0z", Stage::First, nullptr},                      // night flag
-    {"6n", Stage::First, nullptr},                      // time-of-day picture
+    {"0y", Stage::First, HandleWeatherState},           // state of the weather group
+    {"0z", Stage::First, HandleNightFlag},              // night flag
+    {"6n", Stage::First, HandleTimeOfDay},              // time-of-day picture
     {"1a", Stage::First, nullptr},                      // tile information line
     {"1b", Stage::First, nullptr},                      // tile text (a door password)
     {"1c", Stage::First, nullptr},                      // offer to create a guild

@@ -20,23 +20,6 @@ bool pathExists(const fs::path& p)
     return ::lstat(p.c_str(), &st) == 0;
 }
 
-// The entry of `folder` whose name equals `name` without regard to ASCII case (the smallest such name
-// when several do), or nothing.
-std::optional<std::string> findIgnoringCase(const fs::path& folder, const std::string& name)
-{
-    std::error_code ec;
-    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
-    if (ec)
-        return std::nullopt;
-    std::optional<std::string> found;
-    for (const auto& entry : it) {
-        std::string candidate = entry.path().filename().native();
-        if (equalsIgnoreAsciiCase(candidate, name) && (!found || candidate < *found))
-            found = std::move(candidate);
-    }
-    return found;
-}
-
 // Appends the components of `relative` (separators "/" or "\") to `base`, matching existing names
 // without regard to case until the first component that does not exist.
 fs::path appendResolved(fs::path base, std::string_view relative)
@@ -51,14 +34,14 @@ fs::path appendResolved(fs::path base, std::string_view relative)
         pos = end + 1;
         if (component.empty() || component == ".")
             continue;
-        fs::path candidate = base / component;
-        if (resolving && component != ".." && !pathExists(candidate)) {
-            if (auto match = findIgnoringCase(base, component))
-                candidate = base / *match;
-            else
-                resolving = false;
+        if (resolving && component != "..") {
+            if (auto match = findNameIgnoringCase(base, component)) {
+                base /= *match;
+                continue;
+            }
+            resolving = false;
         }
-        base = std::move(candidate);
+        base /= component;
     }
     return base;
 }
@@ -83,6 +66,23 @@ fs::path executableFolder()
 }
 
 } // namespace
+
+std::optional<std::string> findNameIgnoringCase(const fs::path& folder, const std::string& name)
+{
+    if (pathExists((folder.empty() ? fs::path(".") : folder) / name))
+        return name;
+    std::error_code ec;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
+    if (ec)
+        return std::nullopt;
+    std::optional<std::string> found;
+    for (const auto& entry : it) {
+        std::string candidate = entry.path().filename().native();
+        if (equalsIgnoreAsciiCase(candidate, name) && (!found || candidate < *found))
+            found = std::move(candidate);
+    }
+    return found;
+}
 
 fs::path programFolder()
 {
@@ -236,20 +236,24 @@ std::optional<std::string> readFile(const fs::path& path)
     struct stat st;
     std::optional<std::string> content;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        content.emplace();
-        content->reserve(static_cast<std::size_t>(st.st_size));
-        char buffer[65536];
+        // Read straight into the result (no buffer on the stack: handlers read files at any nesting depth),
+        // growing it when the file is longer than it said (files under /proc say 0).
+        std::string data(static_cast<std::size_t>(st.st_size) + 1, '\0');
+        std::size_t used = 0;
         for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (used == data.size())
+                data.resize(data.size() * 2);
+            const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n < 0) {
-                content.reset(); // a read error is not an empty file
+            if (n < 0)
+                break; // a read error is not an empty file
+            if (n == 0) {
+                data.resize(used);
+                content = std::move(data);
                 break;
             }
-            if (n == 0)
-                break;
-            content->append(buffer, static_cast<std::size_t>(n));
+            used += static_cast<std::size_t>(n);
         }
     }
     ::close(fd);

@@ -22,6 +22,11 @@ std::filesystem::path programPath(std::string_view relative);
 // matched without regard to case.
 std::filesystem::path resolvePath(std::string_view path);
 
+// The name under which `name` exists in `folder`: `name` itself when an entry of that exact name exists
+// (of any kind, a symbolic link included), otherwise the smallest entry name equal to it without regard to
+// ASCII case; nothing when none matches or the folder cannot be read.
+std::optional<std::string> findNameIgnoringCase(const std::filesystem::path& folder, const std::string& name);
+
 // True only when `relative` names a regular file below the program folder (a folder is not a file).
 bool programFileExists(std::string_view relative);
 
