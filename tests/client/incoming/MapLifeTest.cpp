@@ -652,5 +652,30 @@ TEST_F(MapLife, AMusicAreaOfTheCurrentMapChangesTheTrack)
     EXPECT_EQ(MusicAreas[2].MusicNum, 3);
 }
 
+TEST_F(MapLife, AMapLoadBringsItsMusic)
+{
+    folder_.write("sfx/music/music1.mp3", "ID3");
+    MusicAreas[2] = MusicAreaRecord{"Harbour", 1, 1};
+    MusicAreas[3] = MusicAreaRecord{"Quay", 1, 0};
+    MusicAreas[4] = MusicAreaRecord{"Silence", 0, 0};
+
+    IncomingMap.Music = 2;
+    send("t");
+    EXPECT_EQ(audio_.track, "music1.mp3");
+    EXPECT_TRUE(MusicPlayerWindow().tmrLoop->Enabled());
+
+    // Another map of the same track: it plays on without a restart.
+    audio_.calls.clear();
+    IncomingMap.Music = 3;
+    send("t");
+    EXPECT_TRUE(audio_.calls.empty());
+
+    // A map without music: the track fades out.
+    IncomingMap.Music = 4;
+    send("t");
+    EXPECT_TRUE(MusicPlayerWindow().tmrMusicFade->Enabled());
+    IncomingMap = MapRecord{};
+}
+
 } // namespace
 } // namespace velmora
