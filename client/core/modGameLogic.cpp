@@ -151,8 +151,10 @@ void AppendMenuStatus(std::string_view text, int colour)
     auto& menu = platform::forms::get<frmMainMenu>();
     menu.txtStatusMessage->appendLine(platform::toUnicode(text), colour);
     if (menu.isVisible()) {
+        // The window takes the input focus; a box inside it that had the focus keeps it, so typing goes on.
         menu.activateWindow();
-        menu.setFocus();
+        if (!menu.focusWidget())
+            menu.setFocus();
     }
     platform::DoEvents();
 }
