@@ -8,8 +8,8 @@
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/UiFonts.h"
 
-#include <QFont>
 #include <QLabel>
 
 namespace velmora {
@@ -21,6 +21,7 @@ constexpr int kClientHeightTw = 5370;
 // What the design's outer height counts beyond the client area: the title bar and the frame.
 constexpr int kFrameHeightTw = frmMusicPlayer::kFullHeightTw - kClientHeightTw;
 constexpr int kLabelHeightTw = 255;
+constexpr int kStatusRowHeightTw = 240; // the rows stand 240 twips apart
 
 QString yesNo(bool value)
 {
@@ -35,7 +36,7 @@ frmMusicPlayer::frmMusicPlayer()
     setCaption(QStringLiteral("Velmora Music Player"));
     setDesignHeightTw(kFullHeightTw);
     // The small dialog font the design's label widths were made for.
-    setFont(QFont(QStringLiteral("Arial"), 8));
+    setFont(platform::designFont("Arial", 11));
 
     chkCustom = new platform::CheckBox(QStringLiteral("Choose Song"), this);
     chkCustom->setObjectName(QStringLiteral("chkCustom"));
@@ -59,19 +60,19 @@ frmMusicPlayer::frmMusicPlayer()
     cmdStopMusic->setEnabled(false);
     cmdStopMusic->onClick = [this] { cmdStopMusic_Click(); };
 
-    Label5 = label("Label5", "Song Playing:", 120, 3720, 1095);
+    Label5 = label("Label5", "Song Playing:", 120, 3720, 1095, kLabelHeightTw);
 
     txtCurSong = new platform::TextBox(this);
     txtCurSong->setObjectName(QStringLiteral("txtCurSong"));
     platform::placeTw(txtCurSong, 120, 3960, 3255, 390);
     txtCurSong->setReadOnly(true);
 
-    Label1 = label("Label1", "fade timer:", 480, 4560, 1200);
-    lblFadeTimer = label("lblFadeTimer", "False", 1680, 4560, 1455);
-    Label2 = label("Label2", "music playing:", 480, 4800, 1200);
-    lblMusicPlaying = label("lblMusicPlaying", "False", 1680, 4800, 1455);
-    Label3 = label("Label3", "play index:", 480, 5040, 1200);
-    lblPlayindex = label("lblPlayindex", "0", 1680, 5040, 1455);
+    Label1 = label("Label1", "fade timer:", 480, 4560, 1200, kStatusRowHeightTw);
+    lblFadeTimer = label("lblFadeTimer", "False", 1680, 4560, 1455, kStatusRowHeightTw);
+    Label2 = label("Label2", "music playing:", 480, 4800, 1200, kStatusRowHeightTw);
+    lblMusicPlaying = label("lblMusicPlaying", "False", 1680, 4800, 1455, kStatusRowHeightTw);
+    Label3 = label("Label3", "play index:", 480, 5040, 1200, kStatusRowHeightTw);
+    lblPlayindex = label("lblPlayindex", "0", 1680, 5040, 1455, kStatusRowHeightTw);
 
     tmrLoop = new platform::Timer(this, 1, false);
     tmrLoop->setObjectName(QStringLiteral("tmrLoop"));
@@ -81,11 +82,11 @@ frmMusicPlayer::frmMusicPlayer()
     tmrMusicFade->onTick = [this] { tmrMusicFade_Timer(); };
 }
 
-QLabel* frmMusicPlayer::label(const char* name, const char* caption, int leftTw, int topTw, int widthTw)
+QLabel* frmMusicPlayer::label(const char* name, const char* caption, int leftTw, int topTw, int widthTw, int heightTw)
 {
     auto* control = new QLabel(QString::fromLatin1(caption), this);
     control->setObjectName(QString::fromLatin1(name));
-    platform::placeTw(control, leftTw, topTw, widthTw, kLabelHeightTw);
+    platform::placeTw(control, leftTw, topTw, widthTw, heightTw);
     return control;
 }
 

@@ -3,6 +3,7 @@
 #include "client/records/PlayerRecords.h"
 #include "platform/ui/Twips.h"
 #include "tests/client/sound/SoundFixture.h"
+#include "tests/support/BuiltProgram.h"
 
 #include <QLabel>
 #include <QTest>
@@ -30,9 +31,9 @@ TEST_F(MusicPlayerWindow, ControlsStandWhereTheDesignPutsThem)
         {w.cmdStopMusic, "Stop Music", {1800, 3240, 1095, 375}, false},
         {w.Label5, "Song Playing:", {120, 3720, 1095, 255}, true},
         {w.txtCurSong, "", {120, 3960, 3255, 390}, true},
-        {w.Label1, "fade timer:", {480, 4560, 1200, 255}, true},
-        {w.Label2, "music playing:", {480, 4800, 1200, 255}, true},
-        {w.Label3, "play index:", {480, 5040, 1200, 255}, true},
+        {w.Label1, "fade timer:", {480, 4560, 1200, 240}, true},
+        {w.Label2, "music playing:", {480, 4800, 1200, 240}, true},
+        {w.Label3, "play index:", {480, 5040, 1200, 240}, true},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.control->objectName().toStdString());
@@ -56,6 +57,35 @@ TEST_F(MusicPlayerWindow, ControlsStandWhereTheDesignPutsThem)
     ASSERT_EQ(w.lstMusic->ListCount(), 9);
     EXPECT_EQ(w.lstMusic->List(8).toStdString(), MusicTitles[8]);
     EXPECT_EQ(w.lstMusic->ListIndex(), 0);
+}
+
+TEST_F(MusicPlayerWindow, EveryCaptionFitsItsBoxInTheShippedFontAndNothingOverlaps)
+{
+    std::filesystem::copy(builtProgramFolder() / "fonts", folder_.file("fonts"),
+                          std::filesystem::copy_options::recursive);
+    auto& w = window();
+    ASSERT_EQ(w.font().family(), QStringLiteral("Liberation Sans"));
+    w.lblFadeTimer->setText(QStringLiteral("False"));
+    w.lblPlayindex->setText(QStringLiteral("255"));
+    const QList<QWidget*> controls = w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_TRUE(w.rect().contains(control->geometry()));
+        const QFontMetrics metrics(control->font());
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width());
+            EXPECT_LE(metrics.height(), label->contentsRect().height());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            // The caption with a margin on either side (the check box's own box comes first).
+            const int box = button == w.chkCustom ? 20 : 0;
+            EXPECT_LE(box + metrics.horizontalAdvance(button->text()) + 8, button->width());
+        }
+        // The design lets the caption above the title box reach one pixel into it.
+        for (QWidget* other : controls)
+            if (other != control && !(control == w.Label5 && other == w.txtCurSong) &&
+                !(control == w.txtCurSong && other == w.Label5))
+                EXPECT_FALSE(control->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+    }
 }
 
 TEST_F(MusicPlayerWindow, StatusRowsShowOnlyForAccessZero)
