@@ -1,6 +1,7 @@
 #include "client/ui/menu/frmMainMenu.h"
 
 #include "client/core/modGameLogic.h"
+#include "client/core/modMusic.h"
 #include "client/net/modClientTCP.h"
 #include "client/net/modStockPhrases.h"
 #include "client/records/modFileUtils.h"
@@ -305,6 +306,7 @@ void frmMainMenu::Form_Load()
     RegisterPictureStore(); // the sheet goes to frmGFX.picSprites, which the sprite previews copy from
     LoadGraphicsPack(6);    // the character sprites the character panels draw
     platform::DoEvents();
+    LoadMusicTitles();
     InitPhraseTable();
 
     platform::moveTw(picLoginMenu, layout::Panel.left, layout::Panel.top);

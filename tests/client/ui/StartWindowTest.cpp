@@ -1,5 +1,7 @@
 // The start window: its place at start, the panel switching, the lock while a request runs, the drag strip
 // and the saved-password box.
+#include "assets/sound/MusicTitles.h"
+#include "client/core/modMusic.h"
 #include "client/net/modClientTCP.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "platform/sys/Ini.h"
@@ -55,6 +57,14 @@ TEST_F(StartWindowTest, StartsWithNoPanelAndTheAccountPanelsStackedAtTheLogInPla
     }
     EXPECT_EQ(m.picMotd->pos(), QPoint(platform::tw(185), platform::tw(1200))); // 185 twips is no whole pixel
     EXPECT_EQ(platform::geometryTw(m.picPleaseWait).topLeft(), QPoint(2820, 2205));
+}
+
+TEST_F(StartWindowTest, LoadingFillsTheMusicTitles)
+{
+    MusicTitles.fill("");
+    menu();
+    for (std::size_t i = 0; i < MusicTitles.size(); ++i)
+        EXPECT_EQ(MusicTitles[i], assets::BuiltInMusicTitles[i]);
 }
 
 // Each case opens some panels, clicks one control and names the panels shown afterwards.
