@@ -12,6 +12,7 @@
 #include "client/records/modOptions.h"
 #include "client/records/modTypes.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/frmMusicPlayer.h"
 #include "client/ui/game/modChatOutput.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
@@ -332,7 +333,7 @@ Result socialCommand(const CommandLine& c, const std::string& line)
     } else if (c.isWhole("/resetstats")) {
         SendResetStatsRequest();
     } else if (c.is("/music")) {
-        // The music player window (frmMusicPlayer) opens here once it is built.
+        ShowMusicPlayer();
     } else if (c.is("/givepet")) {
         const std::string name = c.from(9);
         if (platform::trimBlanks(name).empty())

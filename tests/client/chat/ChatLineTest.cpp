@@ -2,6 +2,7 @@
 // own access level, party, trade, invitation and last private sender) to the exact requests the server
 // receives, the chat lines printed (text, colour, channel) and the chat line left afterwards.
 #include "client/core/modItemUse.h"
+#include "client/ui/game/frmMusicPlayer.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "platform/sys/Shell.h"
 #include "tests/client/chat/ChatFixture.h"
@@ -349,7 +350,7 @@ TEST_F(ChatLineTest, PlayerCommands)
          [] { MyGuild.Founder.Name = "Mira"; }},
         {"/ff only alone", "/ff\r/ffa\r", {"guildff<FE><ED>"}, {}, ""},
         {"commands still to be wired clear the line",
-         "/guildkick Bob\r/promote Bob\r/demote Bob\r/music\r/pet\r",
+         "/guildkick Bob\r/promote Bob\r/demote Bob\r/pet\r",
          {},
          {},
          ""},
@@ -485,6 +486,13 @@ TEST_F(ChatLineTest, CommandsThatActOnTheClient)
     EXPECT_TRUE(g.picInv->isHidden());
     type("/inv\r");
     EXPECT_TRUE(g.picInvText->isHidden());
+
+    // /music shows the music player, owned by the game window; the line is cleared.
+    type("/music\r");
+    ASSERT_TRUE(platform::forms::isLoaded<frmMusicPlayer>());
+    EXPECT_TRUE(MusicPlayerWindow().isVisible());
+    EXPECT_EQ(MusicPlayerWindow().parentWidget(), &g);
+    EXPECT_EQ(ChatInput, "");
 
     // /ping and /lag stamp the current tick.
     type("/ping\r");
