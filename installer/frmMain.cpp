@@ -88,6 +88,7 @@ int RegistrationTimeoutMs()
 
 frmMain::frmMain()
 {
+    setObjectName(QStringLiteral("frmMain"));
     setCaption(QStringLiteral("Velmora Installer"));
     setClientSizeTw(7200, 4800);
     txtMessage = new QPlainTextEdit(this);

@@ -1,6 +1,7 @@
 #include "assets/generator/Pictures.h"
 
 #include "assets/generator/Sheets.h"
+#include "client/ui/menu/frmMainMenuLayout.h"
 
 #include <cmath>
 #include <functional>
@@ -367,11 +368,7 @@ std::vector<Surface> paintTimeCycle()
 
 namespace {
 
-// Twips to pixels (15 twips a pixel).
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
+using menu_layout::px;
 
 void parchment(Canvas& c, int w, int h, int seed)
 {
@@ -381,12 +378,22 @@ void parchment(Canvas& c, int w, int h, int seed)
     c.frame(2, 2, w - 4, h - 4, rgb(235, 220, 185));
 }
 
+// A plate with its caption centred, as the menu's buttons are drawn.
+void button(Canvas& c, const menu_layout::RectTw& place, std::string_view caption, Rgb face)
+{
+    const int w = px(place.width), h = px(place.height);
+    c.plate(px(place.left), px(place.top), w, h, face);
+    const int textWidth = int(caption.size()) * 8;
+    c.text(px(place.left) + (w - textWidth) / 2, px(place.top) + (h - 13) / 2, caption, rgb(255, 230, 160));
+}
+
 } // namespace
 
 std::vector<NamedPicture> paintStartWindow()
 {
+    namespace layout = menu_layout;
     std::vector<NamedPicture> out;
-    out.push_back({"", picture(400, 360, [](Canvas& c) {
+    out.push_back({"", picture(px(layout::Window.width), px(layout::Window.height), [](Canvas& c) {
                        // Sky, hills and a path; the menu plates on the left, a title strip on top.
                        for (int y = 0; y < 360; ++y)
                            c.box(0, y, 400, 1,
@@ -403,39 +410,42 @@ std::vector<NamedPicture> paintStartWindow()
                        paintCharacter(c.cell(300, 220), 12, 3, 1);
                        c.box(0, 0, 400, 15, rgb(50, 35, 20));
                        c.text(6, 1, "Velmora", rgb(250, 220, 140));
-                       c.plate(px(5715), 0, px(300), px(225), rgb(150, 40, 30));
-                       c.text(px(5715) + 6, 1, "x", rgb(255, 240, 220));
-                       const struct {
-                           int left, top, width, height;
-                           const char* label;
-                       } buttons[] = {{195, 1275, 1890, 450, "New Account"},
-                                      {195, 1800, 1905, 435, "Login"},
-                                      {195, 2355, 1875, 435, "Delete Account"},
-                                      {180, 2910, 1920, 450, "Credits"},
-                                      {180, 3465, 1905, 480, "Quit"}};
-                       for (const auto& b : buttons) {
-                           const int w = px(b.width), h = px(b.height);
-                           c.plate(px(b.left), px(b.top), w, h, rgb(120, 80, 40));
-                           const int textWidth = int(std::string_view(b.label).size()) * 8;
-                           c.text(px(b.left) + (w - textWidth) / 2, px(b.top) + (h - 13) / 2, b.label,
-                                  rgb(255, 230, 160));
-                       }
+                       const layout::RectTw quit = layout::QuitMark;
+                       c.plate(px(quit.left), px(quit.top), px(quit.width), px(quit.height), rgb(150, 40, 30));
+                       c.text(px(quit.left) + 6, 1, "x", rgb(255, 240, 220));
+                       for (const layout::MenuArea& area : layout::MenuAreas)
+                           button(c, area.place, area.caption, rgb(120, 80, 40));
                        // The status box's frame and the maker's mark in the bottom-right corner.
-                       c.box(px(185) - 2, px(4255) - 2, px(4300) + 4, px(960) + 4, rgb(40, 30, 20));
-                       c.plate(px(4525), px(4240), px(1365), px(1000), rgb(70, 60, 90));
-                       c.text(px(4525) + 10, px(4240) + 20, "Velmora", rgb(230, 220, 255));
-                       c.text(px(4525) + 18, px(4240) + 36, "games", rgb(200, 190, 230));
+                       const layout::RectTw status = layout::StatusBox, maker = layout::MakerLink;
+                       c.box(px(status.left) - 2, px(status.top) - 2, px(status.width) + 4, px(status.height) + 4,
+                             rgb(40, 30, 20));
+                       c.plate(px(maker.left), px(maker.top), px(maker.width), px(maker.height), rgb(70, 60, 90));
+                       c.text(px(maker.left) + 10, px(maker.top) + 20, "Velmora", rgb(230, 220, 255));
+                       c.text(px(maker.left) + 18, px(maker.top) + 36, "games", rgb(200, 190, 230));
                    })});
     const char* panels[] = {"picLoginMenu",   "picNewAccountMenu", "picDelAccountMenu",
                             "picChangePass",  "picCharsMenu",      "picNewCharMenu",
                             "picCreditsMenu", "picUpdater",        "picTermsConditionsUpdate"};
+    const int panelW = px(layout::Panel.width), panelH = px(layout::Panel.height);
     int seed = 1;
     for (const char* panel : panels)
-        out.push_back(
-            {panel, picture(px(3570), px(2730), [&](Canvas& c) { parchment(c, px(3570), px(2730), seed++); })});
-    out.push_back({"picMotd", picture(px(5625), px(3750), [](Canvas& c) { parchment(c, px(5625), px(3750), 40); })});
-    out.push_back(
-        {"picPleaseWait", picture(px(2415), px(720), [](Canvas& c) { parchment(c, px(2415), px(720), 41); })});
+        out.push_back({panel, picture(panelW, panelH, [&](Canvas& c) { parchment(c, panelW, panelH, seed++); })});
+    // The message of the day: green text on a dark board, a title strip and the close button in its corner.
+    const int motdW = px(layout::Motd.width), motdH = px(layout::Motd.height);
+    out.push_back({"picMotd", picture(motdW, motdH, [&](Canvas& c) {
+                       c.texture(0, 0, motdW, motdH, rgb(74, 50, 28), 40, 24);
+                       c.frame(0, 0, motdW, motdH, rgb(40, 26, 12));
+                       c.frame(1, 1, motdW - 2, motdH - 2, rgb(120, 84, 44));
+                       c.text(10, 6, "Message of the Day", rgb(250, 220, 140));
+                       const layout::RectTw text = layout::MotdText;
+                       const int bx = px(text.left) - 8, by = px(text.top) - 8;
+                       const int bw = px(text.width) + 16, bh = px(text.height) + 16;
+                       c.box(bx, by, bw, bh, rgb(24, 30, 26));
+                       c.frame(bx, by, bw, bh, rgb(40, 26, 12));
+                       button(c, layout::MotdClose, "Close", rgb(150, 40, 30));
+                   })});
+    const int waitW = px(layout::PleaseWait.width), waitH = px(layout::PleaseWait.height);
+    out.push_back({"picPleaseWait", picture(waitW, waitH, [&](Canvas& c) { parchment(c, waitW, waitH, 41); })});
     return out;
 }
 

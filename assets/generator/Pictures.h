@@ -29,6 +29,10 @@ std::vector<NamedPicture> paintStatusMarks();
 // The start window (400 x 360) and its panels, named by control ("" for the window itself).
 std::vector<NamedPicture> paintStartWindow();
 
+// The updater's window background (386 x 311, "frmMain") and its six button faces, named by control
+// ("picCancel_up", "picCancel_down", "picClose_up", "picClose_down", "picUpdateInfo_up", "picUpdateInfo_down").
+std::vector<NamedPicture> paintUpdaterWindow();
+
 // The tutorial control's four 400 x 400 pages, named "page0" (the menu) to "page3".
 std::vector<NamedPicture> paintTutorialPages();
 

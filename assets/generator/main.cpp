@@ -2,11 +2,13 @@
 //
 //   velmora_artgen <program folder>
 //   velmora_artgen --tutorial-pages <folder>
+//   velmora_artgen --updater-pictures <folder>
 //
-// The first form writes data/velmoradata.0 .. .8 (the graphics packs) and art/*.bmp (named pictures, window
-// backgrounds and the pictures of the hidden picture store). The second writes the tutorial control's pages,
-// page0.bmp .. page3.bmp, which the build compiles into the tutorial library. Files whose content did not
-// change are left alone.
+// The first form writes data/velmoradata.0 .. .8 (the graphics packs) and art/*.bmp (named pictures,
+// window backgrounds and the pictures of the hidden picture store). The second writes the tutorial control's pages,
+// page0.bmp .. page3.bmp, which the build compiles into the tutorial library. The third writes the updater's window
+// background and button faces
+// (<control>.bmp), which the build compiles into the updater. Files whose content did not change are left alone.
 #include "assets/common/OutputFile.h"
 #include "assets/generator/Pictures.h"
 #include "assets/generator/Sheets.h"
@@ -56,9 +58,11 @@ bool write(const fs::path& folder, const std::string& relative, const std::strin
 int main(int argc, char** argv)
 {
     const bool tutorialPages = argc == 3 && std::string_view(argv[1]) == "--tutorial-pages";
-    if (argc != 2 && !tutorialPages) {
+    const bool updaterPictures = argc == 3 && std::string_view(argv[1]) == "--updater-pictures";
+    if (argc != 2 && !tutorialPages && !updaterPictures) {
         std::fprintf(stderr, "usage: velmora_artgen <program folder>\n"
-                             "       velmora_artgen --tutorial-pages <folder>\n");
+                             "       velmora_artgen --tutorial-pages <folder>\n"
+                             "       velmora_artgen --updater-pictures <folder>\n");
         return 2;
     }
     const fs::path folder = argv[argc - 1];
@@ -66,6 +70,11 @@ int main(int argc, char** argv)
     if (tutorialPages) {
         for (const auto& page : art::paintTutorialPages())
             ok &= write(folder, page.name + ".bmp", page.picture.toBitmap());
+        return ok ? 0 : 1;
+    }
+    if (updaterPictures) {
+        for (const auto& picture : art::paintUpdaterWindow())
+            ok &= write(folder, picture.name + ".bmp", picture.picture.toBitmap());
         return ok ? 0 : 1;
     }
 

@@ -1,6 +1,7 @@
 #include "client/core/LayerHooks.h"
 
 #include "client/core/modGameLogic.h"
+#include "client/core/modMusic.h"
 #include "client/incoming/RouteTable.h"
 #include "client/net/modClientDataHandling.h"
 #include "client/net/modClientTCP.h"
@@ -8,6 +9,7 @@
 #include "client/records/RecordCaches.h"
 #include "client/records/modOptions.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/modChatOutput.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "platform/ui/Form.h"
 
@@ -22,9 +24,13 @@ void InstallLayerHooks()
             return nullptr;
         return platform::forms::get<frmMainMenu>().pbLoginProgress;
     });
-    // The drop labels (disabled until "1u") and the swap labels' "Swap" come with the inventory panels; the
-    // game's own chat lines reach the chat box through SetGameChatLineHook once AddChatLine is there.
+    SetGameChatLineHook([](std::string_view text, int colour, int channel) { AddChatLine(text, colour, channel); });
+    // The drop labels (disabled until "1u") and the swap labels' "Swap" come with the inventory panels.
     SetPlayRequestWindowHooks({{}, [](std::uint8_t) { SwapSourceSlot = 0; }});
+    SetMusicVolumeHook = [](int volume) {
+        MusicFadeLevel = static_cast<std::uint8_t>(volume);
+        SetMusicVolume(volume);
+    };
     MessageBarHook = [](bool open) {
         if (open)
             OpenMessageBar();

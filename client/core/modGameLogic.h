@@ -68,7 +68,7 @@ void SetWaitingForMap();
 [[noreturn]] void ShutdownProgram();
 
 // Where the game window hands keys: the key handler (down 1 for a press, 0 for a release; modKeyboard) and the
-// chat-line editor (one typed character), which does nothing until the chat line is built.
+// chat line (one typed character, modChatLine).
 void HandleGameKey(int down, int keyCode, int shift);
 void ParseChatLine(int keyAscii);
 // Asks to leave the game (mode 0 ends the program, 1 returns to the start window). Does nothing until the

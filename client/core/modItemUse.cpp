@@ -9,6 +9,7 @@
 #include "client/records/PlayerRecords.h"
 #include "client/records/SocialRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/modChatOutput.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
 
@@ -41,8 +42,7 @@ void replaceAll(std::string& text, std::string_view what, std::string_view with)
 
 void lockedMessage()
 {
-    // AddChatLine
-    GameChatLine("It's locked and you don't seem to have the proper key.", 15, 7);
+    AddChatLine("It's locked and you don't seem to have the proper key.", 15, 7);
 }
 
 } // namespace
@@ -75,8 +75,7 @@ void UseInventoryItem(std::int32_t slot)
     if (definition.GuildReq != 0) {
         const std::string tag = guildTag(definition.GuildReq);
         if (tag != platform::trimBlanks(MyGuild.Acronym)) {
-            // AddChatLine
-            GameChatLine("This can only be used by members of " + tag + "!", 15, 7);
+            AddChatLine("This can only be used by members of " + tag + "!", 15, 7);
             return;
         }
     }
@@ -194,8 +193,7 @@ bool UseFrontTile()
         return true;
     case TileKindResource:
         if (!FindAndUseKeyItem(tile.Data1)) {
-            // AddChatLine
-            GameChatLine("You don't seem to have the neccessary tool.", 15, 7);
+            AddChatLine("You don't seem to have the neccessary tool.", 15, 7);
         }
         return true;
     case TileKindPasswordDoor: {

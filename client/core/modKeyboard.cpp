@@ -1,6 +1,7 @@
 #include "client/core/modKeyboard.h"
 
 #include "client/core/modAttack.h"
+#include "client/core/modChatLine.h"
 #include "client/core/modGameLogic.h"
 #include "client/core/modGameLoop.h"
 #include "client/core/modItemUse.h"
@@ -11,12 +12,12 @@
 #include "client/records/PlayerRecords.h"
 #include "client/records/modOptions.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/modChatOutput.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/Keyboard.h"
 
 namespace velmora {
 
-bool EmoteKeyHeld = false;
 bool EndKeyHeld = false;
 
 namespace {
@@ -124,8 +125,7 @@ bool useHotkey(std::uint8_t n)
         if (Players[MyIndex].BarLock >= 1 || !sinceLastAction(1000))
             return false;
         if (Players[MyIndex].Moving != 0) {
-            // AddChatLine
-            GameChatLine("Cannot cast while walking!", 12, 7);
+            AddChatLine("Cannot cast while walking!", 12, 7);
             return false;
         }
         SendUseHotkey(n);
@@ -253,8 +253,7 @@ void HandleGameKey(int down, int keyCode, int shift)
     }
     if (!EndKeyHeld && AutoRunTogglePending) {
         AutoRun = !AutoRun;
-        // AddChatLine
-        GameChatLine(AutoRun ? "Autorun now enabled." : "Autorun now disabled.", 15, 7);
+        AddChatLine(AutoRun ? "Autorun now enabled." : "Autorun now disabled.", 15, 7);
         AutoRunTogglePending = false;
     }
 }

@@ -6,8 +6,8 @@
 // ignored.
 namespace velmora {
 
-// The key left of "1" (turning without stepping) and End (auto-run flips once End is released).
-extern bool EmoteKeyHeld;
+// End is held (auto-run flips once End is released). The emote key's flag, EmoteKeyHeld, is the chat line's
+// (modChatLine), which reads it for the emote digits.
 extern bool EndKeyHeld;
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "client/core/modMovement.h"
 
+#include "client/core/modChatLine.h"
 #include "client/core/modGameLogic.h"
 #include "client/core/modGameLoop.h"
 #include "client/core/modKeyboard.h"
@@ -12,6 +13,7 @@
 #include "client/records/PlayerRecords.h"
 #include "client/records/SocialRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/modChatOutput.h"
 #include "platform/sys/Clock.h"
 
 #include <string>
@@ -126,8 +128,7 @@ Verdict directionTests(std::uint8_t d)
         if (me.Level < tile.Data4 && !ownInvisible()) {
             const std::int64_t now = platform::GetTickCount();
             if (platform::elapsedMoreThan(now, me.AttackTimer, 1000)) {
-                // AddChatLine
-                GameChatLine("You must be at least level " + std::to_string(tile.Data4) + " to continue!", 12, 7);
+                AddChatLine("You must be at least level " + std::to_string(tile.Data4) + " to continue!", 12, 7);
                 me.AttackTimer = static_cast<std::int32_t>(now);
             }
             return Verdict::Refuse;

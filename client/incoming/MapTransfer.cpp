@@ -1,6 +1,7 @@
 #include "client/incoming/MapTransfer.h"
 
 #include "client/core/modGameLogic.h"
+#include "client/core/modMusic.h"
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/ContentRecords.h"
@@ -145,6 +146,7 @@ void HandleMapAnnouncement(const IncomingFields& f)
         MapNpcs[slot].FloatingTexts.resetToOne();
     sendNeedMap("no");
     refreshTileSheetForNight();
+    PlayMapMusic();
 }
 
 void HandleWholeMap(const IncomingFields& f)
@@ -277,6 +279,7 @@ void HandleMapDone(const IncomingFields&)
     WaitingForMap = false;
     ReceivingMapData = false;
     refreshTileSheetForNight();
+    PlayMapMusic();
 }
 
 void HandleMapWeather(const IncomingFields& f)

@@ -76,7 +76,6 @@ void SendUseItem(std::int32_t slot)
 {
     const std::string token = MakeActionToken();
     if (IsNameableItemType(slot) && own().Moving != 0) {
-        // AddChatLine
         GameChatLine("Cannot change equipment while moving!", 12, 7);
         return;
     }
@@ -131,10 +130,8 @@ void SendRest()
     if (!platform::elapsedMoreThan(now, own().AttackTimer, 800))
         return;
     if (own().Resting != 0) {
-        // AddChatLine
         GameChatLine("You are already resting!", 15, 7);
     } else if (own().Poisoned != 0) {
-        // AddChatLine
         GameChatLine("You try to rest but the poison makes you feel sick...", 2, 7);
     } else {
         TransmitFramed(PlainMessage("rest"));

@@ -22,8 +22,8 @@ extern std::int32_t ConvScriptNum;
 extern std::int16_t ConvMessageNum;
 extern std::int16_t ConvReplyTarget;
 
-// Where the game's own chat lines go (the chat box's AddChatLine, once the chat output is there): text,
-// palette colour, chat channel. Without a hook nothing is shown.
+// Where the senders' chat lines go (the chat box's AddChatLine, installed by InstallLayerHooks): text, palette
+// colour, chat channel. Without a hook nothing is shown.
 using GameChatLineHook = std::function<void(std::string_view text, int colour, int channel)>;
 void SetGameChatLineHook(GameChatLineHook hook);
 void GameChatLine(std::string_view text, int colour, int channel);

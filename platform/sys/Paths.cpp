@@ -146,6 +146,11 @@ std::string safeFileName(std::string_view text)
     return name;
 }
 
+bool isPlainFileName(std::string_view name)
+{
+    return !name.empty() && name.front() != ' ' && safeFileName(name) == name;
+}
+
 PendingFile::PendingFile(fs::path target) : target_(std::move(target)) {}
 
 PendingFile::~PendingFile()
@@ -236,20 +241,24 @@ std::optional<std::string> readFile(const fs::path& path)
     struct stat st;
     std::optional<std::string> content;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        content.emplace();
-        content->reserve(static_cast<std::size_t>(st.st_size));
-        char buffer[65536];
+        // Read straight into the result (no buffer on the stack: handlers read files at any nesting depth),
+        // growing it when the file is longer than it said (files under /proc say 0).
+        std::string data(static_cast<std::size_t>(st.st_size) + 1, '\0');
+        std::size_t used = 0;
         for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (used == data.size())
+                data.resize(data.size() * 2);
+            const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n < 0) {
-                content.reset(); // a read error is not an empty file
+            if (n < 0)
+                break; // a read error is not an empty file
+            if (n == 0) {
+                data.resize(used);
+                content = std::move(data);
                 break;
             }
-            if (n == 0)
-                break;
-            content->append(buffer, static_cast<std::size_t>(n));
+            used += static_cast<std::size_t>(n);
         }
     }
     ::close(fd);

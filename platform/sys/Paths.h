@@ -39,6 +39,10 @@ bool isRegularFile(const std::filesystem::path& path);
 inline constexpr std::size_t maxSafeFileNameLength = 120;
 std::string safeFileName(std::string_view text);
 
+// True when `name` is one plain component that may be used as it is for a file in a folder: not empty, not
+// starting with a blank, and left unchanged by safeFileName (so nothing that leaves the folder).
+bool isPlainFileName(std::string_view name);
+
 // Who may read a file written whole.
 enum class FileAccess {
     Keep,      // a replaced file keeps its permissions; a new file gets the usual ones (umask)

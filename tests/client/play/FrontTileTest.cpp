@@ -155,7 +155,7 @@ TEST_F(FrontTileTest, EachKindOfTileInFrontDoesItsOwnThing)
         c.setup(*this);
         EXPECT_EQ(UseFrontTile(), c.used);
         EXPECT_EQ(sent(), c.sent);
-        EXPECT_EQ(chat_, c.chat);
+        EXPECT_EQ(chatLines(), c.chat);
         if (c.check)
             c.check();
     }
@@ -233,7 +233,7 @@ TEST_F(FrontTileTest, ItemsOfAGuildAndItemsWithTheirOwnWindowSendNoUse)
         me().Inv[4].Item = 70;
         UseInventoryItem(4);
         EXPECT_EQ(sent(), c.sent);
-        EXPECT_EQ(chat_, c.chat);
+        EXPECT_EQ(chatLines(), c.chat);
         EXPECT_EQ(me().AttackTimer != 0, !c.sent.empty()) << "a use starts the attack timer";
     }
 }

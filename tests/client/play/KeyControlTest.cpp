@@ -401,7 +401,7 @@ TEST_F(KeyControlTest, KeysAndFramesSendExactlyTheseMessages)
                     << sent[i].id;
             }
         }
-        EXPECT_EQ(chat_, row.chat);
+        EXPECT_EQ(chatLines(), row.chat);
         if (row.check)
             row.check(*this);
         for (int key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Shift, Qt::Key_Control,

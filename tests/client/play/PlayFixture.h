@@ -4,6 +4,7 @@
 // directly; every test starts from the same state.
 #include "client/codec/modEncryption.h"
 #include "client/core/LayerHooks.h"
+#include "client/core/modChatLine.h"
 #include "client/core/modGameLogic.h"
 #include "client/core/modGameLoop.h"
 #include "client/core/modKeyboard.h"
@@ -14,7 +15,10 @@
 #include "client/records/modOptions.h"
 #include "client/records/modTypes.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/modChatOutput.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Cp1252.h"
+#include "platform/ui/Colors.h"
 #include "platform/ui/Form.h"
 #include "tests/support/BuiltProgram.h"
 #include "tests/support/FakeServer.h"
@@ -22,6 +26,8 @@
 #include "tests/support/TempProgramFolder.h"
 
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -57,9 +63,6 @@ public:
         }
         InstallLayerHooks();
         SetupConnection();
-        SetGameChatLineHook([this](std::string_view text, int colour, int channel) {
-            chat_.push_back({std::string(text), colour, channel});
-        });
         ActionTokenSeed = kSeed;
         ActionTokenCounter = 1;
         resetPlay();
@@ -67,7 +70,6 @@ public:
 
     void TearDown() override
     {
-        SetGameChatLineHook({});
         DropConnection();
         platform::forms::destroyAll();
     }
@@ -119,7 +121,7 @@ public:
         LastRightClickSearchTick = 0;
         MouseTileX = MouseTileY = 0;
         FrameDelta = 16;
-        chat_.clear();
+        ClearChatTabs();
         auto& g = game();
         for (QWidget* box : {static_cast<QWidget*>(g.picNpcConvo), static_cast<QWidget*>(g.picSign),
                              static_cast<QWidget*>(g.picPassword)})
@@ -176,9 +178,24 @@ public:
         Players[n].Y = static_cast<std::uint8_t>(y);
     }
 
+    // The lines of the action tab (channel 7), where the game's own notices go, with their palette colours.
+    static std::vector<ChatLine> chatLines()
+    {
+        std::vector<ChatLine> lines;
+        const QTextDocument* doc = game().txtChat[7]->document();
+        // The first block is the empty line the first line's leading break leaves.
+        for (QTextBlock block = doc->firstBlock().next(); block.isValid(); block = block.next()) {
+            const QColor colour = block.begin().fragment().charFormat().foreground().color();
+            int index = -1;
+            for (int c = 0; c <= 15 && index < 0; ++c)
+                index = platform::qbColor(c) == colour ? c : -1;
+            lines.push_back({platform::fromUnicode(block.text()), index, 7});
+        }
+        return lines;
+    }
+
     platform::ManualClock clock_{1'000'000};
     TempProgramFolder folder_;
-    std::vector<ChatLine> chat_;
 };
 
 } // namespace velmora::test

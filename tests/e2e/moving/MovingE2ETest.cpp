@@ -81,20 +81,20 @@ TEST_F(MovingE2ETest, TheStatusPanelShowsWhatTheServerSends)
 TEST_F(MovingE2ETest, KeysOnTheGameWindowSendTheirRequests)
 {
     waitSinceLogIn(1100);
-    EXPECT_EQ(client_.command("key press Insert 0"), "key");
+    EXPECT_EQ(client_.command("gamekey press Insert 0"), "key");
     EXPECT_TRUE(server_.expectMessage("rest", {}));
-    EXPECT_EQ(client_.command("key press Return 0"), "key");
+    EXPECT_EQ(client_.command("gamekey press Return 0"), "key");
     EXPECT_TRUE(server_.expectMessage("mapgetitem", {}));
-    EXPECT_EQ(client_.command("key press Return 0"), "key");
-    EXPECT_EQ(client_.command("key press Control 2"), "key");
-    EXPECT_EQ(client_.command("key release Control 0"), "key");
+    EXPECT_EQ(client_.command("gamekey press Return 0"), "key");
+    EXPECT_EQ(client_.command("gamekey press Control 2"), "key");
+    EXPECT_EQ(client_.command("gamekey release Control 0"), "key");
     EXPECT_TRUE(server_.expectMessage("stpak", {})) << "no second pick-up before the server allows it";
 }
 
 TEST_F(MovingE2ETest, TheMouseSearchesTilesAndChecksTheLink)
 {
     waitSinceLogIn(400); // the search's wait starts with the program
-    EXPECT_EQ(client_.command("mouse click 2 0 100 70"), "mouse");
+    EXPECT_EQ(client_.command("gamemouse click 2 0 100 70"), "mouse");
     const auto search = server_.waitForMessage("search");
     ASSERT_TRUE(search);
     ASSERT_EQ(search->fields.size(), 4u);
@@ -103,7 +103,7 @@ TEST_F(MovingE2ETest, TheMouseSearchesTilesAndChecksTheLink)
     EXPECT_EQ(FakeServer::actionToken(search->fields[3]), std::optional<ActionTokenValue>({17, 2}));
     EXPECT_TRUE(server_.expectMessage("maprclk", {"3", "2"}));
 
-    EXPECT_EQ(client_.command("mouse up 1 0 20 20"), "mouse");
+    EXPECT_EQ(client_.command("gamemouse up 1 0 20 20"), "mouse");
     EXPECT_TRUE(server_.expectMessage("chkurl", {})) << "standing on the link, released on its icon";
 }
 

@@ -1,7 +1,7 @@
 // Hostile archives are refused whole, and unpacking is all or nothing.
 #include "platform/archive/Unzip.h"
 #include "platform/archive/ZipExtract.h"
-#include "tests/platform/archive/ZipBuilder.h"
+#include "tests/support/ZipBuilder.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <functional>

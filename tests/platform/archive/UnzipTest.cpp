@@ -1,7 +1,7 @@
 // cUnzip: the file list, selection, and each option and event.
 #include "platform/archive/Unzip.h"
 
-#include "tests/platform/archive/ZipBuilder.h"
+#include "tests/support/ZipBuilder.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QDate>

@@ -4,6 +4,7 @@
 #include "platform/audio/SoundPool.h"
 #include "platform/sys/Paths.h"
 #include "tests/support/BuiltProgram.h"
+#include "tests/support/RealTimeWait.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -14,24 +15,13 @@
 
 using namespace velmora::platform::audio;
 using velmora::test::builtProgramFolder;
+using velmora::test::waitFor;
 
 namespace {
 
 std::string sfx(const std::string& name)
 {
     return (builtProgramFolder() / "sfx" / name).string();
-}
-
-// The mixer runs in real time on its own thread: wait for what it does, a bounded time.
-bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5))
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
 }
 
 TEST(Mixer, EffectsOverlapAndThePoolGrows)

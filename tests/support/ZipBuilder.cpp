@@ -1,4 +1,4 @@
-#include "tests/platform/archive/ZipBuilder.h"
+#include "tests/support/ZipBuilder.h"
 
 #include <cstring>
 #include <fstream>
