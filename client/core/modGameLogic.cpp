@@ -195,7 +195,6 @@ void ShutdownProgram()
     std::_Exit(0);
 }
 
-
 void RequestLogout(int) {}
 
 } // namespace velmora
