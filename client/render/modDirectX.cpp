@@ -1,0 +1,167 @@
+#include "client/render/modDirectX.h"
+
+#include "client/records/GameSession.h"
+#include "client/records/MapRecords.h"
+#include "client/records/modGraphicsPack.h"
+#include "client/records/modOptions.h"
+#include "client/render/GameArt.h"
+#include "client/render/MapEditorView.h"
+#include "client/render/frmGFX.h"
+#include "platform/ui/DoEvents.h"
+
+#include <QPointer>
+
+namespace velmora {
+
+using platform::draw::Surface;
+
+Surface BackBuffer;
+Surface SpriteSurface;
+Surface TileSurface;
+Surface ItemSurface;
+Surface SpellSurface;
+Surface BigSpellSurface;
+Surface WeatherSurface1;
+Surface WeatherSurface2;
+Surface BigSpriteSurface;
+std::uint8_t NightTime = 0;
+std::uint8_t TileSheetIsNight = 0;
+
+namespace {
+
+constexpr std::string_view kResourceNames[ResourcePictureCount] = {
+    "HPMPBARS",  "HPMPBARSBORDER", "NPCHPBORDER", "POISON",        "RESTING",    "FROZEN",    "EMOTES",
+    "SUNKDEMON", "BIGBLUEBIRD",    "POTIONICONS", "MAPEDITORICON", "CHATBUBBLE", "WEBLINK",   "DUELICON",
+    "CTFFLAGS",  "CONTAINERSLOT",  "PARTYICON",   "TARGETICON",    "BOMBANI",    "EXPLOSION", "TILENUMS",
+    "DIRBLOCKS", "PRESETTILEGRID", "FOOTPRINTS",  "NOFOOTPRINTS",
+};
+
+std::array<Surface, ResourcePictureCount> resourceSurfaces;
+
+std::function<platform::draw::SurfaceView*()> playFieldHook;
+QPointer<platform::draw::SurfaceView> playField; // bound by the set-up; a deleted widget reads as none
+bool ready = false;
+
+// The pack's sheet goes to `surface` (at the given size, 0 for the picture's own) and to the picture store.
+void target(int pack, Surface* surface, int width = 0, int height = 0)
+{
+    SetGraphicsPackTarget(pack, {surface, width, height, PictureStoreHandler(pack)});
+}
+
+// A pack sheet made afresh: what cannot be read leaves the surface uncreated.
+void loadPackSurface(GraphicsPackNumber pack, Surface& surface, int width = 0, int height = 0)
+{
+    surface = Surface();
+    target(pack, &surface, width, height);
+    LoadGraphicsPack(pack);
+}
+
+bool wantsNightTiles()
+{
+    return NightTime == 1 && CurrentMap.Indoors != 1 && !MapEditorOpen;
+}
+
+} // namespace
+
+std::string_view ResourcePictureName(ResourcePicture picture)
+{
+    return kResourceNames[picture];
+}
+
+Surface& ResourceSurface(ResourcePicture picture)
+{
+    return resourceSurfaces[static_cast<std::size_t>(picture)];
+}
+
+void SetPlayFieldHook(std::function<platform::draw::SurfaceView*()> hook)
+{
+    playFieldHook = std::move(hook);
+}
+
+void SetupDirectDrawAndSound()
+{
+    playField = playFieldHook ? playFieldHook() : nullptr;
+    // TODO(audio): open the sound device here, once per run (silent without a device), and make the
+    // sound buffer pool two empty slots, dropping earlier buffers: platform/audio's SoundPool.
+    ready = true;
+    LoadAllSurfaces();
+}
+
+void LoadAllSurfaces()
+{
+    BackBuffer = ScrlMaps != 0 ? Surface(1536, 1152) : Surface(512, 384);
+    loadPackSurface(PackSprites, SpriteSurface);
+    platform::DoEvents();
+    LoadTileSurface();
+    loadPackSurface(PackItems, ItemSurface);
+    loadPackSurface(PackSpells, SpellSurface);
+    loadPackSurface(PackBigSpells, BigSpellSurface);
+    loadPackSurface(PackWeather1, WeatherSurface1, 512, 1024);
+    loadPackSurface(PackWeather2, WeatherSurface2, 896, 64);
+    for (int n = 0; n < ResourcePictureCount; ++n) {
+        auto picture = LoadResourcePicture(kResourceNames[n]);
+        resourceSurfaces[std::size_t(n)] = picture ? std::move(*picture) : Surface();
+    }
+    loadPackSurface(PackBigSprites, BigSpriteSurface);
+}
+
+void LoadTileSurface()
+{
+    if (!InGame)
+        return;
+    platform::DoEvents();
+    target(PackTiles, &TileSurface);
+    target(PackTilesNight, &TileSurface);
+    if (CurrentMap.Indoors == 1 || NightTime == 0 || MapEditorOpen) {
+        if (LoadGraphicsPack(PackTiles))
+            TileSheetIsNight = 0;
+    } else if (NightTime == 1) {
+        if (LoadGraphicsPack(PackTilesNight))
+            TileSheetIsNight = 1;
+    }
+    platform::DoEvents();
+}
+
+void RefreshTileSheetForNight()
+{
+    if ((wantsNightTiles() ? 1 : 0) != TileSheetIsNight)
+        LoadTileSurface();
+}
+
+bool IsDisplayLost()
+{
+    return platform::draw::isDisplayLost();
+}
+
+void RestoreAllSurfaces()
+{
+    platform::draw::restoreDisplay();
+}
+
+bool IsDirectXReady()
+{
+    return ready;
+}
+
+void PresentBackBuffer(const platform::draw::Rect& source)
+{
+    if (playField)
+        playField->present(&BackBuffer, source);
+}
+
+void ReleaseDirectX()
+{
+    if (playField)
+        playField->present(nullptr, {});
+    playField = nullptr;
+    // The packs go on feeding the picture store (the start window's sprite previews) but no surface.
+    RegisterPictureStore();
+    for (Surface* surface : {&BackBuffer, &SpriteSurface, &TileSurface, &ItemSurface, &SpellSurface, &BigSpellSurface,
+                             &WeatherSurface1, &WeatherSurface2, &BigSpriteSurface})
+        *surface = Surface();
+    for (Surface& surface : resourceSurfaces)
+        surface = Surface();
+    ready = false;
+}
+
+} // namespace velmora
