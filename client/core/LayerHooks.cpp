@@ -6,6 +6,7 @@
 #include "client/net/modClientTCP.h"
 #include "client/records/RecordCaches.h"
 #include "client/records/modOptions.h"
+#include "client/render/modDirectX.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "platform/ui/Form.h"
@@ -20,6 +21,11 @@ void InstallLayerHooks()
         if (!platform::forms::isLoaded<frmMainMenu>())
             return nullptr;
         return platform::forms::get<frmMainMenu>().pbLoginProgress;
+    });
+    SetPlayFieldHook([]() -> platform::draw::SurfaceView* {
+        if (!platform::forms::isLoaded<frmMainVelmora>())
+            return nullptr;
+        return platform::forms::get<frmMainVelmora>().picScreen;
     });
     MessageBarHook = [](bool open) {
         if (open)

@@ -4,6 +4,7 @@
 #include "client/net/modClientTCP.h"
 #include "client/records/modOptions.h"
 #include "client/records/modTypes.h"
+#include "client/render/modDirectX.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "platform/sys/Clock.h"
@@ -177,6 +178,8 @@ void StartGraphics()
     LayoutGameWindow();
     AppendMenuStatus("Loading graphics engine...", StatusColourProgress);
     platform::DoEvents();
+    SetupDirectDrawAndSound();
+    platform::DoEvents();
 }
 
 void SetWaitingForMap()
@@ -186,6 +189,7 @@ void SetWaitingForMap()
 
 void ShutdownProgram()
 {
+    ReleaseDirectX();
     // Ends at once, without running window events; what was handed to the socket still leaves.
     GameConnection().FlushBeforeExit();
     std::fflush(nullptr);
@@ -196,6 +200,17 @@ void HandleGameKey(int, int, int) {}
 
 void ParseChatLine(int) {}
 
-void RequestLogout(int) {}
+void UnloadGameWindows()
+{
+    // Each window or panel is closed only when it is shown. The conversation and party panels are the ones
+    // of the game window; the other game windows close here as they come.
+    if (!platform::forms::isLoaded<frmMainVelmora>())
+        return;
+    auto& game = platform::forms::get<frmMainVelmora>();
+    if (!game.picNpcConvo->isHidden())
+        game.picNpcConvo->hide();
+    if (!game.picParty->isHidden())
+        game.picParty->hide();
+}
 
 } // namespace velmora

@@ -27,6 +27,9 @@ std::int16_t SwapSourceSlot = 0;
 std::int32_t InfoSlot = 0;
 std::uint8_t HotkeyAssignMode = 0;
 bool ChatRoomPasswordPrompt = false;
+std::int32_t MouseTileX = 0;
+std::int32_t MouseTileY = 0;
+std::uint8_t SpellAnimFrameCounter = 0;
 
 namespace {
 
@@ -321,12 +324,9 @@ void frmMainVelmora::Form_Load()
     SetDropConnectionHook([] {
         if (!platform::forms::isLoaded<frmMainVelmora>())
             return;
-        auto& game = platform::forms::get<frmMainVelmora>();
-        game.picScreen->present(nullptr, {});
-        game.picScreen->update();
+        platform::forms::get<frmMainVelmora>().picScreen->present(nullptr, {});
         ClearDuelState();
-        game.picNpcConvo->hide();
-        game.picParty->hide();
+        UnloadGameWindows();
     });
 }
 

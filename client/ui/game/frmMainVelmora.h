@@ -40,6 +40,9 @@ extern std::int16_t SwapSourceSlot;    // first slot of a pending inventory swap
 extern std::int32_t InfoSlot;          // slot whose item information was asked for
 extern std::uint8_t HotkeyAssignMode;  // 0 none, 1 next F1..F8 binds the spell, 2 binds the item
 extern bool ChatRoomPasswordPrompt;    // the password prompt asks for a chat room's password
+extern std::int32_t MouseTileX;        // the view tile under the mouse pointer over the play field
+extern std::int32_t MouseTileY;
+extern std::uint8_t SpellAnimFrameCounter; // the frame counter the spell animation timers share
 
 // Options the window reads; the options file fills them when a character is chosen.
 
