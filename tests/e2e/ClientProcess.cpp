@@ -7,7 +7,9 @@ namespace velmora::test {
 ClientProcess::ClientProcess(const std::filesystem::path& programFolder) : folder_(programFolder)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Offscreen windows, unless a person wants to look at them (VELMORA_E2E_QPA=xcb with a DISPLAY).
+    const QString platformName = env.value(QStringLiteral("VELMORA_E2E_QPA"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platformName);
     env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
     env.insert(QStringLiteral("VELMORA_HOME"), QString::fromStdString(folder_.string()));
     env.insert(QStringLiteral("VELMORA_REGISTRY"), QString::fromStdString((folder_ / "registry.ini").string()));

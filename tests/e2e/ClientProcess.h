@@ -1,5 +1,6 @@
 #pragma once
-// The velmora program run headless for one test: offscreen windows, a temporary program folder, status
+// The velmora program run headless for one test: offscreen windows (VELMORA_E2E_QPA names another Qt platform,
+// e.g. xcb to watch a run under Xvfb), a temporary program folder, status
 // lines mirrored to its standard output (VELMORA_STATUS_LOG=-) and the test-only remote control on its
 // standard input (VELMORA_TEST_CONTROL=1). Every wait pumps the test's event loop, so a FakeServer on the
 // test's thread keeps working meanwhile.

@@ -2,6 +2,7 @@
 
 #include "client/core/modGameLogic.h"
 #include "client/net/modClientTCP.h"
+#include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "platform/ui/ItemList.h"
 #include "platform/ui/MsgBox.h"
@@ -234,6 +235,19 @@ void runCommand(const std::string& line)
         }
     } else if (command == "quit") {
         platform::forms::get<frmMainMenu>().picQuit_Click();
+    } else if (command == "savefield") {
+        const QImage field = platform::forms::get<frmMainVelmora>().picScreen->snapshot();
+        answer(field.save(QString::fromStdString(argument), "PNG") ? "saved" : "not saved");
+    } else if (command == "close") {
+        if (QWidget* window = findControl(QString::fromStdString(argument)); window && window->isWindow()) {
+            window->close();
+            answer("closed");
+        } else {
+            answer("missing");
+        }
+    } else if (command == "logout") {
+        RequestLogout(std::atoi(argument.c_str()));
+        answer("logout");
     } else if (command == "click" || command == "visible" || command == "enabled" || command == "text" ||
                command == "type" || command == "settext" || command == "select") {
         runControlCommand(command, argument);

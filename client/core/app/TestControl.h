@@ -20,6 +20,11 @@
 //   answer <reply>        answers the message box that is open: Ok, Cancel, Yes or No, or for an input box
 //                         the text to enter; answers "control answered"
 //   quit                  the start window's quit button: ends the program
+//   savefield <file>      saves what the game window's play field shows as a PNG file; answers "control saved"
+//                         or "control not saved"
+//   close <window>        closes a window as its close button would; answers "control closed"
+//   logout <mode>         asks to leave the game as the escape menu would (0 quit, 1 back to the start window);
+//                         answers "control logout" once the request has returned
 //
 // While this control is on, message and input boxes are not shown: each one writes a line
 // "box <text>" (line breaks written as "\n") and waits, events flowing, for the "answer" command.
