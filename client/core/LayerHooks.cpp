@@ -22,11 +22,7 @@ void InstallLayerHooks()
             return nullptr;
         return platform::forms::get<frmMainMenu>().pbLoginProgress;
     });
-    SetPlayFieldHook([]() -> platform::draw::SurfaceView* {
-        if (!platform::forms::isLoaded<frmMainVelmora>())
-            return nullptr;
-        return platform::forms::get<frmMainVelmora>().picScreen;
-    });
+    SetPlayFieldHook([]() -> platform::draw::SurfaceView* { return platform::forms::get<frmMainVelmora>().picScreen; });
     MessageBarHook = [](bool open) {
         if (open)
             OpenMessageBar();
