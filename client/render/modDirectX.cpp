@@ -10,6 +10,7 @@
 #include "platform/ui/DoEvents.h"
 
 #include <QPointer>
+#include <cstring>
 
 namespace velmora {
 
@@ -41,6 +42,38 @@ std::array<Surface, ResourcePictureCount> resourceSurfaces;
 std::function<platform::draw::SurfaceView*()> playFieldHook;
 QPointer<platform::draw::SurfaceView> playField; // bound by the set-up; a deleted widget reads as none
 bool ready = false;
+// What the play field was last given to show, as a fingerprint of its pixels. A frame that draws the same
+// picture again (an idle view) does not repaint the play field: the paint costs far more than the
+// fingerprint of the freshly drawn pixels.
+std::uint64_t lastShown = 0;
+platform::draw::Rect lastSource;
+bool shownKnown = false;
+
+std::uint64_t fingerprint(const platform::draw::Rect& source)
+{
+    // Eight lanes of add-and-rotate over pairs of pixels: every change of one pixel changes its lane, the
+    // rotation makes the order count, and the loop vectorises. The lanes are mixed at the end.
+    constexpr int kLanes = 8;
+    std::uint64_t lane[kLanes] = {1, 2, 3, 4, 5, 6, 7, 8};
+    const int pairs = source.width() / 2;
+    for (int y = source.top; y < source.bottom; ++y) {
+        const platform::draw::Rgb* row = BackBuffer.scanLine(y) + source.left;
+        int p = 0;
+        for (; p + kLanes <= pairs; p += kLanes)
+            for (int k = 0; k < kLanes; ++k) {
+                std::uint64_t w;
+                std::memcpy(&w, row + 2 * (p + k), sizeof w);
+                const std::uint64_t v = lane[k] + w;
+                lane[k] = (v << 7) | (v >> 57);
+            }
+        for (int x = 2 * p; x < source.width(); ++x)
+            lane[0] = lane[0] * 31 + row[x];
+    }
+    std::uint64_t h = 0;
+    for (const std::uint64_t v : lane)
+        h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+    return h;
+}
 
 // The pack's sheet goes to `surface` (at the given size, 0 for the picture's own) and to the picture store.
 void target(int pack, Surface* surface, int width = 0, int height = 0)
@@ -145,8 +178,19 @@ bool IsDirectXReady()
 
 void PresentBackBuffer(const platform::draw::Rect& source)
 {
-    if (playField)
-        playField->present(&BackBuffer, source);
+    if (!playField)
+        return;
+    const bool inside = source.left >= 0 && source.top >= 0 && source.right <= BackBuffer.width() &&
+                        source.bottom <= BackBuffer.height() && source.width() > 0 && source.height() > 0;
+    if (inside) {
+        const std::uint64_t shown = fingerprint(source);
+        if (shownKnown && shown == lastShown && source == lastSource && playField->surface() == &BackBuffer)
+            return;
+        lastShown = shown;
+    }
+    shownKnown = inside;
+    lastSource = source;
+    playField->present(&BackBuffer, source);
 }
 
 void ReleaseDirectX()
@@ -154,6 +198,7 @@ void ReleaseDirectX()
     if (playField)
         playField->present(nullptr, {});
     playField = nullptr;
+    shownKnown = false;
     // The packs go on feeding the picture store (the start window's sprite previews) but no surface.
     RegisterPictureStore();
     for (Surface* surface : {&BackBuffer, &SpriteSurface, &TileSurface, &ItemSurface, &SpellSurface, &BigSpellSurface,

@@ -15,18 +15,19 @@ namespace velmora::platform {
 
 void WaitForEventsUntil(std::int64_t deadlineTick)
 {
-    DoEvents();
     if (ManualClock* manual = ManualClock::installed()) {
+        DoEvents();
         manual->set(std::max(manual->now(), deadlineTick));
         return;
     }
     if (!QCoreApplication::instance())
         return;
+    // The timer only wakes the wait; an event that comes first ends a round earlier and the loop goes on.
+    // Each round handles what is pending before it sleeps.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
     for (std::int64_t left = deadlineTick - GetTickCount(); left > 0; left = deadlineTick - GetTickCount()) {
-        // The timer only wakes the wait; an event that comes first ends it earlier and the loop goes on.
-        QTimer wake;
-        wake.setSingleShot(true);
-        wake.setTimerType(Qt::PreciseTimer);
         wake.start(static_cast<int>(std::min<std::int64_t>(left, 1000)));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }

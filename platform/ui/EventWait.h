@@ -7,8 +7,9 @@ class QWidget;
 
 namespace velmora::platform {
 
-// Handles pending events, then waits in the event loop, handling events as they come, until the tick
-// count (GetTickCount) reaches `deadlineTick`; returns at once when it already has. Under a manual clock
+// Waits in the event loop, handling events as they come (those already pending first), until the tick
+// count (GetTickCount) reaches `deadlineTick`; returns at once, handling nothing, when it already has. Under
+// a manual clock
 // the wait handles pending events once and moves the clock to the deadline, so tests neither sleep nor
 // hang.
 void WaitForEventsUntil(std::int64_t deadlineTick);

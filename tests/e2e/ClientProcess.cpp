@@ -4,7 +4,8 @@
 
 namespace velmora::test {
 
-ClientProcess::ClientProcess(const std::filesystem::path& programFolder) : folder_(programFolder)
+ClientProcess::ClientProcess(const std::filesystem::path& programFolder, const std::string& program)
+    : folder_(programFolder)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // Offscreen windows, unless a person wants to look at them (VELMORA_E2E_QPA=xcb with a DISPLAY).
@@ -17,7 +18,7 @@ ClientProcess::ClientProcess(const std::filesystem::path& programFolder) : folde
     env.insert(QStringLiteral("VELMORA_TEST_CONTROL"), QStringLiteral("1"));
     env.insert(QStringLiteral("VELMORA_CONNECT_TIMEOUT_MS"), QString::number(kTestConnectTimeoutMs));
     process_.setProcessEnvironment(env);
-    process_.setProgram(QStringLiteral(VELMORA_CLIENT_PROGRAM));
+    process_.setProgram(program.empty() ? QStringLiteral(VELMORA_CLIENT_PROGRAM) : QString::fromStdString(program));
     QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] { readOutput(); });
     QObject::connect(&process_, &QProcess::readyReadStandardError,
                      [this] { errors_ += process_.readAllStandardError().toStdString(); });

@@ -19,7 +19,8 @@ public:
     // Each connect attempt is cut to this for tests, so three failing attempts take about a second.
     static constexpr int kTestConnectTimeoutMs = 300;
 
-    explicit ClientProcess(const std::filesystem::path& programFolder);
+    // Runs the build's velmora, or `program` when given.
+    explicit ClientProcess(const std::filesystem::path& programFolder, const std::string& program = {});
     ~ClientProcess();
 
     // Starts the program and waits for its welcome line; false (with the output so far) when it never came.
@@ -38,6 +39,9 @@ public:
 
     // Waits for the program to end; its exit code, or nothing when it did not end in time.
     std::optional<int> waitForExit(int timeoutMs = 5000);
+
+    // The running program's process id (0 when it is not running).
+    qint64 processId() const { return process_.processId(); }
 
     // Everything the program wrote to its standard error (for failure messages).
     std::string errors() const { return errors_; }

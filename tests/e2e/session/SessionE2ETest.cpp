@@ -4,6 +4,7 @@
 #include "client/records/modGraphicsPack.h"
 #include "client/render/modText.h"
 #include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/GameEntry.h"
 #include "tests/support/BuiltArt.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/ProtocolMessages.h"
@@ -34,42 +35,9 @@ protected:
         EXPECT_EQ(client_.command("answer " + answer), "answered");
     }
 
-    // Log-in as far as the character's acceptance: own player 1 of 5, no record caches.
-    void logIn()
-    {
-        click("picLogin");
-        EXPECT_EQ(client_.command("settext txtName Mira"), "typed");
-        EXPECT_EQ(client_.command("settext txtPassword pw"), "typed");
-        click("picConnect");
-        ASSERT_TRUE(server_.waitForClient());
-        ASSERT_TRUE(server_.expectMessage("updaterchk", {"0"}));
-        server_.send("4y", {"1"});
-        ASSERT_TRUE(server_.waitForMessage("vchk"));
-        server_.send("4i", {"0"});
-        const auto login = server_.nextMessage();
-        ASSERT_TRUE(login && login->enciphered && login->id == "xlogin1x");
-        server_.send("3", {"1", "5", "", "", "0", "10", "5"});
-        ASSERT_TRUE(server_.waitForMessage("LOG"));
-    }
-
-    // "6", the enciphered "cld" with the echo number, and the echo: returns the number the client sent.
-    std::string enterGame()
-    {
-        server_.send("6");
-        const auto cld = server_.waitForMessage("cld");
-        if (!cld || cld->fields.size() != 1) {
-            ADD_FAILURE() << "no echo number";
-            return {};
-        }
-        EXPECT_TRUE(cld->enciphered);
-        return cld->fields[0];
-    }
-
     void enterAndShowGameWindow()
     {
-        logIn();
-        server_.send("6f", {enterGame()});
-        EXPECT_TRUE(pumpUntil([&] { return visible("frmMainVelmora"); }));
+        ASSERT_EQ(enterGame(client_, server_), "");
         EXPECT_FALSE(visible("frmMainMenu"));
     }
 
@@ -187,8 +155,9 @@ TEST_F(SessionE2ETest, ALostConnectionReturnsToTheStartWindowWithTheBox)
 
 TEST_F(SessionE2ETest, AWrongEchoEndsTheProgram)
 {
-    logIn();
-    const std::string echo = enterGame();
+    ASSERT_EQ(logInToAcceptance(client_, server_), "");
+    const std::string echo = sendEnterGame(server_);
+    ASSERT_FALSE(echo.empty());
     server_.send("6f", {std::to_string(std::stoi(echo) + 1)});
     answerBox("Illegal login detected.", "Ok");
     EXPECT_EQ(client_.waitForExit(), 0);
