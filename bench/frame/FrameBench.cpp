@@ -16,7 +16,7 @@
 #include "client/render/modText.h"
 #include "client/render/modTileDrawing.h"
 #include "tests/client/session/BusyMap.h"
-#include "tests/support/BuiltArt.h"
+#include "tests/support/BuiltProgram.h"
 
 #include <QApplication>
 #include <QFont>

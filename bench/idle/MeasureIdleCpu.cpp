@@ -7,7 +7,7 @@
 // The client runs headless unless VELMORA_E2E_QPA names another Qt platform (xcb with a DISPLAY, e.g. Xvfb).
 #include "tests/e2e/ClientProcess.h"
 #include "tests/e2e/GameEntry.h"
-#include "tests/support/BuiltArt.h"
+#include "tests/support/BuiltProgram.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/TempProgramFolder.h"
 

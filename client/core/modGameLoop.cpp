@@ -16,6 +16,7 @@
 #include "client/render/modText.h"
 #include "client/render/modTileDrawing.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/modChatOutput.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Numeric.h"
@@ -473,7 +474,7 @@ void ReturnToMenu()
 void CheckLagTimeout()
 {
     if (LagTestStart > 0 && platform::elapsedMoreThan(tickNow(), LagTestStart, 5000)) {
-        call(FrameHooks.AddChatLine, std::string("There is no lag."), 16, 7, std::int32_t(0));
+        AddChatLine("There is no lag.", 16, 7);
         LagTestStart = 0;
     }
 }

@@ -74,8 +74,6 @@ struct FrameRoutines {
     std::function<void()> StepPlayer;
     std::function<void()> RunHeldAttackOrTalk;
     std::function<void()> AdvanceBombs;
-    // A line in the game window's chat (colour index or explicit colour, channel).
-    std::function<void(const std::string& text, int colour, int channel, std::int32_t explicitColour)> AddChatLine;
 };
 extern FrameRoutines FrameHooks;
 

@@ -1,6 +1,7 @@
 #include "client/render/frmGFX.h"
 
 #include "client/records/modGraphicsPack.h"
+#include "client/render/GameArt.h"
 
 namespace velmora {
 
@@ -44,6 +45,9 @@ void RegisterPictureStore()
 {
     for (int pack = 0; pack < GraphicsPackCount; ++pack)
         SetGraphicsPackTarget(pack, {nullptr, 0, 0, PictureStoreHandler(pack)});
+    for (int phase = 0; phase < TimeCyclePhases; ++phase)
+        frmGFX.picTimeCycleSrc[static_cast<std::size_t>(phase)] =
+            LoadControlArrayPicture("frmGFX", "picTimeCycleSrc", phase).value_or(platform::draw::Surface());
 }
 
 } // namespace velmora

@@ -5,9 +5,12 @@
 // It is written `frmGFX.picSprites` where the windows read it.
 #include "platform/draw/Surface.h"
 
+#include <array>
 #include <functional>
 
 namespace velmora {
+
+inline constexpr int TimeCyclePhases = 8;
 
 struct PictureStore {
     // Graphics pack 6 at its own size: sprite N in the 32-pixel row at y = 32 N, its animation frames in
@@ -20,6 +23,9 @@ struct PictureStore {
     platform::draw::Surface picSpells;
     platform::draw::Surface picBigSpells;
     platform::draw::Surface picBigSprites;
+    // The eight time-of-day pictures (29 x 29) the game window shows, from art\frmGFX.picTimeCycleSrc.<n>.bmp;
+    // an element whose file is missing stays empty.
+    std::array<platform::draw::Surface, TimeCyclePhases> picTimeCycleSrc;
 };
 extern PictureStore frmGFX;
 
@@ -31,6 +37,7 @@ std::function<void(const platform::draw::Surface&)> PictureStoreHandler(int pack
 // Makes the store receive the sheets of the packs it holds when they are loaded; call before loading
 // them. Only the picture part of each pack's target is set, with no surface: the drawing set-up
 // registers its own surfaces together with these pictures when it creates the map view's surfaces.
+// Also loads the pictures the store holds from the start (the time-of-day pictures).
 void RegisterPictureStore();
 
 } // namespace velmora

@@ -7,6 +7,7 @@
 #include "client/render/GameArt.h"
 #include "client/render/MapEditorView.h"
 #include "client/render/frmGFX.h"
+#include "client/render/modSound.h"
 #include "platform/ui/DoEvents.h"
 
 #include <QPointer>
@@ -25,7 +26,6 @@ Surface BigSpellSurface;
 Surface WeatherSurface1;
 Surface WeatherSurface2;
 Surface BigSpriteSurface;
-std::uint8_t NightTime = 0;
 std::uint8_t TileSheetIsNight = 0;
 
 namespace {
@@ -114,8 +114,9 @@ void SetPlayFieldHook(std::function<platform::draw::SurfaceView*()> hook)
 void SetupDirectDrawAndSound()
 {
     playField = playFieldHook ? playFieldHook() : nullptr;
-    // TODO(audio): open the sound device here, once per run (silent without a device), and make the
-    // sound buffer pool two empty slots, dropping earlier buffers: platform/audio's SoundPool.
+    // The sound device is opened once per run (without one everything stays silent); the effect pool becomes
+    // two empty slots again.
+    SetupSoundEffects();
     ready = true;
     LoadAllSurfaces();
 }
@@ -200,7 +201,8 @@ void ReleaseDirectX()
     playField = nullptr;
     shownKnown = false;
     // The packs go on feeding the picture store (the start window's sprite previews) but no surface.
-    RegisterPictureStore();
+    for (int pack = 0; pack < GraphicsPackCount; ++pack)
+        SetGraphicsPackTarget(pack, {nullptr, 0, 0, PictureStoreHandler(pack)});
     for (Surface* surface : {&BackBuffer, &SpriteSurface, &TileSurface, &ItemSurface, &SpellSurface, &BigSpellSurface,
                              &WeatherSurface1, &WeatherSurface2, &BigSpriteSurface})
         *surface = Surface();

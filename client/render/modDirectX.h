@@ -67,15 +67,14 @@ std::string_view ResourcePictureName(ResourcePicture picture);
 // The surface of a named picture.
 platform::draw::Surface& ResourceSurface(ResourcePicture picture);
 
-// The night flag the server sets: 1 night, 0 day; the tile sheet keeps what it holds for other values.
-extern std::uint8_t NightTime;
 // 0 while TileSurface holds the day tiles, 1 the night tiles.
 extern std::uint8_t TileSheetIsNight;
 
 // Where the back buffer is shown: the top layer names the play field (the game window's picScreen).
 void SetPlayFieldHook(std::function<platform::draw::SurfaceView*()> playField);
 
-// Creates the drawing objects for a session: binds the play field, prepares sound and loads every surface.
+// Creates the drawing objects for a session: binds the play field, sets the sound up (device opened once,
+// two empty effect slots) and loads every surface.
 // Pumps events while it loads.
 void SetupDirectDrawAndSound();
 // (Re)creates the back buffer and every sheet, in load order: back buffer, sprites, tiles, items, spells,

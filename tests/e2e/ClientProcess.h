@@ -1,11 +1,9 @@
 #pragma once
-// The velmora program run headless for one test: offscreen windows (VELMORA_E2E_QPA names another Qt platform,
-// e.g. xcb to watch a run under Xvfb), a temporary program folder, status
-// lines mirrored to its standard output (VELMORA_STATUS_LOG=-) and the test-only remote control on its
-// standard input (VELMORA_TEST_CONTROL=1). Every wait pumps the test's event loop, so a FakeServer on the
-// test's thread keeps working meanwhile.
-#include <QProcess>
-#include <QProcessEnvironment>
+// The velmora program run headless for one test (a ControlledProgram), with status lines mirrored to its
+// standard output (VELMORA_STATUS_LOG=-) and connect attempts cut short. VELMORA_E2E_QPA names another Qt
+// platform than offscreen, e.g. xcb to watch a run under Xvfb.
+#include "tests/support/ControlledProgram.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,44 +18,34 @@ public:
     static constexpr int kTestConnectTimeoutMs = 300;
 
     // Runs the build's velmora, or `program` when given.
-    explicit ClientProcess(const std::filesystem::path& programFolder, const std::string& program = {});
-    ~ClientProcess();
+    explicit ClientProcess(const std::filesystem::path& programFolder, const std::filesystem::path& program = {});
 
     // Starts the program and waits for its welcome line; false (with the output so far) when it never came.
     bool start();
 
     // Sends one control command and returns its answer without the "control " prefix ("" on time-out).
-    std::string command(const std::string& line, int timeoutMs = 10000);
+    std::string command(const std::string& line, int timeoutMs = 10000) { return program_.command(line, timeoutMs); }
 
     // Waits for the program to show a message or input box with exactly this text (line breaks as "\n");
     // the box then waits for command("answer ...").
-    bool waitForBox(const std::string& text, int timeoutMs = 10000);
+    bool waitForBox(const std::string& text, int timeoutMs = 10000) { return program_.waitForBox(text, timeoutMs); }
 
     // Status lines so far: colour index and text.
     const std::vector<std::pair<int, std::string>>& statusLines() const { return status_; }
     int countStatus(const std::string& text) const;
 
     // Waits for the program to end; its exit code, or nothing when it did not end in time.
-    std::optional<int> waitForExit(int timeoutMs = 5000);
+    std::optional<int> waitForExit(int timeoutMs = 5000) { return program_.waitForExit(timeoutMs); }
 
     // The running program's process id (0 when it is not running).
-    qint64 processId() const { return process_.processId(); }
+    qint64 processId() const { return program_.processId(); }
 
     // Everything the program wrote to its standard error (for failure messages).
-    std::string errors() const { return errors_; }
+    std::string errors() const { return program_.errors(); }
 
 private:
-    void readOutput();
-
-    std::filesystem::path folder_;
-    QProcess process_;
-    std::string pendingOutput_;
+    ControlledProgram program_;
     std::vector<std::pair<int, std::string>> status_;
-    std::vector<std::string> answers_;
-    std::vector<std::string> boxes_;
-    std::size_t boxesTaken_ = 0;
-    std::size_t answersTaken_ = 0;
-    std::string errors_;
 };
 
 } // namespace velmora::test

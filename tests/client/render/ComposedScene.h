@@ -2,7 +2,7 @@
 // A full map view composed from the generated art, shared by the golden-image test and the drawing
 // benchmark: seven tile layers over the 16 x 12 view, twenty characters, and their names in outlined text.
 #include "platform/draw/Surface.h"
-#include "tests/support/BuiltArt.h"
+#include "tests/support/BuiltProgram.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -3,6 +3,7 @@
 #include "client/records/modGraphicsPack.h"
 #include "client/render/GameArt.h"
 #include "client/render/frmGFX.h"
+#include "client/render/modSound.h"
 #include "platform/draw/Surface.h"
 #include "tests/client/session/SessionFixture.h"
 
@@ -66,6 +67,27 @@ TEST_F(DrawingSetupTest, SetUpLoadsEverySheetWithThePictureStoreAndTheNamedPictu
     ScrlMaps = 1;
     LoadAllSurfaces();
     EXPECT_EQ(BackBuffer.rect(), (platform::draw::Rect{0, 0, 1536, 1152}));
+}
+
+TEST_F(DrawingSetupTest, EachSetUpMakesTheEffectPoolTwoEmptySlotsAndNoDeviceIsSilent)
+{
+    SetupDirectDrawAndSound();
+    ASSERT_EQ(SoundBufferPool().slotCount(), 2);
+    for (const char* name : {"a.wav", "b.wav", "c.wav"}) {
+        folder_.write(std::string("sfx/") + name, "RIFF");
+        PlaySoundEffect(name); // the recorder keeps each one playing: the pool grows
+    }
+    EXPECT_EQ(SoundBufferPool().slotCount(), 3);
+    audio_.calls.clear();
+    SetupDirectDrawAndSound();
+    EXPECT_EQ(SoundBufferPool().slotCount(), 2);
+    EXPECT_EQ(audio_.calls, (std::vector<std::string>{"open", "channels 0", "channels 2"}));
+
+    audio_.deviceAvailable = false;
+    SetupDirectDrawAndSound();
+    PlaySoundEffect("a.wav");
+    RunFrame();
+    EXPECT_TRUE(InGame) << "without a sound device the session goes on";
 }
 
 TEST_F(DrawingSetupTest, AMissingPackOrPictureLeavesOnlyItsSurfaceUncreated)

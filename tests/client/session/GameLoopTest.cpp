@@ -262,18 +262,14 @@ TEST_F(GameLoopTest, HeldKeysNoLongerDownAreReleased)
 
 TEST_F(GameLoopTest, TheLagTestAnswersAfterFiveSeconds)
 {
-    std::vector<std::string> chat;
-    FrameHooks.AddChatLine = [&](const std::string& text, int colour, int channel, std::int32_t explicitColour) {
-        chat.push_back(text + "|" + std::to_string(colour) + "|" + std::to_string(channel) + "|" +
-                       std::to_string(explicitColour));
-    };
+    const auto helpPage = [this] { return game().txtChat[7]->text().toStdString(); };
     LagTestStart = now();
     advance(5000);
     CheckLagTimeout();
-    EXPECT_TRUE(chat.empty());
+    EXPECT_EQ(helpPage(), "");
     advance(1);
     CheckLagTimeout();
-    EXPECT_EQ(chat, (std::vector<std::string>{"There is no lag.|16|7|0"}));
+    EXPECT_NE(helpPage().find("There is no lag."), std::string::npos);
     EXPECT_EQ(LagTestStart, 0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A game session in one process: a program folder with the build's art, the windows, a connection to a fake
+// A game session in one process: a program folder with the build's art, a recording sound device, the
+// windows, a connection to a fake
 // server (the frame ends the session when the socket is closed), the own player 1 of 5 on map 7, and the
 // session's state reset. A manual clock runs once the connection stands, so frames wait no real time.
 #include "client/core/LayerHooks.h"
@@ -16,6 +17,7 @@
 #include "client/records/modOptions.h"
 #include "client/render/MapEditorView.h"
 #include "client/render/modDirectX.h"
+#include "client/render/modSound.h"
 #include "client/render/modTileDrawing.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/menu/frmMainMenu.h"
@@ -23,7 +25,8 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/ui/Form.h"
-#include "tests/support/BuiltArt.h"
+#include "tests/support/AudioRecorder.h"
+#include "tests/support/BuiltProgram.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/ProtocolMessages.h"
 #include "tests/support/TempProgramFolder.h"
@@ -42,6 +45,7 @@ protected:
     void SetUp() override
     {
         InstallLayerHooks();
+        UseGameAudio(&audio_);
         ASSERT_TRUE(copyBuiltArt(folder_.path()));
         GameConnection().setAttemptTimeoutMs(300);
         ASSERT_TRUE(reconnect());
@@ -100,6 +104,7 @@ protected:
         DropConnection();
         GameConnection().setAttemptTimeoutMs(kConnectAttemptMs);
         platform::forms::destroyAll();
+        UseGameAudio(nullptr);
     }
 
     // A fresh connection to the fake server (connect attempts wait on the real clock), then the manual clock.
@@ -133,6 +138,7 @@ protected:
         return lines;
     }
 
+    AudioRecorder audio_; // the session's sound device
     TempProgramFolder folder_;
     FakeServer server_;
     std::optional<platform::ManualClock> clock_;

@@ -5,7 +5,7 @@
 #include "client/render/modText.h"
 #include "tests/e2e/ClientProcess.h"
 #include "tests/e2e/GameEntry.h"
-#include "tests/support/BuiltArt.h"
+#include "tests/support/BuiltProgram.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/ProtocolMessages.h"
 #include "tests/support/TempProgramFolder.h"

@@ -1,4 +1,4 @@
-#include "tests/support/BuiltArt.h"
+#include "tests/support/BuiltProgram.h"
 
 #include <cstdlib>
 #include <string>

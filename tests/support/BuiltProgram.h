@@ -1,0 +1,14 @@
+#pragma once
+#include <filesystem>
+
+namespace velmora::test {
+
+// The program folder of this build, where the generators wrote the art and sounds:
+// $VELMORA_BINARY_DIR/program, or ../program beside the running executable.
+std::filesystem::path builtProgramFolder();
+
+// Copies the graphics packs (data/velmoradata.N) and the named pictures (art/*.bmp) of this build into
+// `programFolder`; false when the build has no packs.
+bool copyBuiltArt(const std::filesystem::path& programFolder);
+
+} // namespace velmora::test
