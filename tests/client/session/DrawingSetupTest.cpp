@@ -6,6 +6,7 @@
 #include "client/render/modSound.h"
 #include "platform/draw/Surface.h"
 #include "tests/client/session/SessionFixture.h"
+#include "tests/support/MapMessages.h"
 
 #include <filesystem>
 
@@ -161,6 +162,34 @@ TEST_F(DrawingSetupTest, TheTileSheetChangesOnlyInASessionAndOnlyWhenItMustAndAn
     EXPECT_EQ(TileSheetIsNight, 1);
     EXPECT_EQ(TileSurface.pixel(0, 0), 0x123456u);
     (void)day;
+}
+
+TEST_F(DrawingSetupTest, TheNightFlagAndAMapLoadPickTheTileSheet)
+{
+    const auto deliverWire = [](std::string message) {
+        message.pop_back(); // the reader cuts the terminator off
+        DispatchServerMessage(message);
+    };
+    SetupDirectDrawAndSound();
+    ASSERT_EQ(TileSheetIsNight, 0);
+    deliver("0z", {"1"});
+    EXPECT_EQ(TileSheetIsNight, 1);
+    EXPECT_TRUE(samePixels(TileSurface, pack(PackTilesNight)));
+
+    MapFixture indoors = fixtureMap();
+    indoors.indoors = 1;
+    for (const std::string& message : {mapAnnouncementMessage(indoors), wholeMapMessage(indoors),
+                                       mapItemsMessage(indoors), mapNpcsMessage(indoors), mapDoneMessage()})
+        deliverWire(message);
+    EXPECT_EQ(CurrentMap.Indoors, 1);
+    EXPECT_EQ(TileSheetIsNight, 0) << "indoors the day tiles are shown at night";
+    EXPECT_TRUE(samePixels(TileSurface, pack(PackTiles)));
+
+    InGame = false;
+    CurrentMap.Indoors = 0;
+    deliver("0z", {"1"});
+    EXPECT_EQ(NightTime, 1);
+    EXPECT_EQ(TileSheetIsNight, 0) << "outside a session the sheet waits for the next set-up";
 }
 
 TEST_F(DrawingSetupTest, ReleaseEmptiesThePlayFieldAndThePacksFeedOnlyThePictureStore)

@@ -1,12 +1,15 @@
-// A game session in the real program: a character enters the game with the echo handshake, the play field
-// shows the map, the player logs out (with the countdown, at once, cancelled by the server, by closing the
-// window), the connection is lost, and a wrong echo ends the program.
+// A game session in the real program: a character enters the game with the echo handshake, the map arrives
+// (from the server, then from the cache) and the play field shows it, the player logs out (with the
+// countdown, at once on a Safe Zone, cancelled by the server, by closing the window), the connection is lost,
+// and a wrong echo ends the program.
 #include "client/records/modGraphicsPack.h"
 #include "client/render/modText.h"
 #include "tests/e2e/ClientProcess.h"
 #include "tests/e2e/GameEntry.h"
 #include "tests/support/BuiltProgram.h"
 #include "tests/support/FakeServer.h"
+#include "tests/support/Golden.h"
+#include "tests/support/MapMessages.h"
 #include "tests/support/ProtocolMessages.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -48,15 +51,21 @@ protected:
         return QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32);
     }
 
+    // `background` with a text written over it as the frame writes its texts (black outline).
+    static QImage withText(const QImage& background, int x, int y, const std::string& text, std::uint32_t colour)
+    {
+        SelectGameFont(0);
+        platform::draw::Surface picture = platform::draw::Surface::fromImage(background);
+        DrawOutlinedText(picture, x, y, text, colour, 0);
+        return picture.image().copy();
+    }
+
     // The count of the log-out line "Logging out in N seconds..." the field shows over `background`, 0 for
     // none: the line is drawn here as the frame draws it and the pictures must match exactly.
     static int countdownShown(const QImage& background, const QImage& field)
     {
-        SelectGameFont(0);
         for (int n = 10; n >= 1; --n) {
-            platform::draw::Surface expected = platform::draw::Surface::fromImage(background);
-            DrawOutlinedText(expected, 5, 352, "Logging out in " + std::to_string(n) + " seconds...", 0x0000FF, 0);
-            if (expected.image().convertToFormat(QImage::Format_RGB32) == field)
+            if (withText(background, 5, 352, "Logging out in " + std::to_string(n) + " seconds...", 0x0000FF) == field)
                 return n;
         }
         return 0;
@@ -79,6 +88,46 @@ TEST_F(SessionE2ETest, EntryShowsTheGameWindowAndThePlayFieldDrawsTheMap)
     ASSERT_EQ(field.size(), QSize(512, 384));
     EXPECT_EQ(field.copy(0, 0, 32, 32), tile0);
     EXPECT_EQ(field.copy(480, 352, 32, 32), tile0);
+}
+
+// The map road: "p" for a map the client has not cached asks for it and shows "Receiving map data..." until
+// "t"; the play field then shows the map. In a second run the map comes from the cache: "needmap" "no" and
+// the same picture.
+TEST_F(SessionE2ETest, TheMapArrivesThenComesFromTheCacheWithTheSamePicture)
+{
+    const MapFixture map = fixtureMap(); // no animated tiles: the picture does not follow the blink phase
+    enterAndShowGameWindow();
+    const QImage empty = playField();
+    server_.sendRaw(mapAnnouncementMessage(map));
+    EXPECT_TRUE(server_.expectMessage("needmap", {"yes"}));
+    const QImage receiving = withText(empty, 176, 192, "Receiving map data...", 0x00FFFF);
+    EXPECT_TRUE(pumpUntil([&] { return playField() == receiving; }));
+    server_.sendRaw(wholeMapMessage(map) + mapItemsMessage(map) + mapNpcsMessage(map) + mapDoneMessage());
+    QImage shown;
+    EXPECT_TRUE(pumpUntil([&] {
+        shown = playField();
+        return shown != empty && shown != receiving;
+    }));
+    pumpUntil([] { return false; }, 300); // the map's last pieces settle
+    shown = playField();
+    EXPECT_TRUE(matchesGoldenImage(sourcePath("tests/e2e/session/golden/fixture_map.png"), shown));
+    EXPECT_TRUE(server_.expectNothing(100));
+
+    // A second run in the same program folder: the map file is there now.
+    EXPECT_EQ(client_.command("later quit"), "later");
+    EXPECT_TRUE(client_.waitForExit().has_value());
+    ClientProcess second(folder_.path());
+    ASSERT_TRUE(second.start()) << second.errors();
+    ASSERT_EQ(enterGame(second, server_), "");
+    server_.sendRaw(mapAnnouncementMessage(map));
+    EXPECT_TRUE(server_.expectMessage("needmap", {"no"}));
+    server_.sendRaw(mapItemsMessage(map) + mapNpcsMessage(map) + mapDoneMessage());
+    const std::string file = (folder_.path() / "second.png").string();
+    EXPECT_TRUE(pumpUntil([&] {
+        return second.command("savefield " + file) == "saved" &&
+               QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32) == shown;
+    }));
+    EXPECT_TRUE(server_.expectNothing(100)) << "no request for the whole map";
 }
 
 // Log-out to the start window: "logout" goes out, the countdown line counts 10 down to 1 over the view, then
@@ -107,6 +156,23 @@ TEST_F(SessionE2ETest, LogOutCountsDownThenReturnsToTheStartWindow)
     EXPECT_TRUE(visible("frmMainMenu"));
     EXPECT_FALSE(visible("frmMainVelmora"));
     EXPECT_EQ(client_.countStatus("Lost connection detected, shutting down..."), 0);
+}
+
+TEST_F(SessionE2ETest, OnASafeZoneTheLogOutIsAtOnce)
+{
+    MapFixture map = fixtureMap();
+    map.number = 9;
+    map.moral = 1;
+    enterAndShowGameWindow();
+    server_.sendRaw(mapAnnouncementMessage(map));
+    EXPECT_TRUE(server_.expectMessage("needmap", {"yes"}));
+    server_.sendRaw(wholeMapMessage(map) + mapItemsMessage(map) + mapNpcsMessage(map) + mapDoneMessage());
+    pumpUntil([] { return false; }, 300);
+    EXPECT_EQ(client_.command("logout 1"), "logout");
+    EXPECT_TRUE(server_.expectMessage("logout", {}));
+    EXPECT_TRUE(pumpUntil([&] { return client_.countStatus("Connection closed.") > 0; }, 2000));
+    EXPECT_EQ(client_.countStatus("Disconnecting..."), 1);
+    EXPECT_TRUE(visible("frmMainMenu"));
 }
 
 TEST_F(SessionE2ETest, TheServerStopsTheCountdownAndThePlayerStays)
