@@ -8,6 +8,7 @@
 #include "client/net/modPlayRequests.h"
 #include "client/records/RecordCaches.h"
 #include "client/records/modOptions.h"
+#include "client/render/modDirectX.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modChatOutput.h"
 #include "client/ui/menu/frmMainMenu.h"
@@ -27,6 +28,7 @@ void InstallLayerHooks()
     SetGameChatLineHook([](std::string_view text, int colour, int channel) { AddChatLine(text, colour, channel); });
     // The drop labels (disabled until "1u") and the swap labels' "Swap" come with the inventory panels.
     SetPlayRequestWindowHooks({{}, [](std::uint8_t) { SwapSourceSlot = 0; }});
+    SetPlayFieldHook([]() -> platform::draw::SurfaceView* { return platform::forms::get<frmMainVelmora>().picScreen; });
     SetMusicVolumeHook = [](int volume) {
         MusicFadeLevel = static_cast<std::uint8_t>(volume);
         SetMusicVolume(volume);

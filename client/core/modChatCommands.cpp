@@ -2,6 +2,7 @@
 
 #include "client/core/modChatFilters.h"
 #include "client/core/modGameLogic.h"
+#include "client/core/modGameLoop.h"
 #include "client/core/modItemUse.h"
 #include "client/core/modMenuActions.h"
 #include "client/net/modChatRequests.h"
@@ -10,6 +11,7 @@
 #include "client/records/modFileUtils.h"
 #include "client/records/modOptions.h"
 #include "client/records/modTypes.h"
+#include "client/render/modDirectX.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/frmMusicPlayer.h"
 #include "client/ui/game/modChatOutput.h"
@@ -242,7 +244,7 @@ Result socialCommand(const CommandLine& c, const std::string& line)
     } else if (c.is("/who")) {
         SendWhosOnline();
     } else if (c.is("/fps")) {
-        // Prints "FPS: " and FramesPerSecond (colour 13) here once the frame clock is built.
+        print("FPS: " + std::to_string(FramesPerSecond), 13);
     } else if (c.is("/inv")) {
         toggleInventoryPanel();
     } else if (c.is("/stats")) {
@@ -279,8 +281,8 @@ Result socialCommand(const CommandLine& c, const std::string& line)
     } else if (c.is("/topplayers")) {
         SendRequestTopPlayers(0);
     } else if (c.is("/reloadgfx")) {
-        // The surfaces are reloaded here (LoadAllSurfaces) once the drawing set-up is built. Graphics restart
-        // inside the running session: no second session loop.
+        // Graphics restart inside the running session: no second session loop.
+        LoadAllSurfaces();
         StartGraphics();
     } else if (c.is("/ignorelist")) {
         SendIgnoreListRequest();

@@ -4,6 +4,7 @@
 #include "client/net/modClientTCP.h"
 #include "client/records/modOptions.h"
 #include "client/records/modTypes.h"
+#include "client/render/modDirectX.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modDiceRolls.h"
 #include "client/ui/menu/frmMainMenu.h"
@@ -180,6 +181,8 @@ void StartGraphics()
     LayoutGameWindow();
     AppendMenuStatus("Loading graphics engine...", StatusColourProgress);
     platform::DoEvents();
+    SetupDirectDrawAndSound();
+    platform::DoEvents();
 }
 
 void SetWaitingForMap()
@@ -189,12 +192,24 @@ void SetWaitingForMap()
 
 void ShutdownProgram()
 {
+    ReleaseDirectX();
     // Ends at once, without running window events; what was handed to the socket still leaves.
     GameConnection().FlushBeforeExit();
     std::fflush(nullptr);
     std::_Exit(0);
 }
 
-void RequestLogout(int) {}
+void UnloadGameWindows()
+{
+    // Each window or panel is closed only when it is shown. The conversation and party panels are the ones
+    // of the game window; the other game windows close here as they come.
+    if (!platform::forms::isLoaded<frmMainVelmora>())
+        return;
+    auto& game = platform::forms::get<frmMainVelmora>();
+    if (!game.picNpcConvo->isHidden())
+        game.picNpcConvo->hide();
+    if (!game.picParty->isHidden())
+        game.picParty->hide();
+}
 
 } // namespace velmora

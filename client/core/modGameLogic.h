@@ -63,16 +63,19 @@ void ResetTickTimers();
 // Lays out the game window and starts drawing and sound when a game session begins.
 void StartGraphics();
 void SetWaitingForMap();
-// Ends the program at once: nothing is saved and no message is sent. Bytes already handed to the socket
-// still reach the server.
+// Frees the drawing objects, then ends the program at once: nothing is saved and no message is sent. Bytes
+// already handed to the socket still reach the server.
 [[noreturn]] void ShutdownProgram();
 
 // Where the game window hands keys: the key handler (down 1 for a press, 0 for a release; modKeyboard) and the
 // chat line (one typed character, modChatLine).
 void HandleGameKey(int down, int keyCode, int shift);
 void ParseChatLine(int keyAscii);
-// Asks to leave the game (mode 0 ends the program, 1 returns to the start window). Does nothing until the
-// game session loop is built.
+// Asks to leave the game (mode 0 ends the program, 1 returns to the start window): sends "logout", then
+// leaves at once for staff and on Safe Zone and Arena maps, otherwise after a countdown of ten seconds.
 void RequestLogout(int mode);
+// Hides the game's panels and windows that are shown (the NPC conversation and the party panel) when the
+// connection is dropped or a session ends.
+void UnloadGameWindows();
 
 } // namespace velmora

@@ -11,6 +11,7 @@
 #include "client/records/PlayerRecords.h"
 #include "client/records/modOptions.h"
 #include "client/render/frmGFX.h"
+#include "client/render/modDirectX.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
 
@@ -24,14 +25,6 @@
 namespace velmora {
 
 namespace {
-
-// ---------------------------------------------------------------------------------------------------
-// The tile sheet belongs to the drawing set-up. These two are the only places where the map messages
-// reach it: the refresh picks the day or night sheet for the current map after a map change, the reload
-// follows a new night flag. They do nothing until the drawing set-up provides its routines.
-void refreshTileSheetForNight() {}
-void reloadTileSheet() {}
-// ---------------------------------------------------------------------------------------------------
 
 void sendNeedMap(const char* answer)
 {
@@ -145,7 +138,7 @@ void HandleMapAnnouncement(const IncomingFields& f)
     for (int slot = 1; slot <= MapNpcSlotCount; ++slot)
         MapNpcs[slot].FloatingTexts.resetToOne();
     sendNeedMap("no");
-    refreshTileSheetForNight();
+    RefreshTileSheetForNight();
     PlayMapMusic();
 }
 
@@ -278,7 +271,7 @@ void HandleMapDone(const IncomingFields&)
     CurrentMapExtra.MapNum = IncomingMapNum;
     WaitingForMap = false;
     ReceivingMapData = false;
-    refreshTileSheetForNight();
+    RefreshTileSheetForNight();
     PlayMapMusic();
 }
 
@@ -303,7 +296,7 @@ void HandleNightFlag(const IncomingFields& f)
     NightTime = f.byte(1);
     // Outside a session the sheet follows when the session's graphics start.
     if (InGame)
-        reloadTileSheet();
+        LoadTileSurface();
 }
 
 void HandleTimeOfDay(const IncomingFields& f)

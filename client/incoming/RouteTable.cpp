@@ -12,6 +12,7 @@
 #include "client/incoming/PlayerMovement.h"
 #include "client/incoming/PlayerStates.h"
 #include "client/incoming/PlayerStats.h"
+#include "client/incoming/SessionControl.h"
 #include "client/records/modOptions.h"
 #include "platform/sys/Cp1252.h"
 
@@ -61,7 +62,7 @@ constexpr Route kRoutes[] = {
     {"7p", Stage::AnyCase, HandleFootprint},            // footprint of one tile
     {"5", Stage::First, HandleInGameClassList},         // class list in game
     {"6g", Stage::First, nullptr},                      // show the new-player prompt
-    {"6", Stage::First, nullptr},                       // enter the game (sends "cld", runs the game session)
+    {"6", Stage::First, HandleEnterGame},               // enter the game (sends "cld", runs the game session)
     {"7", Stage::First, HandleWholeInventory},          // the whole own inventory
     {"8", Stage::First, HandleInventorySlot},           // one own inventory slot
     {"9", Stage::First, HandleWornSlots},               // the own worn-slot numbers
@@ -191,7 +192,7 @@ constexpr Route kRoutes[] = {
     {"3f", Stage::First, nullptr},                      // one seat of the own guild
     {"3g", Stage::First, nullptr},                      // one trainee seat of the own guild
     {"3h", Stage::First, nullptr},                      // own guild level and experience
-    {"3k", Stage::First, nullptr},                      // lay the game window out again
+    {"3k", Stage::First, HandleGameWindowLayout},       // lay the game window out again
     {"3m", Stage::First, HandlePotionIcon},             // a player drinks a potion (picture over the player)
     {"3p", Stage::Second, nullptr},                     // map list for the staff warp
     {"3q", Stage::Second, nullptr},                     // information on one player (opens a player information window)
@@ -224,12 +225,12 @@ constexpr Route kRoutes[] = {
     {"4r", Stage::Second, nullptr},                     // store one market listing and show it
     {"4n", Stage::Second, nullptr},                     // market status line
     {"4o", Stage::Second, nullptr},                     // mark an own inventory slot for the market
-    {"4s", Stage::Second, nullptr},                     // the account is already logged on
+    {"4s", Stage::Second, HandleAccountAlreadyOnline},  // the account is already logged on
     {"4v", Stage::Second, nullptr},                     // duel challenge
     {"4x", Stage::Second, nullptr},                     // the own duel started or ended
     {"4z", Stage::Second, nullptr},                     // open a web page
     {"5a", Stage::Second, nullptr},                     // text of a sign tile
-    {"5b", Stage::Second, nullptr},                     // status line for the start window
+    {"5b", Stage::Second, HandleMenuStatusLine},        // status line for the start window
     {"5c", Stage::Second, nullptr},                     // a capture-the-flag flag was taken
     {"5d", Stage::Second, nullptr},                     // one line for the admin data list window
     {"5e", Stage::Second, nullptr},                     // duel marks of two players
@@ -243,11 +244,11 @@ constexpr Route kRoutes[] = {
     {"5l", Stage::Second, nullptr},                     // a pet takes a step
     {"5m", Stage::Second, nullptr},                     // one pet property
     {"5n", Stage::Second, nullptr},                     // pet shelter list
-    {"5p", Stage::Second, nullptr},                     // accepted without effect (one int16 field)
+    {"5p", Stage::Second, HandleAcceptedWithoutEffect}, // accepted without effect (one int16 field)
     {"5q", Stage::Second, HandleNextDataSyncStage},     // next record synchronisation stage
     {"5r", Stage::Second, HandleNpcAttackSpeech},       // an NPC speaks while attacking
     {"5t", Stage::Second, HandleShopSpeech},            // a shopkeeper greets or says goodbye
-    {"5s", Stage::Second, nullptr},                     // stop the log-out countdown
+    {"5s", Stage::Second, HandleLogoutCancelled},       // stop the log-out countdown
     {"5u", Stage::Second, HandleBombs},                 // the bombs on the current map
     {"5v", Stage::Second, nullptr},                     // one NPC conversation message (text)
     {"5y", Stage::Second, nullptr},                     // show the message that the chosen answer leads to
@@ -258,7 +259,7 @@ constexpr Route kRoutes[] = {
     {"6u", Stage::Second, nullptr},                     // kill counter of a quest log slot
     {"6d", Stage::Second, nullptr},                     // list of the current map's backups
     {"6e", Stage::Second, HandleBlinded},               // own limited view
-    {"6f", Stage::Second, nullptr},                     // echo of the entry number: show the game window or quit
+    {"6f", Stage::Second, HandleEnterGameEcho},         // echo of the entry number: show the game window or quit
     {"6h", Stage::Second, nullptr},                     // show a tutorial page
     {"6i", Stage::Second, nullptr},                     // close the NPC conversation
     {"6j", Stage::Second, nullptr},                     // item information with description

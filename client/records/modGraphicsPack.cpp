@@ -96,14 +96,14 @@ void ClearGraphicsPackTargets()
     targets = {};
 }
 
-void LoadGraphicsPack(std::uint8_t pack)
+bool LoadGraphicsPack(std::uint8_t pack)
 {
     const std::string file = GraphicsPackFile(pack);
     if (!platform::programFileExists(file))
-        return;
+        return false;
     auto sheet = ReadGraphicsPackFile(platform::programPath(file).string());
     if (!sheet || pack >= GraphicsPackCount)
-        return;
+        return false;
     // The handler may replace the targets (a window reloading), so work on a copy.
     const GraphicsPackTarget target = targets[pack];
     if (target.surface) {
@@ -119,6 +119,7 @@ void LoadGraphicsPack(std::uint8_t pack)
     }
     if (target.picture)
         target.picture(*sheet);
+    return true;
 }
 
 } // namespace velmora

@@ -52,8 +52,8 @@ struct GraphicsPackTarget {
 void SetGraphicsPackTarget(int pack, GraphicsPackTarget target);
 void ClearGraphicsPackTargets();
 
-// Loads pack N and hands its sheet to the pack's targets. A missing, short or malformed pack changes
-// nothing: surfaces and pictures keep what they held. Reports nothing.
-void LoadGraphicsPack(std::uint8_t pack);
+// Loads pack N and hands its sheet to the pack's targets; true when it did. A missing, short or malformed
+// pack changes nothing: surfaces and pictures keep what they held. Shows nothing.
+bool LoadGraphicsPack(std::uint8_t pack);
 
 } // namespace velmora

@@ -7,11 +7,44 @@ namespace velmora {
 
 PictureStore frmGFX;
 
+namespace {
+
+platform::draw::Surface* storePicture(int pack)
+{
+    switch (pack) {
+    case PackSprites:
+        return &frmGFX.picSprites;
+    case PackTiles:
+    case PackTilesNight:
+        return &frmGFX.picTiles;
+    case PackItems:
+        return &frmGFX.picItems;
+    case PackSpells:
+        return &frmGFX.picSpells;
+    case PackBigSpells:
+        return &frmGFX.picBigSpells;
+    case PackBigSprites:
+        return &frmGFX.picBigSprites;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+std::function<void(const platform::draw::Surface&)> PictureStoreHandler(int pack)
+{
+    platform::draw::Surface* picture = storePicture(pack);
+    if (!picture)
+        return {};
+    // The store lives as long as the program, so the handler may refer to it whenever a pack loads.
+    return [picture](const platform::draw::Surface& sheet) { *picture = sheet; };
+}
+
 void RegisterPictureStore()
 {
-    // The store lives as long as the program, so the handler may refer to it whenever a pack loads.
-    SetGraphicsPackTarget(PackSprites,
-                          {nullptr, 0, 0, [](const platform::draw::Surface& sheet) { frmGFX.picSprites = sheet; }});
+    for (int pack = 0; pack < GraphicsPackCount; ++pack)
+        SetGraphicsPackTarget(pack, {nullptr, 0, 0, PictureStoreHandler(pack)});
     for (int phase = 0; phase < TimeCyclePhases; ++phase)
         frmGFX.picTimeCycleSrc[static_cast<std::size_t>(phase)] =
             LoadControlArrayPicture("frmGFX", "picTimeCycleSrc", phase).value_or(platform::draw::Surface());

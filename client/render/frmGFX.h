@@ -6,6 +6,7 @@
 #include "platform/draw/Surface.h"
 
 #include <array>
+#include <functional>
 
 namespace velmora {
 
@@ -15,15 +16,27 @@ struct PictureStore {
     // Graphics pack 6 at its own size: sprite N in the 32-pixel row at y = 32 N, its animation frames in
     // 32-pixel columns, the standing-down frame at x 96. Empty until the pack has been loaded.
     platform::draw::Surface picSprites;
+    // The other sheets the drawing set-up loads, each at its pack picture's own size: the day or night
+    // tiles (packs 0 and 7), items (2), spells (1), big spells (3) and big sprites (8).
+    platform::draw::Surface picTiles;
+    platform::draw::Surface picItems;
+    platform::draw::Surface picSpells;
+    platform::draw::Surface picBigSpells;
+    platform::draw::Surface picBigSprites;
     // The eight time-of-day pictures (29 x 29) the game window shows, from art\frmGFX.picTimeCycleSrc.<n>.bmp;
     // an element whose file is missing stays empty.
     std::array<platform::draw::Surface, TimeCyclePhases> picTimeCycleSrc;
 };
 extern PictureStore frmGFX;
 
+// The store's part of a pack's target: the handler that keeps the pack's sheet in its picture, or an empty
+// handler for the packs it does not hold (the two weather packs). Whoever registers a drawing surface for
+// a pack registers this handler with it, so both are filled by the same load.
+std::function<void(const platform::draw::Surface&)> PictureStoreHandler(int pack);
+
 // Makes the store receive the sheets of the packs it holds when they are loaded; call before loading
-// them. Only the picture part of the pack's target is set, with no surface: the drawing set-up
-// registers its own surface together with this picture when it creates the map view's surfaces.
+// them. Only the picture part of each pack's target is set, with no surface: the drawing set-up
+// registers its own surfaces together with these pictures when it creates the map view's surfaces.
 // Also loads the pictures the store holds from the start (the time-of-day pictures).
 void RegisterPictureStore();
 

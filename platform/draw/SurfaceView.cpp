@@ -28,9 +28,22 @@ void SurfaceView::present(const Surface* surface, const Rect& source)
 void SurfaceView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    paintInto(painter);
+}
+
+void SurfaceView::paintInto(QPainter& painter) const
+{
     painter.fillRect(rect(), Qt::black);
     if (surface_)
         presentSurface(painter, QPoint(0, 0), *surface_, source_);
+}
+
+QImage SurfaceView::snapshot() const
+{
+    QImage image(size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    paintInto(painter);
+    return image;
 }
 
 } // namespace velmora::platform::draw

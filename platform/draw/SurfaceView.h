@@ -21,11 +21,16 @@ public:
     // replaced by another call (nullptr shows nothing).
     void present(const Surface* surface, const Rect& source);
     const Surface* surface() const { return surface_; }
+    const Rect& source() const { return source_; }
+    // What the view shows, as a copy at the view's size (black where the surface does not reach).
+    QImage snapshot() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintInto(QPainter& painter) const;
+
     const Surface* surface_ = nullptr;
     Rect source_;
 };

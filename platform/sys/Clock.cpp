@@ -33,4 +33,9 @@ ManualClock::~ManualClock()
     manual = nullptr;
 }
 
+ManualClock* ManualClock::installed()
+{
+    return manual;
+}
+
 } // namespace velmora::platform

@@ -25,6 +25,9 @@ public:
     void advance(std::int64_t ms) { now_ += ms; }
     std::int64_t now() const { return now_; }
 
+    // The clock in place, or nullptr when the process clock runs.
+    static ManualClock* installed();
+
 private:
     std::int64_t now_;
 };

@@ -2,11 +2,15 @@
 
 #include "tests/support/FakeServer.h"
 
+#include <cstdlib>
+
 namespace velmora::test {
 
-ClientProcess::ClientProcess(const std::filesystem::path& programFolder)
-    : program_(VELMORA_CLIENT_PROGRAM, programFolder)
+ClientProcess::ClientProcess(const std::filesystem::path& programFolder, const std::filesystem::path& program)
+    : program_(program.empty() ? std::filesystem::path(VELMORA_CLIENT_PROGRAM) : program, programFolder)
 {
+    if (const char* platform = std::getenv("VELMORA_E2E_QPA"); platform && *platform)
+        program_.setEnvironment("QT_QPA_PLATFORM", platform);
     program_.setEnvironment("VELMORA_STATUS_LOG", "-");
     program_.setEnvironment("VELMORA_CONNECT_TIMEOUT_MS", std::to_string(kTestConnectTimeoutMs));
     // Status lines come as "<colour>\t<text>".

@@ -1,6 +1,7 @@
 #pragma once
 // The velmora program run headless for one test (a ControlledProgram), with status lines mirrored to its
-// standard output (VELMORA_STATUS_LOG=-) and connect attempts cut short.
+// standard output (VELMORA_STATUS_LOG=-) and connect attempts cut short. VELMORA_E2E_QPA names another Qt
+// platform than offscreen, e.g. xcb to watch a run under Xvfb.
 #include "tests/support/ControlledProgram.h"
 
 #include <filesystem>
@@ -16,7 +17,8 @@ public:
     // Each connect attempt is cut to this for tests, so three failing attempts take about a second.
     static constexpr int kTestConnectTimeoutMs = 300;
 
-    explicit ClientProcess(const std::filesystem::path& programFolder);
+    // Runs the build's velmora, or `program` when given.
+    explicit ClientProcess(const std::filesystem::path& programFolder, const std::filesystem::path& program = {});
 
     // Starts the program and waits for its welcome line; false (with the output so far) when it never came.
     bool start();
@@ -34,6 +36,9 @@ public:
 
     // Waits for the program to end; its exit code, or nothing when it did not end in time.
     std::optional<int> waitForExit(int timeoutMs = 5000) { return program_.waitForExit(timeoutMs); }
+
+    // The running program's process id (0 when it is not running).
+    qint64 processId() const { return program_.processId(); }
 
     // Everything the program wrote to its standard error (for failure messages).
     std::string errors() const { return program_.errors(); }

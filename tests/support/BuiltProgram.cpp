@@ -1,6 +1,8 @@
 #include "tests/support/BuiltProgram.h"
 
 #include <cstdlib>
+#include <string>
+#include <system_error>
 
 namespace velmora::test {
 
@@ -10,6 +12,28 @@ std::filesystem::path builtProgramFolder()
         return std::filesystem::path(build) / "program";
     std::error_code error;
     return std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "program";
+}
+
+bool copyBuiltArt(const std::filesystem::path& programFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path built = builtProgramFolder();
+    std::error_code error;
+    fs::create_directories(programFolder / "data", error);
+    fs::create_directories(programFolder / "art", error);
+    int packs = 0;
+    for (int pack = 0; pack <= 8; ++pack) {
+        const std::string name = "velmoradata." + std::to_string(pack);
+        if (fs::copy_file(built / "data" / name, programFolder / "data" / name, fs::copy_options::overwrite_existing,
+                          error))
+            ++packs;
+    }
+    for (const auto& entry : fs::directory_iterator(built / "art", error)) {
+        if (entry.path().extension() == ".bmp")
+            fs::copy_file(entry.path(), programFolder / "art" / entry.path().filename(),
+                          fs::copy_options::overwrite_existing, error);
+    }
+    return packs == 9;
 }
 
 } // namespace velmora::test

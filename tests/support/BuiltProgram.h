@@ -7,4 +7,8 @@ namespace velmora::test {
 // $VELMORA_BINARY_DIR/program, or ../program beside the running executable.
 std::filesystem::path builtProgramFolder();
 
+// Copies the graphics packs (data/velmoradata.N) and the named pictures (art/*.bmp) of this build into
+// `programFolder`; false when the build has no packs.
+bool copyBuiltArt(const std::filesystem::path& programFolder);
+
 } // namespace velmora::test

@@ -1,5 +1,7 @@
 #include "tests/support/FakeServer.h"
 
+#include "client/codec/modEncryption.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QHostAddress>
@@ -58,7 +60,7 @@ RefusingPort::RefusingPort(RefusingPort&& other) noexcept : fd_(other.fd_), port
     other.port_ = 0;
 }
 
-FakeServer::FakeServer(std::uint16_t port) : server_(new QTcpServer(this))
+FakeServer::FakeServer(std::uint16_t port) : server_(new QTcpServer(this)), cipherKey_(DefaultCipherKey)
 {
     connect(server_, &QTcpServer::newConnection, this, &FakeServer::acceptPending);
     if (!server_->listen(QHostAddress::LocalHost, port) && port == 0)
@@ -169,8 +171,17 @@ std::optional<ProtocolMessage> FakeServer::nextMessage(int timeoutMs)
     if (!pumpUntil([&] { return terminator() != std::string::npos; }, timeoutMs))
         return std::nullopt;
     const std::size_t end = terminator();
-    ProtocolMessage message = parseMessageBody(std::string_view(received_).substr(consumed_, end - consumed_));
+    const std::string_view body = std::string_view(received_).substr(consumed_, end - consumed_);
     consumed_ = end + 1;
+    if (body.empty() || body.front() != '*')
+        return parseMessageBody(body);
+    // The cipher pads its last block with blanks: the piece after the last separator is then blanks only.
+    std::string plain = BlockDecryptHex(body.substr(1), cipherKey_);
+    const auto lastSeparator = plain.rfind(kFieldSeparator);
+    if (lastSeparator != std::string::npos && plain.find_first_not_of(' ', lastSeparator + 1) == std::string::npos)
+        plain.erase(lastSeparator + 1);
+    ProtocolMessage message = parseMessageBody(plain);
+    message.enciphered = true;
     return message;
 }
 

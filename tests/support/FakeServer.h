@@ -84,7 +84,8 @@ public:
     bool waitForDisconnect(int timeoutMs = kDefaultWaitMs);
 
     // The next message of the current connection, taken in order; fails the test naming what
-    // arrived when it does not match or does not come in time.
+    // arrived when it does not match or does not come in time. Enciphered messages ("*" followed by
+    // the block cipher's hexadecimal text) are read as their plain text under cipherKey().
     bool expectMessage(std::string_view id, const std::vector<std::string>& fields, int timeoutMs = kDefaultWaitMs);
     // The next bytes exactly (they need not be whole messages).
     bool expectBytes(std::string_view bytes, int timeoutMs = kDefaultWaitMs);
@@ -102,6 +103,10 @@ public:
 
     // Closes the current connection from the server's side.
     void close();
+
+    // The key enciphered messages are read with; the client's default key unless changed.
+    const std::string& cipherKey() const { return cipherKey_; }
+    void setCipherKey(std::string key) { cipherKey_ = std::move(key); }
 
     // Every byte the current connection has received, and the part not yet taken by an expectation.
     const std::string& received() const { return received_; }
@@ -123,6 +128,7 @@ private:
     bool clientClosed_ = false;
     std::string received_;
     std::size_t consumed_ = 0;
+    std::string cipherKey_;
 };
 
 } // namespace velmora::test

@@ -15,11 +15,13 @@ inline constexpr char kFieldSeparator = '\xFE';
 inline constexpr char kMessageTerminator = '\xED';
 
 // One message as it appeared in the stream: `body` is everything before the terminator; `id` and
-// `fields` are the pieces between separators (the empty piece after the last separator dropped).
+// `fields` are the pieces between separators (the empty piece after the last separator dropped). The fake
+// server reads an enciphered message ("*" and hexadecimal) as its plain text and marks it `enciphered`.
 struct ProtocolMessage {
     std::string body;
     std::string id;
     std::vector<std::string> fields;
+    bool enciphered = false;
 
     bool operator==(const ProtocolMessage&) const = default;
 };

@@ -153,6 +153,12 @@ bool runCommand(const std::string& command, const std::string& argument)
         mouseOnPlayField(argument);
     } else if (command == "quit") {
         platform::forms::get<frmMainMenu>().picQuit_Click();
+    } else if (command == "savefield") {
+        const QImage field = platform::forms::get<frmMainVelmora>().picScreen->snapshot();
+        answer(field.save(QString::fromStdString(argument), "PNG") ? "saved" : "not saved");
+    } else if (command == "logout") {
+        RequestLogout(std::atoi(argument.c_str()));
+        answer("logout");
     } else {
         return false;
     }

@@ -14,6 +14,10 @@
 //                         the mouse on the game window's play field at pixel (x, y): button 1 left, 2 right,
 //                         4 middle (0 none, for a move); mask as for keys; answers "control mouse"
 //   quit                  the start window's quit button: ends the program
+//   savefield <file>      saves what the game window's play field shows as a PNG file; answers "control saved"
+//                         or "control not saved"
+//   logout <mode>         asks to leave the game as the escape menu would (0 quit, 1 back to the start window);
+//                         answers "control logout" once the request has returned
 namespace velmora {
 
 void StartTestControl();

@@ -32,6 +32,7 @@ bool ChatRoomPasswordPrompt = false;
 std::int32_t MouseTileX = 0;
 std::int32_t MouseTileY = 0;
 std::int16_t SelectedInvSlot = 0;
+std::uint8_t SpellAnimFrameCounter = 0;
 
 namespace {
 
@@ -381,12 +382,9 @@ void frmMainVelmora::Form_Load()
     SetDropConnectionHook([] {
         if (!platform::forms::isLoaded<frmMainVelmora>())
             return;
-        auto& game = platform::forms::get<frmMainVelmora>();
-        game.picScreen->present(nullptr, {});
-        game.picScreen->update();
+        platform::forms::get<frmMainVelmora>().picScreen->present(nullptr, {});
         ClearDuelState();
-        game.picNpcConvo->hide();
-        game.picParty->hide();
+        UnloadGameWindows();
     });
 }
 

@@ -44,6 +44,7 @@ extern bool ChatRoomPasswordPrompt;    // the password prompt asks for a chat ro
 extern std::int32_t MouseTileX;        // the view tile under the mouse pointer over the play field
 extern std::int32_t MouseTileY;
 extern std::int16_t SelectedInvSlot; // slot 1..100 selected in the inventory grid, 0 none
+extern std::uint8_t SpellAnimFrameCounter; // the frame counter the spell animation timers share
 
 // Options the window reads; the options file fills them when a character is chosen.
 

@@ -96,18 +96,15 @@ protected:
         return lines.empty() ? std::string() : lines.back();
     }
 
-    // The plain text of the next enciphered request, without the cipher's padding after the last field.
+    // The plain text of the next request, which must have been sent enciphered.
     static ProtocolMessage nextDecipheredFrom(FakeServer& server)
     {
         const auto request = server.nextMessage();
-        if (!request || request->id.empty() || request->id.front() != '*') {
+        if (!request || !request->enciphered) {
             ADD_FAILURE() << "no enciphered request";
             return {};
         }
-        ProtocolMessage plain = parseMessageBody(BlockDecryptHex(request->id.substr(1), CipherKey()));
-        if (!plain.fields.empty() && platform::trimBlanks(plain.fields.back()).empty())
-            plain.fields.pop_back();
-        return plain;
+        return *request;
     }
 
     static void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center()); }

@@ -196,7 +196,8 @@ TEST_F(LoginRepliesTest, VersionAcceptanceInAnyCaseRunsThePendingRequestAgainEac
     for (int i = 0; i < 2; ++i) {
         const auto login = server.nextMessage();
         ASSERT_TRUE(login.has_value());
-        EXPECT_EQ(login->id.front(), '*');
+        EXPECT_TRUE(login->enciphered);
+        EXPECT_EQ(login->id, "xlogin1x");
     }
 }
 

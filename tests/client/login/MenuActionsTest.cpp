@@ -1,7 +1,6 @@
 // The menu-action dispatcher and the data sync: the server-down report, the stages of the revision
 // stamps with their exact sizes, the caches written at the first log-in and read at the next, damaged
 // cache entries, and the use-character action.
-#include "client/codec/modEncryption.h"
 #include "client/core/modGameLogic.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/RecordCaches.h"
@@ -147,10 +146,7 @@ TEST_F(MenuActionsTest, PasswordRequestNamesTheLogInAccountNotTheNewAccountBox)
     LoginAccountName = "Mira";
     menu().txtNAName->setText(QStringLiteral("Somebody"));
     RunMenuAction(MenuActionRequestPassword);
-    const auto request = server.nextMessage();
-    ASSERT_TRUE(request.has_value());
-    ASSERT_EQ(request->id.front(), '*');
-    const ProtocolMessage plain = parseMessageBody(BlockDecryptHex(request->id.substr(1), CipherKey()));
+    const ProtocolMessage plain = nextDecipheredFrom(server);
     EXPECT_EQ(plain.id, "reqpass");
     EXPECT_EQ(plain.fields.at(0), "Mira");
     EXPECT_EQ(lastStatus(), "Sending password request...");

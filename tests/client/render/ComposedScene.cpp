@@ -2,8 +2,7 @@
 
 #include "client/records/modGraphicsPack.h"
 #include "client/render/modText.h"
-
-#include <cstdlib>
+#include "tests/support/VillageMap.h"
 
 namespace velmora::test {
 
@@ -27,32 +26,6 @@ Rect tileCell(int n)
     return {n % 7 * Tile, n / 7 * Tile, n % 7 * Tile + Tile, n / 7 * Tile + Tile};
 }
 
-// A small village: grass with a pond and a path, a house with a roof and a door, flowers, bushes, trees.
-struct Layers {
-    int ground, mask, anim, mask2, fringe, fringeAnim, fringe2;
-};
-Layers tileAt(int x, int y)
-{
-    Layers t{(x * 7 + y * 3) % 3, 0, 0, 0, 0, 0, 0};
-    const bool pond = (x - 12) * (x - 12) + (y - 8) * (y - 8) * 2 < 10;
-    if (pond)
-        t.ground = 21 + (x + y) % 3, t.anim = 24 + (x + y) % 3;
-    else if (y == 9 || x == 6)
-        t.ground = 14 + x % 2; // sand path
-    const bool house = x >= 2 && x <= 5 && y >= 2 && y <= 4;
-    if (house)
-        t.mask = (x == 4 && y == 4) ? 76 : 70 + (x + y) % 5;
-    if (x >= 2 && x <= 5 && y == 1)
-        t.fringe = 281; // roof over the wall
-    if (!house && !pond && (x * 5 + y * 11) % 9 == 0)
-        t.mask2 = 140 + (x * 3 + y) % 70; // objects and flowers
-    if ((x == 9 || x == 14) && y <= 3)
-        t.fringe = 280, t.fringeAnim = 283; // tree crowns with vines
-    if (x == 10 && y == 6)
-        t.fringe2 = 282; // an arch
-    return t;
-}
-
 const char* const names[20] = {"Aldric", "Brenna", "Corwin", "Dagny",  "Elric", "Fenna", "Garrick",
                                "Hilde",  "Ivor",   "Jessa",  "Zo\xEB", "Kael",  "Lyra",  "Magnus",
                                "Nessa",  "Osric",  "Petra",  "Quinn",  "Rowan", "Sigrun"};
@@ -64,7 +37,7 @@ Scene buildScene(const SceneSheets& sheets)
     Scene scene;
     for (int y = 0; y < Rows; ++y)
         for (int x = 0; x < Columns; ++x) {
-            const Layers t = tileAt(x, y);
+            const VillageTile t = villageTileAt(x, y);
             const int layers[7] = {t.ground, t.mask, t.anim, t.mask2, t.fringe, t.fringeAnim, t.fringe2};
             for (int layer = 0; layer < 7; ++layer)
                 if (layer == 0 || layers[layer] > 0)

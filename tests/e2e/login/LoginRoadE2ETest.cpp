@@ -2,7 +2,6 @@
 // password), meets refusals and the message of the day, sees the three character slots, creates, deletes and
 // uses a character, and the client synchronises its record caches; a second log-in reports what the caches
 // hold. The fake server plays the game server's part.
-#include "client/codec/modEncryption.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/RecordCaches.h"
 #include "platform/sys/Ini.h"
@@ -46,18 +45,15 @@ protected:
         EXPECT_EQ(client_.command("answer " + answer), "answered");
     }
 
-    // The plain text of the next enciphered request.
+    // The next request, which must have been sent enciphered.
     ProtocolMessage nextDeciphered()
     {
         const auto request = server_.nextMessage();
-        if (!request || request->id.empty() || request->id.front() != '*') {
+        if (!request || !request->enciphered) {
             ADD_FAILURE() << "no enciphered request";
             return {};
         }
-        ProtocolMessage plain = parseMessageBody(BlockDecryptHex(request->id.substr(1), DefaultCipherKey));
-        while (!plain.fields.empty() && plain.fields.back().find_first_not_of(' ') == std::string::npos)
-            plain.fields.pop_back(); // the cipher pads the last block with blanks
-        return plain;
+        return *request;
     }
 
     // Connect, version check and the account request that "4i" lets through.

@@ -1,0 +1,29 @@
+#pragma once
+// The texts of the frame, written over the map view in two passes with the game font and a one-pixel
+// outline: first the names and rising texts of players and pets, then the NPCs' rising texts, the marks
+// and texts on map tiles, the chat line being typed, the map caption and the status lines.
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+// A notice line shown at the bottom of the view while ServerNoticeShown is not 0 (set by the notice messages).
+extern std::string ServerNoticeText;
+extern std::int16_t ServerNoticeColour; // palette index 0..15
+extern std::uint8_t ServerNoticeShown;
+
+// Where the texts that stay in place on the screen (caption, chat line, status lines) are drawn from: the
+// top-left corner of the part of the back buffer the play field shows.
+struct TextOrigin {
+    int x = 0, y = 0;
+};
+TextOrigin FrameTextOrigin();
+
+// Palette index 0..15 as a Windows colour value (red in the low byte); other indexes give black.
+std::uint32_t PaletteColour(int index);
+
+void DrawFrameTextsFirstPass();
+// Also advances the log-out countdown while its line is shown, which may end the session.
+void DrawFrameTextsSecondPass();
+
+} // namespace velmora

@@ -1,0 +1,144 @@
+#include "client/incoming/SessionControl.h"
+
+#include "client/core/modGameLogic.h"
+#include "client/core/modGameLoop.h"
+#include "client/net/MessageFraming.h"
+#include "client/net/modClientTCP.h"
+#include "client/records/SocialRecords.h"
+#include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/menu/frmMainMenu.h"
+#include "platform/sys/Cp1252.h"
+#include "platform/sys/Numeric.h"
+#include "platform/ui/DoEvents.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QLoggingCategory>
+#include <random>
+
+Q_DECLARE_LOGGING_CATEGORY(lcIncoming)
+
+namespace velmora {
+
+std::int16_t LoginEchoNumber = 0;
+
+namespace {
+
+std::function<double()>& echoDraw()
+{
+    static std::function<double()> draw;
+    return draw;
+}
+
+double drawFraction()
+{
+    if (const auto& draw = echoDraw())
+        return draw();
+    static std::mt19937 generator{std::random_device{}()};
+    return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
+}
+
+frmMainMenu& menu()
+{
+    return platform::forms::get<frmMainMenu>();
+}
+
+platform::MsgResult box(const char* text, platform::MsgButtons buttons, platform::MsgIcon icon)
+{
+    return platform::MsgBox(QString::fromLatin1(text), buttons, icon, QStringLiteral("Velmora"));
+}
+
+} // namespace
+
+void SetEchoNumberDraw(std::function<double()> draw)
+{
+    echoDraw() = std::move(draw);
+}
+
+void HandleEnterGame(const IncomingFields&)
+{
+    InGame = true;
+    ItemRequestAllowed = true;
+    TradeSelection = -1;
+    InPlayerTrade = false;
+    SpellAnimFrameCounter = 0;
+    // TODO(start menu periphery): unload the new-player window when it is shown.
+    // TODO(later): recreate empty the conversation script editor's Msgs (1..25), the market listings
+    // (one entry) and the NPC conversation cache (one entry).
+    StartGraphics();
+    // TODO(later): frmWhoOnline.SetupWhoOnlineMenu.
+    LoginEchoNumber = static_cast<std::int16_t>(platform::roundHalfEven(drawFraction() * 999));
+    if (const auto reply = EncipheredMessage("cld", {LoginEchoNumber}))
+        TransmitMessage(*reply);
+    RunGameSession();
+    platform::DoEvents();
+}
+
+void HandleEnterGameEcho(const IncomingFields& f)
+{
+    const std::int32_t echo = f.int32(1);
+    // An echo belongs to the entry of the running session; outside one there is nothing to confirm.
+    if (!InGame) {
+        qCDebug(lcIncoming) << "echo outside a session ignored";
+        return;
+    }
+    if (echo == LoginEchoNumber) {
+        platform::forms::get<frmMainVelmora>().show();
+        auto& m = menu();
+        m.hide();
+        m.CloseAllMenus();
+        m.EnableButtons();
+        return;
+    }
+    box("Illegal login detected.", platform::MsgButtons::OkOnly, platform::MsgIcon::Critical);
+    ShutdownProgram();
+}
+
+void HandleAccountAlreadyOnline(const IncomingFields&)
+{
+    auto& m = menu();
+    if (!m.isVisible() || !m.picPleaseWait->isVisible())
+        return;
+    if (box("That account is already logged on, would you like to log it off?", platform::MsgButtons::YesNo,
+            platform::MsgIcon::None) != platform::MsgResult::Yes) {
+        DropConnection();
+        menu().show();
+        // TODO(start menu periphery): hide frmSendGetData.
+        return;
+    }
+    const std::string name(platform::trimBlanks(platform::fromUnicode(menu().txtName->text())));
+    const std::string password(platform::trimBlanks(platform::fromUnicode(menu().txtPassword->text())));
+    if (name.empty() || password.empty()) {
+        box("Unable to kick the character, username or password is missing at login.", platform::MsgButtons::OkOnly,
+            platform::MsgIcon::Exclamation);
+        DropConnection();
+        return;
+    }
+    // TODO(start menu periphery): frmSendGetData.lblStatus = "Waiting for account logoff confirmation...".
+    if (const auto request = PlainMessage("bootmychr", {name, password}))
+        TransmitMessage(*request);
+}
+
+void HandleMenuStatusLine(const IncomingFields& f)
+{
+    if (!f.has(2))
+        return;
+    const std::string line = f.text(1);
+    const std::int16_t colour = f.int16(2);
+    if (menu().isVisible())
+        AppendMenuStatus(line, colour);
+}
+
+void HandleAcceptedWithoutEffect(const IncomingFields&) {}
+
+void HandleLogoutCancelled(const IncomingFields&)
+{
+    LogoutCountdown = 0;
+    LogoutStepTick = 0;
+}
+
+void HandleGameWindowLayout(const IncomingFields&)
+{
+    LayoutGameWindow();
+}
+
+} // namespace velmora

@@ -1,0 +1,8 @@
+#include "client/render/MapEditorView.h"
+
+namespace velmora {
+
+bool MapEditorOpen = false;
+MapEditorDisplaySwitches MapEditorDisplay;
+
+} // namespace velmora

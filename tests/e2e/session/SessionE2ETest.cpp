@@ -1,0 +1,234 @@
+// A game session in the real program: a character enters the game with the echo handshake, the map arrives
+// (from the server, then from the cache) and the play field shows it, the player logs out (with the
+// countdown, at once on a Safe Zone, cancelled by the server, by closing the window), the connection is lost,
+// and a wrong echo ends the program.
+#include "client/records/modGraphicsPack.h"
+#include "client/render/modText.h"
+#include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/GameEntry.h"
+#include "tests/support/BuiltProgram.h"
+#include "tests/support/FakeServer.h"
+#include "tests/support/Golden.h"
+#include "tests/support/MapMessages.h"
+#include "tests/support/ProtocolMessages.h"
+#include "tests/support/TempProgramFolder.h"
+
+#include <QImage>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+class SessionE2ETest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_.write("data/client.ini",
+                      "[SERVER]\r\nHost=127.0.0.1\r\nPort=" + std::to_string(server_.port()) + "\r\n");
+        ASSERT_TRUE(copyBuiltArt(folder_.path()));
+        ASSERT_TRUE(client_.start()) << client_.errors();
+    }
+
+    void click(const std::string& control) { EXPECT_EQ(client_.command("click " + control), "clicked") << control; }
+    bool visible(const std::string& control) { return client_.command("visible " + control) == "visible 1"; }
+    void answerBox(const std::string& expectedText, const std::string& answer)
+    {
+        EXPECT_TRUE(client_.waitForBox(expectedText)) << expectedText;
+        EXPECT_EQ(client_.command("answer " + answer), "answered");
+    }
+
+    void enterAndShowGameWindow()
+    {
+        ASSERT_EQ(enterGame(client_, server_), "");
+        EXPECT_FALSE(visible("frmMainMenu"));
+    }
+
+    QImage playField()
+    {
+        const std::string file = (folder_.path() / "field.png").string();
+        EXPECT_EQ(client_.command("savefield " + file), "saved");
+        return QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32);
+    }
+
+    // `background` with a text written over it as the frame writes its texts (black outline).
+    static QImage withText(const QImage& background, int x, int y, const std::string& text, std::uint32_t colour)
+    {
+        SelectGameFont(0);
+        platform::draw::Surface picture = platform::draw::Surface::fromImage(background);
+        DrawOutlinedText(picture, x, y, text, colour, 0);
+        return picture.image().copy();
+    }
+
+    // The count of the log-out line "Logging out in N seconds..." the field shows over `background`, 0 for
+    // none: the line is drawn here as the frame draws it and the pictures must match exactly.
+    static int countdownShown(const QImage& background, const QImage& field)
+    {
+        for (int n = 10; n >= 1; --n) {
+            if (withText(background, 5, 352, "Logging out in " + std::to_string(n) + " seconds...", 0x0000FF) == field)
+                return n;
+        }
+        return 0;
+    }
+
+    FakeServer server_;
+    TempProgramFolder folder_;
+    ClientProcess client_{folder_.path()};
+};
+
+TEST_F(SessionE2ETest, EntryShowsTheGameWindowAndThePlayFieldDrawsTheMap)
+{
+    enterAndShowGameWindow();
+    EXPECT_GE(client_.countStatus("Loading graphics engine..."), 1);
+    // No map has arrived: every view tile is tile 0 of the day tiles.
+    const auto tiles = ReadGraphicsPackFile((builtProgramFolder() / "data" / "velmoradata.0").string());
+    ASSERT_TRUE(tiles);
+    const QImage tile0 = tiles->image().copy(0, 0, 32, 32).convertToFormat(QImage::Format_RGB32);
+    const QImage field = playField();
+    ASSERT_EQ(field.size(), QSize(512, 384));
+    EXPECT_EQ(field.copy(0, 0, 32, 32), tile0);
+    EXPECT_EQ(field.copy(480, 352, 32, 32), tile0);
+}
+
+// The map road: "p" for a map the client has not cached asks for it and shows "Receiving map data..." until
+// "t"; the play field then shows the map. In a second run the map comes from the cache: "needmap" "no" and
+// the same picture.
+TEST_F(SessionE2ETest, TheMapArrivesThenComesFromTheCacheWithTheSamePicture)
+{
+    const MapFixture map = fixtureMap(); // no animated tiles: the picture does not follow the blink phase
+    enterAndShowGameWindow();
+    const QImage empty = playField();
+    server_.sendRaw(mapAnnouncementMessage(map));
+    EXPECT_TRUE(server_.expectMessage("needmap", {"yes"}));
+    const QImage receiving = withText(empty, 176, 192, "Receiving map data...", 0x00FFFF);
+    EXPECT_TRUE(pumpUntil([&] { return playField() == receiving; }));
+    server_.sendRaw(wholeMapMessage(map) + mapItemsMessage(map) + mapNpcsMessage(map) + mapDoneMessage());
+    QImage shown;
+    EXPECT_TRUE(pumpUntil([&] {
+        shown = playField();
+        return shown != empty && shown != receiving;
+    }));
+    pumpUntil([] { return false; }, 300); // the map's last pieces settle
+    shown = playField();
+    EXPECT_TRUE(matchesGoldenImage(sourcePath("tests/e2e/session/golden/fixture_map.png"), shown));
+    EXPECT_TRUE(server_.expectNothing(100));
+
+    // A second run in the same program folder: the map file is there now.
+    EXPECT_EQ(client_.command("later quit"), "later");
+    EXPECT_TRUE(client_.waitForExit().has_value());
+    ClientProcess second(folder_.path());
+    ASSERT_TRUE(second.start()) << second.errors();
+    ASSERT_EQ(enterGame(second, server_), "");
+    server_.sendRaw(mapAnnouncementMessage(map));
+    EXPECT_TRUE(server_.expectMessage("needmap", {"no"}));
+    server_.sendRaw(mapItemsMessage(map) + mapNpcsMessage(map) + mapDoneMessage());
+    const std::string file = (folder_.path() / "second.png").string();
+    EXPECT_TRUE(pumpUntil([&] {
+        return second.command("savefield " + file) == "saved" &&
+               QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32) == shown;
+    }));
+    EXPECT_TRUE(server_.expectNothing(100)) << "no request for the whole map";
+}
+
+// Log-out to the start window: "logout" goes out, the countdown line counts 10 down to 1 over the view, then
+// "Disconnecting..." and "Connection closed." and no box.
+TEST_F(SessionE2ETest, LogOutCountsDownThenReturnsToTheStartWindow)
+{
+    enterAndShowGameWindow();
+    const QImage background = playField();
+    EXPECT_EQ(client_.command("logout 1"), "logout");
+    EXPECT_TRUE(server_.expectMessage("logout", {}));
+
+    std::vector<int> seen; // each count the first time it is shown
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            if (client_.countStatus("Connection closed.") > 0)
+                return true;
+            const int shown = countdownShown(background, playField());
+            if (shown > 0 && (seen.empty() || seen.back() != shown))
+                seen.push_back(shown);
+            return false;
+        },
+        15000));
+    EXPECT_EQ(seen, (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(client_.countStatus("Disconnecting..."), 1);
+    EXPECT_TRUE(server_.waitForDisconnect());
+    EXPECT_TRUE(visible("frmMainMenu"));
+    EXPECT_FALSE(visible("frmMainVelmora"));
+    EXPECT_EQ(client_.countStatus("Lost connection detected, shutting down..."), 0);
+}
+
+TEST_F(SessionE2ETest, OnASafeZoneTheLogOutIsAtOnce)
+{
+    MapFixture map = fixtureMap();
+    map.number = 9;
+    map.moral = 1;
+    enterAndShowGameWindow();
+    server_.sendRaw(mapAnnouncementMessage(map));
+    EXPECT_TRUE(server_.expectMessage("needmap", {"yes"}));
+    server_.sendRaw(wholeMapMessage(map) + mapItemsMessage(map) + mapNpcsMessage(map) + mapDoneMessage());
+    pumpUntil([] { return false; }, 300);
+    EXPECT_EQ(client_.command("logout 1"), "logout");
+    EXPECT_TRUE(server_.expectMessage("logout", {}));
+    EXPECT_TRUE(pumpUntil([&] { return client_.countStatus("Connection closed.") > 0; }, 2000));
+    EXPECT_EQ(client_.countStatus("Disconnecting..."), 1);
+    EXPECT_TRUE(visible("frmMainMenu"));
+}
+
+TEST_F(SessionE2ETest, TheServerStopsTheCountdownAndThePlayerStays)
+{
+    enterAndShowGameWindow();
+    const QImage background = playField();
+    EXPECT_EQ(client_.command("logout 1"), "logout");
+    EXPECT_TRUE(server_.expectMessage("logout", {}));
+    EXPECT_TRUE(pumpUntil([&] { return countdownShown(background, playField()) == 10; }));
+    server_.send("5s");
+    EXPECT_TRUE(pumpUntil([&] { return playField() == background; }));
+    pumpUntil([] { return false; }, 1500);
+    EXPECT_EQ(playField(), background);
+    EXPECT_TRUE(visible("frmMainVelmora"));
+    EXPECT_TRUE(server_.hasClient());
+}
+
+// Closing the game window asks to quit: "logout", the countdown, and the program ends.
+TEST_F(SessionE2ETest, ClosingTheGameWindowLogsOutAndEndsTheProgram)
+{
+    enterAndShowGameWindow();
+    const QImage background = playField();
+    EXPECT_EQ(client_.command("close frmMainVelmora"), "closed");
+    EXPECT_TRUE(server_.expectMessage("logout", {}));
+    EXPECT_TRUE(visible("frmMainVelmora")) << "the window stays until the countdown ends";
+    EXPECT_TRUE(pumpUntil([&] { return countdownShown(background, playField()) == 10; }));
+    EXPECT_EQ(client_.waitForExit(15000), 0);
+}
+
+TEST_F(SessionE2ETest, ALostConnectionReturnsToTheStartWindowWithTheBox)
+{
+    enterAndShowGameWindow();
+    server_.close();
+    answerBox("You have lost your connection to Velmora!", "Ok");
+    EXPECT_TRUE(pumpUntil([&] { return client_.countStatus("Connection lost.") > 0; }));
+    const auto& lines = client_.statusLines();
+    const auto at = [&](const std::string& text) {
+        return std::find_if(lines.begin(), lines.end(), [&](const auto& line) { return line.second == text; });
+    };
+    ASSERT_NE(at("Lost connection detected, shutting down..."), lines.end());
+    EXPECT_LT(at("Lost connection detected, shutting down..."), at("Connection lost."));
+    EXPECT_EQ(at("Connection lost.")->first, 12);
+    EXPECT_TRUE(visible("frmMainMenu"));
+    EXPECT_FALSE(visible("frmMainVelmora"));
+}
+
+TEST_F(SessionE2ETest, AWrongEchoEndsTheProgram)
+{
+    ASSERT_EQ(logInToAcceptance(client_, server_), "");
+    const std::string echo = sendEnterGame(server_);
+    ASSERT_FALSE(echo.empty());
+    server_.send("6f", {std::to_string(std::stoi(echo) + 1)});
+    answerBox("Illegal login detected.", "Ok");
+    EXPECT_EQ(client_.waitForExit(), 0);
+    EXPECT_EQ(client_.countStatus("Connection lost."), 0);
+}
+
+} // namespace
+} // namespace velmora::test
