@@ -1,8 +1,11 @@
 #include "client/core/modGameLoop.h"
 
+#include "client/core/modAttack.h"
 #include "client/core/modFrameText.h"
 #include "client/core/modGameLogic.h"
 #include "client/core/modItemUse.h"
+#include "client/core/modMovement.h"
+#include "client/core/modSmoothMotion.h"
 #include "client/incoming/LoginReplies.h"
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
@@ -45,7 +48,20 @@ bool RightKeyHeld = false;
 bool ControlKeyHeld = false;
 bool AltKeyHeld = false;
 bool ShiftKeyHeld = false;
-FrameRoutines FrameHooks;
+
+FrameRoutines DefaultFrameRoutines()
+{
+    FrameRoutines routines;
+    routines.AdvanceMapNpcStep = [](int slot) { AdvanceMapNpcStep(slot); };
+    routines.AdvancePlayerStep = [](int player) { AdvancePlayerStep(player); };
+    routines.AdvancePetStep = [](int player) { AdvancePetStep(player); };
+    routines.StepPlayer = StepPlayer;
+    routines.RunHeldAttackOrTalk = RunHeldAttackOrTalk;
+    routines.AdvanceBombs = AdvanceBombs;
+    return routines;
+}
+
+FrameRoutines FrameHooks = DefaultFrameRoutines();
 
 namespace {
 

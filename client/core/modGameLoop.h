@@ -75,7 +75,10 @@ struct FrameRoutines {
     std::function<void()> RunHeldAttackOrTalk;
     std::function<void()> AdvanceBombs;
 };
+// The routines the frame runs: the game's own (DefaultFrameRoutines()); tests replace single entries to watch
+// the frame's order. An empty entry is skipped.
 extern FrameRoutines FrameHooks;
+FrameRoutines DefaultFrameRoutines();
 
 // Runs frames while InGame holds and returns when the session has ended; after a lost connection it takes
 // the client back to the start window with "Lost connection detected, shutting down...", the lost-connection

@@ -91,14 +91,14 @@ protected:
         MouseTileX = MouseTileY = -1;
         BlinkState = 0;
         BlinkTick = static_cast<std::int32_t>(kStartTick);
-        FrameHooks = {};
+        FrameHooks = DefaultFrameRoutines();
         InGame = true;
     }
 
     void TearDown() override
     {
         ReleaseDirectX();
-        FrameHooks = {};
+        FrameHooks = DefaultFrameRoutines();
         InGame = false;
         clock_.reset();
         DropConnection();
