@@ -2,6 +2,7 @@
 // their names) into a 512 x 384 back buffer, side by side with the same copies through QPainter on
 // QImage (the colour key turned into alpha once, beforehand) and with one plain copy of as many bytes.
 // Prints the median of each and their ratios. Needs the art of a build: run it from build/<preset>/bench.
+#include "bench/MedianReporter.h"
 #include "client/render/modText.h"
 #include "tests/client/render/ComposedScene.h"
 
@@ -84,19 +85,6 @@ void PlainCopy(benchmark::State& state)
     }
 }
 
-// Collects the medians while printing as usual.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> medians;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -126,12 +114,7 @@ int main(int argc, char** argv)
             ->ReportAggregatesOnly(true)
             ->Unit(benchmark::kMicrosecond);
 
-    benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    auto& m = reporter.medians;
+    auto m = bench::runAndCollectMedians(argc, argv);
     std::printf("\n%zu copies, %zu bytes copied per scene\n", f.scene.copies.size(), f.copiedBytes);
     for (const auto& [name, time] : m)
         std::printf("median %-20s %10.1f us\n", name.c_str(), time);

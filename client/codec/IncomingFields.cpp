@@ -4,6 +4,7 @@
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -226,6 +227,7 @@ double IncomingFields::strictNumber(std::size_t i) const
 std::vector<std::string> SplitFields(std::string_view message)
 {
     std::vector<std::string> fields;
+    fields.reserve(static_cast<std::size_t>(std::count(message.begin(), message.end(), FieldSeparatorByte)) + 1);
     std::size_t start = 0;
     for (std::size_t at; (at = message.find(FieldSeparatorByte, start)) != std::string_view::npos; start = at + 1)
         fields.emplace_back(message.substr(start, at - start));
