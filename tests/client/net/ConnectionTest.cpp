@@ -10,6 +10,7 @@
 #include "tests/support/FakeServer.h"
 #include "tests/support/ProtocolMessages.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdlib>
@@ -140,6 +141,29 @@ TEST_F(ConnectionTest, MessageArrivingWhileAHandlerRepliesIsHandledNestedAndOnly
     EXPECT_TRUE(server.expectMessage("reply", {}));
     pumpUntil([] { return false; }, 100);
     EXPECT_EQ(motdCount, 1);
+}
+
+// Sending is a pump: whatever waits (socket data, timers, input) runs before TransmitMessage returns, so a
+// handler that replies sees what arrived meanwhile before it goes on.
+TEST_F(ConnectionTest, SendingAReplyRunsWaitingEventsBeforeItReturns)
+{
+    FakeServer server;
+    ASSERT_TRUE(connectTo(server));
+    bool waitingEventRan = false;
+    QMetaObject::invokeMethod(
+        qApp, [&] { waitingEventRan = true; }, Qt::QueuedConnection);
+    TransmitMessage(msg("reply"));
+    EXPECT_TRUE(waitingEventRan);
+    EXPECT_TRUE(server.expectMessage("reply", {}));
+
+    // Not connected: nothing is sent and nothing runs.
+    DropConnection();
+    waitingEventRan = false;
+    QMetaObject::invokeMethod(
+        qApp, [&] { waitingEventRan = true; }, Qt::QueuedConnection);
+    TransmitMessage(msg("dropped"));
+    EXPECT_FALSE(waitingEventRan);
+    pumpUntil([&] { return waitingEventRan; }, 1000);
 }
 
 TEST_F(ConnectionTest, TailOfAClosedConnectionNeverReachesTheNext)
