@@ -29,8 +29,9 @@ ClientProcess::~ClientProcess()
     }
 }
 
-bool ClientProcess::start()
+bool ClientProcess::start(const QStringList& arguments)
 {
+    process_.setArguments(arguments);
     process_.start();
     if (!process_.waitForStarted(5000))
         return false;
@@ -53,9 +54,15 @@ void ClientProcess::readOutput()
     }
 }
 
+void ClientProcess::post(const std::string& line)
+{
+    const std::string text = line + "\n";
+    process_.write(text.data(), static_cast<qint64>(text.size()));
+}
+
 std::string ClientProcess::command(const std::string& line, int timeoutMs)
 {
-    process_.write((line + "\n").c_str());
+    post(line);
     if (!pumpUntil([this] { return answers_.size() > answersTaken_; }, timeoutMs))
         return {};
     return answers_[answersTaken_++];

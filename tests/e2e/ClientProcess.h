@@ -5,6 +5,7 @@
 // test's thread keeps working meanwhile.
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringList>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,11 +22,15 @@ public:
     explicit ClientProcess(const std::filesystem::path& programFolder);
     ~ClientProcess();
 
-    // Starts the program and waits for its welcome line; false (with the output so far) when it never came.
-    bool start();
+    // Starts the program (with these command-line arguments) and waits for its welcome line; false (with
+    // the output so far) when it never came.
+    bool start(const QStringList& arguments = {});
 
     // Sends one control command and returns its answer without the "control " prefix ("" on time-out).
     std::string command(const std::string& line, int timeoutMs = 10000);
+    // Sends one control command and returns at once, without waiting for an answer (a command that ends
+    // the program gives none).
+    void post(const std::string& line);
 
     // Waits for the program to show a message or input box with exactly this text (line breaks as "\n");
     // the box then waits for command("answer ...").

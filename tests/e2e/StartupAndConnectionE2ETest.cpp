@@ -4,6 +4,7 @@
 #include "tests/support/FakeServer.h"
 #include "tests/support/ProtocolMessages.h"
 #include "tests/support/TempProgramFolder.h"
+#include "tests/support/ThreadedReader.h"
 
 #include <QByteArray>
 #include <arpa/inet.h>
@@ -79,7 +80,18 @@ protected:
         folder_.write("data/client.ini", "[SERVER]\r\nHost=127.0.0.1\r\nPort=" + std::to_string(port) + "\r\n");
     }
 
-    static std::string hex(const std::string& bytes) { return QByteArray::fromStdString(bytes).toHex().toStdString(); }
+    static std::string hex(std::string_view bytes)
+    {
+        return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toHex().toStdString();
+    }
+    // The control's send command: the identifier and each field in hex.
+    static std::string sendCommand(std::string_view id, const std::vector<std::string>& fields = {})
+    {
+        std::string line = "send " + hex(id);
+        for (const auto& field : fields)
+            line += " " + hex(field);
+        return line;
+    }
 
     TempProgramFolder folder_;
 };
@@ -104,7 +116,7 @@ TEST_F(StartupAndConnectionE2ETest, FirstStartShowsTheReadyStartWindowAndMakesTh
     EXPECT_EQ(client.command("click picLogin"), "clicked");
     EXPECT_EQ(client.command("visible picLoginMenu"), "visible 1");
 
-    client.command("quit", 1000);
+    client.post("quit");
     EXPECT_EQ(client.waitForExit(), 0);
 }
 
@@ -160,10 +172,10 @@ TEST_F(StartupAndConnectionE2ETest, AMessageSentWhileDisconnectedIsDroppedAndNev
     ClientProcess client(folder_.path());
     ASSERT_TRUE(client.start()) << client.errors();
 
-    EXPECT_EQ(client.command("send " + hex(buildMessage("early", {"1"}))), "sent");
+    EXPECT_EQ(client.command(sendCommand("early", {"1"})), "sent");
     EXPECT_EQ(client.command("connect"), "connect 1");
     ASSERT_TRUE(server.waitForClient());
-    EXPECT_EQ(client.command("send " + hex(buildMessage("late", {"2"}))), "sent");
+    EXPECT_EQ(client.command(sendCommand("late", {"2"})), "sent");
     EXPECT_TRUE(server.expectMessage("late", {"2"}));
     EXPECT_TRUE(server.expectNothing(300));
     EXPECT_EQ(server.received().find("early"), std::string::npos);
@@ -178,10 +190,68 @@ TEST_F(StartupAndConnectionE2ETest, QuittingWhileConnectedEndsAtOnceAndSendsNoth
     EXPECT_EQ(client.command("connect"), "connect 1");
     ASSERT_TRUE(server.waitForClient());
 
-    client.command("click picQuit", 1000);
+    client.post("click picQuit");
     EXPECT_EQ(client.waitForExit(), 0);
     EXPECT_TRUE(server.waitForDisconnect());
     EXPECT_EQ(server.received(), "");
+}
+
+TEST_F(StartupAndConnectionE2ETest, TheRemoteControlSendsOnlyWhatTheFramingAccepts)
+{
+    FakeServer server;
+    useServerPort(server.port());
+    ClientProcess client(folder_.path());
+    ASSERT_TRUE(client.start()) << client.errors();
+    EXPECT_EQ(client.command("connect"), "connect 1");
+    ASSERT_TRUE(server.waitForClient());
+
+    for (const std::string field : {"cut\xFEhere", "cut\xEDhere"})
+        EXPECT_EQ(client.command(sendCommand("say", {"before", field})), "refused");
+    EXPECT_EQ(client.command(sendCommand("say", {"whole"})), "sent");
+    EXPECT_TRUE(server.expectMessage("say", {"whole"}));
+    EXPECT_TRUE(server.expectNothing());
+}
+
+TEST_F(StartupAndConnectionE2ETest, OnlyTheCommandLineDebugTurnsOnTheChatLogDebugLines)
+{
+    struct Case {
+        QStringList arguments;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {{"-debug"}, "debug 1"},      {{"  -debug "}, "debug 1"}, {{}, "debug 0"},
+        {{"-debug", "x"}, "debug 0"}, {{"-DEBUG"}, "debug 0"},
+    };
+    for (const auto& c : cases) {
+        ClientProcess client(folder_.path());
+        ASSERT_TRUE(client.start(c.arguments)) << client.errors();
+        EXPECT_EQ(client.command("debug"), c.answer) << c.arguments.join(QLatin1Char('|')).toStdString();
+        client.post("quit");
+        EXPECT_EQ(client.waitForExit(), 0);
+    }
+}
+
+// Quitting ends the program at once; what a handler gave the socket just before still reaches the server,
+// even what the kernel could not take yet because the server was not reading.
+TEST_F(StartupAndConnectionE2ETest, BytesGivenToTheSocketJustBeforeTheProgramEndsReachTheServer)
+{
+    ThreadedReader server(64 * 1024);
+    useServerPort(server.port());
+    ClientProcess client(folder_.path());
+    ASSERT_TRUE(client.start()) << client.errors();
+    EXPECT_EQ(client.command("connect"), "connect 1");
+
+    // More than the kernel's buffers hold while nobody reads (about 4 MB on loopback).
+    std::string field(8 * 1024 * 1024, 'x');
+    for (std::size_t i = 0; i < field.size(); i += 4096)
+        field[i] = static_cast<char>('a' + i / 4096 % 26);
+    EXPECT_EQ(client.command(sendCommand("bulk", {field}), 30000), "sent");
+    client.post("quit");
+    server.startReading();
+    EXPECT_EQ(client.waitForExit(10000), 0);
+    const std::string received = server.result();
+    EXPECT_EQ(received.size(), buildMessage("bulk", {field}).size());
+    EXPECT_TRUE(received == buildMessage("bulk", {field})) << "the bytes arrived changed or out of order";
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "client/core/app/TestControl.h"
 
 #include "client/core/modGameLogic.h"
+#include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
+#include "client/records/modChatLog.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "platform/ui/ItemList.h"
 #include "platform/ui/MsgBox.h"
@@ -23,6 +25,7 @@
 #include <string>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -215,8 +218,16 @@ void runCommand(const std::string& line)
     if (command == "connect") {
         answer(std::string("connect ") + (OpenServerConnection() ? "1" : "0"));
     } else if (command == "send") {
-        TransmitMessage(QByteArray::fromHex(QByteArray::fromStdString(argument)).toStdString());
-        answer("sent");
+        std::vector<std::string> words;
+        for (const QByteArray& word : QByteArray::fromStdString(argument).split(' '))
+            words.push_back(QByteArray::fromHex(word).toStdString());
+        const std::vector<MessageField> fields(words.begin() + 1, words.end());
+        const std::optional<std::string> message = PlainMessage(words.front(), fields);
+        if (message)
+            TransmitMessage(*message);
+        answer(message ? "sent" : "refused");
+    } else if (command == "debug") {
+        answer(std::string("debug ") + (ChatLogDebug ? "1" : "0"));
     } else if (command == "state") {
         answer("state " + std::to_string(GameConnection().Socket().State()));
     } else if (command == "later") {
@@ -254,13 +265,17 @@ void StartTestControl()
     auto* notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
     auto* pending = new std::string;
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [notifier, pending] {
-        char chunk[4096];
-        const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        static std::vector<char> chunk(64 * 1024);
+        const ssize_t n = ::read(STDIN_FILENO, chunk.data(), chunk.size());
         if (n <= 0) {
             notifier->setEnabled(false); // the test closed its end
             return;
         }
-        pending->append(chunk, static_cast<std::size_t>(n));
+        // Only the new bytes are searched for a line end, so a long command costs linear time.
+        const std::size_t searchFrom = pending->size();
+        pending->append(chunk.data(), static_cast<std::size_t>(n));
+        if (pending->find('\n', searchFrom) == std::string::npos)
+            return;
         // Commands may pump events and so re-enter this handler; each line is taken off before it runs.
         for (auto end = pending->find('\n'); end != std::string::npos; end = pending->find('\n')) {
             const std::string line = pending->substr(0, end);

@@ -6,7 +6,10 @@
 // "<name>#<n>" is element n of a control array (its "index" property).
 //
 //   connect               OpenServerConnection(); answers "control connect 1" or "control connect 0"
-//   send <hex bytes>      TransmitMessage(bytes); answers "control sent"
+//   send <id> <field>...  the identifier and each field in hex, framed as every request is and handed to
+//                         TransmitMessage; answers "control sent", or "control refused" (nothing sent) when
+//                         the framing refuses a field that holds the separator or the terminator
+//   debug                 answers "control debug 1" when the chat log writes its debug lines, else "0"
 //   state                 answers "control state <socket state>"
 //   click <name>          a left click on the control; answers "control clicked" or "control missing"
 //   later <command>       runs the command from the event loop after answering "control later" (for a click

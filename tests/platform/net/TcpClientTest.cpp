@@ -6,6 +6,7 @@
 #include "platform/ui/MsgBox.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ThreadedReader.h"
 
 #include <QTimer>
 #include <arpa/inet.h>
@@ -22,6 +23,7 @@ using velmora::platform::net::TcpClient;
 using velmora::test::FakeServer;
 using velmora::test::msg;
 using velmora::test::pumpUntil;
+using velmora::test::ThreadedReader;
 
 namespace {
 
@@ -337,73 +339,6 @@ TEST(TcpClient, MisuseAndUnknownHostsAreReportedAsErrors)
         EXPECT_EQ(client.State(), c.stateAfter);
     }
 }
-
-namespace {
-
-// A peer on its own thread that accepts one connection, waits for `go`, then reads until the end
-// of the stream; the control's exit flush can then be watched without the test's event loop.
-class ThreadedReader {
-public:
-    ThreadedReader()
-    {
-        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        ::listen(listener_, 1);
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { run(); });
-    }
-    ~ThreadedReader()
-    {
-        go_ = true;
-        stop_ = true;
-        thread_.join();
-        ::close(listener_);
-    }
-    std::uint16_t port() const { return port_; }
-    void startReading() { go_ = true; }
-    // Everything read, once the peer's side has ended (or after the bounded wait).
-    std::string result() { return received_.get_future().get(); }
-
-private:
-    void run()
-    {
-        std::string data;
-        pollfd waitAccept{listener_, POLLIN, 0};
-        if (::poll(&waitAccept, 1, 10000) != 1) {
-            received_.set_value(data);
-            return;
-        }
-        const int fd = ::accept(listener_, nullptr, nullptr);
-        while (!go_)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        char chunk[65536];
-        for (;;) {
-            pollfd waitData{fd, POLLIN, 0};
-            if (::poll(&waitData, 1, 10000) != 1)
-                break;
-            const ssize_t n = ::recv(fd, chunk, sizeof(chunk), 0);
-            if (n <= 0)
-                break;
-            data.append(chunk, static_cast<std::size_t>(n));
-        }
-        ::close(fd);
-        received_.set_value(data);
-    }
-
-    int listener_ = -1;
-    std::uint16_t port_ = 0;
-    std::atomic<bool> go_{false};
-    std::atomic<bool> stop_{false};
-    std::promise<std::string> received_;
-    std::thread thread_;
-};
-
-} // namespace
 
 // More is handed to SendData than the kernel's buffers hold while the peer is not reading; the
 // control keeps the rest. When it is destroyed (the program ends) it waits, bounded, until every
