@@ -84,6 +84,15 @@ protected:
     {
         return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toHex().toStdString();
     }
+    // Starts the program against the server and connects it.
+    void startConnected(ClientProcess& client, FakeServer& server)
+    {
+        useServerPort(server.port());
+        ASSERT_TRUE(client.start()) << client.errors();
+        EXPECT_EQ(client.command("connect"), "connect 1");
+        ASSERT_TRUE(server.waitForClient());
+    }
+
     // The control's send command: the identifier and each field in hex.
     static std::string sendCommand(std::string_view id, const std::vector<std::string>& fields = {})
     {
@@ -184,11 +193,10 @@ TEST_F(StartupAndConnectionE2ETest, AMessageSentWhileDisconnectedIsDroppedAndNev
 TEST_F(StartupAndConnectionE2ETest, QuittingWhileConnectedEndsAtOnceAndSendsNothing)
 {
     FakeServer server;
-    useServerPort(server.port());
     ClientProcess client(folder_.path());
-    ASSERT_TRUE(client.start()) << client.errors();
-    EXPECT_EQ(client.command("connect"), "connect 1");
-    ASSERT_TRUE(server.waitForClient());
+    startConnected(client, server);
+    if (HasFatalFailure())
+        return;
 
     client.post("click picQuit");
     EXPECT_EQ(client.waitForExit(), 0);
@@ -199,11 +207,10 @@ TEST_F(StartupAndConnectionE2ETest, QuittingWhileConnectedEndsAtOnceAndSendsNoth
 TEST_F(StartupAndConnectionE2ETest, TheRemoteControlSendsOnlyWhatTheFramingAccepts)
 {
     FakeServer server;
-    useServerPort(server.port());
     ClientProcess client(folder_.path());
-    ASSERT_TRUE(client.start()) << client.errors();
-    EXPECT_EQ(client.command("connect"), "connect 1");
-    ASSERT_TRUE(server.waitForClient());
+    startConnected(client, server);
+    if (HasFatalFailure())
+        return;
 
     for (const std::string field : {"cut\xFEhere", "cut\xEDhere"})
         EXPECT_EQ(client.command(sendCommand("say", {"before", field})), "refused");
