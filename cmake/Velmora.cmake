@@ -76,3 +76,24 @@ function(velmora_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# velmora_compiled_art(<target> OPTION <artgen option> FOLDER <folder> PREFIX <resource prefix>
+#                      PICTURES <names...>): the art generator paints the pictures <folder>/<name>.bmp with
+# `velmora_artgen <option> <folder>` at build time, and they are compiled into <target> as Qt resources under
+# <prefix>, so nothing is read from loose files.
+function(velmora_compiled_art target)
+  cmake_parse_arguments(A "" "OPTION;FOLDER;PREFIX" "PICTURES" ${ARGN})
+  set(dir ${A_FOLDER})
+  list(TRANSFORM A_PICTURES PREPEND ${dir}/ OUTPUT_VARIABLE pictures)
+  list(TRANSFORM pictures APPEND .bmp)
+  add_custom_command(
+    OUTPUT ${pictures}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    # Leak reports of a sanitizer build would only slow the generator down.
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:velmora_artgen> ${A_OPTION} ${dir}
+    DEPENDS velmora_artgen
+    COMMENT "Painting the pictures of ${target}"
+    VERBATIM)
+  set_source_files_properties(${pictures} PROPERTIES GENERATED TRUE)
+  qt_add_resources(${target} ${target}_art PREFIX ${A_PREFIX} BASE ${dir} FILES ${pictures})
+endfunction()

@@ -1,9 +1,11 @@
 #include "assets/generator/Pictures.h"
 
 #include "assets/generator/Sheets.h"
+#include "client/ui/menu/frmMainMenuLayout.h"
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 
 namespace velmora::art {
 
@@ -277,13 +279,46 @@ std::vector<NamedPicture> paintResourcePictures()
     return out;
 }
 
+std::vector<Surface> paintTimeCycle()
+{
+    // Phase 0 is midnight, 4 noon; the sun or moon rides an arc across the sky above the horizon.
+    const Rgb skies[8][2] = {
+        {rgb(8, 10, 40), rgb(20, 24, 70)},       {rgb(20, 20, 70), rgb(90, 60, 110)},
+        {rgb(90, 120, 200), rgb(250, 170, 110)}, {rgb(80, 150, 230), rgb(170, 210, 250)},
+        {rgb(60, 140, 240), rgb(150, 200, 255)}, {rgb(80, 150, 230), rgb(190, 210, 240)},
+        {rgb(70, 70, 150), rgb(250, 140, 70)},   {rgb(25, 25, 80), rgb(110, 70, 120)},
+    };
+    std::vector<Surface> out;
+    for (int phase = 0; phase < 8; ++phase) {
+        out.push_back(picture(29, 29, [&](Canvas& c) {
+            for (int y = 0; y < 21; ++y)
+                c.box(0, y, 29, 1, mix(skies[phase][0], skies[phase][1], y * 100 / 20));
+            const bool day = phase >= 2 && phase <= 6;
+            // Position on the arc: rising at the left, highest at noon (sun) or midnight (moon).
+            const double angle =
+                day ? 3.14159265 * (phase - 2 + 0.5) / 5.0 : 3.14159265 * ((phase + 1) % 8 + 0.5) / 3.0;
+            const int cx = 14 - int(std::lround(10 * std::cos(angle)));
+            const int cy = 18 - int(std::lround(12 * std::sin(angle)));
+            if (day) {
+                c.disc(cx, cy, 4, rgb(255, 220, 60));
+                c.ring(cx, cy, 5, rgb(255, 170, 40));
+            } else {
+                for (int star = 0; star < 5; ++star)
+                    c.dot(3 + 5 * star, 2 + noise(star, phase) % 8, rgb(250, 250, 220));
+                // A crescent: the full moon with a disc of the sky behind it taken out.
+                c.disc(cx, cy, 4, rgb(235, 235, 215));
+                c.disc(cx + 2, cy - 1, 3, mix(skies[phase][0], skies[phase][1], (cy - 1) * 100 / 20));
+            }
+            c.texture(0, 21, 29, 8, rgb(50, 110, 45), 60 + phase, 14);
+            c.frame(0, 0, 29, 29, rgb(60, 45, 25));
+        }));
+    }
+    return out;
+}
+
 namespace {
 
-// Twips to pixels (15 twips a pixel).
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
+using menu_layout::px;
 
 void parchment(Canvas& c, int w, int h, int seed)
 {
@@ -293,12 +328,22 @@ void parchment(Canvas& c, int w, int h, int seed)
     c.frame(2, 2, w - 4, h - 4, rgb(235, 220, 185));
 }
 
+// A plate with its caption centred, as the menu's buttons are drawn.
+void button(Canvas& c, const menu_layout::RectTw& place, std::string_view caption, Rgb face)
+{
+    const int w = px(place.width), h = px(place.height);
+    c.plate(px(place.left), px(place.top), w, h, face);
+    const int textWidth = int(caption.size()) * 8;
+    c.text(px(place.left) + (w - textWidth) / 2, px(place.top) + (h - 13) / 2, caption, rgb(255, 230, 160));
+}
+
 } // namespace
 
 std::vector<NamedPicture> paintStartWindow()
 {
+    namespace layout = menu_layout;
     std::vector<NamedPicture> out;
-    out.push_back({"", picture(400, 360, [](Canvas& c) {
+    out.push_back({"", picture(px(layout::Window.width), px(layout::Window.height), [](Canvas& c) {
                        // Sky, hills and a path; the menu plates on the left, a title strip on top.
                        for (int y = 0; y < 360; ++y)
                            c.box(0, y, 400, 1,
@@ -315,39 +360,241 @@ std::vector<NamedPicture> paintStartWindow()
                        paintCharacter(c.cell(300, 220), 12, 3, 1);
                        c.box(0, 0, 400, 15, rgb(50, 35, 20));
                        c.text(6, 1, "Velmora", rgb(250, 220, 140));
-                       c.plate(px(5715), 0, px(300), px(225), rgb(150, 40, 30));
-                       c.text(px(5715) + 6, 1, "x", rgb(255, 240, 220));
-                       const struct {
-                           int left, top, width, height;
-                           const char* label;
-                       } buttons[] = {{195, 1275, 1890, 450, "New Account"},
-                                      {195, 1800, 1905, 435, "Login"},
-                                      {195, 2355, 1875, 435, "Delete Account"},
-                                      {180, 2910, 1920, 450, "Credits"},
-                                      {180, 3465, 1905, 480, "Quit"}};
-                       for (const auto& b : buttons) {
-                           const int w = px(b.width), h = px(b.height);
-                           c.plate(px(b.left), px(b.top), w, h, rgb(120, 80, 40));
-                           const int textWidth = int(std::string_view(b.label).size()) * 8;
-                           c.text(px(b.left) + (w - textWidth) / 2, px(b.top) + (h - 13) / 2, b.label,
-                                  rgb(255, 230, 160));
-                       }
+                       const layout::RectTw quit = layout::QuitMark;
+                       c.plate(px(quit.left), px(quit.top), px(quit.width), px(quit.height), rgb(150, 40, 30));
+                       c.text(px(quit.left) + 6, 1, "x", rgb(255, 240, 220));
+                       for (const layout::MenuArea& area : layout::MenuAreas)
+                           button(c, area.place, area.caption, rgb(120, 80, 40));
                        // The status box's frame and the maker's mark in the bottom-right corner.
-                       c.box(px(185) - 2, px(4255) - 2, px(4300) + 4, px(960) + 4, rgb(40, 30, 20));
-                       c.plate(px(4525), px(4240), px(1365), px(1000), rgb(70, 60, 90));
-                       c.text(px(4525) + 10, px(4240) + 20, "Velmora", rgb(230, 220, 255));
-                       c.text(px(4525) + 18, px(4240) + 36, "games", rgb(200, 190, 230));
+                       const layout::RectTw status = layout::StatusBox, maker = layout::MakerLink;
+                       c.box(px(status.left) - 2, px(status.top) - 2, px(status.width) + 4, px(status.height) + 4,
+                             rgb(40, 30, 20));
+                       c.plate(px(maker.left), px(maker.top), px(maker.width), px(maker.height), rgb(70, 60, 90));
+                       c.text(px(maker.left) + 10, px(maker.top) + 20, "Velmora", rgb(230, 220, 255));
+                       c.text(px(maker.left) + 18, px(maker.top) + 36, "games", rgb(200, 190, 230));
                    })});
     const char* panels[] = {"picLoginMenu",   "picNewAccountMenu", "picDelAccountMenu",
                             "picChangePass",  "picCharsMenu",      "picNewCharMenu",
                             "picCreditsMenu", "picUpdater",        "picTermsConditionsUpdate"};
+    const int panelW = px(layout::Panel.width), panelH = px(layout::Panel.height);
     int seed = 1;
     for (const char* panel : panels)
-        out.push_back(
-            {panel, picture(px(3570), px(2730), [&](Canvas& c) { parchment(c, px(3570), px(2730), seed++); })});
-    out.push_back({"picMotd", picture(px(5625), px(3750), [](Canvas& c) { parchment(c, px(5625), px(3750), 40); })});
-    out.push_back(
-        {"picPleaseWait", picture(px(2415), px(720), [](Canvas& c) { parchment(c, px(2415), px(720), 41); })});
+        out.push_back({panel, picture(panelW, panelH, [&](Canvas& c) { parchment(c, panelW, panelH, seed++); })});
+    // The message of the day: green text on a dark board, a title strip and the close button in its corner.
+    const int motdW = px(layout::Motd.width), motdH = px(layout::Motd.height);
+    out.push_back({"picMotd", picture(motdW, motdH, [&](Canvas& c) {
+                       c.texture(0, 0, motdW, motdH, rgb(74, 50, 28), 40, 24);
+                       c.frame(0, 0, motdW, motdH, rgb(40, 26, 12));
+                       c.frame(1, 1, motdW - 2, motdH - 2, rgb(120, 84, 44));
+                       c.text(10, 6, "Message of the Day", rgb(250, 220, 140));
+                       const layout::RectTw text = layout::MotdText;
+                       const int bx = px(text.left) - 8, by = px(text.top) - 8;
+                       const int bw = px(text.width) + 16, bh = px(text.height) + 16;
+                       c.box(bx, by, bw, bh, rgb(24, 30, 26));
+                       c.frame(bx, by, bw, bh, rgb(40, 26, 12));
+                       button(c, layout::MotdClose, "Close", rgb(150, 40, 30));
+                   })});
+    const int waitW = px(layout::PleaseWait.width), waitH = px(layout::PleaseWait.height);
+    out.push_back({"picPleaseWait", picture(waitW, waitH, [&](Canvas& c) { parchment(c, waitW, waitH, 41); })});
+    return out;
+}
+
+} // namespace velmora::art
+
+namespace velmora::art {
+
+namespace {
+
+const Rgb Ink = rgb(70, 45, 20);
+const Rgb Paper = rgb(214, 196, 156);
+const Rgb Wood = rgb(120, 80, 40);
+const Rgb Label = rgb(255, 230, 160);
+
+// Text centred in a box of the given width, in the style of the start window's plates.
+void centredText(Canvas& c, int x, int y, int w, std::string_view text, Rgb colour, Rgb outline)
+{
+    c.text(x + (w - int(text.size()) * 8) / 2, y, text, colour, outline);
+}
+
+// Dark text on the parchment; its outline is the parchment, so it reads as plain print.
+void print(Canvas& c, int x, int y, std::string_view text)
+{
+    c.text(x, y, text, Ink, Paper);
+}
+
+void labelPlate(Canvas& c, int x, int y, int w, int h, std::string_view text, Rgb face)
+{
+    c.plate(x, y, w, h, face);
+    centredText(c, x, y + (h - 13) / 2, w, text, Label, rgb(24, 16, 8));
+}
+
+// A key of a keyboard: a light cap with its name, or an arrow pointing in direction 0 up, 1 down, 2 left,
+// 3 right when the name is empty.
+void keyCap(Canvas& c, int x, int y, int w, int h, std::string_view name, int arrow = -1)
+{
+    const Rgb face = rgb(226, 224, 216), edge = rgb(90, 86, 80);
+    c.box(x + 1, y + h, w, 2, rgb(60, 50, 40)); // shadow
+    c.plate(x, y, w, h, face);
+    c.frame(x, y, w, h, edge);
+    if (!name.empty()) {
+        c.text(x + (w - int(name.size()) * 8) / 2, y + (h - 13) / 2, name, rgb(40, 40, 48), face);
+        return;
+    }
+    const int cx = x + w / 2, cy = y + h / 2;
+    for (int i = 0; i < 6; ++i) {
+        switch (arrow) {
+        case 0:
+            c.box(cx - i, cy - 3 + i, 2 * i + 1, 1, edge);
+            break;
+        case 1:
+            c.box(cx - i, cy + 3 - i, 2 * i + 1, 1, edge);
+            break;
+        case 2:
+            c.box(cx - 3 + i, cy - i, 1, 2 * i + 1, edge);
+            break;
+        default:
+            c.box(cx + 3 - i, cy - i, 1, 2 * i + 1, edge);
+            break;
+        }
+    }
+}
+
+// A character of the sprite sheet at twice its size; black stays transparent.
+void bigCharacter(Surface& page, int x, int y, int sprite, int direction, int step)
+{
+    Surface one(32, 32);
+    paintCharacter(Canvas(one), sprite, direction, step);
+    page.bltStretch({x, y, x + 64, y + 64}, one, one.rect(), true);
+}
+
+void grass(Canvas& c, int x, int y, int w, int h, int seed)
+{
+    c.texture(x, y, w, h, rgb(70, 130, 60), seed, 24);
+    c.frame(x, y, w, h, rgb(90, 60, 30));
+}
+
+void signpost(Canvas& c, int x, int y)
+{
+    c.box(x + 20, y + 26, 6, 34, rgb(100, 70, 40));
+    c.plate(x, y, 46, 30, rgb(160, 115, 60));
+    for (int i = 0; i < 3; ++i)
+        c.box(x + 8, y + 8 + 6 * i, 30, 2, rgb(90, 60, 30));
+}
+
+// Every page: the parchment, the banner with its title, the three lesson labels (the one shown lit) and
+// the Menu and Close labels in the bottom corners, where the control's buttons lie.
+void tutorialFrame(Canvas& c, int seed, std::string_view title, int lesson)
+{
+    parchment(c, 400, 400, seed);
+    // The banner: a ribbon with folded tails behind a wooden plate.
+    c.plate(24, 14, 40, 20, shade(Wood, 75));
+    c.plate(336, 14, 40, 20, shade(Wood, 75));
+    c.plate(44, 6, 312, 28, shade(Wood, 110));
+    c.frame(47, 9, 306, 22, rgb(230, 190, 110));
+    centredText(c, 44, 13, 312, title, rgb(255, 236, 180), rgb(24, 16, 8));
+    const char* lessons[] = {"Movement", "Attacking", "Reading Signs"};
+    for (int i = 0; i < 3; ++i)
+        labelPlate(c, px(1665), px(615 + 360 * i), px(2475), px(360), lessons[i],
+                   i + 1 == lesson ? rgb(170, 115, 45) : Wood);
+    // The buttons reach one pixel past the page's bottom and right edges; the plates end at the edges.
+    labelPlate(c, px(0), px(5640), px(855), 400 - px(5640), "Menu", Wood);
+    labelPlate(c, px(5160), px(5640), 400 - px(5160), 400 - px(5640), "Close", rgb(150, 40, 30));
+}
+
+// A lesson page: the frame and the lesson's first lines of text.
+void lessonPage(Canvas& c, int seed, std::string_view title, int lesson, std::initializer_list<std::string_view> lines)
+{
+    tutorialFrame(c, seed, title, lesson);
+    int y = 124;
+    for (const std::string_view line : lines) {
+        print(c, 24, y, line);
+        y += 16;
+    }
+}
+
+void paintMenuPage(Surface& page)
+{
+    Canvas c(page);
+    tutorialFrame(c, 60, "Game-play Tutorial", 0);
+    print(c, 40, 128, "Welcome to Velmora!");
+    print(c, 40, 150, "Pick a lesson above to learn how");
+    print(c, 40, 166, "to walk, fight and read the signs");
+    print(c, 40, 182, "you find on your travels.");
+    grass(c, 40, 214, 320, 140, 61);
+    bigCharacter(page, 90, 250, 7, 1, 0);
+    bigCharacter(page, 170, 250, 12, 3, 1);
+    signpost(c, 270, 262);
+}
+
+void paintMovementPage(Surface& page)
+{
+    Canvas c(page);
+    lessonPage(c, 62, "Movement", 1, {"Use the arrow keys to walk."});
+    keyCap(c, 66, 150, 30, 28, "", 0);
+    keyCap(c, 32, 182, 30, 28, "", 2);
+    keyCap(c, 66, 182, 30, 28, "", 1);
+    keyCap(c, 100, 182, 30, 28, "", 3);
+    grass(c, 150, 146, 226, 72, 63);
+    for (int i = 0; i < 3; ++i)
+        c.ellipse(166 + 28 * i, 190 + 8 * (i % 2), 6, 9, rgb(60, 100, 45));
+    bigCharacter(page, 250, 150, 7, 3, 1);
+
+    print(c, 24, 236, "Hold Shift while you walk to run.");
+    keyCap(c, 24, 272, 62, 28, "Shift");
+    c.text(96, 279, "+", Ink, Paper);
+    keyCap(c, 112, 272, 30, 28, "", 3);
+    grass(c, 150, 258, 226, 72, 64);
+    for (int i = 0; i < 3; ++i)
+        c.box(222 + 6 * i, 284 + 8 * i, 40 - 8 * i, 2, rgb(235, 240, 220)); // speed lines
+    bigCharacter(page, 250, 262, 7, 3, 1);
+    print(c, 24, 344, "Let go of Shift to walk again.");
+}
+
+void paintAttackingPage(Surface& page)
+{
+    Canvas c(page);
+    lessonPage(c, 65, "Attacking", 2, {"Face your foe and hold Ctrl to", "attack it. Keep holding to go on."});
+    keyCap(c, 36, 176, 54, 28, "Ctrl");
+    grass(c, 110, 166, 266, 130, 66);
+    bigCharacter(page, 150, 196, 12, 3, 2);
+    // The foe: a slime, hit.
+    c.ellipse(262, 232, 60, 40, rgb(90, 190, 70));
+    c.ellipse(274, 238, 22, 12, rgb(160, 230, 140));
+    c.disc(280, 248, 3, rgb(20, 30, 20));
+    c.disc(302, 248, 3, rgb(20, 30, 20));
+    for (int i = 0; i < 4; ++i)
+        c.line(248, 224 + 8 * i, 238, 220 + 10 * i, rgb(250, 240, 120)); // the blow
+    c.number(286, 214, -12, rgb(255, 90, 70));
+    print(c, 24, 314, "Let go of Ctrl to stop.");
+}
+
+void paintReadingSignsPage(Surface& page)
+{
+    Canvas c(page);
+    lessonPage(c, 67, "Reading Signs", 3, {"Stand before a sign, facing it,", "and press the space bar to read it."});
+    keyCap(c, 80, 168, 240, 26, "Space");
+    grass(c, 24, 212, 180, 140, 68);
+    signpost(c, 91, 222);
+    bigCharacter(page, 82, 284, 12, 0, 0);
+    // What the sign says, on a note beside it.
+    c.plate(220, 226, 156, 72, rgb(236, 224, 190));
+    c.text(232, 236, "Velmora Town", Ink, rgb(236, 224, 190));
+    c.text(232, 254, "North: Forest", Ink, rgb(236, 224, 190));
+    c.text(232, 272, "East: Harbour", Ink, rgb(236, 224, 190));
+    c.line(220, 262, 140, 240, Ink);
+}
+
+} // namespace
+
+std::vector<NamedPicture> paintTutorialPages()
+{
+    void (*const painters[])(Surface&) = {paintMenuPage, paintMovementPage, paintAttackingPage, paintReadingSignsPage};
+    std::vector<NamedPicture> out;
+    for (std::size_t i = 0; i < std::size(painters); ++i) {
+        Surface page(400, 400);
+        painters[i](page);
+        out.push_back({"page" + std::to_string(i), std::move(page)});
+    }
     return out;
 }
 

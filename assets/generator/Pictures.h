@@ -15,7 +15,17 @@ struct NamedPicture {
 // Every named picture at the size the drawing code copies from.
 std::vector<NamedPicture> paintResourcePictures();
 
+// The eight time-of-day pictures of the game window (29 x 29), from midnight round the day.
+std::vector<Surface> paintTimeCycle();
+
 // The start window (400 x 360) and its panels, named by control ("" for the window itself).
 std::vector<NamedPicture> paintStartWindow();
+
+// The updater's window background (386 x 311, "frmMain") and its six button faces, named by control
+// ("picCancel_up", "picCancel_down", "picClose_up", "picClose_down", "picUpdateInfo_up", "picUpdateInfo_down").
+std::vector<NamedPicture> paintUpdaterWindow();
+
+// The tutorial control's four 400 x 400 pages, named "page0" (the menu) to "page3".
+std::vector<NamedPicture> paintTutorialPages();
 
 } // namespace velmora::art

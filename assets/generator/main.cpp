@@ -1,19 +1,25 @@
 // The art generator: paints every picture the client loads and writes it where a program folder keeps it.
 //
 //   velmora_artgen <program folder>
+//   velmora_artgen --tutorial-pages <folder>
+//   velmora_artgen --updater-pictures <folder>
 //
-// Writes data/velmoradata.0 .. .8 (the graphics packs) and art/*.bmp (named pictures and window
-// backgrounds). Files whose content did not change are left alone.
+// The first form writes data/velmoradata.0 .. .8 (the graphics packs) and art/*.bmp (named pictures,
+// window backgrounds and the pictures of the hidden picture store). The second writes the tutorial control's pages,
+// page0.bmp .. page3.bmp, which the build compiles into the tutorial library. The third writes the updater's window
+// background and button faces
+// (<control>.bmp), which the build compiles into the updater. Files whose content did not change are left alone.
+#include "assets/common/OutputFile.h"
 #include "assets/generator/Pictures.h"
 #include "assets/generator/Sheets.h"
 #include "client/codec/modEncryption.h"
 #include "client/records/modGraphicsPack.h"
 #include "client/render/GameArt.h"
-#include "platform/sys/Paths.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace fs = std::filesystem;
 using namespace velmora;
@@ -44,32 +50,33 @@ std::string packOf(const std::string& entryName, const art::Surface& sheet)
 
 bool write(const fs::path& folder, const std::string& relative, const std::string& bytes)
 {
-    std::string native = relative;
-    for (char& c : native)
-        if (c == '\\')
-            c = '/';
-    const fs::path path = folder / native;
-    std::error_code error;
-    fs::create_directories(path.parent_path(), error);
-    if (const auto old = platform::readFile(path); old && *old == bytes)
-        return true;
-    if (!platform::writeFileAtomic(path, bytes)) {
-        std::fprintf(stderr, "velmora_artgen: cannot write %s\n", path.c_str());
-        return false;
-    }
-    return true;
+    return assets::writeIfChanged(folder, relative, bytes, "velmora_artgen");
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: velmora_artgen <program folder>\n");
+    const bool tutorialPages = argc == 3 && std::string_view(argv[1]) == "--tutorial-pages";
+    const bool updaterPictures = argc == 3 && std::string_view(argv[1]) == "--updater-pictures";
+    if (argc != 2 && !tutorialPages && !updaterPictures) {
+        std::fprintf(stderr, "usage: velmora_artgen <program folder>\n"
+                             "       velmora_artgen --tutorial-pages <folder>\n"
+                             "       velmora_artgen --updater-pictures <folder>\n");
         return 2;
     }
-    const fs::path folder = argv[1];
+    const fs::path folder = argv[argc - 1];
     bool ok = true;
+    if (tutorialPages) {
+        for (const auto& page : art::paintTutorialPages())
+            ok &= write(folder, page.name + ".bmp", page.picture.toBitmap());
+        return ok ? 0 : 1;
+    }
+    if (updaterPictures) {
+        for (const auto& picture : art::paintUpdaterWindow())
+            ok &= write(folder, picture.name + ".bmp", picture.picture.toBitmap());
+        return ok ? 0 : 1;
+    }
 
     const struct {
         int pack;
@@ -91,6 +98,10 @@ int main(int argc, char** argv)
 
     for (const auto& picture : art::paintResourcePictures())
         ok &= write(folder, ResourcePictureFile(picture.name), picture.picture.toBitmap());
+    const auto timeCycle = art::paintTimeCycle();
+    for (std::size_t phase = 0; phase < timeCycle.size(); ++phase)
+        ok &= write(folder, ControlArrayPictureFile("frmGFX", "picTimeCycleSrc", int(phase)),
+                    timeCycle[phase].toBitmap());
     for (const auto& picture : art::paintStartWindow())
         ok &= write(folder, WindowPictureFile("frmMainMenu", picture.name), picture.picture.toBitmap());
     return ok ? 0 : 1;

@@ -1,6 +1,7 @@
 #include "client/core/LayerHooks.h"
 
 #include "client/core/modGameLogic.h"
+#include "client/core/modMusic.h"
 #include "client/incoming/RouteTable.h"
 #include "client/net/modClientDataHandling.h"
 #include "client/net/modClientTCP.h"
@@ -21,6 +22,10 @@ void InstallLayerHooks()
             return nullptr;
         return platform::forms::get<frmMainMenu>().pbLoginProgress;
     });
+    SetMusicVolumeHook = [](int volume) {
+        MusicFadeLevel = static_cast<std::uint8_t>(volume);
+        SetMusicVolume(volume);
+    };
     MessageBarHook = [](bool open) {
         if (open)
             OpenMessageBar();

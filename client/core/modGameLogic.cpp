@@ -5,6 +5,7 @@
 #include "client/records/modOptions.h"
 #include "client/records/modTypes.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/modDiceRolls.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
@@ -125,6 +126,7 @@ bool Main()
     resetSessionState();
     ResetTickTimers();
     BankExpansionSlots = {60, 120, 240};
+    ResetDiceRolls();
     for (std::int32_t n = 1; n <= HighIndex; ++n)
         ClearPlayerRecord(n);
     ClearTileOpenStates();
@@ -151,8 +153,10 @@ void AppendMenuStatus(std::string_view text, int colour)
     auto& menu = platform::forms::get<frmMainMenu>();
     menu.txtStatusMessage->appendLine(platform::toUnicode(text), colour);
     if (menu.isVisible()) {
+        // The window takes the input focus; a box inside it that had the focus keeps it, so typing goes on.
         menu.activateWindow();
-        menu.setFocus();
+        if (!menu.focusWidget())
+            menu.setFocus();
     }
     platform::DoEvents();
 }
@@ -193,8 +197,6 @@ void ShutdownProgram()
 }
 
 void HandleGameKey(int, int, int) {}
-
-void ParseChatLine(int) {}
 
 void RequestLogout(int) {}
 

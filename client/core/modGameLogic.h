@@ -67,8 +67,8 @@ void SetWaitingForMap();
 // still reach the server.
 [[noreturn]] void ShutdownProgram();
 
-// Where the game window hands keys: the key handler (down 1 for a press, 0 for a release) and the chat-line
-// editor (one typed character). Both do nothing until keyboard control and the chat line are built.
+// Where the game window hands keys: the key handler (down 1 for a press, 0 for a release; it does nothing
+// until keyboard control is built) and the chat line (one typed character, modChatLine).
 void HandleGameKey(int down, int keyCode, int shift);
 void ParseChatLine(int keyAscii);
 // Asks to leave the game (mode 0 ends the program, 1 returns to the start window). Does nothing until the

@@ -13,6 +13,7 @@
 #include "client/records/modFileUtils.h"
 #include "client/records/modINI.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/modDiceRolls.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "client/ui/menu/frmMainMenuPanels.h"
 #include "platform/sys/Clock.h"
@@ -63,12 +64,6 @@ void status(std::string_view line)
 frmMainMenu& menu()
 {
     return platform::forms::get<frmMainMenu>();
-}
-
-// A name the updater writes into the program folder: one plain component, nothing that leaves the folder.
-bool isPlainFileName(std::string_view name)
-{
-    return !name.empty() && platform::safeFileName(name) == name && name.find_first_of(" ") != 0;
 }
 
 // Starts the updater and ends the client; when it cannot be started the client says so and stays.
@@ -160,7 +155,7 @@ std::optional<std::vector<std::string>> UpdaterArguments(std::string_view baseUr
 {
     std::vector<std::string> arguments{std::string(baseUrl)};
     for (const std::string& name : archives) {
-        if (!isPlainFileName(name))
+        if (!platform::isPlainFileName(name))
             return std::nullopt;
         arguments.push_back(name);
     }
@@ -229,7 +224,7 @@ void HandleUpdaterCheckResult(const IncomingFields& f)
         auto& m = menu();
         m.CloseAllMenus();
         m.picUpdater->show();
-        if (!isPlainFileName(fileName)) {
+        if (!platform::isPlainFileName(fileName)) {
             status("The update was refused: an archive name is not a plain file name.");
             m.picUpdater->hide();
             m.EnableButtons();
@@ -380,6 +375,7 @@ void HandleLoginAccepted(const IncomingFields& f)
         LoadCachedGameData();
     ResetPetTypes();
     ClearGuildRecord();
+    ResetDiceRolls();
     WaitingMailCount = 0;
 
     DataSyncStage = loadCaches == 1 ? 0 : 3;

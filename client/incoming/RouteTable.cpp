@@ -1,6 +1,14 @@
 #include "client/incoming/RouteTable.h"
 
+#include "client/incoming/ChatMessages.h"
+#include "client/incoming/ContainersAndBars.h"
+#include "client/incoming/FloatingTexts.h"
 #include "client/incoming/LoginReplies.h"
+#include "client/incoming/MapEffects.h"
+#include "client/incoming/MapNpcSpawns.h"
+#include "client/incoming/MapSettings.h"
+#include "client/incoming/MapTransfer.h"
+#include "client/incoming/PlayerStates.h"
 #include "client/records/modOptions.h"
 #include "platform/sys/Cp1252.h"
 
@@ -46,8 +54,8 @@ constexpr Route kRoutes[] = {
     {"4", Stage::AnyCase, HandleClassList},             // class list for character creation
     {"7f", Stage::AnyCase, HandleActionTokenReset},     // new seed of the action token
     {"7n", Stage::AnyCase, HandleStatResetOffer},       // offer to reset the own stats for gold
-    {"7o", Stage::AnyCase, nullptr},                    // footprints of every tile of the map
-    {"7p", Stage::AnyCase, nullptr},                    // footprint of one tile
+    {"7o", Stage::AnyCase, HandleAllFootprints},        // footprints of every tile of the map
+    {"7p", Stage::AnyCase, HandleFootprint},            // footprint of one tile
     {"5", Stage::First, HandleInGameClassList},         // class list in game
     {"6g", Stage::First, nullptr},                      // show the new-player prompt
     {"6", Stage::First, nullptr},                       // enter the game (sends "cld", runs the game session)
@@ -74,27 +82,27 @@ constexpr Route kRoutes[] = {
     {"3j", Stage::First, nullptr},                      // new position of the own player
     {"n", Stage::First, nullptr},                       // a player attacks
     {"o", Stage::First, nullptr},                       // a map NPC attacks
-    {"p", Stage::First, nullptr},                       // map announcement; the client answers "needmap"
-    {"q", Stage::First, nullptr},                       // the whole map (staged and cached)
-    {"r", Stage::First, nullptr},                       // the 60 map item slots (staged)
-    {"s", Stage::First, nullptr},                       // the 15 map NPC slots
-    {"3y", Stage::First, nullptr},                      // weather group of the current map
-    {"t", Stage::First, nullptr},                       // make the staged map current
-    {"v", Stage::First, nullptr},                       // chat line with a colour number
-    {"u", Stage::First, nullptr},                       // chat line with a colour number
-    {"w", Stage::First, nullptr},                       // chat line with a colour number
-    {"x", Stage::First, nullptr},                       // chat line with a colour number
-    {"y", Stage::First, nullptr},                       // chat line with a colour number
-    {"7w", Stage::First, nullptr},                      // chat line with an explicit colour
-    {"7t", Stage::First, nullptr},                      // chat line with an explicit colour
-    {"5x", Stage::First, nullptr},                      // private message
-    {"z", Stage::First, nullptr},                       // broadcast
-    {"0a", Stage::First, nullptr},                      // one map item slot
+    {"p", Stage::First, HandleMapAnnouncement},         // map announcement; the client answers "needmap"
+    {"q", Stage::First, HandleWholeMap},                // the whole map (staged and cached)
+    {"r", Stage::First, HandleMapItems},                // the 60 map item slots (staged)
+    {"s", Stage::First, HandleMapNpcs},                 // the 15 map NPC slots
+    {"3y", Stage::First, HandleMapWeather},             // weather group of the current map
+    {"t", Stage::First, HandleMapDone},                 // make the staged map current
+    {"v", Stage::First, HandleChatLine},                // chat line with a colour number
+    {"u", Stage::First, HandleChatLine},                // chat line with a colour number
+    {"w", Stage::First, HandleChatLine},                // chat line with a colour number
+    {"x", Stage::First, HandleChatLine},                // chat line with a colour number
+    {"y", Stage::First, HandleChatLine},                // chat line with a colour number
+    {"7w", Stage::First, HandleColouredChatLine},       // chat line with an explicit colour
+    {"7t", Stage::First, HandleColouredChatLine},       // chat line with an explicit colour
+    {"5x", Stage::First, HandlePrivateMessage},         // private message
+    {"z", Stage::First, HandleBroadcast},               // broadcast
+    {"0a", Stage::First, HandleMapItem},                // one map item slot
     {"0b", Stage::First, nullptr},                      // item category chooser (index window)
     {"0c", Stage::First, nullptr},                      // item summary
     {"0d", Stage::First, nullptr},                      // item for the item editor
-    {"0e", Stage::First, nullptr},                      // an NPC is placed in a map NPC slot
-    {"0f", Stage::First, nullptr},                      // a map NPC slot is emptied
+    {"0e", Stage::First, HandleMapNpcSpawn},            // an NPC is placed in a map NPC slot
+    {"0f", Stage::First, HandleMapNpcRemoval},          // a map NPC slot is emptied
     {"0g", Stage::First, nullptr},                      // NPC index list
     {"7x", Stage::First, nullptr},                      // virus index list
     {"0h", Stage::First, nullptr},                      // accepted without effect
@@ -104,7 +112,7 @@ constexpr Route kRoutes[] = {
     {"0k", Stage::First, nullptr},                      // NPC definition, optionally opening the NPC editor
     {"7y", Stage::First, nullptr},                      // virus for the virus editor
     {"0l", Stage::First, nullptr},                      // NPC conversation script for the script editor
-    {"0m", Stage::First, nullptr},                      // open state of a list of tiles
+    {"0m", Stage::First, HandleTileOpenStates},         // open state of a list of tiles
     {"0n", Stage::First, nullptr},                      // enter the map editor
     {"0o", Stage::First, nullptr},                      // shop index list
     {"0p", Stage::First, nullptr},                      // shop summary
@@ -116,9 +124,9 @@ constexpr Route kRoutes[] = {
     {"0v", Stage::First, nullptr},                      // own spell slots
     {"0w", Stage::First, nullptr},                      // own spell slots; shows the spell panel
     {"0x", Stage::First, nullptr},                      // one own spell slot
-    {"0y", Stage::First, nullptr},                      // state of the weather group
-    {"0z", Stage::First, nullptr},                      // night flag
-    {"6n", Stage::First, nullptr},                      // time-of-day picture
+    {"0y", Stage::First, HandleWeatherState},           // state of the weather group
+    {"0z", Stage::First, HandleNightFlag},              // night flag
+    {"6n", Stage::First, HandleTimeOfDay},              // time-of-day picture
     {"1a", Stage::First, nullptr},                      // tile information line
     {"1b", Stage::First, nullptr},                      // tile text (a door password)
     {"1c", Stage::First, nullptr},                      // offer to create a guild
@@ -133,16 +141,16 @@ constexpr Route kRoutes[] = {
     {"1l", Stage::First, nullptr},                      // guild name and rank of one player
     {"1m", Stage::First, nullptr},                      // one guild bank slot
     {"1n", Stage::First, nullptr},                      // one guild sale offer
-    {"1o", Stage::First, nullptr},                      // durability of one own item
+    {"1o", Stage::First, HandleItemDurability},         // durability of one own item
     {"1p", Stage::First, nullptr},                      // the whole guild list
     {"1q", Stage::First, nullptr},                      // one guild list entry
     {"1r", Stage::First, nullptr},                      // message-of-the-day permission of one guild member
     {"1s", Stage::First, nullptr},                      // a guild shop to browse
     {"1t", Stage::First, nullptr},                      // one offer of the browsed guild shop
-    {"1u", Stage::First, nullptr},                      // a drop or pick-up may be sent again
+    {"1u", Stage::First, HandleItemActionReady},        // a drop or pick-up may be sent again
     {"1v", Stage::First, nullptr},                      // poisoned flag of a player
     {"1w", Stage::First, nullptr},                      // server shutdown countdown
-    {"1x", Stage::First, nullptr},                      // notice for the chat box and the play field
+    {"1x", Stage::First, HandleNotice},                 // notice for the chat box and the play field
     {"1y", Stage::First, nullptr},                      // trade request from another player
     {"1z", Stage::First, nullptr},                      // trade accepted: open the trade window
     {"2a", Stage::First, nullptr},                      // own trade acceptance taken: open the trade window
@@ -150,7 +158,7 @@ constexpr Route kRoutes[] = {
     {"2c", Stage::First, nullptr},                      // one trade offer
     {"2d", Stage::First, nullptr},                      // trade ready mark
     {"2e", Stage::First, nullptr},                      // trade chat line
-    {"2f", Stage::First, nullptr},                      // sprites that players may choose
+    {"2f", Stage::First, HandleAvailableSprites},       // sprites that players may choose
     {"2g", Stage::First, nullptr},                      // open the available-sprites editor
     {"2h", Stage::First, nullptr},                      // open the sprite-change window
     {"2i", Stage::First, nullptr},                      // who-is-online list
@@ -158,16 +166,16 @@ constexpr Route kRoutes[] = {
     {"2k", Stage::First, nullptr},                      // a player came online
     {"2l", Stage::First, nullptr},                      // one entry of the map list (map report)
     {"2m", Stage::First, nullptr},                      // one function-key binding
-    {"2n", Stage::First, nullptr},                      // all function-key bindings
-    {"2o", Stage::First, nullptr},                      // a spell animation starts
-    {"2p", Stage::First, nullptr},                      // health bar of a map NPC
-    {"2q", Stage::First, nullptr},                      // hit points of a map NPC
-    {"2r", Stage::First, nullptr},                      // the selection of the spell list moves
+    {"2n", Stage::First, HandleHotkeys},                // all function-key bindings
+    {"2o", Stage::First, HandleSpellAnimation},         // a spell animation starts
+    {"2p", Stage::First, HandleMapNpcHealthBar},        // health bar of a map NPC
+    {"2q", Stage::First, HandleMapNpcHealth},           // hit points of a map NPC
+    {"2r", Stage::First, HandleSpellMoved},             // the selection of the spell list moves
     {"2s", Stage::First, nullptr},                      // open the admin player-information window
     {"2t", Stage::First, nullptr},                      // inventory of any player (admin view)
-    {"2u", Stage::WhileSoundOn, nullptr},               // sound effect by number
-    {"2z", Stage::WhileSoundOn, nullptr},               // sound of a spell
-    {"2v", Stage::First, nullptr},                      // resting state of a player
+    {"2u", Stage::WhileSoundOn, HandleSoundEffect},     // sound effect by number
+    {"2z", Stage::WhileSoundOn, HandleSpellSound},      // sound of a spell
+    {"2v", Stage::First, HandleResting},                // resting state of a player
     {"2w", Stage::First, nullptr},                      // open the ban list
     {"2x", Stage::First, nullptr},                      // one ban list entry
     {"2y", Stage::First, nullptr},                      // one ban list entry, short form
@@ -181,14 +189,14 @@ constexpr Route kRoutes[] = {
     {"3g", Stage::First, nullptr},                      // one trainee seat of the own guild
     {"3h", Stage::First, nullptr},                      // own guild level and experience
     {"3k", Stage::First, nullptr},                      // lay the game window out again
-    {"3m", Stage::First, nullptr},                      // a player drinks a potion (picture over the player)
+    {"3m", Stage::First, HandlePotionIcon},             // a player drinks a potion (picture over the player)
     {"3p", Stage::Second, nullptr},                     // map list for the staff warp
     {"3q", Stage::Second, nullptr},                     // information on one player (opens a player information window)
     {"3o", Stage::Second, nullptr},                     // show an NPC conversation message or ask for it
     {"3n", Stage::Second, nullptr},                     // the NPC that the player talks to
     {"3r", Stage::Second, nullptr},                     // editor data of the current map
     {"3s", Stage::Second, nullptr},                     // server text prompt
-    {"3t", Stage::Second, nullptr},                     // floating text or picture
+    {"3t", Stage::Second, HandleFloatingText},          // floating text or picture
     {"3u", Stage::Second, nullptr},                     // top players
     {"7d", Stage::Second, nullptr},                     // music area index list
     {"7e", Stage::Second, nullptr},                     // music area for the music editor
@@ -199,14 +207,14 @@ constexpr Route kRoutes[] = {
     {"3x", Stage::Second, nullptr},                     // weather group index list
     {"3v", Stage::Second, nullptr},                     // name of one weather group
     {"3w", Stage::Second, nullptr},                     // weather group for the weather editor
-    {"3z", Stage::Second, nullptr},                     // a player has the map editor open
+    {"3z", Stage::Second, HandleEditingMap},            // a player has the map editor open
     {"4a", Stage::Second, nullptr},                     // private chat room, whole state
     {"4b", Stage::Second, nullptr},                     // one line of chat room talk
     {"4d", Stage::Second, nullptr},                     // the chat room closed for the own player
     {"4e", Stage::Second, nullptr},                     // chat-bubble mark of a player
     {"4c", Stage::Second, nullptr},                     // one chat room member slot
     {"4g", Stage::Second, nullptr},                     // chat room password wanted
-    {"4f", Stage::Second, nullptr},                     // answer to the player's ping
+    {"4f", Stage::Second, HandlePingReply},             // answer to the player's ping
     {"4m", Stage::Second, nullptr},                     // open the market window
     {"4p", Stage::Second, nullptr},                     // rebuild the market grid
     {"4k", Stage::Second, nullptr},                     // store one market listing
@@ -222,57 +230,57 @@ constexpr Route kRoutes[] = {
     {"5c", Stage::Second, nullptr},                     // a capture-the-flag flag was taken
     {"5d", Stage::Second, nullptr},                     // one line for the admin data list window
     {"5e", Stage::Second, nullptr},                     // duel marks of two players
-    {"5f", Stage::Second, nullptr},                     // item holder opened, all slots
-    {"5g", Stage::Second, nullptr},                     // one item holder slot
-    {"5h", Stage::Second, nullptr},                     // item holder closed
-    {"5i", Stage::Second, nullptr},                     // timed bar starts
-    {"5j", Stage::Second, nullptr},                     // timed bar stops
-    {"5o", Stage::Second, nullptr},                     // own player's target
+    {"5f", Stage::Second, HandleContainerOpened},       // item holder opened, all slots
+    {"5g", Stage::Second, HandleContainerSlot},         // one item holder slot
+    {"5h", Stage::Second, HandleContainerClosed},       // item holder closed
+    {"5i", Stage::Second, HandleTimedBarStart},         // timed bar starts
+    {"5j", Stage::Second, HandleTimedBarStop},          // timed bar stops
+    {"5o", Stage::Second, HandleOwnTarget},             // own player's target
     {"5k", Stage::Second, nullptr},                     // a player's whole pet
     {"5l", Stage::Second, nullptr},                     // a pet takes a step
     {"5m", Stage::Second, nullptr},                     // one pet property
     {"5n", Stage::Second, nullptr},                     // pet shelter list
     {"5p", Stage::Second, nullptr},                     // accepted without effect (one int16 field)
     {"5q", Stage::Second, HandleNextDataSyncStage},     // next record synchronisation stage
-    {"5r", Stage::Second, nullptr},                     // an NPC speaks while attacking
-    {"5t", Stage::Second, nullptr},                     // a shopkeeper greets or says goodbye
+    {"5r", Stage::Second, HandleNpcAttackSpeech},       // an NPC speaks while attacking
+    {"5t", Stage::Second, HandleShopSpeech},            // a shopkeeper greets or says goodbye
     {"5s", Stage::Second, nullptr},                     // stop the log-out countdown
-    {"5u", Stage::Second, nullptr},                     // the bombs on the current map
+    {"5u", Stage::Second, HandleBombs},                 // the bombs on the current map
     {"5v", Stage::Second, nullptr},                     // one NPC conversation message (text)
     {"5y", Stage::Second, nullptr},                     // show the message that the chosen answer leads to
-    {"5z", Stage::Second, nullptr},                     // name of a quest
+    {"5z", Stage::Second, HandleQuestName},             // name of a quest
     {"6a", Stage::Second, nullptr},                     // quest index list
     {"6b", Stage::Second, nullptr},                     // quest for the quest editor
     {"6c", Stage::Second, nullptr},                     // one slot of the own quest log
     {"6u", Stage::Second, nullptr},                     // kill counter of a quest log slot
     {"6d", Stage::Second, nullptr},                     // list of the current map's backups
-    {"6e", Stage::Second, nullptr},                     // own limited view
+    {"6e", Stage::Second, HandleBlinded},               // own limited view
     {"6f", Stage::Second, nullptr},                     // echo of the entry number: show the game window or quit
     {"6h", Stage::Second, nullptr},                     // show a tutorial page
     {"6i", Stage::Second, nullptr},                     // close the NPC conversation
     {"6j", Stage::Second, nullptr},                     // item information with description
     {"6k", Stage::Second, nullptr},                     // item information from the client's copy
     {"6m", Stage::Second, nullptr},                     // players whose names match a partial name
-    {"6q", Stage::Second, nullptr},                     // all map markers
-    {"6p", Stage::Second, nullptr},                     // one map marker
+    {"6q", Stage::Second, HandleAllMarkers},            // all map markers
+    {"6p", Stage::Second, HandleMarker},                // one map marker
     {"6r", Stage::Second, nullptr},                     // reason text of an IP tag
     {"6s", Stage::Second, nullptr},                     // own ignore list
-    {"6t", Stage::Second, nullptr},                     // item shown beside the map name
+    {"6t", Stage::Second, HandleSavageDropItem},        // item shown beside the map name
     {"6w", Stage::Second, nullptr},                     // pet type index list
     {"6x", Stage::Second, nullptr},                     // pet type summary
     {"6y", Stage::Second, nullptr},                     // pet type for the pet editor
     {"6z", Stage::Second, nullptr},                     // pet naming dialog for a new pet
     {"8e", Stage::Second, nullptr},                     // pet renaming dialog
-    {"7a", Stage::Second, nullptr},                     // emote over a player
-    {"7b", Stage::Second, nullptr},                     // emote over a map NPC
-    {"7g", Stage::Second, nullptr},                     // number of waiting mails
-    {"7c", Stage::Second, nullptr},                     // one music area
+    {"7a", Stage::Second, HandlePlayerEmote},           // emote over a player
+    {"7b", Stage::Second, HandleMapNpcEmote},           // emote over a map NPC
+    {"7g", Stage::Second, HandleWaitingMail},           // number of waiting mails
+    {"7c", Stage::Second, HandleMusicArea},             // one music area
     {"7h", Stage::Second, nullptr},                     // list of the own mail
     {"7i", Stage::Second, nullptr},                     // one mail opened for reading
     {"7q", Stage::Second, nullptr},                     // list of blocked mail senders
     {"7r", Stage::Second, nullptr},                     // open the pet menu
     {"7s", Stage::Second, nullptr},                     // close the pet naming dialog
-    {"7u", Stage::Second, nullptr},                     // player-blocking rule of a map
+    {"7u", Stage::Second, HandlePlayerClip},            // player-blocking rule of a map
     {"7v", Stage::Second, nullptr},                     // a pet offered by another player
     {"8c", Stage::Second, nullptr},                     // one custom tileset
     {"8d", Stage::Second, nullptr},                     // number of custom tilesets

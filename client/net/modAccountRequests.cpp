@@ -25,12 +25,6 @@ std::string trimmed(std::string_view text)
     return std::string(platform::trimBlanks(text));
 }
 
-void transmit(const std::optional<std::string>& message)
-{
-    if (message)
-        TransmitMessage(*message);
-}
-
 // The account fields, then the three identity values every account message ends with.
 std::vector<MessageField> withIdentity(std::initializer_list<MessageField> fields)
 {
@@ -53,44 +47,44 @@ std::string programFileChecksum(std::string_view relative)
 
 void SendNewAccount(std::string_view name, std::string_view password)
 {
-    transmit(EncipheredMessage("xnewaccount1x", withIdentity({trimmed(name), trimmed(password)})));
+    TransmitFramed(EncipheredMessage("xnewaccount1x", withIdentity({trimmed(name), trimmed(password)})));
 }
 
 void SendChangePassword(std::string_view name, std::string_view oldPassword, std::string_view newPassword)
 {
-    transmit(
+    TransmitFramed(
         EncipheredMessage("xnewpassword1x", withIdentity({trimmed(name), trimmed(oldPassword), trimmed(newPassword)})));
 }
 
 void SendDeleteAccount(std::string_view name, std::string_view password)
 {
-    transmit(EncipheredMessage("xdelaccount1x", withIdentity({trimmed(name), trimmed(password)})));
+    TransmitFramed(EncipheredMessage("xdelaccount1x", withIdentity({trimmed(name), trimmed(password)})));
 }
 
 void SendLogin(std::string_view name, std::string_view password)
 {
-    transmit(EncipheredMessage("xlogin1x", withIdentity({trimmed(name), trimmed(password)})));
+    TransmitFramed(EncipheredMessage("xlogin1x", withIdentity({trimmed(name), trimmed(password)})));
 }
 
 void SendPasswordRequest()
 {
-    transmit(EncipheredMessage("reqpass", withIdentity({LoginAccountName})));
+    TransmitFramed(EncipheredMessage("reqpass", withIdentity({LoginAccountName})));
 }
 
 void SendAddCharacter(std::string_view name, std::int32_t number, std::int16_t classIndex, std::uint8_t slot,
                       std::uint8_t ultimate)
 {
-    transmit(EncipheredMessage("addchar", {trimmed(name), number, classIndex, slot, ultimate}));
+    TransmitFramed(EncipheredMessage("addchar", {trimmed(name), number, classIndex, slot, ultimate}));
 }
 
 void SendDeleteCharacter(std::uint8_t slot)
 {
-    transmit(EncipheredMessage("delchar", {slot}));
+    TransmitFramed(EncipheredMessage("delchar", {slot}));
 }
 
 void SendGetClasses()
 {
-    transmit(PlainMessage("getclasses"));
+    TransmitFramed(PlainMessage("getclasses"));
 }
 
 void SendUseCharacter(std::uint8_t slot, std::uint8_t invisible)
@@ -98,22 +92,22 @@ void SendUseCharacter(std::uint8_t slot, std::uint8_t invisible)
     if (!CharSlotAccess.contains(slot))
         return;
     if (CharSlotAccess[slot] > 1)
-        transmit(PlainMessage("usechar", {slot, LoginAccountName, invisible}));
+        TransmitFramed(PlainMessage("usechar", {slot, LoginAccountName, invisible}));
     else
-        transmit(PlainMessage("usechar", {slot, LoginAccountName}));
+        TransmitFramed(PlainMessage("usechar", {slot, LoginAccountName}));
 }
 
 void SendVersionCheck(std::uint8_t mode)
 {
     if (mode == 0) {
-        transmit(PlainMessage("updaterchk", {programFileChecksum(UpdaterProgramFile)}));
+        TransmitFramed(PlainMessage("updaterchk", {programFileChecksum(UpdaterProgramFile)}));
         return;
     }
     std::vector<MessageField> fields{ProgramVersionMajor, ProgramVersionMinor, ProgramVersionRevision,
                                      ClientBuildNumber};
     for (int pack = 0; pack <= 8; ++pack)
         fields.emplace_back(programFileChecksum("data/velmoradata." + std::to_string(pack)));
-    transmit(PlainMessage("vchk", fields));
+    TransmitFramed(PlainMessage("vchk", fields));
 }
 
 } // namespace velmora

@@ -189,6 +189,12 @@ void TransmitMessage(std::string_view message)
     platform::DoEvents();
 }
 
+void TransmitFramed(const std::optional<std::string>& message)
+{
+    if (message)
+        TransmitMessage(*message);
+}
+
 void DropConnection()
 {
     GameConnection().Socket().Close();

@@ -16,6 +16,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -94,6 +95,8 @@ bool SocketIsOpen();
 // not connected (never queued, never sent later). A send that fails while connected loses the
 // connection.
 void TransmitMessage(std::string_view message);
+// TransmitMessage for a message the framing builders made; nothing is sent when they refused it.
+void TransmitFramed(const std::optional<std::string>& message);
 // Closes the socket, empties the receive buffers, sets ServerShutdownCountdown to 0, clears the duel
 // state and runs the drop hook (clear the play field, UnloadGameWindows). Shows nothing.
 void DropConnection();

@@ -52,4 +52,15 @@ std::uint8_t GetGuildRankOfName(std::int32_t player)
     return GuildRankTrainee;
 }
 
+std::string GetGuildFounderName()
+{
+    return MyGuild.Founder.Name.trimmed();
+}
+
+bool IsGuildFounder(std::int32_t player)
+{
+    const std::string name = GetPlayerName(player);
+    return !name.empty() && name == GetGuildFounderName();
+}
+
 } // namespace velmora

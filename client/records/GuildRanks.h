@@ -16,6 +16,12 @@ std::int32_t GetGuildRankCapacity(std::int32_t rank);
 // (a trainee and a player without a seat alike). Seats beyond the open capacity are not searched.
 std::uint8_t GetGuildRankOfName(std::int32_t player);
 
+// The founder seat's name in MyGuild, trimmed ("" when the seat is free).
+std::string GetGuildFounderName();
+// Whether the player's name is the founder's. An empty name (a free player number) is never the founder,
+// not even of a guild whose founder seat is free.
+bool IsGuildFounder(std::int32_t player);
+
 // The seat number (1..count) of the first seat whose trimmed name equals name exactly, 0 when none does.
 // An empty name holds no seat: a free seat is blank.
 template <typename Seats> std::int16_t GuildSeatOfName(const Seats& seats, std::int32_t count, const std::string& name)

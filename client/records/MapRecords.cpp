@@ -6,11 +6,19 @@ namespace velmora {
 
 MapRecord CurrentMap;
 MapExtraRecord CurrentMapExtra;
-MapRecord ReceivedMap;
 FixedTable<MapNpcRecord, 1, MapNpcSlotCount> MapNpcs;
 FixedTable<MapItemRecord, 1, MapItemSlotCount> MapItems;
 TileGrid<TileStateRecord> TileStates;
 FixedTable<NeighbourMapRecord, 0, 7> NeighbourMaps;
+FixedTable<std::int16_t, 0, 7> NeighbourMapNums;
+MapRecord IncomingMap;
+std::int32_t IncomingMapNum = 0;
+FixedTable<MapItemRecord, 1, MapItemSlotCount> IncomingMapItems;
+FixedTable<MapNpcRecord, 1, MapNpcSlotCount> IncomingMapNpcs;
+std::uint8_t NightTime = 0;
+std::uint8_t TimeOfDay = 0;
+std::uint8_t WeatherOverlay1 = 0;
+std::uint8_t WeatherOverlay2 = 0;
 
 namespace {
 
@@ -174,6 +182,30 @@ void SetMapNpcNum(std::int32_t slot, std::int16_t npcNum)
         return;
     MapNpcs[slot].Num = npcNum;
     MapNpcs[slot].Big = Npcs.contains(npcNum) && Npcs[npcNum].Size != 0 ? 1 : 0;
+}
+
+void ApplyWeatherState()
+{
+    const std::int16_t group = CurrentMapExtra.Weather;
+    if (!WeatherGroups.contains(group)) {
+        WeatherOverlay1 = WeatherOverlay2 = 0;
+        return;
+    }
+    switch (WeatherGroups[group].State) {
+    case 0:
+        WeatherOverlay1 = WeatherOverlay2 = 0;
+        break;
+    case 1:
+        WeatherOverlay1 = 1;
+        WeatherOverlay2 = 0;
+        break;
+    case 2:
+        WeatherOverlay1 = 0;
+        WeatherOverlay2 = 1;
+        break;
+    default:
+        break;
+    }
 }
 
 std::array<std::int32_t, 8> ChooseNeighbourMaps(const MapRecord& centre,

@@ -203,6 +203,7 @@ struct MapNpcRecord {
     std::int16_t SpellAnimY = 0;
     std::int32_t BarStartTick = 0;
     std::int16_t BarDuration = 0;
+    std::uint8_t Spare = 0; // sent with the map's NPC list, kept and not read
     FloatingTextList FloatingTexts;
     friend bool operator==(const MapNpcRecord&, const MapNpcRecord&) = default;
 };
@@ -235,11 +236,30 @@ enum NeighbourSlot : int {
 
 extern MapRecord CurrentMap;
 extern MapExtraRecord CurrentMapExtra;
-extern MapRecord ReceivedMap; // a map being received, before it becomes current
 extern FixedTable<MapNpcRecord, 1, MapNpcSlotCount> MapNpcs;
 extern FixedTable<MapItemRecord, 1, MapItemSlotCount> MapItems;
 extern TileGrid<TileStateRecord> TileStates;
 extern FixedTable<NeighbourMapRecord, 0, 7> NeighbourMaps;
+extern FixedTable<std::int16_t, 0, 7> NeighbourMapNums; // the map in each neighbour slot, 0 = none
+
+// The staging copies of a map on its way in: the map (from the server or the cache), its number, its items
+// and its NPCs. Only the map-ending message copies them into CurrentMap, MapItems and MapNpcs, so the view
+// never shows half a map. The per-tile extras a map brings (directional blocks, map texts, capture area,
+// hide-pets) go straight into CurrentMapExtra.
+extern MapRecord IncomingMap;
+extern std::int32_t IncomingMapNum;
+extern FixedTable<MapItemRecord, 1, MapItemSlotCount> IncomingMapItems;
+extern FixedTable<MapNpcRecord, 1, MapNpcSlotCount> IncomingMapNpcs;
+
+// Time of day and weather of the view.
+extern std::uint8_t NightTime;       // 1 at night: outdoor maps use the night tiles
+extern std::uint8_t TimeOfDay;       // 0..7, the phase the game window's time picture shows
+extern std::uint8_t WeatherOverlay1; // 1: the first weather overlay is drawn
+extern std::uint8_t WeatherOverlay2; // 1: the second weather overlay is drawn
+
+// Sets the two overlay flags from the state of the current map's weather group: state 1 the first, 2 the
+// second, 0 neither; a group outside 1..255 clears both; any other state leaves them as they are.
+void ApplyWeatherState();
 
 void ClearMapRecord();
 void ClearMapNpc(std::int32_t slot);

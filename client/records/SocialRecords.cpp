@@ -23,6 +23,7 @@ std::int32_t MyTradeDur = 0;
 std::string MyTradeSuffix;
 std::uint8_t MyTradeReady = 0;
 std::int16_t TradeSelection = 0;
+bool InPlayerTrade = false;
 
 std::uint8_t DuelActive = 0;
 std::int32_t DuelOpponent = 0;

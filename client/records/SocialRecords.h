@@ -95,6 +95,7 @@ extern std::int32_t MyTradeDur;
 extern std::string MyTradeSuffix;
 extern std::uint8_t MyTradeReady;
 extern std::int16_t TradeSelection; // selected entry of the trade list, -1 none
+extern bool InPlayerTrade;          // a trade window with another player is open
 
 // Duel state.
 extern std::uint8_t DuelActive;

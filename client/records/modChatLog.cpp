@@ -39,6 +39,19 @@ void appendLine(const std::filesystem::path& file, std::string_view line)
     out << line << "\r\n";
 }
 
+// One chat line is one log line: control bytes (line breaks among them) become blanks, so no text can end a
+// line early or start a stamped line of its own.
+std::string logText(std::string_view text)
+{
+    std::string line(text);
+    for (char& c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+            c = ' ';
+    }
+    return line;
+}
+
 } // namespace
 
 bool IsDebugCommandLine(std::string_view commandLine)
@@ -83,9 +96,10 @@ void WriteChatLog(std::string_view text, std::string_view fileName)
     const std::filesystem::path file = platform::programPath(folderName + "/" + std::string(fileName));
     const std::tm now = localNow();
     const std::string time = ChatLogTime(now);
+    const std::string line = logText(text);
     if (ChatLogDebug)
-        appendLine(file, time + ": " + std::string(text));
-    appendLine(file, "[" + ChatLogDate(now) + "] " + time + "> " + std::string(text));
+        appendLine(file, time + ": " + line);
+    appendLine(file, "[" + ChatLogDate(now) + "] " + time + "> " + line);
 }
 
 } // namespace velmora

@@ -4,7 +4,8 @@
 //
 // A line reads "[" date "] " time "> " text with CR LF. Date and time are local and written the same
 // way whatever the machine's locale: month/day/year ("12/11/2026") and 12-hour time with seconds
-// ("3:06:46 AM"). With ChatLogDebug set, each line is preceded by time ": " text.
+// ("3:06:46 AM"). With ChatLogDebug set, each line is preceded by time ": " text. Control bytes of the text
+// (below 0x20, and 0x7F) are written as blanks, so one chat line is always one log line.
 #include <ctime>
 #include <functional>
 #include <string>

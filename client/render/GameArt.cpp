@@ -33,6 +33,16 @@ std::string WindowPictureFile(std::string_view window, std::string_view control)
     return file + ".bmp";
 }
 
+std::string ControlArrayPictureFile(std::string_view window, std::string_view control, int index)
+{
+    return "art\\" + std::string(window) + "." + std::string(control) + "." + std::to_string(index) + ".bmp";
+}
+
+std::optional<Surface> LoadControlArrayPicture(std::string_view window, std::string_view control, int index)
+{
+    return loadBitmap(ControlArrayPictureFile(window, control, index));
+}
+
 std::optional<Surface> LoadResourcePicture(std::string_view name)
 {
     return loadBitmap(ResourcePictureFile(name));

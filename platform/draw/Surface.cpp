@@ -1,5 +1,7 @@
 #include "platform/draw/Surface.h"
 
+#include "platform/draw/PixelRows.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -13,6 +15,11 @@ bool validSize(std::int64_t width, std::int64_t height)
 {
     return width > 0 && height > 0 && width <= maxSurfaceSide && height <= maxSurfaceSide &&
            width * height <= maxSurfacePixels;
+}
+
+bool overlap(const Rect& a, const Rect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 bool inside(const Rect& r, int width, int height)
@@ -58,21 +65,26 @@ bool Surface::bltFast(int x, int y, const Surface& source, const Rect& sourceRec
         return false;
     const int w = sourceRect.width(), h = sourceRect.height();
     // Within one surface a copy downwards runs from the bottom row, so no row is read after it was written.
-    const bool upwards = &source == this && y > sourceRect.top;
-    for (int i = 0; i < h; ++i) {
-        const int row = upwards ? h - 1 - i : i;
-        const Rgb* from = source.scanLine(sourceRect.top + row) + sourceRect.left;
-        Rgb* to = scanLine(y + row) + x;
-        if (!colourKey) {
+    const bool same = &source == this;
+    const bool upwards = same && y > sourceRect.top;
+    const int first = upwards ? h - 1 : 0;
+    const std::ptrdiff_t step = upwards ? -1 : 1;
+    const Rgb* from = source.scanLine(sourceRect.top + first) + sourceRect.left;
+    Rgb* to = scanLine(y + first) + x;
+    const std::ptrdiff_t fromStride = step * source.width_, toStride = step * width_;
+    if (!colourKey) {
+        for (int row = 0; row < h; ++row, from += fromStride, to += toStride)
             std::memmove(to, from, std::size_t(w) * sizeof(Rgb));
-            continue;
+    } else if (same && y == sourceRect.top) {
+        // A sideways move within the same rows: each row goes through a spare row, read whole before the
+        // first pixel is written.
+        std::vector<Rgb> spare(static_cast<std::size_t>(w));
+        for (int row = 0; row < h; ++row, from += fromStride, to += toStride) {
+            std::memcpy(spare.data(), from, std::size_t(w) * sizeof(Rgb));
+            copyRowsKeyed(to, 0, spare.data(), 0, w, 1);
         }
-        // Every target pixel is rewritten (with itself where the key hides the source): branch-free, so the
-        // compiler vectorises the row.
-        for (int c = 0; c < w; ++c) {
-            const Rgb p = from[c], old = to[c];
-            to[c] = (p & 0xFFFFFF) != 0 ? p : old;
-        }
+    } else {
+        copyRowsKeyed(to, toStride, from, fromStride, w, h);
     }
     return true;
 }
@@ -82,14 +94,28 @@ bool Surface::bltStretch(const Rect& destRect, const Surface& source, const Rect
     if (displayLost || !inside(sourceRect, source.width_, source.height_) || !inside(destRect, width_, height_))
         return false;
     const int dw = destRect.width(), dh = destRect.height(), sw = sourceRect.width(), sh = sourceRect.height();
+    if (&source == this && overlap(destRect, sourceRect)) {
+        // Rows written early may be read later at another scale: stretch from a copy of the source instead.
+        Surface copy(sw, sh);
+        copy.bltFast(0, 0, *this, sourceRect, false);
+        return bltStretch(destRect, copy, copy.rect(), colourKey);
+    }
+    // Each target row is gathered into a spare row at the target's scale, then copied like bltFast's rows.
+    std::vector<Rgb> scaled(std::size_t(dw), 0);
+    int scaledRow = -1;
     for (int row = 0; row < dh; ++row) {
-        const Rgb* from = source.scanLine(sourceRect.top + int(std::int64_t(row) * sh / dh)) + sourceRect.left;
-        Rgb* to = scanLine(destRect.top + row) + destRect.left;
-        for (int i = 0; i < dw; ++i) {
-            const Rgb p = from[std::int64_t(i) * sw / dw];
-            if (!colourKey || (p & 0xFFFFFF) != 0)
-                to[i] = p;
+        const int sourceRow = sourceRect.top + int(std::int64_t(row) * sh / dh);
+        if (sourceRow != scaledRow) {
+            const Rgb* from = source.scanLine(sourceRow) + sourceRect.left;
+            for (int i = 0; i < dw; ++i)
+                scaled[std::size_t(i)] = from[std::int64_t(i) * sw / dw];
+            scaledRow = sourceRow;
         }
+        Rgb* to = scanLine(destRect.top + row) + destRect.left;
+        if (colourKey)
+            copyRowsKeyed(to, 0, scaled.data(), 0, dw, 1);
+        else
+            std::memcpy(to, scaled.data(), std::size_t(dw) * sizeof(Rgb));
     }
     return true;
 }

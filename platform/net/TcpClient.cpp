@@ -198,21 +198,29 @@ void TcpClient::onWritable()
 }
 
 // Drains the socket and raises DataArrival at once. Nothing here blocks re-entry: if the handler
-// pumps events and more data comes, this runs again nested and delivers it.
+// pumps events and more data comes, this runs again nested and delivers it, down to the nesting bound.
 void TcpClient::onReadable()
 {
     if (fd_ < 0 || state_ != sckConnected)
         return;
+    if (arrivalDepth_ >= kMaxArrivalNesting) {
+        // Too deep: the bytes stay in the kernel (in order, and the sender slows down when it fills) and
+        // the notifier sleeps until a handler returns; the level below then reads them.
+        if (readNotifier_)
+            readNotifier_->setEnabled(false);
+        readingPaused_ = true;
+        return;
+    }
     const unsigned generation = generation_;
     bool gotData = false;
     bool peerClosed = false;
     int readError = 0;
-    char chunk[65536];
+    readChunk_.resize(64 * 1024);
     std::size_t drained = 0;
     while (drained < kMaxDrainBytes) {
-        const ssize_t n = ::recv(fd_, chunk, sizeof(chunk), 0);
+        const ssize_t n = ::recv(fd_, readChunk_.data(), readChunk_.size(), 0);
         if (n > 0) {
-            received_.append(chunk, static_cast<std::size_t>(n));
+            received_.append(readChunk_.data(), static_cast<std::size_t>(n));
             drained += static_cast<std::size_t>(n);
             gotData = true;
         } else if (n == 0) {
@@ -232,9 +240,14 @@ void TcpClient::onReadable()
 
     if (gotData) {
         const QPointer<TcpClient> alive(this);
+        maxArrivalDepth_ = std::max(maxArrivalDepth_, ++arrivalDepth_);
         emit DataArrival(static_cast<int>(std::min<std::size_t>(received_.size(), INT_MAX)));
-        if (!alive || generation != generation_)
-            return; // the handler closed, reconnected or deleted the control
+        if (!alive)
+            return; // the handler deleted the control
+        --arrivalDepth_;
+        resumeReading();
+        if (generation != generation_)
+            return; // the handler closed or reconnected
     }
     // Only now, with every byte delivered, does the state leave "connected".
     if (readError) {
@@ -246,6 +259,17 @@ void TcpClient::onReadable()
             writeNotifier_->setEnabled(false);
         state_ = sckClosing;
     }
+}
+
+// Below the bound again: what was left in the kernel is read at the next pump of this level or the
+// event loop's, as the notifier reports the socket readable again.
+void TcpClient::resumeReading()
+{
+    if (!readingPaused_ || arrivalDepth_ >= kMaxArrivalNesting)
+        return;
+    readingPaused_ = false;
+    if (readNotifier_ && state_ == sckConnected)
+        readNotifier_->setEnabled(true);
 }
 
 void TcpClient::Close()

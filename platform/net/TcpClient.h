@@ -7,6 +7,8 @@
 // and everything happens through the event loop. DataArrival is raised at once on every read
 // notification, also while an earlier DataArrival handler, a nested loop or a modal window is
 // still running: a handler that pumps events sees further data arrive nested inside it, in order.
+// That nesting is bounded (kMaxArrivalNesting): at the bound the socket is not read, the bytes wait in
+// the kernel and the next shallower level that pumps events delivers them, in order.
 #include <QObject>
 #include <QString>
 #include <algorithm>
@@ -45,6 +47,9 @@ public:
 
     // How long the destructor and flushAll() wait for unsent bytes to reach the kernel.
     static constexpr int kExitFlushMs = 2000;
+    // How many DataArrival handlers may be running inside one another. A handler at this depth that
+    // pumps sees no new data until it returns; one that waits for data must not be nested this deep.
+    static constexpr int kMaxArrivalNesting = 16;
 
     explicit TcpClient(QObject* parent = nullptr);
     ~TcpClient() override;
@@ -75,6 +80,10 @@ public:
     // Bytes waiting for GetData().
     int BytesReceived() const { return static_cast<int>(std::min<std::size_t>(received_.size(), INT_MAX)); }
 
+    // DataArrival handlers now running (nested ones included), and the most there ever were at once.
+    int arrivalDepth() const { return arrivalDepth_; }
+    int maxArrivalDepth() const { return maxArrivalDepth_; }
+
     // Blocks until the bytes queued by SendData are in the kernel or timeoutMs has passed.
     // True when nothing is left. Used at shutdown; the destructor calls it too.
     bool flushPending(int timeoutMs);
@@ -91,6 +100,7 @@ private:
     void tryNextAddress();
     void onWritable();
     void onReadable();
+    void resumeReading();
     int sendQueued();
     void fail(int number, const QString& description);
     void failLater(int number, const QString& description);
@@ -105,6 +115,10 @@ private:
     QSocketNotifier* writeNotifier_ = nullptr;
     std::string received_;
     std::string outgoing_;
+    std::vector<char> readChunk_; // the buffer recv() fills, kept off the stack (reads nest)
+    int arrivalDepth_ = 0;
+    int maxArrivalDepth_ = 0;
+    bool readingPaused_ = false;         // a read notification came at the nesting bound and was left for later
     std::vector<std::string> addresses_; // resolved addresses left to try
     int lastConnectErrno_ = 0;
     // Bumped by Close() and every new connect: callbacks of an older connection see a different

@@ -160,6 +160,22 @@ struct IniFile {
         return sections.try_emplace(asciiLower(name), Section{blocks.size() - 1, {}}).first->second;
     }
 
+    // Drops every block of the section (a file may repeat a section) and indexes the rest anew.
+    void removeSection(std::string_view name)
+    {
+        const std::string lower = asciiLower(name);
+        std::vector<Block> kept;
+        for (std::size_t b = 0; b < blocks.size(); ++b) {
+            const auto header = b == 0 ? std::nullopt : sectionName(blocks[b].lines.front());
+            if (!header || asciiLower(*header) != lower)
+                kept.push_back(std::move(blocks[b]));
+        }
+        blocks = std::move(kept);
+        const std::string_view fileEol = eol;
+        parse(serialize());
+        eol = fileEol;
+    }
+
     // Replaces the key's value in place (keeping the key's spelling in the file) or adds the key.
     void setValue(std::string_view section, std::string_view key, std::string_view value)
     {
@@ -425,6 +441,18 @@ bool Ini::addSection(const fs::path& file, std::string_view section, FileAccess 
             return false;
         entry.addSection(trimSpace(section));
         return cache().write(entry, path, access);
+    });
+}
+
+bool Ini::removeSection(const fs::path& file, std::string_view section)
+{
+    return cache().withFile(file, [&](IniFile& entry, const std::string& path) {
+        if (!entry.sections.count(asciiLower(trimSpace(section))))
+            return true;
+        if (entry.unreadable)
+            return false;
+        entry.removeSection(trimSpace(section));
+        return cache().write(entry, path, FileAccess::Keep);
     });
 }
 

@@ -59,6 +59,9 @@ public:
     static bool hasSection(const std::filesystem::path& file, std::string_view section);
     static bool addSection(const std::filesystem::path& file, std::string_view section,
                            FileAccess access = FileAccess::Keep);
+    // Removes the section with all its lines (every copy of it, when the file repeats it); the rest of the
+    // file stays as it was. True when the file no longer holds the section, also when it never did.
+    static bool removeSection(const std::filesystem::path& file, std::string_view section);
 
     // Groups many writes. While a Batch is alive, writes change the cache only, and each changed file is
     // written once when the outermost Batch ends (finish() or the destructor). Reads through Ini see the

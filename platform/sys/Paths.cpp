@@ -20,23 +20,6 @@ bool pathExists(const fs::path& p)
     return ::lstat(p.c_str(), &st) == 0;
 }
 
-// The entry of `folder` whose name equals `name` without regard to ASCII case (the smallest such name
-// when several do), or nothing.
-std::optional<std::string> findIgnoringCase(const fs::path& folder, const std::string& name)
-{
-    std::error_code ec;
-    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
-    if (ec)
-        return std::nullopt;
-    std::optional<std::string> found;
-    for (const auto& entry : it) {
-        std::string candidate = entry.path().filename().native();
-        if (equalsIgnoreAsciiCase(candidate, name) && (!found || candidate < *found))
-            found = std::move(candidate);
-    }
-    return found;
-}
-
 // Appends the components of `relative` (separators "/" or "\") to `base`, matching existing names
 // without regard to case until the first component that does not exist.
 fs::path appendResolved(fs::path base, std::string_view relative)
@@ -51,14 +34,14 @@ fs::path appendResolved(fs::path base, std::string_view relative)
         pos = end + 1;
         if (component.empty() || component == ".")
             continue;
-        fs::path candidate = base / component;
-        if (resolving && component != ".." && !pathExists(candidate)) {
-            if (auto match = findIgnoringCase(base, component))
-                candidate = base / *match;
-            else
-                resolving = false;
+        if (resolving && component != "..") {
+            if (auto match = findNameIgnoringCase(base, component)) {
+                base /= *match;
+                continue;
+            }
+            resolving = false;
         }
-        base = std::move(candidate);
+        base /= component;
     }
     return base;
 }
@@ -83,6 +66,23 @@ fs::path executableFolder()
 }
 
 } // namespace
+
+std::optional<std::string> findNameIgnoringCase(const fs::path& folder, const std::string& name)
+{
+    if (pathExists((folder.empty() ? fs::path(".") : folder) / name))
+        return name;
+    std::error_code ec;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
+    if (ec)
+        return std::nullopt;
+    std::optional<std::string> found;
+    for (const auto& entry : it) {
+        std::string candidate = entry.path().filename().native();
+        if (equalsIgnoreAsciiCase(candidate, name) && (!found || candidate < *found))
+            found = std::move(candidate);
+    }
+    return found;
+}
 
 fs::path programFolder()
 {
@@ -146,44 +146,91 @@ std::string safeFileName(std::string_view text)
     return name;
 }
 
-bool writeFileAtomic(const fs::path& path, std::string_view bytes, FileAccess access)
+bool isPlainFileName(std::string_view name)
 {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::string tmpl = (folder / ("." + path.filename().native() + ".tmpXXXXXX")).native();
+    return !name.empty() && name.front() != ' ' && safeFileName(name) == name;
+}
+
+PendingFile::PendingFile(fs::path target) : target_(std::move(target)) {}
+
+PendingFile::~PendingFile()
+{
+    discard();
+}
+
+bool PendingFile::open()
+{
+    discard();
+    const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
+    std::string tmpl = (folder / ("." + target_.filename().native() + ".tmpXXXXXX")).native();
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
-    const int fd = ::mkstemp(name.data()); // created with mode 0600
-    if (fd < 0)
+    fd_ = ::mkostemp(name.data(), O_CLOEXEC); // created with mode 0600
+    if (fd_ < 0)
         return false;
-    const fs::path tmp(name.data());
+    temp_ = fs::path(name.data());
+    return true;
+}
 
-    bool ok = true;
-    for (std::size_t done = 0; ok && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+bool PendingFile::write(std::string_view bytes)
+{
+    if (fd_ < 0)
+        return false;
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
-        ok = n > 0;
-        if (ok)
-            done += static_cast<std::size_t>(n);
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
     }
-    if (ok && access == FileAccess::Keep) {
+    return true;
+}
+
+bool PendingFile::commit(FileAccess access)
+{
+    if (fd_ < 0)
+        return false;
+    bool ok = true;
+    if (access == FileAccess::Keep) {
         struct stat old;
         mode_t mode;
-        if (::stat(path.c_str(), &old) == 0) {
+        if (::stat(target_.c_str(), &old) == 0) {
             mode = old.st_mode & 07777;
         } else {
             const mode_t mask = ::umask(022);
             ::umask(mask);
             mode = 0666 & ~mask;
         }
-        ok = ::fchmod(fd, mode) == 0;
+        ok = ::fchmod(fd_, mode) == 0;
     }
-    ok = (::close(fd) == 0) && ok;
+    ok = (::close(fd_) == 0) && ok;
+    fd_ = -1;
     if (ok)
-        ok = ::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok)
-        ::unlink(tmp.c_str());
+        ok = ::rename(temp_.c_str(), target_.c_str()) == 0;
+    if (ok)
+        temp_.clear();
+    else
+        discard();
     return ok;
+}
+
+void PendingFile::discard()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temp_.empty()) {
+        ::unlink(temp_.c_str());
+        temp_.clear();
+    }
+}
+
+bool writeFileAtomic(const fs::path& path, std::string_view bytes, FileAccess access)
+{
+    PendingFile file(path);
+    return file.open() && file.write(bytes) && file.commit(access);
 }
 
 std::optional<std::string> readFile(const fs::path& path)
@@ -194,20 +241,24 @@ std::optional<std::string> readFile(const fs::path& path)
     struct stat st;
     std::optional<std::string> content;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        content.emplace();
-        content->reserve(static_cast<std::size_t>(st.st_size));
-        char buffer[65536];
+        // Read straight into the result (no buffer on the stack: handlers read files at any nesting depth),
+        // growing it when the file is longer than it said (files under /proc say 0).
+        std::string data(static_cast<std::size_t>(st.st_size) + 1, '\0');
+        std::size_t used = 0;
         for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (used == data.size())
+                data.resize(data.size() * 2);
+            const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n < 0) {
-                content.reset(); // a read error is not an empty file
+            if (n < 0)
+                break; // a read error is not an empty file
+            if (n == 0) {
+                data.resize(used);
+                content = std::move(data);
                 break;
             }
-            if (n == 0)
-                break;
-            content->append(buffer, static_cast<std::size_t>(n));
+            used += static_cast<std::size_t>(n);
         }
     }
     ::close(fd);

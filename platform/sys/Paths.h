@@ -22,6 +22,11 @@ std::filesystem::path programPath(std::string_view relative);
 // matched without regard to case.
 std::filesystem::path resolvePath(std::string_view path);
 
+// The name under which `name` exists in `folder`: `name` itself when an entry of that exact name exists
+// (of any kind, a symbolic link included), otherwise the smallest entry name equal to it without regard to
+// ASCII case; nothing when none matches or the folder cannot be read.
+std::optional<std::string> findNameIgnoringCase(const std::filesystem::path& folder, const std::string& name);
+
 // True only when `relative` names a regular file below the program folder (a folder is not a file).
 bool programFileExists(std::string_view relative);
 
@@ -34,10 +39,40 @@ bool isRegularFile(const std::filesystem::path& path);
 inline constexpr std::size_t maxSafeFileNameLength = 120;
 std::string safeFileName(std::string_view text);
 
+// True when `name` is one plain component that may be used as it is for a file in a folder: not empty, not
+// starting with a blank, and left unchanged by safeFileName (so nothing that leaves the folder).
+bool isPlainFileName(std::string_view name);
+
 // Who may read a file written whole.
 enum class FileAccess {
     Keep,      // a replaced file keeps its permissions; a new file gets the usual ones (umask)
     OwnerOnly, // readable and writable by the owner only (files holding a saved password)
+};
+
+// A file written in pieces and put in place whole. open() creates a temporary file (mode 0600) beside the
+// target; commit() renames it over the target (which is untouched until then); discard(), a failed
+// commit() and the destructor remove it. With FileAccess::Keep the committed file takes the mode of the
+// file it replaces, or the usual mode (umask) when there was none.
+class PendingFile {
+public:
+    explicit PendingFile(std::filesystem::path target);
+    ~PendingFile();
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    bool open();
+    bool write(std::string_view bytes);
+    bool commit(FileAccess access = FileAccess::Keep);
+    void discard();
+
+    const std::filesystem::path& target() const { return target_; }
+    // The temporary file while one is open, else empty.
+    const std::filesystem::path& tempPath() const { return temp_; }
+
+private:
+    std::filesystem::path target_;
+    std::filesystem::path temp_;
+    int fd_ = -1;
 };
 
 // Writes `bytes` to a temporary file in the same folder, then renames it over `path`. On any failure the

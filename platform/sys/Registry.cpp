@@ -76,6 +76,11 @@ bool Registry::createKey(RegistryRoot root, std::string_view keyPath)
     return prepareStore() && Ini::addSection(storePath(), sectionFor(root, keyPath));
 }
 
+bool Registry::deleteKey(RegistryRoot root, std::string_view keyPath)
+{
+    return Ini::removeSection(storePath(), sectionFor(root, keyPath));
+}
+
 Registry::Value Registry::getValue(RegistryRoot root, std::string_view keyPath, std::string_view name)
 {
     if (isBiosDate(root, keyPath, name)) {

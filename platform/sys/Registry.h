@@ -26,6 +26,9 @@ public:
 
     static bool keyExists(RegistryRoot root, std::string_view keyPath);
     static bool createKey(RegistryRoot root, std::string_view keyPath);
+    // Removes the key and its values (not the keys below it); true when the key is gone, also when it never
+    // existed; false when the file cannot be written.
+    static bool deleteKey(RegistryRoot root, std::string_view keyPath);
 
     static Value getValue(RegistryRoot root, std::string_view keyPath, std::string_view name);
     // The value as text: a number in decimal, the empty text when missing.

@@ -4,6 +4,11 @@
 
 namespace velmora::platform {
 
+CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{
+    connect(this, &QPushButton::clicked, this, [this] { raiseEvent(onClick); });
+}
+
 CheckBox::CheckBox(QWidget* parent) : CheckBox(QString(), parent) {}
 
 CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent)

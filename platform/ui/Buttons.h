@@ -1,12 +1,21 @@
 #pragma once
-// Check and option buttons. A value set from code raises Click only when it changes the value; a
+// Command, check and option buttons. A command button raises Click when pressed and released over it.
+// On check and option buttons a value set from code raises Click only when it changes the value; a
 // click by the person raises it too. Option buttons form one group per container (parent widget):
 // choosing one clears the others, and only the chosen one raises Click.
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <functional>
 
 namespace velmora::platform {
+
+class CommandButton : public QPushButton {
+public:
+    CommandButton(const QString& caption, QWidget* parent);
+
+    std::function<void()> onClick;
+};
 
 class CheckBox : public QCheckBox {
 public:

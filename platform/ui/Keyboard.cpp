@@ -200,9 +200,22 @@ private:
 
     // Copies of key events this filter re-sent after a preview; they pass unseen.
     std::unordered_set<const QEvent*> resent_;
+
+public:
+    // Those of them whose key code the form took: the control gets only the character (a Backspace
+    // among them still edits, but the control's own KeyDown and KeyUp are not raised).
+    std::unordered_set<const QEvent*> keyCodeTaken;
 };
 
 QPointer<KeyHandling> g_keys;
+
+struct HandlerOutcome {
+    std::unique_ptr<QKeyEvent> replacement; // null: the event goes on unchanged
+    bool swallowed = false;                 // the control gets nothing
+    bool keyCodeTaken = false;              // a handler set the key code to 0
+};
+
+HandlerOutcome applyKeyHandlers(const QKeyEvent& event, const KeyHandlers& handlers);
 
 void setDown(int virtualKey, bool isDown)
 {
@@ -274,19 +287,69 @@ bool KeyHandling::preview(QWidget* receiver, QKeyEvent* event)
             form->Form_KeyUp(keyCode, shift);
         }
     };
-    bool swallowed = false;
-    std::unique_ptr<QKeyEvent> replacement = runKeyHandlers(*event, handlers, swallowed);
+    HandlerOutcome outcome = applyKeyHandlers(*event, handlers);
     event->accept();
-    if (swallowed || !target) {
+    if (outcome.swallowed || !target) {
         return true;
     }
-    if (!replacement) {
-        replacement.reset(event->clone());
-    }
+    std::unique_ptr<QKeyEvent> replacement =
+        outcome.replacement ? std::move(outcome.replacement) : std::unique_ptr<QKeyEvent>(event->clone());
     resent_.insert(replacement.get());
+    if (outcome.keyCodeTaken) {
+        keyCodeTaken.insert(replacement.get());
+    }
     QApplication::sendEvent(target, replacement.get());
     resent_.erase(replacement.get());
+    keyCodeTaken.erase(replacement.get());
     return true;
+}
+
+HandlerOutcome applyKeyHandlers(const QKeyEvent& event, const KeyHandlers& handlers)
+{
+    HandlerOutcome outcome;
+    const bool press = event.type() == QEvent::KeyPress;
+    // A key code the form's preview took is not the control's to see.
+    const bool takenBefore = g_keys && g_keys->keyCodeTaken.count(&event);
+    const int original = takenBefore ? 0 : virtualKeyCode(event);
+    int keyCode = original;
+    const auto& keyHandler = press ? handlers.onKeyDown : handlers.onKeyUp;
+    if (keyCode != 0 && keyHandler) {
+        keyHandler(keyCode, shiftMask(event.modifiers()));
+    }
+    const bool keySwallowed = original != 0 && keyCode == 0;
+    outcome.keyCodeTaken = keySwallowed;
+
+    const QString originalText = event.text();
+    QString text = originalText;
+    if (press && handlers.onKeyPress && text.size() == 1) {
+        if (auto code = unicodeToCp1252(text.at(0).unicode())) {
+            int keyAscii = *code;
+            handlers.onKeyPress(keyAscii);
+            text =
+                keyAscii > 0 && keyAscii < 256 ? QString(QChar(cp1252ToUnicode((unsigned char)keyAscii))) : QString();
+        }
+    }
+    if (keySwallowed && text.isEmpty()) {
+        outcome.swallowed = true;
+        return outcome;
+    }
+    if (!keySwallowed && text == originalText) {
+        return outcome;
+    }
+    // The key itself stays with the handler when it was swallowed; only its character goes on. Backspace
+    // edits through its character, as on the original platform: character 8 goes on as a Backspace (a
+    // bare control character would be ignored by the control), and a Backspace whose character was
+    // dropped or replaced no longer deletes.
+    int key = keySwallowed ? int(Qt::Key_unknown) : event.key();
+    if (text == QStringLiteral("\b")) {
+        key = Qt::Key_Backspace;
+    } else if (key == Qt::Key_Backspace) {
+        key = Qt::Key_unknown;
+    }
+    outcome.replacement = std::make_unique<QKeyEvent>(event.type(), key, event.modifiers(), event.nativeScanCode(),
+                                                      event.nativeVirtualKey(), event.nativeModifiers(), text,
+                                                      event.isAutoRepeat(), event.count());
+    return outcome;
 }
 
 } // namespace
@@ -321,37 +384,9 @@ int shiftMask(Qt::KeyboardModifiers modifiers)
 
 std::unique_ptr<QKeyEvent> runKeyHandlers(const QKeyEvent& event, const KeyHandlers& handlers, bool& swallowed)
 {
-    swallowed = false;
-    const bool press = event.type() == QEvent::KeyPress;
-    const int original = virtualKeyCode(event);
-    int keyCode = original;
-    const auto& keyHandler = press ? handlers.onKeyDown : handlers.onKeyUp;
-    if (keyCode != 0 && keyHandler) {
-        keyHandler(keyCode, shiftMask(event.modifiers()));
-    }
-    const bool keySwallowed = original != 0 && keyCode == 0;
-
-    const QString originalText = event.text();
-    QString text = originalText;
-    if (press && handlers.onKeyPress && text.size() == 1) {
-        if (auto code = unicodeToCp1252(text.at(0).unicode())) {
-            int keyAscii = *code;
-            handlers.onKeyPress(keyAscii);
-            text =
-                keyAscii > 0 && keyAscii < 256 ? QString(QChar(cp1252ToUnicode((unsigned char)keyAscii))) : QString();
-        }
-    }
-    if (keySwallowed && text.isEmpty()) {
-        swallowed = true;
-        return nullptr;
-    }
-    if (!keySwallowed && text == originalText) {
-        return nullptr;
-    }
-    // The key itself stays with the handler when it was swallowed; only its character goes on.
-    return std::make_unique<QKeyEvent>(event.type(), keySwallowed ? int(Qt::Key_unknown) : event.key(),
-                                       event.modifiers(), event.nativeScanCode(), event.nativeVirtualKey(),
-                                       event.nativeModifiers(), text, event.isAutoRepeat(), event.count());
+    HandlerOutcome outcome = applyKeyHandlers(event, handlers);
+    swallowed = outcome.swallowed;
+    return std::move(outcome.replacement);
 }
 
 void handleKey(QKeyEvent* event, const KeyHandlers& handlers, const std::function<void(QKeyEvent*)>& deliver)

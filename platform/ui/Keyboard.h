@@ -42,7 +42,8 @@ QPointF cursorPosTwips();
 
 // Key handlers of a window (key preview) or a control: KeyDown and KeyUp get the virtual-key code and
 // the shift mask, KeyPress the character as a cp1252 code. Setting the code to 0 swallows the key;
-// KeyPress may also put another character in its place.
+// KeyPress may also put another character in its place. Backspace edits through its character 8: it
+// deletes while that character survives, even when the key code was swallowed.
 struct KeyHandlers {
     std::function<void(int& keyCode, int shift)> onKeyDown;
     std::function<void(int& keyAscii)> onKeyPress;

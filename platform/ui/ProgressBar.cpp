@@ -50,9 +50,17 @@ double ProgressBar::fraction() const
     return (double(value_) - double(min_)) / (double(max_) - double(min_));
 }
 
+void ProgressBar::setBusy(bool busy)
+{
+    busy_ = busy;
+    redraw();
+}
+
 void ProgressBar::redraw()
 {
-    bar_->setValue(int(fraction() * Steps));
+    // A range of 0..0 is how the bar shows activity without an amount.
+    bar_->setRange(0, busy_ ? 0 : Steps);
+    bar_->setValue(busy_ ? 0 : int(fraction() * Steps));
 }
 
 } // namespace velmora::platform

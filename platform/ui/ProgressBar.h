@@ -23,6 +23,10 @@ public:
     // The fraction shown, 0..1 (full when Min = Max).
     double fraction() const;
 
+    // While busy the bar shows activity without an amount (for work of unknown size); Value is kept.
+    void setBusy(bool busy);
+    bool busy() const { return busy_; }
+
 private:
     void redraw();
 
@@ -30,6 +34,7 @@ private:
     int min_ = 0;
     int max_ = 100;
     int value_ = 0;
+    bool busy_ = false;
 };
 
 } // namespace velmora::platform

@@ -10,7 +10,7 @@ namespace velmora::platform {
 Timer::Timer(QObject* parent, int intervalMs, bool enabled)
     : QObject(parent), interval_(std::max(0, intervalMs)), enabled_(enabled)
 {
-    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setTimerType(Qt::CoarseTimer);
     connect(&timer_, &QTimer::timeout, this, &Timer::tick);
     restart();
 }
@@ -30,10 +30,15 @@ void Timer::setEnabled(bool enabled)
     restart();
 }
 
+int Timer::effectiveInterval(int intervalMs)
+{
+    return intervalMs <= 0 ? 0 : std::max(intervalMs, kSystemTickMs);
+}
+
 void Timer::restart()
 {
     if (enabled_ && interval_ > 0) {
-        timer_.start(interval_);
+        timer_.start(effectiveInterval(interval_));
     } else {
         timer_.stop();
     }

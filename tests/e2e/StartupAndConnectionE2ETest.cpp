@@ -4,15 +4,20 @@
 #include "tests/support/FakeServer.h"
 #include "tests/support/ProtocolMessages.h"
 #include "tests/support/TempProgramFolder.h"
-#include "tests/support/ThreadedReader.h"
+#include "tests/support/ThreadedPeer.h"
 
 #include <QByteArray>
 #include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace velmora::test {
 namespace {
@@ -222,7 +227,7 @@ TEST_F(StartupAndConnectionE2ETest, TheRemoteControlSendsOnlyWhatTheFramingAccep
 TEST_F(StartupAndConnectionE2ETest, OnlyTheCommandLineDebugTurnsOnTheChatLogDebugLines)
 {
     struct Case {
-        QStringList arguments;
+        std::vector<std::string> arguments;
         const char* answer;
     };
     const Case cases[] = {
@@ -232,7 +237,7 @@ TEST_F(StartupAndConnectionE2ETest, OnlyTheCommandLineDebugTurnsOnTheChatLogDebu
     for (const auto& c : cases) {
         ClientProcess client(folder_.path());
         ASSERT_TRUE(client.start(c.arguments)) << client.errors();
-        EXPECT_EQ(client.command("debug"), c.answer) << c.arguments.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(client.command("debug"), c.answer) << ::testing::PrintToString(c.arguments);
         client.post("quit");
         EXPECT_EQ(client.waitForExit(), 0);
     }
@@ -242,7 +247,20 @@ TEST_F(StartupAndConnectionE2ETest, OnlyTheCommandLineDebugTurnsOnTheChatLogDebu
 // even what the kernel could not take yet because the server was not reading.
 TEST_F(StartupAndConnectionE2ETest, BytesGivenToTheSocketJustBeforeTheProgramEndsReachTheServer)
 {
-    ThreadedReader server(64 * 1024);
+    std::atomic<bool> startReading{false};
+    std::promise<std::string> received;
+    ThreadedPeer server(
+        [&](int fd) {
+            while (!startReading)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            received.set_value(readAll(fd));
+        },
+        64 * 1024);
+    // However the test ends, the peer stops waiting before it is joined.
+    struct Release {
+        std::atomic<bool>& flag;
+        ~Release() { flag = true; }
+    } release{startReading};
     useServerPort(server.port());
     ClientProcess client(folder_.path());
     ASSERT_TRUE(client.start()) << client.errors();
@@ -254,11 +272,11 @@ TEST_F(StartupAndConnectionE2ETest, BytesGivenToTheSocketJustBeforeTheProgramEnd
         field[i] = static_cast<char>('a' + i / 4096 % 26);
     EXPECT_EQ(client.command(sendCommand("bulk", {field}), 30000), "sent");
     client.post("quit");
-    server.startReading();
+    startReading = true;
     EXPECT_EQ(client.waitForExit(10000), 0);
-    const std::string received = server.result();
-    EXPECT_EQ(received.size(), buildMessage("bulk", {field}).size());
-    EXPECT_TRUE(received == buildMessage("bulk", {field})) << "the bytes arrived changed or out of order";
+    const std::string result = received.get_future().get();
+    EXPECT_EQ(result.size(), buildMessage("bulk", {field}).size());
+    EXPECT_TRUE(result == buildMessage("bulk", {field})) << "the bytes arrived changed or out of order";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "client/records/modOptions.h"
 #include "client/records/modTypes.h"
 #include "client/render/GameArt.h"
+#include "client/ui/game/modChatOutput.h"
 #include "platform/sys/Numeric.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Keyboard.h"
@@ -263,6 +264,7 @@ void frmMainVelmora::buildChatTabs()
         txtChat[i]->setProperty("index", i);
         txtChat[i]->setGeometry(kChatLeft, kChatTop, 641, 121);
         txtChat[i]->setStyleSheet(QStringLiteral("QTextEdit { background: black; }"));
+        txtChat[i]->setMaxParagraphs(ChatTabLines);
         txtChat[i]->installEventFilter(this);
     }
     static_cast<QWidget*>(picMessageTab)->raise(); // the tab strip lies over the top edge of the chat boxes

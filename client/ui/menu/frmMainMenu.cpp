@@ -1,6 +1,7 @@
 #include "client/ui/menu/frmMainMenu.h"
 
 #include "client/core/modGameLogic.h"
+#include "client/core/modMusic.h"
 #include "client/net/modClientTCP.h"
 #include "client/net/modStockPhrases.h"
 #include "client/records/modFileUtils.h"
@@ -11,7 +12,9 @@
 #include "client/render/GameArt.h"
 #include "client/render/frmGFX.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/menu/frmMainMenuLayout.h"
 #include "client/ui/menu/frmMainMenuPanels.h"
+#include "client/ui/menu/modCredits.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Ini.h"
 #include "platform/sys/Numeric.h"
@@ -20,6 +23,7 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/UiFonts.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -30,92 +34,134 @@ using platform::placeTw;
 
 namespace {
 
-// Every account panel lies at the log-in panel's place.
-constexpr int kPanelLeftTw = 2205;
-constexpr int kPanelTopTw = 1290;
-constexpr int kPanelWidthTw = 3570;
-constexpr int kPanelHeightTw = 2730;
+namespace layout = menu_layout;
 
 constexpr int kAccountTextMaxLength = 20;
 
-// The five click areas on the left of the menu art (twips) and what the art writes on them.
-struct MenuArea {
-    int left, top, width, height;
-    const char* caption;
-};
-constexpr MenuArea kNewAccountArea{195, 1275, 1890, 450, "New Account"};
-constexpr MenuArea kLoginArea{195, 1800, 1905, 435, "Log In"};
-constexpr MenuArea kDeleteAccountArea{195, 2355, 1875, 435, "Delete Account"};
-constexpr MenuArea kCreditsArea{180, 2910, 1920, 450, "Credits"};
-constexpr MenuArea kQuitArea{180, 3465, 1905, 480, "Quit"};
+// The panels' ink, link and plate colours, chosen to read well on the parchment of the panel art.
+const QColor kInk(48, 32, 16);
+const QColor kLinkInk(24, 56, 160);
+
+void placeTwRect(QWidget* control, const layout::RectTw& r)
+{
+    placeTw(control, r.left, r.top, r.width, r.height);
+}
 
 // Stands in for the menu art while it is missing, so the click areas can still be found: each area framed
 // with its caption, the drag strip along the top and the small quit mark in the corner.
 QImage plainMenuBackground()
 {
-    QImage image(platform::tw(6000), platform::tw(5400), QImage::Format_RGB32);
+    using layout::px;
+    QImage image(px(layout::Window.width), px(layout::Window.height), QImage::Format_RGB32);
     image.fill(QColor(24, 28, 40));
     QPainter painter(&image);
-    painter.fillRect(0, 0, platform::tw(5730), platform::tw(225), QColor(40, 46, 64));
+    painter.fillRect(0, 0, px(layout::DragStrip.width), px(layout::DragStrip.height), QColor(40, 46, 64));
     painter.setPen(QColor(200, 200, 210));
-    painter.drawText(QRect(platform::tw(5715), 0, platform::tw(300), platform::tw(225)), Qt::AlignCenter,
-                     QStringLiteral("x"));
-    for (const MenuArea& a : {kNewAccountArea, kLoginArea, kDeleteAccountArea, kCreditsArea, kQuitArea}) {
-        const QRect r(platform::tw(a.left), platform::tw(a.top), platform::tw(a.width), platform::tw(a.height));
+    painter.setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
+    const auto rect = [](const layout::RectTw& r) { return QRect(px(r.left), px(r.top), px(r.width), px(r.height)); };
+    painter.drawText(rect(layout::QuitMark), Qt::AlignCenter, QStringLiteral("x"));
+    for (const layout::MenuArea& a : layout::MenuAreas) {
+        const QRect r = rect(a.place);
         painter.fillRect(r.adjusted(0, 2, 0, -2), QColor(52, 62, 92));
         painter.drawText(r, Qt::AlignCenter, QString::fromLatin1(a.caption));
     }
     return image;
 }
 
-platform::TextBox* makeTextBox(QWidget* panel, const char* name, int topTw, bool password)
+void setInk(QWidget* control, const QColor& colour)
 {
-    auto* box = new platform::TextBox(panel);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setMaxLength(kAccountTextMaxLength);
-    if (password)
-        box->setPasswordChar(QLatin1Char('*'));
-    placeTw(box, 1200, topTw, 2100, 285);
-    return box;
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    control->setPalette(palette);
 }
 
-platform::ClickLabel* makeLink(QWidget* panel, const char* name, const QString& caption, int leftTw, int topTw)
+} // namespace
+
+void StylePanelCaption(QLabel* label)
 {
-    auto* label = new platform::ClickLabel(caption, panel);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setCursor(Qt::PointingHandCursor);
-    placeTw(label, leftTw, topTw, 1800, 285);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setInk(label, kInk);
+}
+
+QLabel* MakePanelCaption(QWidget* panel, const QString& text, int leftTw, int topTw, int widthTw, int heightTw)
+{
+    auto* label = new QLabel(text, panel);
+    StylePanelCaption(label);
+    placeTw(label, leftTw, topTw, widthTw, heightTw);
     return label;
 }
 
-platform::TickLabel* makeTick(QWidget* panel, const char* name, int leftTw, int topTw)
+QLabel* MakePanelTitle(QWidget* panel, const QString& text)
+{
+    QLabel* title = MakePanelCaption(panel, text, 120, 90, 3330);
+    title->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
+    return title;
+}
+
+platform::ClickLabel* MakePanelCommand(QWidget* panel, const char* name, const QString& caption, int leftTw, int topTw,
+                                       int widthTw)
+{
+    auto* label = new platform::ClickLabel(caption, panel);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
+    label->setAlignment(Qt::AlignCenter);
+    label->setCursor(Qt::PointingHandCursor);
+    // A raised plate in the colours of the menu art's own buttons.
+    label->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(120, 80, 40); color: rgb(255, 230, 160); "
+                                        "border: 2px outset rgb(150, 104, 56); }"));
+    placeTw(label, leftTw, topTw, widthTw, 285);
+    return label;
+}
+
+platform::ClickLabel* MakePanelLink(QWidget* panel, const char* name, const QString& caption, int leftTw, int topTw,
+                                    int widthTw)
+{
+    auto* label = new platform::ClickLabel(caption, panel);
+    label->setObjectName(QString::fromLatin1(name));
+    QFont font = platform::bitmapUiFont(platform::BitmapUiFont::Caption);
+    font.setUnderline(true);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setCursor(Qt::PointingHandCursor);
+    setInk(label, kLinkInk);
+    placeTw(label, leftTw, topTw, widthTw, 240);
+    return label;
+}
+
+platform::TickLabel* MakePanelTick(QWidget* panel, const char* name, int leftTw, int topTw)
 {
     auto* tick = new platform::TickLabel(panel);
     tick->setObjectName(QString::fromLatin1(name));
+    tick->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
     tick->setAlignment(Qt::AlignCenter);
-    tick->setFrameShape(QFrame::Box);
+    tick->setCursor(Qt::PointingHandCursor);
+    tick->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(250, 244, 228); color: rgb(48, 32, 16); "
+                                       "border: 1px solid rgb(90, 60, 30); }"));
     placeTw(tick, leftTw, topTw, 225, 240);
     return tick;
 }
 
-QLabel* makeCaption(QWidget* panel, const QString& text, int leftTw, int topTw)
+platform::TextBox* MakePanelTextBox(QWidget* panel, const char* name, int leftTw, int topTw, int widthTw, bool password)
 {
-    auto* label = new QLabel(text, panel);
-    placeTw(label, leftTw, topTw, 1800, 285);
-    return label;
+    auto* box = new platform::TextBox(panel);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
+    box->setMaxLength(kAccountTextMaxLength);
+    if (password)
+        box->setPasswordChar(QLatin1Char('*'));
+    placeTw(box, leftTw, topTw, widthTw, 285);
+    return box;
 }
 
-// The name and password boxes the account panels open with.
-void makeCredentialBoxes(QWidget* panel, const char* nameBox, const char* passwordBox, platform::TextBox*& name,
-                         platform::TextBox*& password)
+platform::TextBox* MakeAccountRow(QWidget* panel, const QString& caption, const char* boxName, int topTw, bool password)
 {
-    makeCaption(panel, QStringLiteral("Name:"), 150, 450);
-    name = makeTextBox(panel, nameBox, 450, false);
-    makeCaption(panel, QStringLiteral("Password:"), 150, 900);
-    password = makeTextBox(panel, passwordBox, 900, true);
+    // The caption column holds "Password (again):", the widest caption, with the box beside it.
+    MakePanelCaption(panel, caption, 120, topTw + 30, 1530);
+    return MakePanelTextBox(panel, boxName, 1710, topTw, 1740, password);
 }
-
-} // namespace
 
 std::string MakerSiteAddress()
 {
@@ -125,47 +171,50 @@ std::string MakerSiteAddress()
 frmMainMenu::frmMainMenu()
 {
     setObjectName(QStringLiteral("frmMainMenu"));
-    setBorderlessFixedSizeTw(6000, 5400);
+    setBorderlessFixedSizeTw(layout::Window.width, layout::Window.height);
     setCaption(QStringLiteral("Velmora"));
     // The menu art carries the click areas' pictures; a plain background stands in while it is missing.
     background_ = LoadWindowPicture("frmMainMenu");
     if (background_.isNull())
         background_ = plainMenuBackground();
     buildControls();
-    BuildLoginPanels(*this); // the account and character panels' own controls
+    BuildLoginPanels(*this); // the account and character panels' controls
+    connectPanelHandlers();
     stackControls();
 }
 
-platform::PictureBox* frmMainMenu::makePanel(const char* name)
+platform::PictureBox* frmMainMenu::makePanel(const char* name, const menu_layout::RectTw& place)
 {
     auto* panel = new platform::PictureBox(this);
     panel->setObjectName(QString::fromLatin1(name));
-    panel->setBackColor(QColor(44, 52, 72));
+    // A panel only holds controls: a click on a caption or plate leaves the focus in the box being typed in.
+    panel->setFocusPolicy(Qt::NoFocus);
+    panel->setBackColor(QColor(214, 196, 156)); // the parchment of the art, while the art is missing
     const QImage art = LoadWindowPicture("frmMainMenu", name);
     if (!art.isNull())
         panel->setPicture(art);
-    placeTw(panel, kPanelLeftTw, kPanelTopTw, kPanelWidthTw, kPanelHeightTw);
+    placeTwRect(panel, place);
     return panel;
 }
 
 void frmMainMenu::buildControls()
 {
-    auto area = [this](const char* name, const MenuArea& place, void (frmMainMenu::*click)()) {
+    auto area = [this](const char* name, const layout::RectTw& place, void (frmMainMenu::*click)()) {
         auto* a = new platform::ClickArea(this);
         a->setObjectName(QString::fromLatin1(name));
-        placeTw(a, place.left, place.top, place.width, place.height);
+        placeTwRect(a, place);
         if (click)
             a->onClick = [this, click] { (this->*click)(); };
         return a;
     };
-    picNewAccount = area("picNewAccount", kNewAccountArea, &frmMainMenu::picNewAccount_Click);
-    picLogin = area("picLogin", kLoginArea, &frmMainMenu::picLogin_Click);
-    picDeleteAccount = area("picDeleteAccount", kDeleteAccountArea, &frmMainMenu::picDeleteAccount_Click);
-    picCredits = area("picCredits", kCreditsArea, &frmMainMenu::picCredits_Click);
-    picQuit = area("picQuit", kQuitArea, &frmMainMenu::picQuit_Click);
-    cmdQuit = area("cmdQuit", {5715, 0, 300, 225, ""}, &frmMainMenu::cmdQuit_Click);
-    imgDrag = area("imgDrag", {0, 0, 5730, 225, ""}, nullptr);
-    imgBrightnook = area("imgBrightnook", {4525, 4240, 1365, 1000, ""}, &frmMainMenu::imgBrightnook_Click);
+    picNewAccount = area("picNewAccount", layout::NewAccountArea.place, &frmMainMenu::picNewAccount_Click);
+    picLogin = area("picLogin", layout::LoginArea.place, &frmMainMenu::picLogin_Click);
+    picDeleteAccount = area("picDeleteAccount", layout::DeleteAccountArea.place, &frmMainMenu::picDeleteAccount_Click);
+    picCredits = area("picCredits", layout::CreditsArea.place, &frmMainMenu::picCredits_Click);
+    picQuit = area("picQuit", layout::QuitArea.place, &frmMainMenu::picQuit_Click);
+    cmdQuit = area("cmdQuit", layout::QuitMark, &frmMainMenu::cmdQuit_Click);
+    imgDrag = area("imgDrag", layout::DragStrip, nullptr);
+    imgBrightnook = area("imgBrightnook", layout::MakerLink, &frmMainMenu::imgBrightnook_Click);
     for (auto* a : {picNewAccount, picLogin, picDeleteAccount, picCredits, picQuit, cmdQuit, imgBrightnook})
         a->setCursor(Qt::PointingHandCursor);
 
@@ -173,90 +222,58 @@ void frmMainMenu::buildControls()
     imgDrag->onMouseDown = [this](int b, int s, float x, float y) { imgDrag_MouseDown(b, s, x, y); };
     imgDrag->onMouseUp = [this](int b, int s, float x, float y) { imgDrag_MouseUp(b, s, x, y); };
 
-    // Log-in panel.
-    picLoginMenu = makePanel("picLoginMenu");
-    makeCredentialBoxes(picLoginMenu, "txtName", "txtPassword", txtName, txtPassword);
-    chkSavePassword = makeTick(picLoginMenu, "chkSavePassword", 1200, 1350);
-    makeCaption(picLoginMenu, QStringLiteral("Save password"), 1500, 1335);
-    lblChangePassword = makeLink(picLoginMenu, "lblChangePassword", QStringLiteral("Change Password"), 150, 1900);
-    picCancel = makeLink(picLoginMenu, "picCancel", QStringLiteral("Cancel"), 2000, 2300);
-
-    // New account panel.
-    picNewAccountMenu = makePanel("picNewAccountMenu");
-    makeCredentialBoxes(picNewAccountMenu, "txtNAName", "txtNAPass", txtNAName, txtNAPass);
-    chkTermsConditions = makeTick(picNewAccountMenu, "chkTermsConditions", 150, 1400);
-    cmdCancelNewAccount = makeLink(picNewAccountMenu, "cmdCancelNewAccount", QStringLiteral("Cancel"), 2000, 2300);
-
-    // Delete account panel.
-    picDelAccountMenu = makePanel("picDelAccountMenu");
-    makeCredentialBoxes(picDelAccountMenu, "txtAccountNameDel", "txtPasswordDel", txtAccountNameDel, txtPasswordDel);
-    picCancelDel = makeLink(picDelAccountMenu, "picCancelDel", QStringLiteral("Cancel"), 2000, 2300);
-
-    // Change password panel.
-    picChangePass = makePanel("picChangePass");
-    makeCaption(picChangePass, QStringLiteral("Name:"), 150, 300);
-    txtCPAccountName = makeTextBox(picChangePass, "txtCPAccountName", 300, false);
-    makeCaption(picChangePass, QStringLiteral("Old:"), 150, 750);
-    txtOldPassword = makeTextBox(picChangePass, "txtOldPassword", 750, true);
-    makeCaption(picChangePass, QStringLiteral("New:"), 150, 1200);
-    txtNewPassword = makeTextBox(picChangePass, "txtNewPassword", 1200, true);
-    picCancelChangePass = makeLink(picChangePass, "picCancelChangePass", QStringLiteral("Cancel"), 2000, 2300);
-
-    // Character panels.
-    picCharsMenu = makePanel("picCharsMenu");
-    for (int i = 0; i < 3; ++i) {
-        lblCharName[i] = makeLink(picCharsMenu, "lblCharName", QString(), 300, 300 + i * 600);
-        lblCharName[i]->setProperty("index", i);
-    }
-    picNewCharMenu = makePanel("picNewCharMenu");
-    makeCaption(picNewCharMenu, QStringLiteral("Name:"), 150, 450);
-    txtNewCharName = makeTextBox(picNewCharMenu, "txtNewCharName", 450, false);
-    cmbClass = new platform::ComboBox(picNewCharMenu);
-    cmbClass->setObjectName(QStringLiteral("cmbClass"));
-    placeTw(cmbClass, 1200, 900, 2100, 315);
-    chkUltimate = makeTick(picNewCharMenu, "chkUltimate", 150, 1400);
+    // The panels; the account and character panels get their controls from BuildLoginPanels.
+    picLoginMenu = makePanel("picLoginMenu", layout::Panel);
+    picNewAccountMenu = makePanel("picNewAccountMenu", layout::Panel);
+    picDelAccountMenu = makePanel("picDelAccountMenu", layout::Panel);
+    picChangePass = makePanel("picChangePass", layout::Panel);
+    picCharsMenu = makePanel("picCharsMenu", layout::Panel);
+    picNewCharMenu = makePanel("picNewCharMenu", layout::Panel);
 
     // Credits, updater, terms update and message of the day.
-    picCreditsMenu = makePanel("picCreditsMenu");
+    picCreditsMenu = makePanel("picCreditsMenu", layout::Panel);
     txtCredits = new platform::RichTextBox(picCreditsMenu);
     txtCredits->setObjectName(QStringLiteral("txtCredits"));
-    placeTw(txtCredits, 150, 150, 3270, 2000);
-    lblCreditsClose = makeLink(picCreditsMenu, "lblCreditsClose", QStringLiteral("Close"), 2000, 2300);
-    picUpdater = makePanel("picUpdater");
-    picTermsConditionsUpdate = makePanel("picTermsConditionsUpdate");
-    chkTermsConditions2 = makeTick(picTermsConditionsUpdate, "chkTermsConditions2", 150, 2000);
-    picMotd = makePanel("picMotd");
-    placeTw(picMotd, 185, 1200, 5625, 3750);
+    placeTw(txtCredits, 285, 165, 3075, 2130);
+    lblCreditsClose = MakePanelCommand(picCreditsMenu, "lblCreditsClose", QStringLiteral("Close"), kCancelCommandLeftTw,
+                                       kCommandTopTw);
+    picUpdater = makePanel("picUpdater", layout::Panel);
+    picTermsConditionsUpdate = makePanel("picTermsConditionsUpdate", layout::Panel);
+    chkTermsConditions2 = MakePanelTick(picTermsConditionsUpdate, "chkTermsConditions2", 120, 1590);
+    picMotd = makePanel("picMotd", layout::Motd);
+    // The close button is drawn by the panel's art; this area over it takes the click.
     cmdCloseMotd = new platform::ClickArea(picMotd);
     cmdCloseMotd->setObjectName(QStringLiteral("cmdCloseMotd"));
-    placeTw(cmdCloseMotd, 5625 - 300, 0, 300, 225);
+    cmdCloseMotd->setCursor(Qt::PointingHandCursor);
+    placeTwRect(cmdCloseMotd, layout::MotdClose);
 
-    // Please-wait box.
-    picPleaseWait = new platform::PictureBox(this);
-    picPleaseWait->setObjectName(QStringLiteral("picPleaseWait"));
-    picPleaseWait->setBackColor(QColor(44, 52, 72));
-    placeTw(picPleaseWait, 2820, 2205, 2415, 720);
-    lblPleaseWait = new QLabel(QStringLiteral("Please wait..."), picPleaseWait);
+    // Please-wait box, on its own art.
+    picPleaseWait = makePanel("picPleaseWait", layout::PleaseWait);
+    lblPleaseWait = MakePanelCaption(picPleaseWait, QStringLiteral("Please wait..."), 0, 0, layout::PleaseWait.width,
+                                     layout::PleaseWait.height);
     lblPleaseWait->setObjectName(QStringLiteral("lblPleaseWait"));
+    lblPleaseWait->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
     lblPleaseWait->setAlignment(Qt::AlignCenter);
-    placeTw(lblPleaseWait, 0, 0, 2415, 720);
 
     // Status box and progress bar.
     txtStatusMessage = new platform::RichTextBox(this);
     txtStatusMessage->setObjectName(QStringLiteral("txtStatusMessage"));
-    txtStatusMessage->setFont(QFont(QStringLiteral("Arial"), 8));
+    txtStatusMessage->setFont(platform::designFont("Arial", 11));
     txtStatusMessage->setStyleSheet(QStringLiteral("QTextEdit { background: black; }"));
-    placeTw(txtStatusMessage, 185, 4255, 4300, 960);
+    placeTwRect(txtStatusMessage, layout::StatusBox);
     pbLoginProgress = new platform::ProgressBar(this);
     pbLoginProgress->setObjectName(QStringLiteral("pbLoginProgress"));
-    placeTw(pbLoginProgress, 2880, 3000, 2295, 255);
+    placeTwRect(pbLoginProgress, layout::LoginProgress);
     pbLoginProgress->hide();
 
     // The drag timer runs only while the strip is held, so an idle window costs nothing.
     tmrWindowDrag = new platform::Timer(this, 1, false);
     tmrWindowDrag->setObjectName(QStringLiteral("tmrWindowDrag"));
     tmrWindowDrag->onTick = [this] { tmrWindowDrag_Timer(); };
+}
 
+void frmMainMenu::connectPanelHandlers()
+{
     picCancel->onClick = [this] { picCancel_Click(); };
     cmdCancelNewAccount->onClick = [this] { cmdCancelNewAccount_Click(); };
     picCancelDel->onClick = [this] { picCancelDel_Click(); };
@@ -284,14 +301,15 @@ void frmMainMenu::Form_Load()
 
     DetectWindowsNT();
     picMotd->hide();
-    platform::moveTw(picMotd, 185, 1200);
+    platform::moveTw(picMotd, layout::Motd.left, layout::Motd.top);
 
     RegisterPictureStore(); // the sheet goes to frmGFX.picSprites, which the sprite previews copy from
     LoadGraphicsPack(6);    // the character sprites the character panels draw
     platform::DoEvents();
+    LoadMusicTitles();
     InitPhraseTable();
 
-    platform::moveTw(picLoginMenu, kPanelLeftTw, kPanelTopTw);
+    platform::moveTw(picLoginMenu, layout::Panel.left, layout::Panel.top);
     picLoginMenu->hide();
     for (QWidget* panel : {static_cast<QWidget*>(picChangePass), static_cast<QWidget*>(picDelAccountMenu),
                            static_cast<QWidget*>(picCharsMenu), static_cast<QWidget*>(picNewAccountMenu),
@@ -300,7 +318,7 @@ void frmMainMenu::Form_Load()
         panel->move(picLoginMenu->pos());
         panel->hide();
     }
-    platform::moveTw(picPleaseWait, 2820, 2205);
+    platform::moveTw(picPleaseWait, layout::PleaseWait.left, layout::PleaseWait.top);
     picPleaseWait->hide();
 
     // SavePass 0 or missing: the password is saved. Text that is not a number reads as 0; a value outside a
@@ -395,6 +413,7 @@ void frmMainMenu::picDeleteAccount_Click()
 
 void frmMainMenu::picCredits_Click()
 {
+    BuildCreditsText();
     picCreditsMenu->show();
 }
 

@@ -5,6 +5,7 @@
 // share one place on the right half. A status box at the bottom collects the coloured progress lines.
 //
 // The window stays loaded for the whole run. Positions inside it are in twips, like the design.
+#include "client/ui/menu/frmMainMenuLayout.h"
 #include "platform/ui/ClickArea.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ItemList.h"
@@ -133,7 +134,8 @@ protected:
 
 private:
     void buildControls();
-    platform::PictureBox* makePanel(const char* name);
+    platform::PictureBox* makePanel(const char* name, const menu_layout::RectTw& place);
+    void connectPanelHandlers();
     void stackControls();
     void setLockableEnabled(bool enabled);
 

@@ -18,18 +18,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kTextMaxLength = 20;
-
-platform::TextBox* makePasswordBox(QWidget* panel, const char* name, int leftTw, int topTw)
-{
-    auto* box = new platform::TextBox(panel);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setMaxLength(kTextMaxLength);
-    box->setPasswordChar(QLatin1Char('*'));
-    platform::placeTw(box, leftTw, topTw, 2100, 285);
-    return box;
-}
-
 std::string trimmedText(const platform::TextBox* box)
 {
     return std::string(platform::trimBlanks(platform::fromUnicode(box->text())));
@@ -53,16 +41,6 @@ void startPendingAction(std::uint8_t action)
 
 } // namespace
 
-platform::ClickLabel* MakePanelCommand(QWidget* panel, const char* name, const QString& caption, int leftTw, int topTw,
-                                       int widthTw)
-{
-    auto* label = new platform::ClickLabel(caption, panel);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setCursor(Qt::PointingHandCursor);
-    platform::placeTw(label, leftTw, topTw, widthTw, 285);
-    return label;
-}
-
 bool HasNonPrintableAscii(std::string_view name)
 {
     return std::any_of(name.begin(), name.end(), [](char c) {
@@ -80,30 +58,65 @@ LoginPanels::LoginPanels(frmMainMenu& menu) : QObject(&menu)
 
 void LoginPanels::buildAccountControls(frmMainMenu& menu)
 {
-    picConnect = MakePanelCommand(menu.picLoginMenu, "picConnect", QStringLiteral("Login"), 800, 2300, 900);
-    lblRetrieveEmail =
-        MakePanelCommand(menu.picLoginMenu, "lblRetrieveEmail", QStringLiteral("Lost your password?"), 150, 1600, 2000);
-    menu.txtName->setMaxLength(kTextMaxLength);
-    menu.txtPassword->setMaxLength(kTextMaxLength);
+    // Log-in panel: the two boxes, the save box, the two links and the two commands.
+    QWidget* login = menu.picLoginMenu;
+    menu.txtName = MakeAccountRow(login, QStringLiteral("Account Name:"), "txtName", 240, false);
+    menu.txtPassword = MakeAccountRow(login, QStringLiteral("Password:"), "txtPassword", 600, true);
+    menu.chkSavePassword = MakePanelTick(login, "chkSavePassword", 1710, 990);
+    MakePanelCaption(login, QStringLiteral("Save password?"), 1995, 990, 1290, 240);
+    lblRetrieveEmail = MakePanelLink(login, "lblRetrieveEmail", QStringLiteral("Lost your password?"), 120, 1440, 1740);
+    menu.lblChangePassword =
+        MakePanelLink(login, "lblChangePassword", QStringLiteral("Change Password"), 120, 1740, 1380);
+    picConnect = MakePanelCommand(login, "picConnect", QStringLiteral("Login"), kOkCommandLeftTw, kCommandTopTw);
+    menu.picCancel =
+        MakePanelCommand(login, "picCancel", QStringLiteral("Cancel"), kCancelCommandLeftTw, kCommandTopTw);
 
-    auto* passwordAgain = new QLabel(QStringLiteral("Password (again):"), menu.picNewAccountMenu);
-    platform::placeTw(passwordAgain, 150, 1350, 1000, 285);
-    txtNAPass2 = makePasswordBox(menu.picNewAccountMenu, "txtNAPass2", 1200, 1350);
-    auto* agree = new QLabel(QStringLiteral("agree to"), menu.picNewAccountMenu);
-    platform::placeTw(agree, 450, 1800, 700, 285);
-    platform::moveTw(menu.chkTermsConditions, 150, 1800);
-    lblTermsConditions = MakePanelCommand(menu.picNewAccountMenu, "lblTermsConditions",
-                                          QStringLiteral("terms and conditions"), 1150, 1800, 1800);
+    // New account panel.
+    QWidget* create = menu.picNewAccountMenu;
+    MakePanelTitle(create, QStringLiteral("New Account"));
+    menu.txtNAName = MakeAccountRow(create, QStringLiteral("Account Name:"), "txtNAName", kFirstRowTopTw, false);
+    menu.txtNAPass =
+        MakeAccountRow(create, QStringLiteral("Password:"), "txtNAPass", kFirstRowTopTw + kRowStepTw, true);
+    txtNAPass2 = MakeAccountRow(create, QStringLiteral("Password (again):"), "txtNAPass2",
+                                kFirstRowTopTw + 2 * kRowStepTw, true);
+    menu.chkTermsConditions = MakePanelTick(create, "chkTermsConditions", 120, 1590);
+    MakePanelCaption(create, QStringLiteral("agree to"), 405, 1590, 750, 240);
+    lblTermsConditions =
+        MakePanelLink(create, "lblTermsConditions", QStringLiteral("terms and conditions"), 1200, 1590, 1830);
     cmdCreateNewAccount =
-        MakePanelCommand(menu.picNewAccountMenu, "cmdCreateNewAccount", QStringLiteral("Create"), 800, 2300, 900);
+        MakePanelCommand(create, "cmdCreateNewAccount", QStringLiteral("Create"), kOkCommandLeftTw, kCommandTopTw);
+    menu.cmdCancelNewAccount =
+        MakePanelCommand(create, "cmdCancelNewAccount", QStringLiteral("Cancel"), kCancelCommandLeftTw, kCommandTopTw);
 
+    // Delete account panel: the explanation takes two lines below the title.
+    QWidget* remove = menu.picDelAccountMenu;
+    MakePanelTitle(remove, QStringLiteral("Delete Account"));
+    QLabel* explanation =
+        MakePanelCaption(remove, QStringLiteral("Enter a account name and password of the account you wish to delete."),
+                         120, 390, 3330, 420);
+    explanation->setWordWrap(true);
+    menu.txtAccountNameDel = MakeAccountRow(remove, QStringLiteral("Account Name:"), "txtAccountNameDel", 900, false);
+    menu.txtPasswordDel = MakeAccountRow(remove, QStringLiteral("Password:"), "txtPasswordDel", 900 + kRowStepTw, true);
     cmdDeleteAccount =
-        MakePanelCommand(menu.picDelAccountMenu, "cmdDeleteAccount", QStringLiteral("Delete"), 800, 2300, 900);
+        MakePanelCommand(remove, "cmdDeleteAccount", QStringLiteral("Delete"), kOkCommandLeftTw, kCommandTopTw);
+    menu.picCancelDel =
+        MakePanelCommand(remove, "picCancelDel", QStringLiteral("Cancel"), kCancelCommandLeftTw, kCommandTopTw);
 
-    txtNewPassword2 = makePasswordBox(menu.picChangePass, "txtNewPassword2", 1200, 1650);
-    auto* again = new QLabel(QStringLiteral("(again):"), menu.picChangePass);
-    platform::placeTw(again, 150, 1650, 1000, 285);
-    picOkChangePass = MakePanelCommand(menu.picChangePass, "picOkChangePass", QStringLiteral("Ok"), 800, 2300, 900);
+    // Change password panel.
+    QWidget* change = menu.picChangePass;
+    MakePanelTitle(change, QStringLiteral("Change Password"));
+    menu.txtCPAccountName =
+        MakeAccountRow(change, QStringLiteral("Account Name:"), "txtCPAccountName", kFirstRowTopTw, false);
+    menu.txtOldPassword =
+        MakeAccountRow(change, QStringLiteral("Old Password:"), "txtOldPassword", kFirstRowTopTw + kRowStepTw, true);
+    menu.txtNewPassword = MakeAccountRow(change, QStringLiteral("New Password:"), "txtNewPassword",
+                                         kFirstRowTopTw + 2 * kRowStepTw, true);
+    txtNewPassword2 =
+        MakeAccountRow(change, QStringLiteral("(again):"), "txtNewPassword2", kFirstRowTopTw + 3 * kRowStepTw, true);
+    picOkChangePass =
+        MakePanelCommand(change, "picOkChangePass", QStringLiteral("Ok"), kOkCommandLeftTw, kCommandTopTw);
+    menu.picCancelChangePass =
+        MakePanelCommand(change, "picCancelChangePass", QStringLiteral("Cancel"), kCancelCommandLeftTw, kCommandTopTw);
 
     picConnect->onClick = [] { picConnect_Click(); };
     lblRetrieveEmail->onClick = [] { lblRetrieveEmail_Click(); };
@@ -139,12 +152,12 @@ void picConnect_Click()
         return;
 
     LoginAccountName = name;
-    startPendingAction(MenuActionLogin);
-
-    // The saved log-in is written whether or not the connection could be made.
+    // The saved log-in is written before the request starts: the connect step pumps, and a reply handled in
+    // it may end the program (an accepted update offer). It is written whether or not the connection is made.
     const bool savePassword = menu.chkSavePassword->isTicked();
     SaveLoginInfo(name, savePassword ? password : std::string());
     PutIniString(SavedLoginFile(), "LOGIN", "SavePass", savePassword ? "0" : "1");
+    startPendingAction(MenuActionLogin);
 }
 
 void lblRetrieveEmail_Click()
@@ -212,15 +225,16 @@ void picOkChangePass_Click()
         AppendMenuStatus("Confirmation password does not match, please try again!", StatusColourProgress);
         return;
     }
-    const std::string account = platform::fromUnicode(menu.txtCPAccountName->text());
+    // The whole name is checked, as on the other panels: it reaches the server's files.
+    if (hasPathSeparator(trimmedText(menu.txtCPAccountName))) {
+        refuse("Invalid username.");
+        return;
+    }
     for (const platform::TextBox* box :
          {menu.txtCPAccountName, menu.txtOldPassword, menu.txtNewPassword, panels.txtNewPassword2}) {
         if (trimmedText(box).empty())
             return;
     }
-    // Only the first character is looked at here; the server checks the rest.
-    if (account.front() == '/' || account.front() == '\\')
-        return;
     startPendingAction(MenuActionChangePassword);
 }
 

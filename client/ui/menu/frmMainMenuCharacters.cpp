@@ -7,50 +7,69 @@
 #include "client/records/ContentRecords.h"
 #include "client/render/frmGFX.h"
 #include "client/ui/menu/frmMainMenu.h"
+#include "client/ui/menu/frmMainMenuLayout.h"
 #include "client/ui/menu/frmMainMenuPanels.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/UiFonts.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <algorithm>
 
 namespace velmora {
 
 namespace {
 
-constexpr int kRowTopTw = 150;
-constexpr int kRowHeightTw = 700;
+// The list's three rows, slot 1 at the top; each row is outlined by the selection shape when chosen.
+constexpr int kRowTopTw = 90;
+constexpr int kListRowStepTw = 720;
 constexpr int kSpriteBoxTw = 565;
-
-platform::ClickLabel* makeCommand(QWidget* panel, const char* name, const QString& caption, int leftTw, int topTw)
-{
-    return MakePanelCommand(panel, name, caption, leftTw, topTw, 650);
-}
+constexpr int kRowTextLeftTw = 1380;
+constexpr int kListCommandTopTw = 2340;
 
 platform::ClickLabel* makeSlotLabel(QWidget* panel, const char* name, int index, const QString& caption, int leftTw,
                                     int topTw, int widthTw)
 {
-    auto* label = new platform::ClickLabel(caption, panel);
+    auto* label = new platform::ClickLabel(panel);
     label->setObjectName(QString::fromLatin1(name));
     label->setProperty("index", index);
-    platform::placeTw(label, leftTw, topTw, widthTw, 285);
+    StylePanelCaption(label);
+    label->setCursor(Qt::PointingHandCursor); // a click chooses the row
+    label->setText(caption);
+    platform::placeTw(label, leftTw, topTw, widthTw, 210); // three lines beside a preview
     return label;
 }
 
+// A caption and its value label beside it, the value in its own colour.
 QLabel* makeValue(QWidget* panel, const char* name, const QString& caption, int leftTw, int topTw, QColor colour)
 {
-    auto* title = new QLabel(caption, panel);
-    platform::placeTw(title, leftTw, topTw, 600, 285);
-    auto* value = new QLabel(QStringLiteral("0"), panel);
+    MakePanelCaption(panel, caption, leftTw, topTw, 480);
+    QLabel* value = MakePanelCaption(panel, QStringLiteral("0"), leftTw + 540, topTw, 1050);
     value->setObjectName(QString::fromLatin1(name));
     QPalette palette = value->palette();
     palette.setColor(QPalette::WindowText, colour);
     value->setPalette(palette);
-    platform::placeTw(value, leftTw + 600, topTw, 500, 285);
     return value;
+}
+
+// A sprite preview: a framed well, which a free slot leaves empty.
+platform::PictureBox* makePreview(QWidget* panel, const char* name, int leftTw, int topTw)
+{
+    auto* preview = new platform::PictureBox(panel);
+    preview->setObjectName(QString::fromLatin1(name));
+    platform::placeTw(preview, leftTw, topTw, kSpriteBoxTw, kSpriteBoxTw);
+    QImage well(preview->size(), QImage::Format_RGB32);
+    well.fill(QColor(176, 156, 116));
+    QPainter painter(&well);
+    painter.setPen(QColor(90, 60, 30));
+    painter.drawRect(well.rect().adjusted(0, 0, -1, -1));
+    painter.end();
+    preview->setPicture(well);
+    return preview;
 }
 
 // The text with leading and trailing blanks removed and every run of blanks inside made one blank.
@@ -111,25 +130,28 @@ bool advancePreviewFrame(platform::PictureBox* frmMainMenu::*panel)
 void LoginPanels::buildCharacterControls(frmMainMenu& menu)
 {
     QWidget* list = menu.picCharsMenu;
+    // The selection shape lies beneath the rows it outlines; its Top is that of the chosen row's preview.
     shpCharSelect = new QFrame(list);
     shpCharSelect->setObjectName(QStringLiteral("shpCharSelect"));
     shpCharSelect->setFrameShape(QFrame::Box);
-    platform::placeTw(shpCharSelect, 60, kRowTopTw - 45, 3450, kSpriteBoxTw + 90);
+    QPalette outline = shpCharSelect->palette();
+    outline.setColor(QPalette::WindowText, QColor(150, 30, 20));
+    shpCharSelect->setPalette(outline);
+    platform::placeTw(shpCharSelect, 60, kRowTopTw, 3450, 705);
     shpCharSelect->hide();
     for (int i = 0; i < 3; ++i) {
-        const int top = kRowTopTw + i * kRowHeightTw;
-        auto* caption = new QLabel(QStringLiteral("Char%1:").arg(i + 1), list);
-        platform::placeTw(caption, 120, top, 600, 285);
-        picCharSprite[i] = new platform::PictureBox(list);
-        picCharSprite[i]->setObjectName(QStringLiteral("picCharSprite"));
+        const int top = kRowTopTw + i * kListRowStepTw;
+        MakePanelCaption(list, QStringLiteral("Char%1:").arg(i + 1), 120, top + 30, 570, 210);
+        picCharSprite[i] = makePreview(list, "picCharSprite", 720, top);
         picCharSprite[i]->setProperty("index", i);
-        platform::placeTw(picCharSprite[i], 750, top, kSpriteBoxTw, kSpriteBoxTw);
-        platform::placeTw(menu.lblCharName[i], 1400, top, 2000, 285);
-        menu.lblCharName[i]->setText(QStringLiteral("Character Name"));
-        lblLevelTbl[i] = makeSlotLabel(list, "lblLevelTbl", i, QStringLiteral("Level"), 1400, top + 285, 500);
-        lblCharacterLevel[i] = makeSlotLabel(list, "lblCharacterLevel", i, QStringLiteral("999"), 1900, top + 285, 500);
+        picCharSprite[i]->setCursor(Qt::PointingHandCursor);
+        menu.lblCharName[i] =
+            makeSlotLabel(list, "lblCharName", i, QStringLiteral("Character Name"), kRowTextLeftTw, top + 30, 2010);
+        lblLevelTbl[i] = makeSlotLabel(list, "lblLevelTbl", i, QStringLiteral("Level"), kRowTextLeftTw, top + 240, 480);
+        lblCharacterLevel[i] =
+            makeSlotLabel(list, "lblCharacterLevel", i, QStringLiteral("999"), 1920, top + 240, 1470);
         lblCharacterClass[i] =
-            makeSlotLabel(list, "lblCharacterClass", i, QStringLiteral("Class"), 2400, top + 285, 1100);
+            makeSlotLabel(list, "lblCharacterClass", i, QStringLiteral("Class"), kRowTextLeftTw, top + 450, 2010);
         lblSprite[i] = new QLabel(list);
         lblSprite[i]->setObjectName(QStringLiteral("lblSprite"));
         lblSprite[i]->hide();
@@ -139,14 +161,17 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
         picCharSprite[i]->onClick = [i] { picCharSprite_Click(i); };
         picCharSprite[i]->onDblClick = [i] { picCharSprite_DblClick(i); };
     }
-    picNewChar = makeCommand(list, "picNewChar", QStringLiteral("New"), 150, 2300);
-    picUseChar = makeCommand(list, "picUseChar", QStringLiteral("Use"), 800, 2300);
+    shpCharSelect->lower();
+    // "New" and "Use" share a place: a free slot shows only "New", a used one "Use" instead.
+    picNewChar = MakePanelCommand(list, "picNewChar", QStringLiteral("New"), 120, kListCommandTopTw, 780);
+    picUseChar = MakePanelCommand(list, "picUseChar", QStringLiteral("Use"), 120, kListCommandTopTw, 780);
     picUseChar->setToolTip(QStringLiteral("Log in with this character"));
-    picUseCharInvisible = makeCommand(list, "picUseCharInvisible", QStringLiteral("Hide"), 1450, 2300);
+    picUseCharInvisible =
+        MakePanelCommand(list, "picUseCharInvisible", QStringLiteral("Hide"), 960, kListCommandTopTw, 780);
     picUseCharInvisible->setToolTip(QStringLiteral("Invisible Admin Login"));
     picUseCharInvisible->hide();
-    picDelChar = makeCommand(list, "picDelChar", QStringLiteral("Delete"), 2100, 2300);
-    cmdCancelChar = makeCommand(list, "cmdCancelChar", QStringLiteral("Cancel"), 2750, 2300);
+    picDelChar = MakePanelCommand(list, "picDelChar", QStringLiteral("Delete"), 1800, kListCommandTopTw, 780);
+    cmdCancelChar = MakePanelCommand(list, "cmdCancelChar", QStringLiteral("Cancel"), 2640, kListCommandTopTw, 780);
     picNewChar->onClick = [] { picNewChar_Click(); };
     picUseChar->onClick = [] { picUseChar_Click(); };
     picUseCharInvisible->onClick = [] { picUseCharInvisible_Click(); };
@@ -158,23 +183,28 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
     tmrBltCharCreateSprite->onTick = [] { tmrBltCharCreateSprite_Timer(); };
 
     QWidget* creation = menu.picNewCharMenu;
-    lblHP = makeValue(creation, "lblHP", QStringLiteral("HP"), 150, 1800, QColor(128, 0, 0));
-    lblMP = makeValue(creation, "lblMP", QStringLiteral("MP"), 1800, 1800, QColor(0, 0, 128));
-    lblSTR = makeValue(creation, "lblSTR", QStringLiteral("STR"), 150, 2050, QColor(128, 128, 128));
-    lblDEF = makeValue(creation, "lblDEF", QStringLiteral("DEF"), 1800, 2050, QColor(128, 128, 128));
-    lblSpeed = makeValue(creation, "lblSpeed", QStringLiteral("SPEED"), 150, 2300, QColor(128, 128, 128));
-    lblMagi = makeValue(creation, "lblMagi", QStringLiteral("MAGI"), 1800, 2300, QColor(128, 128, 128));
-    lblUltimateCharText = new QLabel(QStringLiteral("Ultimate Character"), creation);
-    lblUltimateCharText->setObjectName(QStringLiteral("lblUltimateCharText"));
-    platform::placeTw(lblUltimateCharText, 450, 1400, 2000, 285);
-    lblUltimateCharText->hide();
+    MakePanelTitle(creation, QStringLiteral("Character Creation"));
+    MakePanelCaption(creation, QStringLiteral("Name:"), 120, 450, 480);
+    menu.txtNewCharName = MakePanelTextBox(creation, "txtNewCharName", 660, 420, 1950, false);
+    menu.cmbClass = new platform::ComboBox(creation);
+    menu.cmbClass->setObjectName(QStringLiteral("cmbClass"));
+    menu.cmbClass->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
+    platform::placeTw(menu.cmbClass, 660, 780, 1950, 315);
+    picCharSprite2 = makePreview(creation, "picCharSprite2", 2790, 420);
+    lblHP = makeValue(creation, "lblHP", QStringLiteral("HP"), 120, 1230, QColor(128, 0, 0));
+    lblMP = makeValue(creation, "lblMP", QStringLiteral("MP"), 1740, 1230, QColor(0, 0, 128));
+    lblSTR = makeValue(creation, "lblSTR", QStringLiteral("STR"), 120, 1470, QColor(128, 128, 128));
+    lblDEF = makeValue(creation, "lblDEF", QStringLiteral("DEF"), 1740, 1470, QColor(128, 128, 128));
+    lblSpeed = makeValue(creation, "lblSpeed", QStringLiteral("SPEED"), 120, 1710, QColor(128, 128, 128));
+    lblMagi = makeValue(creation, "lblMagi", QStringLiteral("MAGI"), 1740, 1710, QColor(128, 128, 128));
+    menu.chkUltimate = MakePanelTick(creation, "chkUltimate", 120, 2010);
     menu.chkUltimate->hide();
-    menu.txtNewCharName->setMaxLength(20);
-    picAddChar = makeCommand(creation, "picAddChar", QStringLiteral("Ok"), 2100, 2550);
-    cmdCancelNewChar = makeCommand(creation, "cmdCancelNewChar", QStringLiteral("Cancel"), 2750, 2550);
-    picCharSprite2 = new platform::PictureBox(creation);
-    picCharSprite2->setObjectName(QStringLiteral("picCharSprite2"));
-    platform::placeTw(picCharSprite2, 2750, 1230, kSpriteBoxTw, kSpriteBoxTw);
+    lblUltimateCharText = MakePanelCaption(creation, QStringLiteral("Ultimate Character"), 405, 2010, 1650, 240);
+    lblUltimateCharText->setObjectName(QStringLiteral("lblUltimateCharText"));
+    lblUltimateCharText->hide();
+    picAddChar = MakePanelCommand(creation, "picAddChar", QStringLiteral("Ok"), kOkCommandLeftTw, kCommandTopTw);
+    cmdCancelNewChar =
+        MakePanelCommand(creation, "cmdCancelNewChar", QStringLiteral("Cancel"), kCancelCommandLeftTw, kCommandTopTw);
     tmrBltNewCharSprite = new platform::Timer(this, 1);
     tmrBltNewCharSprite->setObjectName(QStringLiteral("tmrBltNewCharSprite"));
     tmrBltNewCharSprite->onTick = [] { tmrBltNewCharSprite_Timer(); };
@@ -182,12 +212,16 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
     cmdCancelNewChar->onClick = [] { cmdCancelNewChar_Click(); };
     menu.cmbClass->onClick = [] { cmbClass_Click(); };
 
-    lblMotd = new QLabel(menu.picMotd);
+    // The message of the day: green text in the narrow face the design names, over the panel's dark board.
+    lblMotd = MakePanelCaption(menu.picMotd, QString(), menu_layout::MotdText.left, menu_layout::MotdText.top,
+                               menu_layout::MotdText.width, menu_layout::MotdText.height);
     lblMotd->setObjectName(QStringLiteral("lblMotd"));
-    lblMotd->setTextFormat(Qt::PlainText);
+    lblMotd->setFont(platform::designFont("Arial Narrow", 12));
     lblMotd->setWordWrap(true);
     lblMotd->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    platform::placeTw(lblMotd, 300, 450, 5025, 3000);
+    QPalette green = lblMotd->palette();
+    green.setColor(QPalette::WindowText, QColor(0, 192, 0));
+    lblMotd->setPalette(green);
 }
 
 bool IsCharSlotInUse(int index)
@@ -204,7 +238,7 @@ void SelectCharSlot(int index)
         return;
     auto& panels = MenuPanels();
     panels.shpCharSelect->hide();
-    panels.shpCharSelect->move(panels.shpCharSelect->x(), panels.picCharSprite[index]->y() - 3);
+    panels.shpCharSelect->move(panels.shpCharSelect->x(), panels.picCharSprite[index]->y());
     SelectedCharSlot = static_cast<std::uint8_t>(index + 1);
     panels.shpCharSelect->show();
     const bool inUse = IsCharSlotInUse(index);

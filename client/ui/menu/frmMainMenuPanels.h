@@ -116,9 +116,34 @@ void ShowClassValues(int index);
 void tmrBltCharCreateSprite_Timer();
 void tmrBltNewCharSprite_Timer();
 
-// Shared by the panels: a command label (a caption used as a button) on a panel.
+// The controls of the panels, in the look every panel shares (positions in twips on the panel). Text is
+// drawn with the bundled bitmap fonts, so each caption's size is known exactly.
+// A caption: plain ink on the panel's art. StylePanelCaption gives a label that look.
+void StylePanelCaption(QLabel* label);
+QLabel* MakePanelCaption(QWidget* panel, const QString& text, int leftTw, int topTw, int widthTw, int heightTw = 225);
+// A panel's title, in the wider font, across the top.
+QLabel* MakePanelTitle(QWidget* panel, const QString& text);
+// A command label (a caption used as a button), drawn as a raised plate.
 platform::ClickLabel* MakePanelCommand(QWidget* panel, const char* name, const QString& caption, int leftTw, int topTw,
-                                       int widthTw);
+                                       int widthTw = 960);
+// A link: underlined, in the link colour, with the pointing hand.
+platform::ClickLabel* MakePanelLink(QWidget* panel, const char* name, const QString& caption, int leftTw, int topTw,
+                                    int widthTw);
+// A check box label, 225 x 240 twips.
+platform::TickLabel* MakePanelTick(QWidget* panel, const char* name, int leftTw, int topTw);
+// A text box of at most 20 characters, one line high; a password box shows "*".
+platform::TextBox* MakePanelTextBox(QWidget* panel, const char* name, int leftTw, int topTw, int widthTw,
+                                    bool password);
+// The account panels' rows: a caption in the left column and its text box beside it, at row `topTw`.
+platform::TextBox* MakeAccountRow(QWidget* panel, const QString& caption, const char* boxName, int topTw,
+                                  bool password);
+// Rows of the account panels below a title, and the place of their two command plates.
+inline constexpr int kFirstRowTopTw = 450;
+inline constexpr int kRowStepTw = 360;
+inline constexpr int kCommandTopTw = 2310;
+inline constexpr int kOkCommandLeftTw = 1440;
+inline constexpr int kCancelCommandLeftTw = 2490;
+
 // Whether a typed name holds any code below 32 or above 126.
 bool HasNonPrintableAscii(std::string_view name);
 

@@ -4,7 +4,8 @@
 //   velmora_fontgen <output.cpp> <name> <primary.pcf.gz> [<fallback.pcf.gz>] [<name> <primary> [<fallback>]]...
 //
 // Each output font has the primary's cell height and ascent; a character the primary lacks is taken from
-// the fallback, placed on the same baseline. Only glyphs 8 pixels wide are accepted.
+// the fallback, placed on the same baseline. Every glyph of an output font advances as far as the primary's
+// first glyph (at most 8 pixels, one byte per row); a glyph of another width is refused.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -206,8 +207,8 @@ bool wanted(char32_t c)
 
 struct OutputFont {
     std::string name;
-    int height, ascent;
-    std::map<char32_t, std::vector<std::uint8_t>> cells; // one byte per row, 8 columns, MSB leftmost
+    int height, ascent, advance;
+    std::map<char32_t, std::vector<std::uint8_t>> cells; // one byte per row, MSB leftmost
 };
 
 void place(OutputFont& out, char32_t c, const PcfGlyph& g)
@@ -220,7 +221,7 @@ void place(OutputFont& out, char32_t c, const PcfGlyph& g)
             continue;
         for (int col = 0; col < g.rightBearing - g.leftBearing; ++col) {
             int x = g.leftBearing + col;
-            if (x >= 0 && x < 8 && (g.rows[row * stride + col / 8] & (0x80 >> (col % 8))))
+            if (x >= 0 && x < out.advance && (g.rows[row * stride + col / 8] & (0x80 >> (col % 8))))
                 cell[y] |= std::uint8_t(0x80 >> x);
         }
     }
@@ -229,17 +230,21 @@ void place(OutputFont& out, char32_t c, const PcfGlyph& g)
 
 OutputFont convert(const std::string& name, const PcfFont& primary, const std::optional<PcfFont>& fallback)
 {
-    OutputFont out{name, primary.ascent + primary.descent, primary.ascent, {}};
+    if (primary.glyphs.empty())
+        fail(name + ": no glyphs");
+    OutputFont out{name, primary.ascent + primary.descent, primary.ascent, primary.glyphs.begin()->second.width, {}};
     if (out.height <= 0 || out.height > 32)
         fail(name + ": unexpected cell height");
+    if (out.advance <= 0 || out.advance > 8)
+        fail(name + ": glyphs must advance 1 to 8 pixels");
     if (fallback)
         for (const auto& [c, g] : fallback->glyphs)
-            if (wanted(c) && g.width == 8)
+            if (wanted(c) && g.width == out.advance)
                 place(out, c, g);
     for (const auto& [c, g] : primary.glyphs)
         if (wanted(c)) {
-            if (g.width != 8)
-                fail(name + ": glyphs must advance 8 pixels");
+            if (g.width != out.advance)
+                fail(name + ": glyphs of different widths");
             place(out, c, g);
         }
     return out;
@@ -282,7 +287,7 @@ int main(int argc, char** argv)
     src << "const BundledFont fonts[] = {\n";
     for (std::size_t f = 0; f < fonts.size(); ++f)
         src << "    {\"" << fonts[f].name << "\", " << fonts[f].height << ", " << fonts[f].ascent << ", "
-            << fonts[f].cells.size() << ", codes" << f << ", rows" << f << "},\n";
+            << fonts[f].advance << ", " << fonts[f].cells.size() << ", codes" << f << ", rows" << f << "},\n";
     src << "};\n} // namespace\n\nstd::span<const BundledFont> bundledFonts()\n{\n    return fonts;\n}\n\n"
            "} // namespace velmora::platform::draw\n";
 

@@ -4,6 +4,9 @@
 #include "client/records/modINI.h"
 #include "tests/client/login/LoginFixture.h"
 
+#include <QTimer>
+#include <optional>
+
 namespace velmora::test {
 namespace {
 
@@ -86,6 +89,17 @@ TEST_F(AccountPanelsTest, EveryRefusalComesBeforeAnyConnection)
          },
          [](M&, P& p) { return p.picOkChangePass; }, nullptr,
          "Confirmation password does not match, please try again!"},
+        // The whole trimmed name is looked at, as on the other panels, before the empty boxes.
+        {"change password: a slash inside the name", [](M& m, P&) { fill(m.txtCPAccountName, " Mi/ra"); },
+         [](M&, P& p) { return p.picOkChangePass; }, "Invalid username.", nullptr},
+        {"change password: a backslash at the end of the name",
+         [](M& m, P& p) {
+             fill(m.txtCPAccountName, "Mira\\");
+             fill(m.txtOldPassword, "a");
+             fill(m.txtNewPassword, "b");
+             fill(p.txtNewPassword2, "b");
+         },
+         [](M&, P& p) { return p.picOkChangePass; }, "Invalid username.", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -142,10 +156,11 @@ TEST_F(AccountPanelsTest, EmptyRequiredBoxesDoNothingSilently)
     click(p.cmdCreateNewAccount); // empty name and passwords that match
     fill(m.txtAccountNameDel, "Mira");
     click(p.cmdDeleteAccount);
-    fill(m.txtCPAccountName, "/Mira");
-    for (platform::TextBox* box : {m.txtOldPassword, m.txtNewPassword, p.txtNewPassword2})
+    fill(m.txtCPAccountName, "Mira");
+    fill(m.txtOldPassword, "  ");
+    for (platform::TextBox* box : {m.txtNewPassword, p.txtNewPassword2})
         fill(box, "pw");
-    click(p.picOkChangePass); // only a slash at the start refuses, silently
+    click(p.picOkChangePass);
     EXPECT_TRUE(statusLines().empty());
     EXPECT_TRUE(dialogs_.shown().empty());
     expectNoConnection();
@@ -236,13 +251,13 @@ TEST_F(AccountPanelsTest, NewAccountDeleteAndChangePasswordSendTheirPanelsBoxesA
          {"Old", "pw"}},
         {"xnewpassword1x",
          [](frmMainMenu& m, LoginPanels& p) {
-             fill(m.txtCPAccountName, "Mi/ra"); // a slash inside passes here
+             fill(m.txtCPAccountName, "Mira");
              fill(m.txtOldPassword, "a");
              fill(m.txtNewPassword, "b");
              fill(p.txtNewPassword2, "b");
          },
          [](LoginPanels& p) { return p.picOkChangePass; },
-         {"Mi/ra", "a", "b"}},
+         {"Mira", "a", "b"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.identifier);
@@ -259,6 +274,47 @@ TEST_F(AccountPanelsTest, NewAccountDeleteAndChangePasswordSendTheirPanelsBoxesA
                   c.firstFields);
         menu().EnableButtons();
     }
+}
+
+// The connect step pumps, and a reply handled there may end the program: the saved log-in must already be
+// on disk by then. A zero timer runs at the first pump inside the log-in handler.
+TEST_F(AccountPanelsTest, TheSavedLogInIsOnDiskBeforeTheConnectStepPumps)
+{
+    RefusingPort refused;
+    pointAt(refused.port());
+    auto& m = menu();
+    m.chkSavePassword->setTicked(false);
+    fill(m.txtName, "Mira");
+    fill(m.txtPassword, "secret");
+    std::optional<std::string> savedName, savePass;
+    QTimer::singleShot(0, [&] {
+        savedName = LoadSavedName();
+        savePass = GetIniString(SavedLoginFile(), "LOGIN", "SavePass");
+    });
+    picConnect_Click();
+    ASSERT_TRUE(savedName.has_value()) << "the connect step did not pump";
+    EXPECT_EQ(*savedName, "Mira");
+    EXPECT_EQ(*savePass, "1");
+}
+
+// A refusal written to the status box leaves the keyboard in the box the person was typing in.
+TEST_F(AccountPanelsTest, AStatusLineRefusalKeepsTheFocusInTheTextBox)
+{
+    auto& m = menu();
+    auto& p = panels();
+    m.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    m.picChangePass->show();
+    fill(m.txtCPAccountName, "Mira");
+    fill(m.txtNewPassword, "new");
+    fill(p.txtNewPassword2, "New");
+    p.txtNewPassword2->setFocus();
+    click(p.picOkChangePass);
+    ASSERT_EQ(lastStatus(), "Confirmation password does not match, please try again!");
+    EXPECT_EQ(QApplication::focusWidget(), p.txtNewPassword2)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("w"));
+    EXPECT_EQ(p.txtNewPassword2->text(), QStringLiteral("Neww"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "client/net/MessageFraming.h"
 #include "client/records/BanRecords.h"
 #include "client/records/ContentRecords.h"
+#include "client/records/PartyRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/modINI.h"
 #include "platform/sys/Clock.h"
@@ -321,6 +322,9 @@ TEST_F(LoginRepliesTest, LogInAcceptanceSizesTheTablesAndWithoutCachesAsksForThe
     BanEntries.recreate(3, 10);
     BanEntries[2].Account = "old";
     BanListRows.recreate(2, 10);
+    PartyMembers.recreate(3, PartyMemberCap);
+    InParty = true;
+    IsPartyLeader = 1;
     deliver("3", {"3", "100", "https://web.example", "https://give.example", "0", "40", "12"});
     EXPECT_TRUE(server.expectMessage("LOG", {"3"}));
     EXPECT_EQ(Players[3].MapGetTimer, 123456);
@@ -329,6 +333,10 @@ TEST_F(LoginRepliesTest, LogInAcceptanceSizesTheTablesAndWithoutCachesAsksForThe
     EXPECT_EQ(BanEntries.last(), 0);
     EXPECT_EQ(BanEntries[0].Account, "");
     EXPECT_EQ(BanListRows.last(), 0);
+    EXPECT_EQ(PartyMembers.last(), 1); // no party: one entry, not present
+    EXPECT_EQ(PartyMembers[1].Present, 0);
+    EXPECT_FALSE(InParty);
+    EXPECT_EQ(IsPartyLeader, 0);
     EXPECT_EQ(IndexWarpMaps.last(), 12);
     EXPECT_EQ(MyIndex, 3);
     EXPECT_EQ(HighIndex, 100);

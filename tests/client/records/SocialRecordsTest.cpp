@@ -145,6 +145,16 @@ TEST_F(GuildState, AFreePlayerNumberHoldsNoSeatOfAGuildWithFreeSeats)
     EXPECT_EQ(FindGuildSlotOfPlayer(2, GuildRankMember), 0);
     MyGuild.Member[1].MotdPermission = 1;
     EXPECT_EQ(GetGuildPermissionOfPlayer(2), 0);
+    EXPECT_FALSE(IsGuildFounder(2));
+}
+
+TEST_F(GuildState, TheFounderIsTheExactTrimmedNameOfTheFounderSeat)
+{
+    MyGuild.Founder.Name = "  Aria ";
+    EXPECT_EQ(GetGuildFounderName(), "Aria");
+    EXPECT_TRUE(IsGuildFounder(1));
+    MyGuild.Founder.Name = "aria";
+    EXPECT_FALSE(IsGuildFounder(1));
 }
 
 TEST_F(GuildState, PermissionIsReadFromTheMemberSeatWithTheSeatNumber)

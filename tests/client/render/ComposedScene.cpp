@@ -9,14 +9,6 @@ namespace velmora::test {
 
 using platform::draw::Rect;
 
-std::filesystem::path builtProgramFolder()
-{
-    if (const char* build = std::getenv("VELMORA_BINARY_DIR"); build && *build)
-        return std::filesystem::path(build) / "program";
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "program";
-}
-
 std::optional<SceneSheets> loadSceneSheets(const std::filesystem::path& programFolder)
 {
     auto tiles = ReadGraphicsPackFile((programFolder / "data" / "velmoradata.0").string());

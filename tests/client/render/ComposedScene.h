@@ -2,6 +2,7 @@
 // A full map view composed from the generated art, shared by the golden-image test and the drawing
 // benchmark: seven tile layers over the 16 x 12 view, twenty characters, and their names in outlined text.
 #include "platform/draw/Surface.h"
+#include "tests/support/BuiltProgram.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -10,10 +11,6 @@
 #include <vector>
 
 namespace velmora::test {
-
-// The program folder of this build (where the art generator wrote the packs): $VELMORA_BINARY_DIR/program,
-// or ../program beside the running executable.
-std::filesystem::path builtProgramFolder();
 
 struct SceneSheets {
     platform::draw::Surface tiles, sprites;

@@ -1,5 +1,7 @@
-// The generated named pictures and window backgrounds exist at the sizes the drawing code copies from.
+// The generated named pictures, window backgrounds and picture-store pictures exist at the sizes the code
+// copies from.
 #include "client/render/GameArt.h"
+#include "client/render/frmGFX.h"
 #include "tests/client/render/ComposedScene.h"
 
 #include <cstdlib>
@@ -67,4 +69,19 @@ TEST(GeneratedArt, StartWindowAndPanelBackgroundsFillTheirControls)
         EXPECT_EQ(LoadWindowPicture("frmMainMenu", panel).size(), QSize(238, 182)) << panel;
     EXPECT_EQ(LoadWindowPicture("frmMainMenu", "picMotd").size(), QSize(375, 250));
     EXPECT_EQ(LoadWindowPicture("frmMainMenu", "picPleaseWait").size(), QSize(161, 48));
+}
+
+TEST(GeneratedArt, PictureStoreHoldsEightDistinctTimeOfDayPictures)
+{
+    BuiltProgramFolder program;
+    RegisterPictureStore();
+    for (int phase = 0; phase < TimeCyclePhases; ++phase) {
+        const platform::draw::Surface& picture = frmGFX.picTimeCycleSrc[static_cast<std::size_t>(phase)];
+        EXPECT_EQ(picture.width(), 29) << phase;
+        EXPECT_EQ(picture.height(), 29) << phase;
+        for (int other = 0; other < phase; ++other)
+            EXPECT_NE(picture.image(), frmGFX.picTimeCycleSrc[static_cast<std::size_t>(other)].image())
+                << phase << " and " << other;
+    }
+    frmGFX = PictureStore{};
 }

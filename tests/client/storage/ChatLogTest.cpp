@@ -88,6 +88,15 @@ TEST_F(ChatLog, DebugCommandLineAddsATimeLineBeforeEachLine)
     EXPECT_EQ(home.read("logs/Alice/mapchat.txt"), "3:06:46 AM: hello\r\n[12/11/2026] 3:06:46 AM> hello\r\n");
 }
 
+TEST_F(ChatLog, ControlBytesBecomeBlanksSoOneChatLineIsOneLogLine)
+{
+    ChatLogDebug = true;
+    becomePlayer("Alice");
+    WriteChatLog("hi\r\n[1/1/2020] 1:00:00 AM> forged\x7F\t\x01\xE9", "PM.txt");
+    EXPECT_EQ(home.read("logs/Alice/PM.txt"), "3:06:46 AM: hi  [1/1/2020] 1:00:00 AM> forged   \xE9\r\n"
+                                              "[12/11/2026] 3:06:46 AM> hi  [1/1/2020] 1:00:00 AM> forged   \xE9\r\n");
+}
+
 TEST_F(ChatLog, NothingIsWrittenBeforeTheCharacterIsKnown)
 {
     WriteChatLog("too early", "PM.txt"); // no player table at all

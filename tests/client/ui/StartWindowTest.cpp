@@ -1,5 +1,7 @@
 // The start window: its place at start, the panel switching, the lock while a request runs, the drag strip
 // and the saved-password box.
+#include "assets/sound/MusicTitles.h"
+#include "client/core/modMusic.h"
 #include "client/net/modClientTCP.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "platform/sys/Ini.h"
@@ -10,6 +12,7 @@
 
 #include <QCursor>
 #include <QTest>
+#include <QTextBlock>
 #include <functional>
 
 namespace velmora::test {
@@ -54,6 +57,14 @@ TEST_F(StartWindowTest, StartsWithNoPanelAndTheAccountPanelsStackedAtTheLogInPla
     }
     EXPECT_EQ(m.picMotd->pos(), QPoint(platform::tw(185), platform::tw(1200))); // 185 twips is no whole pixel
     EXPECT_EQ(platform::geometryTw(m.picPleaseWait).topLeft(), QPoint(2820, 2205));
+}
+
+TEST_F(StartWindowTest, LoadingFillsTheMusicTitles)
+{
+    MusicTitles.fill("");
+    menu();
+    for (std::size_t i = 0; i < MusicTitles.size(); ++i)
+        EXPECT_EQ(MusicTitles[i], assets::BuiltInMusicTitles[i]);
 }
 
 // Each case opens some panels, clicks one control and names the panels shown afterwards.
@@ -253,6 +264,43 @@ TEST_F(StartWindowTest, TheOlderLogInFileInTheProgramFolderWinsWhileItExists)
     auto& m = platform::forms::get<frmMainMenu>();
     EXPECT_FALSE(m.chkSavePassword->isTicked());
     EXPECT_EQ(m.txtName->Text(), QStringLiteral("Older"));
+}
+
+TEST_F(StartWindowTest, TheCreditsAreRebuiltFromEmptyAtEachOpeningWithStyledHeadings)
+{
+    auto& m = menu();
+    click(m.picCredits);
+    const QString first = m.txtCredits->text();
+    click(m.lblCreditsClose);
+    click(m.picCredits);
+    EXPECT_EQ(m.txtCredits->text(), first); // never doubled
+    EXPECT_TRUE(first.startsWith(QStringLiteral("Velmora v0.9.8-36\nGame Credits\n\nProgramming and Design:\n")));
+    EXPECT_EQ(first.split(QLatin1Char('\n')).size(), 34);
+    EXPECT_FALSE(first.endsWith(QLatin1Char('\n')));
+    EXPECT_EQ(m.txtCredits->textCursor().position(), 0); // the box shows the top
+
+    struct Line {
+        int number; // 1-based
+        QString text;
+        bool bold, underline;
+    };
+    const Line lines[] = {{1, QStringLiteral("Velmora v0.9.8-36"), true, true},
+                          {2, QStringLiteral("Game Credits"), true, true},
+                          {4, QStringLiteral("Programming and Design:"), true, false},
+                          {5, {}, false, false},
+                          {13, QStringLiteral("Betatesters"), true, false},
+                          {30, QStringLiteral("Special Thanks"), true, false},
+                          {34, {}, false, false}};
+    for (const Line& line : lines) {
+        const QTextBlock block = m.txtCredits->document()->findBlockByNumber(line.number - 1);
+        if (!line.text.isEmpty()) {
+            EXPECT_EQ(block.text(), line.text);
+        }
+        const QTextCharFormat format = block.begin().fragment().charFormat();
+        EXPECT_EQ(format.fontWeight() >= QFont::Bold, line.bold) << line.number;
+        EXPECT_EQ(format.fontUnderline(), line.underline) << line.number;
+        EXPECT_EQ(format.foreground().color(), QColor(Qt::black)) << line.number;
+    }
 }
 
 } // namespace

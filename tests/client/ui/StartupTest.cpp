@@ -1,6 +1,7 @@
 // Program start-up: the folders, the hidden game window, the session state and the start window's first
 // status lines; the status routine itself.
 #include "client/core/modGameLogic.h"
+#include "client/records/PartyRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "tests/client/ui/WindowTestFixture.h"
@@ -47,6 +48,8 @@ TEST_F(StartupTest, FreshStartShowsTheStartWindowReadyWithTheWelcomeLine)
     WaitingForMap = false;
     AutoRun = false;
     LastStepX = 3;
+    InParty = true;
+    IsPartyLeader = 1;
 
     ASSERT_TRUE(Main());
 
@@ -74,6 +77,9 @@ TEST_F(StartupTest, FreshStartShowsTheStartWindowReadyWithTheWelcomeLine)
     EXPECT_TRUE(AutoRun);
     EXPECT_FALSE(LastStepX.has_value());
     EXPECT_EQ(BankExpansionSlots, (std::array<std::int16_t, 3>{60, 120, 240}));
+    EXPECT_FALSE(InParty);
+    EXPECT_EQ(IsPartyLeader, 0);
+    EXPECT_EQ(PartyMembers.last(), 1);
 }
 
 TEST_F(StartupTest, FoldersAlreadyThereInAnyCaseOrAsFilesAreLeftAlone)

@@ -1,6 +1,7 @@
 // Copies and fills follow DirectDraw's rules: exact black key, whole copies refused at every edge.
 #include "platform/draw/Surface.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -102,11 +103,50 @@ TEST(SurfaceBlt, KeyIsExactBlackOnly)
 
 TEST(SurfaceBlt, CopyWithinOneSurfaceDoesNotSmear)
 {
-    Surface s = picture({"a", "b", "c", "d"});
-    ASSERT_TRUE(s.bltFast(0, 1, s, {0, 0, 1, 3}, false));
-    EXPECT_EQ(rowsOf(s), (std::vector<std::string>{"a", "a", "b", "c"}));
-    ASSERT_TRUE(s.bltFast(0, 0, s, {0, 1, 1, 4}, false));
-    EXPECT_EQ(rowsOf(s), (std::vector<std::string>{"a", "b", "c", "c"}));
+    // One pixel to the right, keyed: every pixel moves once, none is copied again from its new place.
+    Surface row = picture({"abcd."});
+    ASSERT_TRUE(row.bltFast(1, 0, row, {0, 0, 4, 1}, true));
+    EXPECT_EQ(rowsOf(row), (std::vector<std::string>{"aabcd"}));
+
+    // Every direction, keyed or not, plain or stretched (same size, larger, smaller): the result is what
+    // the same copy from an untouched duplicate of the surface gives.
+    const std::vector<std::string> start = {
+        "abcdef", "g.hij.", "klmnop", ".qrs.t", "uvwxyz", "ABC.DE",
+    };
+    struct Move {
+        const char* name;
+        Rect source, dest;
+    };
+    const Move moves[] = {
+        {"right", {0, 1, 4, 4}, {1, 1, 5, 4}},          {"left", {2, 1, 6, 4}, {0, 1, 4, 4}},
+        {"down", {1, 0, 4, 4}, {1, 2, 4, 6}},           {"up", {1, 2, 4, 6}, {1, 0, 4, 4}},
+        {"down and right", {0, 0, 4, 4}, {1, 1, 5, 5}}, {"up and left", {2, 2, 6, 6}, {0, 0, 4, 4}},
+    };
+    for (const Move& m : moves) {
+        for (const bool key : {false, true}) {
+            const int w = m.source.width(), h = m.source.height();
+            // The same place, one larger where the surface has room, and smaller.
+            const Rect stretches[] = {
+                m.dest,
+                {m.dest.left, m.dest.top, std::min(6, m.dest.right + 1), std::min(6, m.dest.bottom + 1)},
+                {m.dest.left, m.dest.top, m.dest.left + w - 1, m.dest.top + h - 2}};
+            SCOPED_TRACE(std::string(m.name) + (key ? ", keyed" : ", no key"));
+            {
+                Surface s = picture(start), expected = picture(start);
+                const Surface duplicate = picture(start);
+                ASSERT_TRUE(expected.bltFast(m.dest.left, m.dest.top, duplicate, m.source, key));
+                ASSERT_TRUE(s.bltFast(m.dest.left, m.dest.top, s, m.source, key));
+                EXPECT_EQ(rowsOf(s), rowsOf(expected)) << "bltFast";
+            }
+            for (const Rect& dest : stretches) {
+                Surface s = picture(start), expected = picture(start);
+                const Surface duplicate = picture(start);
+                ASSERT_TRUE(expected.bltStretch(dest, duplicate, m.source, key));
+                ASSERT_TRUE(s.bltStretch(dest, s, m.source, key));
+                EXPECT_EQ(rowsOf(s), rowsOf(expected)) << "bltStretch to " << dest.width() << "x" << dest.height();
+            }
+        }
+    }
 }
 
 TEST(SurfaceBlt, StretchScalesWithKeyAndRefusesOutside)

@@ -3,14 +3,17 @@
 // peer closes, and the flush of unsent bytes when the control goes away.
 #include "platform/net/TcpClient.h"
 
+#include "platform/ui/DoEvents.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/ScriptedDialogs.h"
-#include "tests/support/ThreadedReader.h"
+#include "tests/support/ThreadedPeer.h"
 
 #include <QTimer>
 #include <arpa/inet.h>
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -23,7 +26,8 @@ using velmora::platform::net::TcpClient;
 using velmora::test::FakeServer;
 using velmora::test::msg;
 using velmora::test::pumpUntil;
-using velmora::test::ThreadedReader;
+using velmora::test::readAll;
+using velmora::test::ThreadedPeer;
 
 namespace {
 
@@ -340,23 +344,209 @@ TEST(TcpClient, MisuseAndUnknownHostsAreReportedAsErrors)
     }
 }
 
+namespace {
+
+void spinFor(std::chrono::microseconds duration)
+{
+    const auto until = std::chrono::steady_clock::now() + duration;
+    while (std::chrono::steady_clock::now() < until) {
+    }
+}
+
+} // namespace
+
 // More is handed to SendData than the kernel's buffers hold while the peer is not reading; the
 // control keeps the rest. When it is destroyed (the program ends) it waits, bounded, until every
 // byte is in the kernel, so the peer reads all of it.
 TEST(TcpClient, BytesQueuedBeforeTheEndReachThePeer)
 {
-    ThreadedReader peer;
+    std::atomic<bool> startReading{false};
+    std::promise<std::string> received;
+    ThreadedPeer peer([&](int fd) {
+        while (!startReading)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        received.set_value(readAll(fd));
+    });
     std::string payload(32 * 1024 * 1024, '\0');
     for (std::size_t i = 0; i < payload.size(); ++i)
         payload[i] = static_cast<char>(i * 7 % 251);
     {
         TcpClient client;
-        ASSERT_TRUE(connectClient(client, peer.port()));
+        const bool connected = connectClient(client, peer.port());
+        if (!connected)
+            startReading = true; // lets the peer end
+        ASSERT_TRUE(connected);
         client.SendData(payload);
         EXPECT_FALSE(client.flushPending(20)) << "the kernel took 32 MB without the peer reading";
-        peer.startReading();
+        startReading = true;
     }
-    const std::string received = peer.result();
-    EXPECT_EQ(received.size(), payload.size());
-    EXPECT_TRUE(received == payload) << "the bytes arrived changed or out of order";
+    const std::string result = received.get_future().get();
+    EXPECT_EQ(result.size(), payload.size());
+    EXPECT_TRUE(result == payload) << "the bytes arrived changed or out of order";
+}
+
+namespace {
+
+// A server that sends `count` small numbered messages `gapMicros` apart, then closes.
+std::string numberedMessages(int count)
+{
+    std::string all;
+    for (int i = 0; i < count; ++i)
+        all += "m" + std::to_string(i) + ";";
+    return all;
+}
+
+void sendNumbered(int fd, int count, int gapMicros)
+{
+    for (int i = 0; fd >= 0 && i < count; ++i) {
+        const std::string message = "m" + std::to_string(i) + ";";
+        if (::send(fd, message.data(), message.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(message.size()))
+            return;
+        spinFor(std::chrono::microseconds(gapMicros));
+    }
+}
+
+// A handler as the game's stream reader is: it adds the data to one buffer and works through the
+// messages in it, pumping events after each, so data that came meanwhile arrives nested inside it. It
+// measures how deep that goes and how much stack each level takes.
+struct PumpingReader {
+    explicit PumpingReader(TcpClient& client, std::chrono::microseconds work) : client(client)
+    {
+        QObject::connect(&client, &TcpClient::DataArrival, &context, [this, work](int) {
+            const char* frame = static_cast<const char*>(__builtin_frame_address(0));
+            ++depth;
+            if (depth == 1)
+                outerFrame = frame;
+            if (depth > maxDepth) {
+                maxDepth = depth;
+                stackPerLevel = depth > 1 ? (outerFrame - frame) / (depth - 1) : 0;
+            }
+            if (this->client.arrivalDepth() != depth)
+                ++depthMismatches;
+            if (this->client.State() == TcpClient::sckConnected)
+                pending += this->client.GetData();
+            if (onData)
+                onData();
+            // One message at a time, taken before it is worked on, each followed by a pump.
+            for (std::size_t end; (end = pending.find(';')) != std::string::npos;) {
+                delivered.append(pending, 0, end + 1);
+                pending.erase(0, end + 1);
+                spinFor(work);
+                velmora::platform::DoEvents();
+            }
+            --depth;
+        });
+    }
+    TcpClient& client;
+    QObject context;
+    std::string pending;   // received, not yet worked on
+    std::string delivered; // worked on, in the order taken
+    std::function<void()> onData;
+    int depth = 0;
+    int maxDepth = 0;
+    std::ptrdiff_t stackPerLevel = 0;
+    const char* outerFrame = nullptr;
+    int depthMismatches = 0; // levels at which the control's count differed from the handler's
+};
+
+} // namespace
+
+// A server that sends faster than the handler works makes every DoEvents find new data. Delivery
+// still nests (a waiting handler must see data), but only so deep: the stack stays small whatever the
+// server does, and every byte arrives once and in order.
+TEST(TcpClient, BurstToAPumpingHandlerNestsOnlyToTheBoundAndLosesNothing)
+{
+    for (const int count : {3000, 20000}) {
+        SCOPED_TRACE(count);
+        ThreadedPeer server([count](int fd) { sendNumbered(fd, count, 20); });
+        TcpClient client;
+        PumpingReader reader(client, std::chrono::microseconds(50));
+        ASSERT_TRUE(connectClient(client, server.port()));
+        const std::string expected = numberedMessages(count);
+        ASSERT_TRUE(pumpUntil([&] { return client.State() != TcpClient::sckConnected; }, 60000))
+            << "only " << reader.delivered.size() << " of " << expected.size() << " bytes arrived";
+        EXPECT_EQ(client.State(), TcpClient::sckClosing);
+        EXPECT_EQ(reader.delivered.size(), expected.size());
+        EXPECT_TRUE(reader.delivered == expected) << "bytes lost, repeated or out of order";
+
+        EXPECT_GT(reader.maxDepth, 1) << "no delivery nested inside a pumping handler";
+        EXPECT_LE(reader.maxDepth, TcpClient::kMaxArrivalNesting);
+        EXPECT_EQ(client.maxArrivalDepth(), reader.maxDepth);
+        EXPECT_EQ(client.arrivalDepth(), 0);
+        EXPECT_EQ(reader.depthMismatches, 0);
+        // Each level holds the handler, the control's read and the event loop's frames, no buffers.
+        EXPECT_LT(reader.stackPerLevel, 32 * 1024) << "bytes of stack per nesting level";
+        RecordProperty("maxDepth" + std::to_string(count), reader.maxDepth);
+        RecordProperty("stackPerLevel" + std::to_string(count), static_cast<int>(reader.stackPerLevel));
+    }
+}
+
+// Each handler makes the server send one more chunk and pumps until it came. Levels 1 to the bound
+// take theirs nested; the chunk sent at the deepest level waits in the kernel and is delivered by the
+// next shallower level that pumps (here the test's loop), and the nesting starts again from there.
+TEST(TcpClient, DataHeldBackAtTheBoundIsDeliveredByAShallowerLevelInOrder)
+{
+    FakeServer server;
+    TcpClient client;
+    ASSERT_TRUE(connectClient(client, server.port()));
+    ASSERT_TRUE(server.waitForClient());
+
+    const int chunks = 2 * TcpClient::kMaxArrivalNesting + 5;
+    std::string expected;
+    std::vector<int> depths;
+    std::string delivered;
+    int sent = 0;
+    QObject context;
+    QObject::connect(&client, &TcpClient::DataArrival, &context, [&](int) {
+        depths.push_back(client.arrivalDepth());
+        delivered += client.GetData();
+        if (sent < chunks) {
+            const std::string chunk = "c" + std::to_string(sent++) + ";";
+            expected += chunk;
+            server.sendRaw(chunk);
+            const std::size_t want = expected.size();
+            pumpUntil([&] { return delivered.size() >= want; }, 50);
+        }
+    });
+    expected = "start;";
+    server.sendRaw(expected);
+    ASSERT_TRUE(pumpUntil([&] { return sent == chunks && delivered.size() == expected.size(); }))
+        << "arrived: " << delivered;
+    EXPECT_EQ(delivered, expected);
+    ASSERT_EQ(depths.size(), std::size_t(chunks + 1));
+    for (std::size_t i = 0; i < depths.size(); ++i)
+        EXPECT_EQ(depths[i], int(i) % TcpClient::kMaxArrivalNesting + 1) << "arrival " << i;
+    EXPECT_EQ(client.maxArrivalDepth(), TcpClient::kMaxArrivalNesting);
+    EXPECT_EQ(client.arrivalDepth(), 0);
+}
+
+// A handler shows a message box while the server keeps sending fast. The box keeps receiving, nested
+// inside it, for as long as it is open; whatever is held back at the bound is taken up by the box's own
+// loop, so the whole burst arrives before the box is answered.
+TEST(TcpClient, BurstWhileAModalBoxIsOpenIsDeliveredInsideTheBox)
+{
+    const int count = 3000;
+    const std::string expected = numberedMessages(count);
+    ThreadedPeer server([count](int fd) { sendNumbered(fd, count, 20); });
+    TcpClient client;
+    PumpingReader reader(client, std::chrono::microseconds(50));
+    velmora::test::ScriptedDialogs dialogs;
+    dialogs.expectMessage("You have new mail.", "Velmora", velmora::platform::MsgResult::Ok)
+        .whenReady([&] { return reader.delivered.size() == expected.size(); }, 60000);
+    bool boxShown = false;
+    std::size_t beforeBox = 0;
+    reader.onData = [&] {
+        if (boxShown)
+            return;
+        boxShown = true;
+        beforeBox = reader.delivered.size();
+        velmora::platform::MsgBox("You have new mail.", velmora::platform::MsgButtons::OkOnly,
+                                  velmora::platform::MsgIcon::Information, "Velmora");
+    };
+    ASSERT_TRUE(connectClient(client, server.port()));
+    ASSERT_TRUE(pumpUntil([&] { return dialogs.pending() == 0 && reader.depth == 0; }, 60000));
+    EXPECT_LT(beforeBox, expected.size()) << "the burst was over before the box opened";
+    EXPECT_TRUE(reader.delivered == expected) << "bytes lost, repeated or out of order";
+    EXPECT_GT(reader.maxDepth, 1);
+    EXPECT_LE(reader.maxDepth, TcpClient::kMaxArrivalNesting);
 }

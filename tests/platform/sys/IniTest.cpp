@@ -243,6 +243,25 @@ TEST_F(IniTest, SectionsCanBeTestedAndAddedEmpty)
     EXPECT_EQ(bytes(), "[Software\\vx1]\r\n");
 }
 
+TEST_F(IniTest, RemovingASectionTakesEveryCopyOfItAndKeepsTheRest)
+{
+    // LF line ends, a repeated section, a note before any section and one inside the next section.
+    home.write("data/test.ini", "; top\n[A]\nx=1\n[Gone]\ny=2\n; its note\n[B]\n; b note\nz=3\n[gone]\nw=4\n");
+    ASSERT_TRUE(Ini::removeSection(file, " GONE "));
+    EXPECT_EQ(bytes(), "; top\n[A]\nx=1\n[B]\n; b note\nz=3\n");
+    EXPECT_FALSE(Ini::hasSection(file, "gone"));
+    EXPECT_EQ(Ini::getString(file, "gone", "w", "-"), "-");
+    ASSERT_TRUE(Ini::putString(file, "B", "n", "new")); // the index still points at the right lines
+    ASSERT_TRUE(Ini::putString(file, "A", "x", "5"));
+    EXPECT_EQ(bytes(), "; top\n[A]\nx=5\n[B]\n; b note\nz=3\nn=new\n");
+
+    const auto before = bytes();
+    EXPECT_TRUE(Ini::removeSection(file, "Never")); // nothing to remove: success, file untouched
+    EXPECT_EQ(bytes(), before);
+    EXPECT_TRUE(Ini::removeSection(home.file("data/missing.ini"), "A"));
+    EXPECT_FALSE(fs::exists(home.file("data/missing.ini")));
+}
+
 TEST_F(IniTest, ABatchWritesEachFileOnceAtItsEnd)
 {
     const fs::path second = home.file("data/second.ini");

@@ -108,6 +108,16 @@ TEST(Paths, AtomicWritesReplaceWholeFilesAndKeepTheirMode)
     EXPECT_FALSE(readFile(home.path()));      // a folder is not read as a file
     EXPECT_FALSE(readFile("/proc/self/mem")); // a read error is not an empty file
     EXPECT_EQ(readFile(home.file("list.txt")), "secret");
+
+    // Longer than one read, and a file whose size says 0 although it has content.
+    std::string large(300 * 1024, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>(i * 31 % 251);
+    ASSERT_TRUE(writeFileAtomic(file, large));
+    EXPECT_TRUE(readFile(file) == large);
+    const auto status = readFile("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_NE(status->find("Name:"), std::string::npos);
 }
 
 TEST(Paths, AFailedAtomicWriteLeavesTheOldFile)

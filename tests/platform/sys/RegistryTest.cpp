@@ -39,6 +39,22 @@ TEST(Registry, KeysAndValuesLiveInTheRegistryFile)
     EXPECT_FALSE(Registry::setText(LM, "Software\\vx1", "", "nameless"));
 }
 
+TEST(Registry, DeletingAKeyRemovesItsValuesOnly)
+{
+    TempProgramFolder home;
+    constexpr auto CU = RegistryRoot::CurrentUser;
+    ASSERT_TRUE(Registry::setText(CU, "Software\\Classes\\vx.Class", "Library", "/opt/a.so"));
+    ASSERT_TRUE(Registry::setNumber(CU, "Software\\Classes\\vx.Class\\Sub", "n", 1));
+    ASSERT_TRUE(Registry::setText(LM, "Software\\Classes\\vx.Class", "Library", "/opt/b.so"));
+
+    EXPECT_TRUE(Registry::deleteKey(CU, "software/classes/VX.CLASS"));
+    EXPECT_FALSE(Registry::keyExists(CU, "Software\\Classes\\vx.Class"));
+    EXPECT_EQ(Registry::getText(CU, "Software\\Classes\\vx.Class", "Library"), "");
+    EXPECT_EQ(Registry::getText(CU, "Software\\Classes\\vx.Class\\Sub", "n"), "1");          // a key below stays
+    EXPECT_EQ(Registry::getText(LM, "Software\\Classes\\vx.Class", "Library"), "/opt/b.so"); // other root
+    EXPECT_TRUE(Registry::deleteKey(CU, "Software\\Classes\\vx.Class"));                     // already gone
+}
+
 TEST(Registry, ABrokenNumberReadsAsMissing)
 {
     TempProgramFolder home;

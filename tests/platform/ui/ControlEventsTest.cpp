@@ -9,6 +9,7 @@
 #include "platform/ui/Timer.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -281,6 +282,37 @@ TEST(TimerTest, IntervalZeroIsOffAndOwnTicksNeverReenter)
     EXPECT_FALSE(timer.isRunning());
     pumpWhileOpen([] { return false; }, 20);
     EXPECT_EQ(ticks, stopped);
+}
+
+} // namespace
+
+namespace {
+
+// No timer runs faster than the system tick; longer intervals run as set, and Interval reads back as set.
+TEST(TimerTest, ShortIntervalsRunAtTheSystemTick)
+{
+    const struct {
+        int interval, effective;
+    } cases[] = {{-5, 0},  {0, 0},      {1, Timer::kSystemTickMs}, {15, Timer::kSystemTickMs}, {16, 16}, {17, 17},
+                 {50, 50}, {5000, 5000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Timer::effectiveInterval(c.interval), c.effective) << c.interval << " ms";
+
+    Timer timer(nullptr, 1, true);
+    EXPECT_EQ(timer.Interval(), 1);
+    EXPECT_EQ(timer.runningInterval(), Timer::kSystemTickMs);
+    timer.setInterval(160);
+    EXPECT_EQ(timer.runningInterval(), 160);
+
+    // On a real clock, loosely: a 1 ms timer left running for 500 ms ticks about 31 times, not 500.
+    timer.setInterval(1);
+    int ticks = 0;
+    timer.onTick = [&] { ++ticks; };
+    QElapsedTimer clock;
+    clock.start();
+    pumpWhileOpen([&] { return clock.elapsed() >= 500; }, 2000);
+    EXPECT_LE(ticks, 40);
+    EXPECT_GE(ticks, 5);
 }
 
 } // namespace

@@ -99,6 +99,75 @@ TEST(RichTextBoxTest, LinesInColoursWithTheCaretAtTheEndAndAnOptionalCap)
     EXPECT_EQ(qbColor(16), QColor(0, 0, 0)); // outside the palette
 }
 
+TEST(RichTextBoxTest, TextInsertedAtTheCaretTakesTheSelectionColourOrKeepsTheCurrentOne)
+{
+    RichTextBox box;
+    auto colourOfLine = [&](int line) {
+        const QTextBlock block = box.document()->findBlockByNumber(line);
+        return (block.length() > 1 ? block.begin().fragment().charFormat() : block.charFormat()).foreground().color();
+    };
+    box.selectEnd();
+    box.setSelColor(QColor(255, 0, 0));
+    box.insertText(QStringLiteral("\r\nred"));
+    box.selectEnd();
+    box.insertText(QStringLiteral("\r\nstill red")); // no colour of its own: the one before the caret
+    box.selectEnd();
+    box.setSelColor(QColor(0, 255, 0));
+    box.insertText(QStringLiteral("\r\n")); // an empty line keeps its colour for the next one
+    box.selectEnd();
+    box.insertText(QStringLiteral("\r\ngreen"));
+    EXPECT_EQ(box.text(), QStringLiteral("\nred\nstill red\n\ngreen"));
+    EXPECT_EQ(colourOfLine(1), QColor(255, 0, 0));
+    EXPECT_EQ(colourOfLine(2), QColor(255, 0, 0));
+    EXPECT_EQ(colourOfLine(4), QColor(0, 255, 0));
+    EXPECT_EQ(box.selColor(), QColor(0, 255, 0));
+    EXPECT_EQ(box.textCursor().position(), box.document()->characterCount() - 1);
+
+    // Runs of one line in two colours; every form of line break starts a paragraph.
+    box.clearText();
+    box.selectEnd();
+    box.setSelColor(QColor(1, 2, 3));
+    box.insertText(QStringLiteral("Bob: "));
+    box.setSelColor(QColor(4, 5, 6));
+    box.insertText(QStringLiteral("a\rb\nc\r\nd"));
+    EXPECT_EQ(box.text(), QStringLiteral("Bob: a\nb\nc\nd"));
+    const QTextBlock first = box.document()->firstBlock();
+    auto it = first.begin();
+    EXPECT_EQ(it.fragment().text(), QStringLiteral("Bob: "));
+    EXPECT_EQ(it.fragment().charFormat().foreground().color(), QColor(1, 2, 3));
+    ++it;
+    EXPECT_EQ(it.fragment().charFormat().foreground().color(), QColor(4, 5, 6));
+    EXPECT_EQ(colourOfLine(3), QColor(4, 5, 6));
+}
+
+TEST(RichTextBoxTest, StyleSwitchesAndTheParagraphCap)
+{
+    RichTextBox box;
+    box.selectEnd();
+    box.setSelBold(true);
+    box.setSelUnderline(true);
+    box.insertText(QStringLiteral("Heading"));
+    box.selectEnd();
+    box.setSelBold(false);
+    box.setSelUnderline(false);
+    box.insertText(QStringLiteral("\r\nbody"));
+    const QTextCharFormat heading = box.document()->firstBlock().begin().fragment().charFormat();
+    const QTextCharFormat body = box.document()->lastBlock().begin().fragment().charFormat();
+    EXPECT_TRUE(heading.fontWeight() >= QFont::Bold && heading.fontUnderline());
+    EXPECT_FALSE(body.fontWeight() >= QFont::Bold || body.fontUnderline());
+    box.selectStart();
+    EXPECT_EQ(box.textCursor().position(), 0);
+
+    box.clearText();
+    box.setMaxParagraphs(3);
+    for (const char* line : {"one", "two", "three", "four"}) {
+        box.selectEnd();
+        box.insertText(QStringLiteral("\r\n") + QString::fromLatin1(line));
+    }
+    EXPECT_EQ(box.text(), QStringLiteral("two\nthree\nfour"));
+    EXPECT_EQ(box.textCursor().position(), box.document()->characterCount() - 1);
+}
+
 TEST(ControlArrayTest, HandlersGetTheIndexAlsoForElementsLoadedAtRunTime)
 {
     QWidget panel;

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 using namespace velmora::platform;
 
@@ -146,6 +147,97 @@ TEST_F(KeyPreviewTest, FormCanSwallowAKeyAndEachKeyIsPreviewedOnce)
     f.setKeyPreview(false);
     QTest::keyClick(f.txtChat, Qt::Key_Q);
     EXPECT_EQ(f.log, "txt.Down81/0 txt.Press113 ");
+}
+
+// A window whose key preview only watches, one that takes every key code for itself (as the game
+// window does, leaving the characters to the focused box), one that drops the backspace character, and
+// a watching one whose box drops that character itself.
+class frmEditKeys : public Form {
+public:
+    enum class Preview { Watches, TakesKeyCodes, DropsBackspaceCharacter, BoxDropsBackspaceCharacter };
+    TextBox* txtName = new TextBox(this);
+    Preview preview = Preview::Watches;
+    std::vector<int> formCharacters, boxKeyDowns, boxCharacters;
+
+    frmEditKeys()
+    {
+        setKeyPreview(true);
+        txtName->onKeyDown = [this](int& keyCode, int) { boxKeyDowns.push_back(keyCode); };
+        txtName->onKeyPress = [this](int& keyAscii) {
+            boxCharacters.push_back(keyAscii);
+            if (preview == Preview::BoxDropsBackspaceCharacter && keyAscii == 8)
+                keyAscii = 0;
+        };
+        show();
+        txtName->setFocus();
+    }
+    void Form_KeyDown(int& keyCode, int) override
+    {
+        if (preview == Preview::TakesKeyCodes)
+            keyCode = 0;
+    }
+    void Form_KeyUp(int& keyCode, int) override
+    {
+        if (preview == Preview::TakesKeyCodes)
+            keyCode = 0;
+    }
+    void Form_KeyPress(int& keyAscii) override
+    {
+        formCharacters.push_back(keyAscii);
+        if (preview == Preview::DropsBackspaceCharacter && keyAscii == 8)
+            keyAscii = 0;
+    }
+};
+
+TEST_F(KeyPreviewTest, EditingKeysEditTheFocusedBoxUnlessAHandlerTakesThem)
+{
+    using Preview = frmEditKeys::Preview;
+    struct Case {
+        Preview preview;
+        Qt::Key key;
+        int cursorBefore;
+        const char* textAfter;
+        int cursorAfter;
+        bool boxSeesKeyDown;
+    };
+    const Case cases[] = {
+        {Preview::Watches, Qt::Key_Backspace, 2, "acd", 1, true},
+        {Preview::Watches, Qt::Key_Delete, 1, "acd", 1, true},
+        {Preview::Watches, Qt::Key_Left, 2, "abcd", 1, true},
+        {Preview::Watches, Qt::Key_Right, 2, "abcd", 3, true},
+        {Preview::Watches, Qt::Key_Home, 2, "abcd", 0, true},
+        {Preview::Watches, Qt::Key_End, 2, "abcd", 4, true},
+        // Backspace edits through its character, which the window leaves alone; the key code stays the
+        // window's. Keys without a character are the window's altogether.
+        {Preview::TakesKeyCodes, Qt::Key_Backspace, 2, "acd", 1, false},
+        {Preview::TakesKeyCodes, Qt::Key_Delete, 1, "abcd", 1, false},
+        {Preview::TakesKeyCodes, Qt::Key_Left, 2, "abcd", 2, false},
+        {Preview::TakesKeyCodes, Qt::Key_End, 2, "abcd", 2, false},
+        // Without its character Backspace deletes nothing.
+        {Preview::DropsBackspaceCharacter, Qt::Key_Backspace, 2, "abcd", 2, false},
+        {Preview::DropsBackspaceCharacter, Qt::Key_Delete, 1, "acd", 1, true},
+        {Preview::BoxDropsBackspaceCharacter, Qt::Key_Backspace, 2, "abcd", 2, true},
+    };
+    frmEditKeys& f = forms::get<frmEditKeys>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QTest::toString(c.key));
+        SCOPED_TRACE(int(c.preview));
+        f.preview = c.preview;
+        f.txtName->setText(QStringLiteral("abcd"));
+        f.txtName->setCursorPosition(c.cursorBefore);
+        f.formCharacters.clear();
+        f.boxKeyDowns.clear();
+        f.boxCharacters.clear();
+        QTest::keyClick(f.txtName, c.key);
+        EXPECT_EQ(f.txtName->Text().toStdString(), c.textAfter);
+        EXPECT_EQ(f.txtName->cursorPosition(), c.cursorAfter);
+        EXPECT_EQ(f.boxKeyDowns.size(), c.boxSeesKeyDown ? 1u : 0u);
+        if (c.key == Qt::Key_Backspace) {
+            EXPECT_EQ(f.formCharacters, std::vector<int>{8}) << "KeyPress sees Backspace as character 8";
+            const bool reachesBox = c.preview != Preview::DropsBackspaceCharacter;
+            EXPECT_EQ(f.boxCharacters, reachesBox ? std::vector<int>{8} : std::vector<int>{});
+        }
+    }
 }
 
 // Types text character by character as the window system delivers it (QTest takes only ASCII).

@@ -1,15 +1,16 @@
-#include "tests/support/ThreadedReader.h"
+#include "tests/support/ThreadedPeer.h"
 
 #include <arpa/inet.h>
-#include <chrono>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace velmora::test {
 
-ThreadedReader::ThreadedReader(int receiveBuffer)
+ThreadedPeer::ThreadedPeer(std::function<void(int fd)> talk, int receiveBuffer) : talk_(std::move(talk))
 {
     listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     // Set on the listening socket, so the accepted one has it from its first byte on.
@@ -26,36 +27,35 @@ ThreadedReader::ThreadedReader(int receiveBuffer)
     thread_ = std::thread([this] { run(); });
 }
 
-ThreadedReader::~ThreadedReader()
+ThreadedPeer::~ThreadedPeer()
 {
-    go_ = true;
     thread_.join();
     ::close(listener_);
 }
 
-void ThreadedReader::run()
+void ThreadedPeer::run()
+{
+    pollfd waitAccept{listener_, POLLIN, 0};
+    const int fd = ::poll(&waitAccept, 1, 10000) == 1 ? ::accept(listener_, nullptr, nullptr) : -1;
+    talk_(fd);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+std::string readAll(int fd)
 {
     std::string data;
-    pollfd waitAccept{listener_, POLLIN, 0};
-    if (::poll(&waitAccept, 1, 10000) != 1) {
-        received_.set_value(data);
-        return;
-    }
-    const int fd = ::accept(listener_, nullptr, nullptr);
-    while (!go_)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    char chunk[65536];
+    std::vector<char> chunk(65536);
     for (;;) {
         pollfd waitData{fd, POLLIN, 0};
-        if (::poll(&waitData, 1, 10000) != 1)
+        if (fd < 0 || ::poll(&waitData, 1, 10000) != 1)
             break;
-        const ssize_t n = ::recv(fd, chunk, sizeof(chunk), 0);
+        const ssize_t n = ::recv(fd, chunk.data(), chunk.size(), 0);
         if (n <= 0)
             break;
-        data.append(chunk, static_cast<std::size_t>(n));
+        data.append(chunk.data(), static_cast<std::size_t>(n));
     }
-    ::close(fd);
-    received_.set_value(data);
+    return data;
 }
 
 } // namespace velmora::test

@@ -1,0 +1,71 @@
+#include "client/core/modChatFilters.h"
+
+#include "platform/sys/Cp1252.h"
+
+namespace velmora {
+
+const std::array<std::string_view, 26> MaskWordList = {
+    "motherfucker", "fucking", "fuck",    "fvck",    "phuck",   "shit",     "sh1t",    "sh!t", "bitch",
+    "b1tch",        "b!tch",   "bastard", "asshole", "a55hole", "jackass",  "dumbass", "ass",  "dick",
+    "d1ck",         "cunt",    "piss",    "prick",   "wanker",  "bollocks", "cock",    "slut",
+};
+
+const std::array<std::string_view, 22> ForbiddenWordList = {
+    "fuck",  "shit",   "$hit",    "sh!t", "bitch",    "b!tch", "cunt",  "dick",  "cock",  "whore", "slut",
+    "penis", "vagina", "bastard", "a$$",  "blow job", " ass ", " tit ", " cum ", " rape", "piss ", " ass.",
+};
+
+std::string MaskChatWords(std::string_view text)
+{
+    std::string masked(text);
+    for (std::string_view word : MaskWordList) {
+        for (;;) {
+            const std::string lower = platform::asciiLower(masked);
+            const std::size_t at = lower.find(word);
+            if (at == std::string::npos)
+                break;
+            // The spelling found is masked wherever it occurs exactly; another spelling is found next round.
+            const std::string spelling = masked.substr(at, word.size());
+            const std::string stars(word.size(), '*');
+            for (std::size_t pos = masked.find(spelling); pos != std::string::npos;
+                 pos = masked.find(spelling, pos + stars.size()))
+                masked.replace(pos, spelling.size(), stars);
+        }
+    }
+    return masked;
+}
+
+bool HasForbiddenWord(std::string_view text)
+{
+    const std::string lower = platform::asciiLower(text);
+    for (std::string_view entry : ForbiddenWordList) {
+        if (lower.find(entry) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+bool IsShoutingText(std::string_view text)
+{
+    if (text.size() < 10)
+        return false;
+    std::size_t counted = 0;
+    for (char c : text) {
+        if (platform::asciiUpper(c) == c && !(c >= '0' && c <= '9'))
+            ++counted;
+    }
+    return counted * 2 > text.size();
+}
+
+std::string CollapseSpaces(std::string_view text)
+{
+    std::string collapsed;
+    for (char c : platform::trimBlanks(text)) {
+        if (c == ' ' && !collapsed.empty() && collapsed.back() == ' ')
+            continue;
+        collapsed += c;
+    }
+    return collapsed;
+}
+
+} // namespace velmora

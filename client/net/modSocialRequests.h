@@ -1,0 +1,65 @@
+#pragma once
+// The requests of the social windows and chat commands: parties, player trade, guilds with their bank and
+// shop, mail, and three staff requests (wiping the ban list, the own location, a tile's information).
+// Each sender frames its message and hands it to TransmitMessage; a request made while the socket is closed
+// is dropped there, and one whose text holds the separator or the terminator is not sent at all. The
+// callers decide, confirm and check; the senders check nothing.
+//
+// Positions: inventory slots, guild bank slots and guild shop offers count from 1; mail messages are their
+// 0-based position in the mailbox list. Guild rank lists: 0 trainee, 1 member, 2 commander, 3 general.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// The guild name and acronym the guild creation window fills before it calls SendCreateGuild.
+extern std::string ProposedGuildName;
+extern std::string ProposedGuildAcronym;
+
+// Party. The name travels as given.
+void SendPartyInvite(std::string_view name);
+void SendJoinParty();
+void SendLeaveParty();
+
+// Player trade.
+void SendTradeAccept();
+void SendTradeDecline();
+void SendTradeOffer(std::int32_t slot, std::int32_t amount);
+void SendTradeReady(std::uint8_t ready);
+void SendRequestOnlineList();
+
+// Guild. Names and the message of the day are sent trimmed.
+// "createnewguild", enciphered: the number the creation offer carried, then ProposedGuildName and
+// ProposedGuildAcronym as stored.
+void SendCreateGuild(std::int32_t number);
+void SendQuitGuild(std::string_view newFounder, std::uint8_t disband);
+void SendGuildMotd(std::string_view motd);
+void SendGuildInvite(std::string_view name);
+void SendJoinGuild(std::uint8_t answer);
+// The rank list travels first, then the position in it.
+void SendRemoveGuildMember(std::uint8_t position, std::int16_t rankList);
+void SendPromoteGuildMember(std::uint8_t position, std::int16_t rankList);
+void SendDemoteGuildMember(std::uint8_t position, std::int16_t rankList);
+void SendMemberChangeMotd(std::uint8_t position, std::uint8_t allowed);
+void SendGuildStoreItem(std::int32_t slot, std::int32_t amount);
+void SendGuildTakeItem(std::int32_t bankSlot, std::int32_t amount);
+void SendGuildSellItem(std::int16_t slot, std::int32_t amount, std::int32_t price);
+void SendGuildShopRemoveItem(std::int16_t offer);
+void SendGuildBuyItem(std::int16_t offer);
+
+// Mail. The three texts travel as typed.
+void SendMailboxMessage(std::string_view recipient, std::string_view subject, std::string_view text, std::int16_t slot,
+                        std::int32_t amount);
+void SendDeleteMailboxMessage(std::uint8_t position, std::uint8_t takeItemFirst);
+void SendBlockMailSender(std::uint8_t position);
+void SendDeleteAllMail();
+void SendReadMailboxMessage(std::uint8_t position);
+void SendTakeMailboxItem(std::uint8_t position);
+
+// Staff, enciphered.
+void SendBanDestroy();
+void SendRequestLocation();
+void SendRequestTileInfo(std::int16_t x, std::int16_t y);
+
+} // namespace velmora

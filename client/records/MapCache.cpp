@@ -1,0 +1,326 @@
+#include "client/records/MapCache.h"
+
+#include "platform/sys/Ini.h"
+#include "platform/sys/Paths.h"
+
+#include <charconv>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+namespace velmora {
+
+namespace fs = std::filesystem;
+using platform::Ini;
+
+namespace {
+
+constexpr std::size_t kNameSize = 20;
+constexpr std::size_t kTilesOffset = 42;
+constexpr std::size_t kTileSize = 25;
+constexpr std::size_t kNpcOffset = kTilesOffset + kTileSize * MapTileCount;
+constexpr std::size_t kRevisionOffset = kNameSize;
+static_assert(kNpcOffset + 2 * MapNpcSlotCount == MapFileSize);
+
+constexpr const char* kBlocks = "DB";
+constexpr const char* kTexts = "MT";
+constexpr const char* kGeneral = "GENERAL";
+
+// The map file's fields in file order, for reading and writing alike: `io` is a Writer with a const map or
+// a Reader with a map to fill.
+template <typename Map, typename Io> void walkMapFile(Map& map, Io& io)
+{
+    io.text(map.Name);
+    io.i32(map.Revision);
+    io.u8(map.Moral);
+    io.i16(map.Up);
+    io.i16(map.Down);
+    io.i16(map.Left);
+    io.i16(map.Right);
+    io.u8(map.Music);
+    io.i16(map.BootMap);
+    io.u8(map.BootX);
+    io.u8(map.BootY);
+    io.i16(map.Shop);
+    io.u8(map.Indoors);
+    io.u8(map.Guild);
+    for (auto& t : map.Tile) {
+        io.i16(t.Ground);
+        io.i16(t.Mask);
+        io.i16(t.Anim);
+        io.i16(t.Mask2);
+        io.i16(t.Fringe);
+        io.i16(t.FringeAnim);
+        io.i16(t.Fringe2);
+        io.u8(t.Type);
+        io.i16(t.Data1);
+        io.i16(t.Data2);
+        io.i16(t.Data3);
+        io.i32(t.Data4);
+    }
+    for (auto& npc : map.Npc)
+        io.i16(npc);
+}
+
+class Writer {
+public:
+    void text(const FixedText<kNameSize>& t) { out_ += t.padded(); }
+    void u8(std::uint8_t v) { out_.push_back(static_cast<char>(v)); }
+    void i16(std::int16_t v) { little(static_cast<std::uint16_t>(v), 2); }
+    void i32(std::int32_t v) { little(static_cast<std::uint32_t>(v), 4); }
+    std::string take() { return std::move(out_); }
+
+private:
+    void little(std::uint32_t v, int size)
+    {
+        for (int i = 0; i < size; ++i)
+            out_.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    }
+    std::string out_;
+};
+
+// Reads a buffer whose length the caller has checked.
+class Reader {
+public:
+    explicit Reader(std::string_view in) : in_(in) {}
+    void text(FixedText<kNameSize>& t)
+    {
+        t = in_.substr(at_, kNameSize);
+        at_ += kNameSize;
+    }
+    void u8(std::uint8_t& v) { v = static_cast<std::uint8_t>(in_[at_++]); }
+    void i16(std::int16_t& v) { v = static_cast<std::int16_t>(little(2)); }
+    void i32(std::int32_t& v) { v = static_cast<std::int32_t>(little(4)); }
+
+private:
+    std::uint32_t little(int size)
+    {
+        std::uint32_t v = 0;
+        for (int i = 0; i < size; ++i)
+            v |= std::uint32_t(static_cast<std::uint8_t>(in_[at_++])) << (8 * i);
+        return v;
+    }
+    std::string_view in_;
+    std::size_t at_ = 0;
+};
+
+std::string tileKey(std::string_view prefix, int x, int y)
+{
+    return std::string(prefix) + "[" + std::to_string(x) + "," + std::to_string(y) + "]";
+}
+
+std::string blockedKey(int d, int x, int y)
+{
+    return tileKey("Dr" + std::to_string(d), x, y);
+}
+
+fs::path settingsPath(std::int32_t map)
+{
+    return platform::programPath(MapSettingsFileName(map));
+}
+
+std::uint8_t settingsByte(const fs::path& file, const char* section, const std::string& key)
+{
+    return MapSettingsByte(Ini::getString(file, section, key));
+}
+
+std::optional<MapRecord> readMapFile(std::int32_t map)
+{
+    const std::string name = MapFileName(map);
+    if (!platform::programFileExists(name))
+        return std::nullopt;
+    const auto bytes = platform::readFile(platform::programPath(name));
+    return bytes ? DecodeMapFile(*bytes) : std::nullopt;
+}
+
+} // namespace
+
+std::string MapFileName(std::int32_t map)
+{
+    return "maps\\map" + std::to_string(map) + ".velmora";
+}
+
+std::string MapSettingsFileName(std::int32_t map)
+{
+    return "maps\\mapdata\\map" + std::to_string(map) + ".ini";
+}
+
+std::string EncodeMapFile(const MapRecord& map)
+{
+    Writer w;
+    walkMapFile(map, w);
+    return w.take();
+}
+
+std::optional<MapRecord> DecodeMapFile(std::string_view bytes)
+{
+    if (bytes.size() != MapFileSize)
+        return std::nullopt;
+    Reader r(bytes);
+    MapRecord map;
+    walkMapFile(map, r);
+    return map;
+}
+
+std::uint8_t MapSettingsByte(std::string_view value)
+{
+    value = platform::trimBlanks(value);
+    unsigned number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || end != value.data() + value.size() || number > 255)
+        return 0;
+    return static_cast<std::uint8_t>(number);
+}
+
+bool MapFileIsUsable(std::int32_t map)
+{
+    const std::string name = MapFileName(map);
+    if (!platform::programFileExists(name))
+        return false;
+    std::error_code error;
+    const auto size = fs::file_size(platform::programPath(name), error);
+    return !error && size == MapFileSize;
+}
+
+bool SaveMapCache(std::int32_t map)
+{
+    std::error_code error;
+    const fs::path folder = platform::programPath("maps\\mapdata");
+    fs::create_directories(folder, error);
+    bool written = platform::writeFileAtomic(platform::programPath(MapFileName(map)), EncodeMapFile(IncomingMap));
+
+    const fs::path settings = settingsPath(map);
+    fs::remove(settings, error);
+    Ini::forget(settings);
+
+    const MapExtraRecord& extra = CurrentMapExtra;
+    Ini::Batch batch;
+    auto put = [&](const char* section, const std::string& key, std::string_view value) {
+        // A map text holding a line break cannot be stored; it reads back empty.
+        Ini::putString(settings, section, key, value);
+    };
+    for (int y = 0; y < MapHeight; ++y) {
+        for (int x = 0; x < MapWidth; ++x) {
+            const TileDirBlockRecord& block = extra.DirBlock(x, y);
+            put(kBlocks, tileKey("En", x, y), std::to_string(block.Enabled));
+            if (block.Enabled == 1) {
+                for (int d = 0; d <= 3; ++d)
+                    put(kBlocks, blockedKey(d, x, y), std::to_string(block.Blocked[d]));
+            }
+            if (IncomingMap.Tile(x, y).Type == TileKindMapText)
+                put(kTexts, tileKey("T", x, y), trimBlanks(extra.TileText(x, y)));
+        }
+    }
+    put(kGeneral, "GCA", std::to_string(extra.CaptureArea));
+    put(kGeneral, "GCA_CM", std::to_string(extra.IsCaptureMap));
+    put(kGeneral, "HPts", std::to_string(extra.HidePets));
+    written &= batch.finish();
+    return written;
+}
+
+void LoadMapCache(std::int32_t map)
+{
+    MapExtraRecord& extra = CurrentMapExtra;
+    extra.PlayerClip = 0;
+    IncomingMap = readMapFile(map).value_or(MapRecord{});
+
+    const fs::path settings = settingsPath(map);
+    const bool haveSettings = platform::isRegularFile(settings);
+    for (int y = 0; y < MapHeight; ++y) {
+        for (int x = 0; x < MapWidth; ++x) {
+            TileDirBlockRecord& block = extra.DirBlock(x, y);
+            block.Enabled = haveSettings ? settingsByte(settings, kBlocks, tileKey("En", x, y)) : 0;
+            for (int d = 0; d <= 3; ++d)
+                block.Blocked[d] = block.Enabled == 1 ? settingsByte(settings, kBlocks, blockedKey(d, x, y)) : 0;
+            if (IncomingMap.Tile(x, y).Type == TileKindMapText)
+                extra.TileText(x, y) = Ini::getString(settings, kTexts, tileKey("T", x, y));
+        }
+    }
+    extra.CaptureArea = settingsByte(settings, kGeneral, "GCA");
+    extra.IsCaptureMap = settingsByte(settings, kGeneral, "GCA_CM");
+    extra.HidePets = settingsByte(settings, kGeneral, "HPts");
+}
+
+std::int32_t GetMapFileRevision(std::int32_t map)
+{
+    if (!MapFileIsUsable(map))
+        return 0;
+    const auto bytes = platform::readFile(platform::programPath(MapFileName(map)));
+    if (!bytes || bytes->size() != MapFileSize)
+        return 0;
+    std::int32_t revision = 0;
+    Reader(std::string_view(*bytes).substr(kRevisionOffset)).i32(revision);
+    return revision;
+}
+
+std::int16_t GetMapBlockSum(std::int32_t map)
+{
+    const fs::path settings = settingsPath(map);
+    int sum = 0;
+    for (int y = 0; y < MapHeight; ++y) {
+        for (int x = 0; x < MapWidth; ++x) {
+            if (settingsByte(settings, kBlocks, tileKey("En", x, y)) != 1)
+                continue;
+            for (int d = 0; d <= 3; ++d)
+                sum += settingsByte(settings, kBlocks, blockedKey(d, x, y)) == 1 ? 1 : 0;
+            sum += x + y;
+        }
+    }
+    return static_cast<std::int16_t>(sum); // at most 3,264
+}
+
+bool IsMapCacheCurrent(std::int32_t map, std::int32_t revision, std::optional<std::int32_t> blockSum)
+{
+    return MapFileIsUsable(map) && GetMapFileRevision(map) == revision &&
+           platform::programFileExists(MapSettingsFileName(map)) && blockSum && GetMapBlockSum(map) == *blockSum;
+}
+
+NeighbourMapRecord ReadMapSummary(std::int32_t map)
+{
+    NeighbourMapRecord summary;
+    const auto file = readMapFile(map);
+    if (!file)
+        return summary;
+    summary.Name = file->Name;
+    summary.Revision = file->Revision;
+    summary.Moral = file->Moral;
+    summary.Up = file->Up;
+    summary.Down = file->Down;
+    summary.Left = file->Left;
+    summary.Right = file->Right;
+    summary.Indoors = file->Indoors;
+    summary.Guild = file->Guild;
+    summary.Tile = file->Tile;
+    return summary;
+}
+
+void LoadNeighbourMaps()
+{
+    for (int slot = NeighbourMaps.first(); slot <= NeighbourMaps.last(); ++slot) {
+        NeighbourMaps[slot] = NeighbourMapRecord{};
+        ClearNeighbourMap(slot);
+        NeighbourMapNums[slot] = 0;
+    }
+
+    // Each map file is read once, for its links and for its slot.
+    std::map<std::int32_t, NeighbourMapRecord> read;
+    auto summaryOf = [&](std::int32_t map) -> const NeighbourMapRecord& {
+        auto it = read.find(map);
+        if (it == read.end())
+            it = read.emplace(map, ReadMapSummary(map)).first;
+        return it->second;
+    };
+    const auto maps = ChooseNeighbourMaps(CurrentMap, [&](std::int32_t map) -> std::optional<MapLinks> {
+        const NeighbourMapRecord& m = summaryOf(map);
+        return MapLinks{m.Up, m.Down, m.Left, m.Right};
+    });
+    for (int slot = 0; slot < 8; ++slot) {
+        const std::int32_t map = maps[static_cast<std::size_t>(slot)];
+        if (map <= 0)
+            continue;
+        NeighbourMaps[slot] = summaryOf(map);
+        NeighbourMapNums[slot] = static_cast<std::int16_t>(map);
+    }
+}
+
+} // namespace velmora

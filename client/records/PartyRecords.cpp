@@ -1,0 +1,16 @@
+#include "client/records/PartyRecords.h"
+
+namespace velmora {
+
+Table<PartyMemberRecord, 1> PartyMembers;
+bool InParty = false;
+std::uint8_t IsPartyLeader = 0;
+
+void ResetPartyList()
+{
+    PartyMembers.resetToOne();
+    InParty = false;
+    IsPartyLeader = 0;
+}
+
+} // namespace velmora

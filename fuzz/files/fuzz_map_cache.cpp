@@ -1,0 +1,82 @@
+// Hostile map copies: a map file and its settings file, of any bytes, read as the map announcement would.
+//
+// Input: one flag byte, a two-byte little-endian length L, L bytes of map file, then the settings file.
+// Flag bit 0 pads or cuts the map file to the full length, so the record decoder sees every field.
+// Properties:
+// - a map file of the full length decodes and encodes back byte for byte; any other length reads as an
+//   empty map and its revision as 0;
+// - the block sum lies in 0..3,264, and a tile that is not enabled has no blocked direction;
+// - writing the loaded copy and loading it again gives the same map, blocks, map texts and capture settings,
+//   and the same block sum.
+#include "client/records/MapCache.h"
+#include "fuzz/support/FuzzSupport.h"
+#include "platform/sys/Ini.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace fz = velmora::fuzz;
+using namespace velmora;
+
+namespace {
+
+constexpr std::int32_t kMap = 1;
+
+struct Loaded {
+    MapRecord map;
+    TileGrid<TileDirBlockRecord> blocks;
+    TileGrid<std::string> texts;
+    std::uint8_t captureArea, isCaptureMap, hidePets;
+    std::int16_t blockSum;
+    bool operator==(const Loaded&) const = default;
+};
+
+Loaded load()
+{
+    CurrentMapExtra = MapExtraRecord{};
+    LoadMapCache(kMap);
+    const MapExtraRecord& e = CurrentMapExtra;
+    return {IncomingMap, e.DirBlock, e.TileText, e.CaptureArea, e.IsCaptureMap, e.HidePets, GetMapBlockSum(kMap)};
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 3)
+        return 0;
+    const bool fullLength = data[0] & 1;
+    const std::size_t length = std::min<std::size_t>(data[1] | std::size_t(data[2]) << 8, size - 3);
+    std::string mapFile(fz::asText(data + 3, length));
+    const std::string_view settings = fz::asText(data + 3 + length, size - 3 - length);
+    if (fullLength)
+        mapFile.resize(MapFileSize, '\0');
+
+    const auto folder = fz::programFolder();
+    std::filesystem::create_directories(folder / "maps" / "mapdata");
+    platform::Ini::clearCache(); // the files are rewritten faster than their time stamps change
+    fz::writeBytes(folder / "maps" / "map1.velmora", mapFile);
+    fz::writeBytes(folder / "maps" / "mapdata" / "map1.ini", settings);
+
+    const Loaded first = load();
+    if (mapFile.size() == MapFileSize) {
+        if (EncodeMapFile(first.map) != mapFile)
+            fz::fail("a map file does not encode back to its bytes");
+    } else if (first.map != MapRecord{} || GetMapFileRevision(kMap) != 0) {
+        fz::fail("a map file of the wrong length was read");
+    }
+    if (first.blockSum < 0 || first.blockSum > 3264)
+        fz::fail("block sum out of range");
+    for (const TileDirBlockRecord& block : first.blocks) {
+        if (block.Enabled != 1 && block != TileDirBlockRecord{.Enabled = block.Enabled})
+            fz::fail("a tile without blocks has a blocked direction");
+    }
+
+    IncomingMap = first.map;
+    if (!SaveMapCache(kMap))
+        fz::fail("the loaded copy could not be written");
+    if (load() != first)
+        fz::fail("a copy written and loaded again differs");
+    return 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Remote control for end-to-end tests, off unless VELMORA_TEST_CONTROL=1. Every program of the project
+// (the client, the updater, the installer) starts it; a program adds its own commands on top.
+//
+// The test writes one command a line to the program's standard input and reads one answer a line, starting
+// with "control ", from its standard output. A control is named "<window>.<control>" or by its name alone:
+// then the visible windows are searched before the hidden ones, in the order of the windows' names (the
+// first match counts). A window is named by its object name. "<name>#<n>" is element n of a control array
+// (its "index" property).
+//
+//   click <name>          a left click on the control; answers "control clicked" or "control missing"
+//   later <command>       runs the command from the event loop after answering "control later" (for a click
+//                         whose handler opens a message box or a modal window and so does not return at once)
+//   type <box> <text>     types the characters into a text box as keys; answers "control typed"
+//   settext <box> <text>  sets a text box's text (may be empty); answers "control typed"
+//   select <list> <n>     sets a list or combo box to line n; answers "control selected"
+//   text <name>           answers "control text <caption or text>" (line breaks written as "\n")
+//   visible <name>        answers "control visible 1" or "control visible 0" (the control's own flag)
+//   enabled <name>        answers "control enabled 1" or "control enabled 0"
+//   close <window>        the window's close box; answers "control closed"
+//   key <name> <key>      presses and releases Return or Backspace on the control; answers "control pressed"
+//   lines <name>          a rich text box's paragraphs: "control lines " and the paragraphs separated by a tab,
+//                         each written as its runs "{#rrggbb}text" (a tab inside a text written as "\t"); an
+//                         empty paragraph is "{#rrggbb}" in its own colour
+//   answer <reply>        answers the message box that is open: Ok, Cancel, Yes or No, or for an input box
+//                         the text to enter; answers "control answered"
+//
+// While the control is on, message and input boxes are not shown: each one writes a line "box <text>"
+// (line breaks written as "\n") and waits, events flowing, for the "answer" command.
+//
+// It reads only this process's standard input, so nothing outside the test that started the program can
+// reach it.
+#include <functional>
+#include <string>
+
+namespace velmora::platform {
+
+// A program's own commands: runs `command` and answers it (answerTestCommand), returning true, or returns
+// false for a command it does not know. Tried before the common commands.
+using TestCommandHandler = std::function<bool(const std::string& command, const std::string& argument)>;
+
+// Starts the remote control when VELMORA_TEST_CONTROL=1 (call once, after the application object exists);
+// true when it started.
+bool startTestControl(TestCommandHandler programCommands = {});
+
+// Writes the answer "control <text>" to a command (left out for a command run by "later").
+void answerTestCommand(const std::string& text);
+
+} // namespace velmora::platform

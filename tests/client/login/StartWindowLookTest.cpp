@@ -1,0 +1,412 @@
+// The start window's panels as a person sees them: each panel compared pixel for pixel with a golden image
+// (the generated art, the bundled fonts), and a layout check that every caption fits its box in the font it
+// is drawn with and that no two visible controls of a panel cover each other.
+#include "client/render/frmGFX.h"
+#include "client/ui/menu/frmMainMenuLayout.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/UiFonts.h"
+#include "tests/client/login/LoginFixture.h"
+#include "tests/support/Golden.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace velmora::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path builtProgramFolder()
+{
+    const char* build = std::getenv("VELMORA_BINARY_DIR");
+    return fs::path(build ? build : ".") / "program";
+}
+
+fs::path goldenImage(const char* name)
+{
+    return sourcePath(std::string("tests/client/login/golden/") + name + ".png");
+}
+
+// Twenty of the widest letter: the longest name a slot can show.
+const std::string kLongName(20, 'W');
+
+class StartWindowLookTest : public LoginTest {
+protected:
+    void SetUp() override
+    {
+        // The window loads its art when it is created, so the generated pictures, the shipped fonts and the
+        // sprite pack go into the program folder first.
+        const fs::path built = builtProgramFolder();
+        ASSERT_TRUE(fs::exists(built / "art" / "frmMainMenu.picMotd.bmp")) << "build velmora_art first";
+        fs::create_directories(folder_.file("art"));
+        for (const auto& entry : fs::directory_iterator(built / "art"))
+            if (entry.path().filename().string().rfind("frmMainMenu", 0) == 0)
+                fs::copy_file(entry.path(), folder_.file("art") / entry.path().filename());
+        fs::copy(built / "fonts", folder_.file("fonts"), fs::copy_options::recursive);
+        fs::create_directories(folder_.file("data"));
+        fs::copy_file(built / "data" / "velmoradata.6", folder_.file("data/velmoradata.6"));
+        LoginTest::SetUp();
+        // The previews are drawn by hand below, so every image shows the same frame.
+        panels().tmrBltCharCreateSprite->setEnabled(false);
+        panels().tmrBltNewCharSprite->setEnabled(false);
+        LoginAccountName = "Mira";
+    }
+    void TearDown() override
+    {
+        frmGFX.picSprites = platform::draw::Surface();
+        LoginTest::TearDown();
+    }
+
+    // Slot 1 a player, slot 2 free, slot 3 a staff character (so "Hide" shows when it is chosen).
+    static void showList(const std::string& name1, const std::string& class1, const std::string& level1,
+                         const std::string& name3)
+    {
+        deliver("2",
+                {"Mira", name1, class1, level1, "3", "0", "", "", "0", "0", "0", name3, "Knight", "60", "5", "2", "0"});
+    }
+    static void openCreation(const std::string& name, const std::string& hp)
+    {
+        deliver("4",
+                {"1", name, hp, "40", "5", "9", "8", "7", "6", "4", "Seer", "60", "90", "5", "4", "5", "6", "5", "5"});
+    }
+
+    // Shows `panel` on top and returns what the window shows in its place.
+    QImage grabPanel(QWidget* panel)
+    {
+        panel->show();
+        panel->raise();
+        return panel->window()->grab(panel->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+// ---- Layout check ----------------------------------------------------------------------------------------
+
+std::string describe(const QWidget* w)
+{
+    std::string name = w->objectName().toStdString();
+    if (const auto* label = qobject_cast<const QLabel*>(w); label && name.empty())
+        name = "\"" + label->text().toStdString() + "\"";
+    return name.empty() ? w->metaObject()->className() : name;
+}
+
+// Pairs the design places over one another. The selection shape outlines the chosen row: its Top is the
+// row's preview's Top, so it lies under every control of that row and must enclose them. The close area of
+// the message of the day reaches past the panel's right edge by the design's own measure.
+bool enclosedBySelection(const QWidget* a, const QWidget* b)
+{
+    return a->objectName() == QLatin1String("shpCharSelect") && a->geometry().contains(b->geometry());
+}
+bool mayLeaveThePanel(const QWidget* w)
+{
+    return w->objectName() == QLatin1String("cmdCloseMotd");
+}
+
+// Relative luminance and contrast ratio of two colours, as accessibility guidelines define them.
+double luminance(const QColor& c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The mean colour of the panel's art (or its back colour) under a rectangle.
+QColor artUnder(const QWidget* panel, const QRect& r)
+{
+    const auto* box = dynamic_cast<const platform::PictureBox*>(panel);
+    if (!box)
+        return panel->palette().color(QPalette::Window);
+    if (box->picture().isNull())
+        return box->backColor();
+    const QRect inside = r.intersected(box->picture().rect());
+    double red = 0, green = 0, blue = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = box->picture().pixelColor(x, y);
+            red += c.redF(), green += c.greenF(), blue += c.blueF();
+        }
+    const double n = std::max(1, inside.width() * inside.height());
+    return QColor::fromRgbF(float(red / n), float(green / n), float(blue / n));
+}
+
+// The grey the design gives the class values is the one colour allowed to read faintly on the art.
+bool designGrey(const QWidget* w)
+{
+    for (const char* name : {"lblSTR", "lblDEF", "lblSpeed", "lblMagi"})
+        if (w->objectName() == QLatin1String(name))
+            return true;
+    return false;
+}
+
+// Whether a label's text, in its own font, fits inside the label.
+bool textFits(const QLabel* label, std::string& why)
+{
+    const QRect box = label->contentsRect();
+    const QFontMetrics metrics(label->font());
+    QRect needed;
+    if (label->wordWrap())
+        needed =
+            metrics.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap | label->alignment(), label->text());
+    else
+        needed = QRect(0, 0, metrics.horizontalAdvance(label->text()), metrics.height());
+    if (needed.width() <= box.width() && needed.height() <= box.height())
+        return true;
+    std::ostringstream out;
+    out << describe(label) << " needs " << needed.width() << "x" << needed.height() << ", has " << box.width() << "x"
+        << box.height();
+    why = out.str();
+    return false;
+}
+
+// Every fault of one panel in its present state, one per line; empty when it is sound.
+std::string layoutFaults(QWidget* panel)
+{
+    std::ostringstream faults;
+    std::vector<QWidget*> shown;
+    for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden())
+            shown.push_back(child);
+    for (QWidget* w : shown) {
+        if (!panel->rect().contains(w->geometry()) && !mayLeaveThePanel(w))
+            faults << describe(w) << " reaches past the panel's edge\n";
+        std::string why;
+        if (const auto* label = qobject_cast<const QLabel*>(w); label && !textFits(label, why))
+            faults << why << "\n";
+        // Text drawn straight on the art must read on it (plates and wells bring their own background).
+        if (const auto* label = qobject_cast<const QLabel*>(w);
+            label && !label->text().isEmpty() && label->styleSheet().isEmpty() && !designGrey(label)) {
+            const double ratio = contrast(label->palette().color(QPalette::WindowText), artUnder(panel, w->geometry()));
+            if (ratio < 4.5)
+                faults << describe(w) << " reads faintly on its art (contrast " << ratio << ":1)\n";
+        }
+        if (const auto* box = qobject_cast<const QLineEdit*>(w);
+            box && QFontMetrics(box->font()).height() + 4 > box->height())
+            faults << describe(w) << " is lower than its font\n";
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const QWidget* a = shown[i];
+            const QWidget* b = shown[j];
+            if (a->geometry().intersects(b->geometry()) && !enclosedBySelection(a, b) && !enclosedBySelection(b, a))
+                faults << describe(a) << " and " << describe(b) << " overlap\n";
+        }
+    return faults.str();
+}
+
+TEST_F(StartWindowLookTest, EveryPanelFitsItsTextAndKeepsItsControlsApart)
+{
+    auto& m = menu();
+    auto& p = panels();
+    // The longest texts each box can be given: 20-character names, the widest numbers of each value.
+    for (platform::TextBox* box : {m.txtName, m.txtNAName, m.txtAccountNameDel, m.txtCPAccountName, m.txtNewCharName})
+        box->setText(QString::fromStdString(kLongName));
+    m.chkSavePassword->setTicked(true);
+    m.chkTermsConditions->setTicked(true);
+    showList(kLongName, std::string(20, 'M'), "-2147483648", kLongName);
+    SelectCharSlot(2);
+    const std::string charsFaults = layoutFaults(m.picCharsMenu);
+    SelectCharSlot(1);
+    const std::string freeSlotFaults = layoutFaults(m.picCharsMenu);
+    deliver("2", {"Mira", "Aria", "Mage", "500", "3", "0", "", "", "0", "0", "0", "", "", "0", "0", "0", "0"});
+    openCreation(std::string(20, 'M'), "-2147483648");
+    ASSERT_FALSE(m.chkUltimate->isHidden()) << "the Ultimate option is part of the panel's widest state";
+    m.chkUltimate->setTicked(true);
+    QString motd;
+    for (int i = 0; i < 12; ++i)
+        motd += QStringLiteral("The harbour opens at noon. ");
+    p.lblMotd->setText(motd);
+    m.picMotd->show();
+    m.txtCredits->appendLine(QStringLiteral("Velmora"), 0);
+    m.DisableButtons();
+
+    const struct {
+        const char* name;
+        QWidget* panel;
+        std::string faults;
+    } cases[] = {
+        {"log-in", m.picLoginMenu, layoutFaults(m.picLoginMenu)},
+        {"new account", m.picNewAccountMenu, layoutFaults(m.picNewAccountMenu)},
+        {"delete account", m.picDelAccountMenu, layoutFaults(m.picDelAccountMenu)},
+        {"change password", m.picChangePass, layoutFaults(m.picChangePass)},
+        {"character list, staff slot chosen", m.picCharsMenu, charsFaults},
+        {"character list, free slot chosen", m.picCharsMenu, freeSlotFaults},
+        {"character creation", m.picNewCharMenu, layoutFaults(m.picNewCharMenu)},
+        {"credits", m.picCreditsMenu, layoutFaults(m.picCreditsMenu)},
+        {"message of the day", m.picMotd, layoutFaults(m.picMotd)},
+        {"please wait", m.picPleaseWait, layoutFaults(m.picPleaseWait)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.faults, "") << c.name;
+}
+
+// The check itself finds what it is for: a caption cut short, two controls on one place, a control
+// hanging below the panel.
+TEST_F(StartWindowLookTest, TheLayoutCheckFindsClippedOverlappingAndOutlyingControls)
+{
+    QWidget panel;
+    panel.resize(100, 60);
+    auto* cut = new QLabel(QStringLiteral("Password (again):"), &panel);
+    cut->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
+    cut->setGeometry(0, 0, 60, 15);
+    auto* other = new QLabel(QStringLiteral("x"), &panel);
+    other->setGeometry(50, 5, 20, 15);
+    auto* below = new QLabel(QStringLiteral("Ok"), &panel);
+    below->setGeometry(0, 50, 30, 15);
+    QPalette navy = panel.palette();
+    navy.setColor(QPalette::Window, QColor(44, 52, 72)); // black text on dark navy
+    panel.setPalette(navy);
+    for (QLabel* label : {cut, other, below}) {
+        QPalette ink = label->palette();
+        ink.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(ink);
+    }
+    const std::string faults = layoutFaults(&panel);
+    EXPECT_NE(faults.find("\"Password (again):\" needs 102x13, has 60x15"), std::string::npos) << faults;
+    EXPECT_NE(faults.find("\"Password (again):\" and \"x\" overlap"), std::string::npos) << faults;
+    EXPECT_NE(faults.find("\"Ok\" reaches past the panel's edge"), std::string::npos) << faults;
+    EXPECT_NE(faults.find("\"x\" reads faintly on its art"), std::string::npos) << faults;
+}
+
+// ---- Golden images ---------------------------------------------------------------------------------------
+
+TEST_F(StartWindowLookTest, LogInAndNewAccountPanels)
+{
+    auto& m = menu();
+    auto& p = panels();
+    m.txtName->setText(QStringLiteral("Mira"));
+    m.txtPassword->setText(QStringLiteral("secret"));
+    EXPECT_TRUE(matchesGoldenImage(goldenImage("start-window-log-in"), grabPanel(m.picLoginMenu)));
+
+    m.txtNAName->setText(QStringLiteral("Aldric"));
+    m.txtNAPass->setText(QStringLiteral("pw"));
+    p.txtNAPass2->setText(QStringLiteral("pw"));
+    m.chkTermsConditions->setTicked(true);
+    EXPECT_TRUE(matchesGoldenImage(goldenImage("start-window-new-account"), grabPanel(m.picNewAccountMenu)));
+}
+
+TEST_F(StartWindowLookTest, CharacterListAndCreationPanels)
+{
+    auto& m = menu();
+    showList("Aria", "Mage", "12", "Boss");
+    SelectCharSlot(2);
+    tmrBltCharCreateSprite_Timer();
+    EXPECT_TRUE(matchesGoldenImage(goldenImage("start-window-characters"), grabPanel(m.picCharsMenu)));
+
+    openCreation("Warrior", "110");
+    m.txtNewCharName->setText(QStringLiteral("Tamsin"));
+    tmrBltNewCharSprite_Timer();
+    EXPECT_TRUE(matchesGoldenImage(goldenImage("start-window-creation"), grabPanel(m.picNewCharMenu)));
+}
+
+TEST_F(StartWindowLookTest, MessageOfTheDayAndPleaseWait)
+{
+    auto& m = menu();
+    deliver("6l", {"Welcome to Velmora! The harbour opens at noon today; the ferry to the northern isles leaves "
+                   "every hour."});
+    ASSERT_FALSE(m.picMotd->isHidden());
+    EXPECT_TRUE(matchesGoldenImage(goldenImage("start-window-message-of-the-day"), grabPanel(m.picMotd)));
+
+    m.picMotd->hide();
+    m.DisableButtons();
+    EXPECT_TRUE(matchesGoldenImage(goldenImage("start-window-please-wait"), grabPanel(m.picPleaseWait)));
+}
+
+// ---- What the design fixes exactly -----------------------------------------------------------------------
+
+TEST_F(StartWindowLookTest, TheMessageOfTheDayClosesWhereItsArtDrawsTheButtonAndShowsGreenNarrowText)
+{
+    auto& m = menu();
+    auto& p = panels();
+    EXPECT_EQ(platform::geometryTw(m.cmdCloseMotd), QRect(4560, 0, 1095, 375));
+    using platform::tw;
+    EXPECT_EQ(p.lblMotd->geometry(), QRect(tw(520), tw(680), tw(4575), tw(2495)));
+    EXPECT_EQ(p.lblMotd->palette().color(QPalette::WindowText), QColor(0, 192, 0));
+    EXPECT_EQ(QFontInfo(p.lblMotd->font()).family(), QStringLiteral("Liberation Sans Narrow"));
+
+    // The art draws a plate under the close area: its pixels differ from the board beside it.
+    const QImage art = m.picMotd->picture();
+    const QRect close(platform::tw(4560), 0, platform::tw(1095), platform::tw(375));
+    EXPECT_NE(art.pixel(close.center()), art.pixel(close.left() - 20, close.center().y()));
+
+    m.picMotd->show();
+    // Whatever lies at a point of the drawn button takes the click.
+    const QPoint inCloseButton = close.topLeft() + QPoint(30, 12);
+    QWidget* target = m.picMotd->childAt(inCloseButton);
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(m.picMotd, inCloseButton));
+    EXPECT_TRUE(m.picMotd->isHidden());
+}
+
+// Places, sizes and fonts the design gives for the window's other controls.
+TEST_F(StartWindowLookTest, ControlsTheDesignPlacesSitExactlyThere)
+{
+    using platform::tw;
+    auto& m = menu();
+    auto& p = panels();
+    const struct {
+        QWidget* control;
+        bool placed; // the design gives the place too, not only the size
+        QRect twips;
+    } cases[] = {
+        {m.txtStatusMessage, true, {185, 4255, 4300, 960}}, {m.pbLoginProgress, true, {2880, 3000, 2295, 255}},
+        {m.txtCredits, true, {285, 165, 3075, 2130}},       {m.picPleaseWait, true, {2820, 2205, 2415, 720}},
+        {m.chkSavePassword, false, {0, 0, 225, 240}},       {m.chkUltimate, false, {0, 0, 225, 240}},
+        {p.picCharSprite[1], false, {0, 0, 565, 565}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
+        const QRect wanted(tw(c.twips.x()), tw(c.twips.y()), tw(c.twips.width()), tw(c.twips.height()));
+        EXPECT_EQ(c.control->size(), wanted.size());
+        if (c.placed)
+            EXPECT_EQ(c.control->pos(), wanted.topLeft());
+    }
+    EXPECT_EQ(QFontInfo(m.txtStatusMessage->font()).family(), QStringLiteral("Liberation Sans"));
+}
+
+TEST_F(StartWindowLookTest, PanelsCarryTheirDesignCaptions)
+{
+    auto& m = menu();
+    auto captions = [](QWidget* panel) {
+        std::vector<std::string> all;
+        for (const QLabel* label : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (!label->text().isEmpty())
+                all.push_back(label->text().toStdString());
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+    using V = std::vector<std::string>;
+    const struct {
+        QWidget* panel;
+        V expected;
+    } cases[] = {
+        {m.picLoginMenu,
+         {"Account Name:", "Cancel", "Change Password", "Login", "Lost your password?", "Password:", "Save password?",
+          "X"}},
+        {m.picNewAccountMenu,
+         {"Account Name:", "Cancel", "Create", "New Account", "Password (again):", "Password:", "agree to",
+          "terms and conditions"}},
+        {m.picDelAccountMenu,
+         {"Account Name:", "Cancel", "Delete", "Delete Account",
+          "Enter a account name and password of the account you wish to delete.", "Password:"}},
+        {m.picChangePass,
+         {"(again):", "Account Name:", "Cancel", "Change Password", "New Password:", "Ok", "Old Password:"}},
+        {m.picNewCharMenu,
+         {"0", "0", "0", "0", "0", "0", "Cancel", "Character Creation", "DEF", "HP", "MAGI", "MP", "Name:", "Ok",
+          "SPEED", "STR", "Ultimate Character"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.panel->objectName().toStdString());
+        EXPECT_EQ(captions(c.panel), c.expected);
+    }
+}
+
+} // namespace
+} // namespace velmora::test
