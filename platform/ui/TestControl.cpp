@@ -160,15 +160,17 @@ public:
     DialogAnswer answer(const DialogRequest& request) override
     {
         writeLine("box " + oneLine(request.text));
-        reply_.reset();
-        open_ = true;
-        pumpWhileOpen([this] { return reply_.has_value(); }, kBoxAnswerWaitMs);
-        open_ = false;
-        const std::string reply = reply_.value_or("");
+        // Boxes stack: one opened while this one waits (data handled during the wait) is on top, and an
+        // answer goes to the top box alone. Each box waits for its own answer, so a box below is not
+        // closed by the answer of the one above it.
+        std::optional<std::string> ownReply;
+        open_.push_back(&ownReply);
+        pumpWhileOpen([&ownReply] { return ownReply.has_value(); }, kBoxAnswerWaitMs);
+        open_.pop_back();
+        const std::string reply = ownReply.value_or("");
         // Answered once the box has closed, so the test's next command finds what the box's caller does next.
-        if (reply_)
+        if (ownReply)
             writeLine("control answered");
-        reply_.reset();
 
         DialogAnswer result;
         if (request.kind == DialogRequest::Kind::Input) {
@@ -186,12 +188,11 @@ public:
         return result;
     }
 
-    bool isOpen() const { return open_; }
-    void setReply(std::string reply) { reply_ = std::move(reply); }
+    bool isOpen() const { return !open_.empty(); }
+    void setReply(std::string reply) { *open_.back() = std::move(reply); }
 
 private:
-    bool open_ = false;
-    std::optional<std::string> reply_;
+    std::vector<std::optional<std::string>*> open_; // the open boxes' answers, the top box last
 };
 
 RemoteDialogs* g_dialogs = nullptr; // set while the control is on

@@ -30,6 +30,7 @@ public:
     // Waits for the program to show a message or input box with exactly this text (line breaks as "\n");
     // the box then waits for command("answer ...").
     bool waitForBox(const std::string& text, int timeoutMs = 10000) { return program_.waitForBox(text, timeoutMs); }
+    std::size_t boxesShown() const { return program_.boxesShown(); }
 
     // Status lines so far: colour index and text.
     const std::vector<std::pair<int, std::string>>& statusLines() const { return status_; }

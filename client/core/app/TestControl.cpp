@@ -10,8 +10,8 @@
 
 #include <QByteArray>
 #include <cstdlib>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace velmora {
