@@ -4,6 +4,7 @@
 // the same pixel format (colour key set on the sheets), and one plain memcpy of as many bytes. Each is run
 // for the keyed copies alone (the per-pixel compare and select) and for every copy of the scene.
 // Prints the median of each and their ratios. Needs the art of a build: run it from build/<preset>/bench.
+#include "bench/MedianReporter.h"
 #include "client/render/modText.h"
 #include "platform/draw/PixelRows.h"
 #include "tests/client/render/ComposedScene.h"
@@ -164,21 +165,6 @@ void PlainCopy(benchmark::State& state)
     }
 }
 
-// Collects the medians while printing as usual.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.aggregate_name == "median")
-                medians[run.run_name.args.empty() ? run.run_name.function_name
-                                                  : run.run_name.function_name + "/" + run.run_name.args] =
-                    run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> medians;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -227,12 +213,7 @@ int main(int argc, char** argv)
         ->ReportAggregatesOnly(true)
         ->Unit(benchmark::kMicrosecond);
 
-    benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    auto& m = reporter.medians;
+    auto m = bench::runAndCollectMedians(argc, argv);
     std::printf("\nper scene: %zu copies, %zu bytes; keyed: %zu copies, %zu bytes; keyed rows: %s\n",
                 f.scene.copies.size(), bytesOf(f.scene.copies), f.keyedCopies.size(), bytesOf(f.keyedCopies),
                 platform::draw::keyedCopyVariant());

@@ -4,7 +4,9 @@
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 
@@ -128,8 +130,13 @@ std::string IncomingFields::trimmed(std::size_t i) const
 
 void IncomingFields::fail(std::size_t i, std::string_view why) const
 {
-    const std::string id = fields_.empty() ? std::string() : fields_[0];
-    throw MessageFieldError("message \"" + id + "\": field " + std::to_string(i) + " " + std::string(why));
+    // Built in one piece: a hostile stream makes many reads fail, and each costs no more than it must.
+    const std::string_view id = fields_.empty() ? std::string_view() : std::string_view(fields_[0]);
+    const std::string field = std::to_string(i);
+    std::string text;
+    text.reserve(id.size() + field.size() + why.size() + 20);
+    text.append("message \"").append(id).append("\": field ").append(field).append(1, ' ').append(why);
+    throw MessageFieldError(text);
 }
 
 double IncomingFields::value(std::size_t i) const
@@ -167,7 +174,9 @@ template <typename T> T IncomingFields::whole(std::size_t i, double v, T lo, T h
         result = platform::toByte(v);
     }
     if (!result || *result < lo || *result > hi) {
-        fail(i, "is outside " + std::to_string(lo) + ".." + std::to_string(hi));
+        char why[48];
+        std::snprintf(why, sizeof why, "is outside %lld..%lld", static_cast<long long>(lo), static_cast<long long>(hi));
+        fail(i, why);
     }
     return *result;
 }
@@ -226,6 +235,7 @@ double IncomingFields::strictNumber(std::size_t i) const
 std::vector<std::string> SplitFields(std::string_view message)
 {
     std::vector<std::string> fields;
+    fields.reserve(static_cast<std::size_t>(std::count(message.begin(), message.end(), FieldSeparatorByte)) + 1);
     std::size_t start = 0;
     for (std::size_t at; (at = message.find(FieldSeparatorByte, start)) != std::string_view::npos; start = at + 1)
         fields.emplace_back(message.substr(start, at - start));

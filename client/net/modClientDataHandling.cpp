@@ -31,18 +31,18 @@ void ServerStreamReader::Overflowed()
         overflow_();
 }
 
-std::string ServerStreamReader::ToPlainMessage(std::string message)
+bool ServerStreamReader::ToPlainMessage(std::string& message) const
 {
     if (message.empty())
-        return message;
+        return true;
     // A deciphered message is not expanded and an expanded one not deciphered, whatever it starts with.
-    if (message.front() == '*')
-        return BlockDecryptHex(std::string_view(message).substr(1), CipherKey());
-    if (message.front() == '#') {
+    if (message.front() == '*') {
+        message = BlockDecryptHex(std::string_view(message).substr(1), CipherKey());
+    } else if (message.front() == '#') {
         message.erase(0, 1);
-        return ExpandPhraseTokens(message);
+        return ExpandPhraseTokensWithin(message, maxMessage_);
     }
-    return message;
+    return true;
 }
 
 void ServerStreamReader::Receive(std::string_view data)
@@ -75,7 +75,11 @@ void ServerStreamReader::Receive(std::string_view data)
             Overflowed();
             return;
         }
-        std::string message = ToPlainMessage(receiveBuffer_.substr(consumed_, end - consumed_));
+        std::string message = receiveBuffer_.substr(consumed_, end - consumed_);
+        if (!ToPlainMessage(message)) {
+            Overflowed();
+            return;
+        }
         consumed_ = end + 1;
         if (consumed_ == receiveBuffer_.size()) {
             receiveBuffer_.clear();

@@ -18,7 +18,8 @@
 namespace velmora {
 
 // The longest message the client takes, counted with its leading "*" or "#" and without its
-// terminator. A longer one (complete or still arriving) closes the connection with a status line.
+// terminator, and the longest that stock phrases may expand a message to. A longer one (complete, still
+// arriving or expanded) closes the connection with a status line.
 inline constexpr std::size_t kMaxServerMessageLength = 1024 * 1024;
 
 class ServerStreamReader {
@@ -40,8 +41,9 @@ public:
     const std::string& PendingInput() const { return pendingInput_; }
 
 private:
-    // "*" deciphers, "#" expands stock phrases; other messages stay as they are.
-    static std::string ToPlainMessage(std::string message);
+    // "*" deciphers, "#" expands stock phrases; other messages stay as they are. False when the expansion
+    // would be longer than the message maximum.
+    bool ToPlainMessage(std::string& message) const;
     void Overflowed();
 
     Deliver deliver_;

@@ -3,6 +3,8 @@
 #include "client/net/modClientTCP.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -97,21 +99,115 @@ void InitPhraseTable()
     PhraseCount = static_cast<int>(PhraseTable.size()) - 1;
 }
 
+namespace {
+
+// An opening token character whose token is still being read: everything after it in the result is digits.
+struct OpenToken {
+    std::size_t at; // its position in the result
+    int settled;    // the highest pass that changed the text inside it (-1: none); only a higher pass finds it
+};
+
+// Characters still to be read, and the pass that wrote them (-1: the message itself).
+struct Source {
+    std::string_view chars;
+    int pass;
+};
+
+// The index a token's digits name, or -1 for anything the passes would not find (empty, leading zero,
+// beyond the table).
+int tokenIndex(std::string_view digits, int last)
+{
+    if (digits.empty() || digits.size() > 9 || (digits.size() > 1 && digits.front() == '0'))
+        return -1;
+    int index = 0;
+    for (char c : digits)
+        index = index * 10 + (c - '0');
+    return index <= last ? index : -1;
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+bool ExpandPhraseTokensWithin(std::string& text, std::size_t maxLength)
+{
+    // Most messages hold no token at all.
+    if (PhraseTokenOpen.size() != 1 || PhraseTokenClose.size() != 1 || text.find(PhraseTokenOpen) == std::string::npos)
+        return text.size() <= maxLength;
+    const char open = PhraseTokenOpen.front();
+    const char close = PhraseTokenClose.front();
+    const int last = std::min(PhraseCount, static_cast<int>(PhraseTable.size()) - 1);
+
+    // The text is read once, left to right. A token found is replaced at once when the ascending passes
+    // would replace it; the phrase is then read like text, so what it forms with its neighbours is found
+    // too. Only text after the oldest open token can still change, so the part before it is final.
+    std::string out;
+    out.reserve(std::min(text.size(), maxLength));
+    std::vector<OpenToken> openTokens;
+    std::vector<Source> sources{{text, -1}};
+    while (!sources.empty()) {
+        if (sources.back().chars.empty()) {
+            sources.pop_back();
+            continue;
+        }
+        std::string_view& chars = sources.back().chars;
+        if (openTokens.empty()) {
+            // Up to the next opening character nothing can change: copy it whole.
+            const std::size_t plain = std::min(chars.find(open), chars.size());
+            if (plain > 0) {
+                out.append(chars.substr(0, plain));
+                chars.remove_prefix(plain);
+                if (out.size() > maxLength)
+                    return false;
+                continue;
+            }
+        }
+        const char c = chars.front();
+        const int pass = sources.back().pass;
+        chars.remove_prefix(1);
+
+        if (c == open) {
+            openTokens.push_back({out.size(), pass});
+            out.push_back(c);
+        } else if (isDigit(c)) {
+            out.push_back(c);
+            if (!openTokens.empty())
+                openTokens.back().settled = std::max(openTokens.back().settled, pass);
+        } else if (c == close && !openTokens.empty()) {
+            const OpenToken token = openTokens.back();
+            openTokens.pop_back();
+            const int index = tokenIndex(std::string_view(out).substr(token.at + 1), last);
+            if (index >= 0 && index > std::max(token.settled, pass)) {
+                out.resize(token.at);
+                const std::string& phrase = PhraseTable[static_cast<std::size_t>(index)];
+                if (!phrase.empty())
+                    sources.push_back({phrase, index});
+                else if (!openTokens.empty())
+                    openTokens.back().settled = std::max(openTokens.back().settled, index);
+            } else {
+                out.push_back(c);
+                openTokens.clear(); // a token character stays: no token can span it any more
+            }
+        } else {
+            out.push_back(c);
+            openTokens.clear();
+        }
+        const std::size_t finalPart = openTokens.empty() ? out.size() : openTokens.front().at;
+        if (finalPart > maxLength)
+            return false;
+    }
+    if (out.size() > maxLength)
+        return false;
+    text = std::move(out);
+    return true;
+}
+
 std::string ExpandPhraseTokens(std::string& text)
 {
-    // Most messages hold no token at all; the table pass is only worth it when one may be there.
-    if (text.find(PhraseTokenOpen) == std::string::npos) {
-        return text;
-    }
-    const int last = std::min(PhraseCount, static_cast<int>(PhraseTable.size()) - 1);
-    for (int i = 0; i <= last; ++i) {
-        const std::string token = PhraseTokenOpen + std::to_string(i) + PhraseTokenClose;
-        const std::string& phrase = PhraseTable[static_cast<std::size_t>(i)];
-        for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at)) {
-            text.replace(at, token.size(), phrase);
-            at += phrase.size();
-        }
-    }
+    ExpandPhraseTokensWithin(text, std::string::npos);
     return text;
 }
 

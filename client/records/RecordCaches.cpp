@@ -96,9 +96,23 @@ void saveAll(const CacheKind& kind)
     withProgress(kind.count, [&](std::int32_t k) { saveRecord(kind, k); });
 }
 
-void loadEntry(const CacheKind& kind, std::int32_t k)
+// The record number an entry's key names ("N<k>" in any case, k in 1..count without leading zeros, as the
+// key-by-key read "N" + k finds it), or 0.
+std::int32_t entryNumber(std::string_view lowerKey, std::int32_t count)
 {
-    std::string value = GetIniString(platform::programPath(kind.file), "DATA", entryKey(k));
+    if (lowerKey.size() < 2 || lowerKey.size() > 11 || lowerKey.front() != 'n' || lowerKey[1] == '0')
+        return 0;
+    std::int64_t k = 0;
+    for (char c : lowerKey.substr(1)) {
+        if (c < '0' || c > '9')
+            return 0;
+        k = k * 10 + (c - '0');
+    }
+    return k <= count ? static_cast<std::int32_t>(k) : 0;
+}
+
+void loadEntry(const CacheKind& kind, std::int32_t k, std::string& value)
+{
     if (value.empty())
         return;
     std::string line;
@@ -123,7 +137,12 @@ void loadEntry(const CacheKind& kind, std::int32_t k)
 
 void loadAll(const CacheKind& kind)
 {
-    withProgress(kind.count, [&](std::int32_t k) { loadEntry(kind, k); });
+    // The file is looked at once for the whole table, not once per entry.
+    std::vector<std::string> values(static_cast<std::size_t>(kind.count) + 1);
+    for (auto& [key, value] : platform::Ini::getSection(platform::programPath(kind.file), "DATA"))
+        if (const std::int32_t k = entryNumber(key, kind.count))
+            values[static_cast<std::size_t>(k)] = std::move(value);
+    withProgress(kind.count, [&](std::int32_t k) { loadEntry(kind, k, values[static_cast<std::size_t>(k)]); });
 }
 
 void ensure(const CacheKind& kind)

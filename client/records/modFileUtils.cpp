@@ -9,9 +9,9 @@
 #include "platform/ui/Twips.h"
 
 #include <QCursor>
-#include <array>
 #include <cstdint>
 #include <fstream>
+#include <vector>
 
 namespace velmora {
 
@@ -32,9 +32,10 @@ std::string GetFileChecksum(std::string_view path)
         return {};
     std::uint32_t sum = 0; // wraps modulo 2^32; read back as a signed value below
     std::uint64_t total = 0;
-    std::array<char, 65536> buffer;
+    // On the heap: the reply that asks for this sum may be handled deep inside nested event pumping.
+    std::vector<char> buffer(64 * 1024);
     while (in) {
-        in.read(buffer.data(), buffer.size());
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         const std::streamsize got = in.gcount();
         for (std::streamsize i = 0; i < got; ++i)
             sum += static_cast<unsigned char>(buffer[i]);

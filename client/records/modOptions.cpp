@@ -28,7 +28,7 @@ std::uint8_t HideMapOwnerTags = 0;
 std::uint8_t ScrlMaps = 0;
 std::uint8_t ScrlMapsNext = 0;
 std::uint8_t GraphicsType = 0;
-std::int32_t FPSDelay = 0;
+std::uint8_t FPSDelay = 0;
 std::uint8_t EquipDur = 0;
 std::uint8_t SwearFilter = 0;
 std::array<std::uint8_t, 9> ChatFilter{};
@@ -105,7 +105,7 @@ void LoadOptions(std::string_view character)
     ScrlMapsNext = ScrlMaps;
     GraphicsType = 0;
 
-    FPSDelay = GetIniInt(OptionsFile(), s, "FPSDelay", "10");
+    FPSDelay = readInt(s, "FPSDelay", 10);
     if (FPSDelay == 10)
         FPSDelay = 4;
 

@@ -30,7 +30,7 @@ extern std::uint8_t HideMapOwnerTags;
 extern std::uint8_t ScrlMaps;     // in force: changes only when options are loaded
 extern std::uint8_t ScrlMapsNext; // the options window's choice, saved as "ScrlMaps"
 extern std::uint8_t GraphicsType; // the options window's graphics choice; not stored, 0 after loading
-extern std::int32_t FPSDelay;
+extern std::uint8_t FPSDelay; // minimum milliseconds of one frame, 0 = no limit
 extern std::uint8_t EquipDur;
 extern std::uint8_t SwearFilter;
 extern std::array<std::uint8_t, 9> ChatFilter;

@@ -21,19 +21,26 @@ constexpr std::size_t maxEntries = 8;
 
 struct Cache {
     const char* file;
-    void (*clear)();
+    void (*clearAll)();
+    void (*clearOne)(std::int32_t);
     void (*load)();
 };
 constexpr Cache caches[] = {
-    {"miscdata1.ini", ClearNpcRecords, LoadMiscData1},
-    {"miscdata2.ini", ClearItemRecords, LoadMiscData2},
-    {"miscdata3.ini", ClearShopRecords, LoadMiscData3},
+    {"miscdata1.ini", ClearNpcRecords, ClearNpcRecord, LoadMiscData1},
+    {"miscdata2.ini", ClearItemRecords, ClearItemRecord, LoadMiscData2},
+    {"miscdata3.ini", ClearShopRecords, ClearShopRecord, LoadMiscData3},
 };
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    static const bool tablesCleared = [] {
+        for (const Cache& cache : caches)
+            cache.clearAll();
+        return true;
+    }();
+    (void)tablesCleared;
     if (size == 0)
         return 0;
     const std::uint8_t flags = data[0];
@@ -56,7 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     platform::Ini::clearCache(); // the file is rewritten faster than its time stamps change
     fz::writeBytes(fz::programFolder() / "data" / cache.file, file);
-    cache.clear();
     cache.load();
+    // An entry fills only the record its key names, so records 1..maxEntries are all the input can have
+    // changed: clearing them leaves the table freshly cleared for the next input. What the input made is
+    // so released within it, and libFuzzer, seeing as many frees as allocations, skips its leak scan (which
+    // costs far more than the input).
+    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(maxEntries); ++k)
+        cache.clearOne(k);
+    platform::Ini::clearCache();
     return 0;
 }

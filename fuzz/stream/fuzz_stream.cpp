@@ -9,10 +9,14 @@
 #include "client/net/modClientDataHandling.h"
 #include "client/net/modClientTCP.h"
 #include "client/net/modStockPhrases.h"
+#include "client/ui/menu/frmMainMenu.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTextDocument>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -28,7 +32,15 @@ void readEveryWay(const std::string& message)
 {
     const std::vector<std::string> fields = SplitFields(message);
     const IncomingFields f(fields);
-    for (std::size_t i = 0; i <= fields.size(); ++i) {
+    // Past the last field every read fails alike: one is enough.
+    try {
+        (void)f.text(fields.size());
+    } catch (const MessageFieldError&) {
+    }
+    // A read depends on the field's text, not on its place: a few fields a message exercise every path,
+    // and the handlers read the others.
+    const std::size_t fieldsRead = std::min<std::size_t>(fields.size(), 8);
+    for (std::size_t i = 0; i < fieldsRead; ++i) {
         auto attempt = [](auto read) {
             try {
                 read();
@@ -41,11 +53,18 @@ void readEveryWay(const std::string& message)
         attempt([&] { (void)f.byte(i); });
         attempt([&] { (void)f.number(i); });
         attempt([&] { (void)f.index(i, 1, 100); });
+        // The other strict reads share this one's parsing and the ranges tried above; each failed read
+        // throws, which is most of what a field costs here.
         attempt([&] { (void)f.strictInt32(i); });
-        attempt([&] { (void)f.strictByte(i); });
-        attempt([&] { (void)f.strictNumber(i); });
     }
 }
+
+// Nobody looks at the windows the handlers show: they are laid out but never painted, which would cost
+// more than the rest of an input.
+class NoPainting : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Paint; }
+};
 
 // Handlers may ask the person something; nobody is there, so every box is declined at once.
 class DeclineEveryBox : public platform::DialogHandler {
@@ -65,15 +84,19 @@ extern "C" const char* __lsan_default_suppressions()
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // Handlers write caches and settings: keep them in a program folder of the run's own.
-    fuzz::programFolder();
+    // Handlers write caches and settings: keep them in a program folder of the run's own. It holds a
+    // settings file, as an installed client does: looking for a missing one costs a search of the folders on
+    // every enciphered message.
+    fuzz::writeBytes(fuzz::programFolder() / "data" / "client.ini", "[SERVER]\r\nHost=127.0.0.1\r\n");
     // Never destroyed: the windows the handlers create outlive any static destruction order.
     static auto* app = new QApplication(*argc, *argv);
-    (void)app;
+    app->installEventFilter(new NoPainting);
     static DeclineEveryBox decline;
     platform::setDialogHandler(&decline);
     SetupConnection();
     InitPhraseTable();
+    // The status box takes a line for most replies; hidden, it keeps them without laying them out.
+    platform::forms::get<frmMainMenu>().txtStatusMessage->hide();
     return 0;
 }
 
@@ -119,5 +142,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     self = &reader;
     while (offset < bytes.size())
         reader.Receive(nextChunk());
+
+    // Settle what the input did to the windows and drop the status lines it added: an input then releases
+    // what it made, and libFuzzer, seeing as many frees as allocations, skips its leak scan, which costs far
+    // more than the input.
+    if (platform::forms::isLoaded<frmMainMenu>()) {
+        auto* status = platform::forms::get<frmMainMenu>().txtStatusMessage;
+        if (!status->document()->isEmpty())
+            status->clearText();
+    }
+    QCoreApplication::sendPostedEvents();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <unistd.h>
 
 namespace velmora::fuzz {
 
@@ -20,7 +21,12 @@ struct Folder {
 
     Folder()
     {
-        std::string pattern = (fs::temp_directory_path() / "velmora-fuzz-XXXXXX").string();
+        // Targets write files for every input: a folder in memory keeps that to a copy, not a disk write.
+        std::error_code error;
+        const fs::path base = fs::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0
+                                  ? fs::path("/dev/shm")
+                                  : fs::temp_directory_path();
+        std::string pattern = (base / "velmora-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             fail("cannot create a temporary program folder");
         path = pattern;

@@ -11,8 +11,8 @@
 
 namespace velmora::fuzz {
 
-// A program folder of its own, created on first use below the temporary folder with an empty "data"
-// folder in it, named by VELMORA_HOME and removed when the program ends.
+// A program folder of its own, created on first use in /dev/shm (below the temporary folder where there is
+// none) with an empty "data" folder in it, named by VELMORA_HOME and removed when the program ends.
 const std::filesystem::path& programFolder();
 
 // Replaces the file with the bytes (created with the usual permissions).

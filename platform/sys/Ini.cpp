@@ -369,6 +369,24 @@ std::string Ini::getString(const fs::path& file, std::string_view section, std::
     });
 }
 
+std::vector<std::pair<std::string, std::string>> Ini::getSection(const fs::path& file, std::string_view section,
+                                                                 std::size_t bufferSize)
+{
+    const std::size_t limit = bufferSize == 0 ? 0 : bufferSize - 1;
+    return cache().withFile(file, [&](const IniFile& entry, const std::string&) {
+        std::vector<std::pair<std::string, std::string>> values;
+        const auto s = entry.sections.find(asciiLower(trimSpace(section)));
+        if (s == entry.sections.end())
+            return values;
+        values.reserve(s->second.keys.size());
+        for (const auto& [key, at] : s->second.keys) {
+            const std::string_view value = IniFile::keyValue(entry.blocks[at.block].lines[at.line])->second;
+            values.emplace_back(key, std::string(value.substr(0, limit)));
+        }
+        return values;
+    });
+}
+
 std::int32_t Ini::getInt(const fs::path& file, std::string_view section, std::string_view key,
                          std::int32_t defaultValue)
 {

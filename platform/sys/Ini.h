@@ -32,6 +32,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace velmora::platform {
 
@@ -46,6 +48,12 @@ public:
     // `access` applies to the file written (see FileAccess); Keep preserves an existing file's mode.
     static bool putString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                           std::string_view value, FileAccess access = FileAccess::Keep);
+
+    // Every key of a section with the value getString gives for it (keys in lower case, in no particular
+    // order); empty when the file or the section is missing. One look at the file for the whole section,
+    // where reading key by key costs one each: for readers of many keys (the record caches).
+    static std::vector<std::pair<std::string, std::string>>
+    getSection(const std::filesystem::path& file, std::string_view section, std::size_t bufferSize = defaultBufferSize);
 
     // Whether the file holds the section (even an empty one), and creating an empty section at the end.
     static bool hasSection(const std::filesystem::path& file, std::string_view section);

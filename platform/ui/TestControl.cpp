@@ -22,6 +22,7 @@
 #include <string>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace velmora::platform {
 
@@ -159,15 +160,17 @@ public:
     DialogAnswer answer(const DialogRequest& request) override
     {
         writeLine("box " + oneLine(request.text));
-        reply_.reset();
-        open_ = true;
-        pumpWhileOpen([this] { return reply_.has_value(); }, kBoxAnswerWaitMs);
-        open_ = false;
-        const std::string reply = reply_.value_or("");
+        // Boxes stack: one opened while this one waits (data handled during the wait) is on top, and an
+        // answer goes to the top box alone. Each box waits for its own answer, so a box below is not
+        // closed by the answer of the one above it.
+        std::optional<std::string> ownReply;
+        open_.push_back(&ownReply);
+        pumpWhileOpen([&ownReply] { return ownReply.has_value(); }, kBoxAnswerWaitMs);
+        open_.pop_back();
+        const std::string reply = ownReply.value_or("");
         // Answered once the box has closed, so the test's next command finds what the box's caller does next.
-        if (reply_)
+        if (ownReply)
             writeLine("control answered");
-        reply_.reset();
 
         DialogAnswer result;
         if (request.kind == DialogRequest::Kind::Input) {
@@ -185,12 +188,11 @@ public:
         return result;
     }
 
-    bool isOpen() const { return open_; }
-    void setReply(std::string reply) { reply_ = std::move(reply); }
+    bool isOpen() const { return !open_.empty(); }
+    void setReply(std::string reply) { *open_.back() = std::move(reply); }
 
 private:
-    bool open_ = false;
-    std::optional<std::string> reply_;
+    std::vector<std::optional<std::string>*> open_; // the open boxes' answers, the top box last
 };
 
 RemoteDialogs* g_dialogs = nullptr; // set while the control is on
@@ -301,13 +303,17 @@ bool startTestControl(TestCommandHandler programCommands)
     auto* notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
     auto pending = std::make_shared<std::string>();
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [notifier, pending] {
-        char chunk[4096];
-        const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        static std::vector<char> chunk(64 * 1024);
+        const ssize_t n = ::read(STDIN_FILENO, chunk.data(), chunk.size());
         if (n <= 0) {
             notifier->setEnabled(false); // the test closed its end
             return;
         }
-        pending->append(chunk, static_cast<std::size_t>(n));
+        // Only the new bytes are searched for a line end, so a long command costs linear time.
+        const std::size_t searchFrom = pending->size();
+        pending->append(chunk.data(), static_cast<std::size_t>(n));
+        if (pending->find('\n', searchFrom) == std::string::npos)
+            return;
         // Commands may pump events and so re-enter this handler; each line is taken off before it runs.
         for (auto end = pending->find('\n'); end != std::string::npos; end = pending->find('\n')) {
             const std::string line = pending->substr(0, end);

@@ -20,8 +20,9 @@ ClientProcess::ClientProcess(const std::filesystem::path& programFolder, const s
     };
 }
 
-bool ClientProcess::start()
+bool ClientProcess::start(const std::vector<std::string>& arguments)
 {
+    program_.setArguments(arguments);
     if (!program_.start())
         return false;
     return pumpUntil([this] { return countStatus("Welcome to Velmora v0.9.8-36!") > 0; }, 15000);

@@ -20,15 +20,19 @@ public:
     // Runs the build's velmora, or `program` when given.
     explicit ClientProcess(const std::filesystem::path& programFolder, const std::filesystem::path& program = {});
 
-    // Starts the program and waits for its welcome line; false (with the output so far) when it never came.
-    bool start();
+    // Starts the program (with these command-line arguments) and waits for its welcome line; false (with
+    // the output so far) when it never came.
+    bool start(const std::vector<std::string>& arguments = {});
 
     // Sends one control command and returns its answer without the "control " prefix ("" on time-out).
     std::string command(const std::string& line, int timeoutMs = 10000) { return program_.command(line, timeoutMs); }
+    // Sends one control command and returns at once (a command that ends the program gives no answer).
+    void post(const std::string& line) { program_.post(line); }
 
     // Waits for the program to show a message or input box with exactly this text (line breaks as "\n");
     // the box then waits for command("answer ...").
     bool waitForBox(const std::string& text, int timeoutMs = 10000) { return program_.waitForBox(text, timeoutMs); }
+    std::size_t boxesShown() const { return program_.boxesShown(); }
 
     // Status lines so far: colour index and text.
     const std::vector<std::pair<int, std::string>>& statusLines() const { return status_; }

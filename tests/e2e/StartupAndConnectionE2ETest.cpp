@@ -4,14 +4,20 @@
 #include "tests/support/FakeServer.h"
 #include "tests/support/ProtocolMessages.h"
 #include "tests/support/TempProgramFolder.h"
+#include "tests/support/ThreadedPeer.h"
 
 #include <QByteArray>
 #include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace velmora::test {
 namespace {
@@ -79,7 +85,27 @@ protected:
         folder_.write("data/client.ini", "[SERVER]\r\nHost=127.0.0.1\r\nPort=" + std::to_string(port) + "\r\n");
     }
 
-    static std::string hex(const std::string& bytes) { return QByteArray::fromStdString(bytes).toHex().toStdString(); }
+    static std::string hex(std::string_view bytes)
+    {
+        return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toHex().toStdString();
+    }
+    // Starts the program against the server and connects it.
+    void startConnected(ClientProcess& client, FakeServer& server)
+    {
+        useServerPort(server.port());
+        ASSERT_TRUE(client.start()) << client.errors();
+        EXPECT_EQ(client.command("connect"), "connect 1");
+        ASSERT_TRUE(server.waitForClient());
+    }
+
+    // The control's send command: the identifier and each field in hex.
+    static std::string sendCommand(std::string_view id, const std::vector<std::string>& fields = {})
+    {
+        std::string line = "send " + hex(id);
+        for (const auto& field : fields)
+            line += " " + hex(field);
+        return line;
+    }
 
     TempProgramFolder folder_;
 };
@@ -104,7 +130,7 @@ TEST_F(StartupAndConnectionE2ETest, FirstStartShowsTheReadyStartWindowAndMakesTh
     EXPECT_EQ(client.command("click picLogin"), "clicked");
     EXPECT_EQ(client.command("visible picLoginMenu"), "visible 1");
 
-    client.command("quit", 1000);
+    client.post("quit");
     EXPECT_EQ(client.waitForExit(), 0);
 }
 
@@ -160,10 +186,10 @@ TEST_F(StartupAndConnectionE2ETest, AMessageSentWhileDisconnectedIsDroppedAndNev
     ClientProcess client(folder_.path());
     ASSERT_TRUE(client.start()) << client.errors();
 
-    EXPECT_EQ(client.command("send " + hex(buildMessage("early", {"1"}))), "sent");
+    EXPECT_EQ(client.command(sendCommand("early", {"1"})), "sent");
     EXPECT_EQ(client.command("connect"), "connect 1");
     ASSERT_TRUE(server.waitForClient());
-    EXPECT_EQ(client.command("send " + hex(buildMessage("late", {"2"}))), "sent");
+    EXPECT_EQ(client.command(sendCommand("late", {"2"})), "sent");
     EXPECT_TRUE(server.expectMessage("late", {"2"}));
     EXPECT_TRUE(server.expectNothing(300));
     EXPECT_EQ(server.received().find("early"), std::string::npos);
@@ -172,16 +198,85 @@ TEST_F(StartupAndConnectionE2ETest, AMessageSentWhileDisconnectedIsDroppedAndNev
 TEST_F(StartupAndConnectionE2ETest, QuittingWhileConnectedEndsAtOnceAndSendsNothing)
 {
     FakeServer server;
+    ClientProcess client(folder_.path());
+    startConnected(client, server);
+    if (HasFatalFailure())
+        return;
+
+    client.post("click picQuit");
+    EXPECT_EQ(client.waitForExit(), 0);
+    EXPECT_TRUE(server.waitForDisconnect());
+    EXPECT_EQ(server.received(), "");
+}
+
+TEST_F(StartupAndConnectionE2ETest, TheRemoteControlSendsOnlyWhatTheFramingAccepts)
+{
+    FakeServer server;
+    ClientProcess client(folder_.path());
+    startConnected(client, server);
+    if (HasFatalFailure())
+        return;
+
+    for (const std::string field : {"cut\xFEhere", "cut\xEDhere"})
+        EXPECT_EQ(client.command(sendCommand("say", {"before", field})), "refused");
+    EXPECT_EQ(client.command(sendCommand("say", {"whole"})), "sent");
+    EXPECT_TRUE(server.expectMessage("say", {"whole"}));
+    EXPECT_TRUE(server.expectNothing());
+}
+
+TEST_F(StartupAndConnectionE2ETest, OnlyTheCommandLineDebugTurnsOnTheChatLogDebugLines)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {{"-debug"}, "debug 1"},      {{"  -debug "}, "debug 1"}, {{}, "debug 0"},
+        {{"-debug", "x"}, "debug 0"}, {{"-DEBUG"}, "debug 0"},
+    };
+    for (const auto& c : cases) {
+        ClientProcess client(folder_.path());
+        ASSERT_TRUE(client.start(c.arguments)) << client.errors();
+        EXPECT_EQ(client.command("debug"), c.answer) << ::testing::PrintToString(c.arguments);
+        client.post("quit");
+        EXPECT_EQ(client.waitForExit(), 0);
+    }
+}
+
+// Quitting ends the program at once; what a handler gave the socket just before still reaches the server,
+// even what the kernel could not take yet because the server was not reading.
+TEST_F(StartupAndConnectionE2ETest, BytesGivenToTheSocketJustBeforeTheProgramEndsReachTheServer)
+{
+    std::atomic<bool> startReading{false};
+    std::promise<std::string> received;
+    ThreadedPeer server(
+        [&](int fd) {
+            while (!startReading)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            received.set_value(readAll(fd));
+        },
+        64 * 1024);
+    // However the test ends, the peer stops waiting before it is joined.
+    struct Release {
+        std::atomic<bool>& flag;
+        ~Release() { flag = true; }
+    } release{startReading};
     useServerPort(server.port());
     ClientProcess client(folder_.path());
     ASSERT_TRUE(client.start()) << client.errors();
     EXPECT_EQ(client.command("connect"), "connect 1");
-    ASSERT_TRUE(server.waitForClient());
 
-    client.command("click picQuit", 1000);
-    EXPECT_EQ(client.waitForExit(), 0);
-    EXPECT_TRUE(server.waitForDisconnect());
-    EXPECT_EQ(server.received(), "");
+    // More than the kernel's buffers hold while nobody reads (about 4 MB on loopback).
+    std::string field(8 * 1024 * 1024, 'x');
+    for (std::size_t i = 0; i < field.size(); i += 4096)
+        field[i] = static_cast<char>('a' + i / 4096 % 26);
+    EXPECT_EQ(client.command(sendCommand("bulk", {field}), 30000), "sent");
+    client.post("quit");
+    startReading = true;
+    EXPECT_EQ(client.waitForExit(10000), 0);
+    const std::string result = received.get_future().get();
+    EXPECT_EQ(result.size(), buildMessage("bulk", {field}).size());
+    EXPECT_TRUE(result == buildMessage("bulk", {field})) << "the bytes arrived changed or out of order";
 }
 
 } // namespace

@@ -65,9 +65,15 @@ void ControlledProgram::readOutput()
     }
 }
 
+void ControlledProgram::post(const std::string& line)
+{
+    const std::string text = line + "\n";
+    process_.write(text.data(), static_cast<qint64>(text.size()));
+}
+
 std::string ControlledProgram::command(const std::string& line, int timeoutMs)
 {
-    process_.write((line + "\n").c_str());
+    post(line);
     if (!pumpUntil([this] { return answers_.size() > answersTaken_; }, timeoutMs))
         return {};
     return answers_[answersTaken_++];

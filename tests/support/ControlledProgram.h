@@ -35,6 +35,8 @@ public:
 
     // Sends one control command and returns its answer without the "control " prefix ("" on time-out).
     std::string command(const std::string& line, int timeoutMs = 10000);
+    // Sends one control command and returns at once, without waiting for an answer.
+    void post(const std::string& line);
     // Sends control commands until `done` holds for an answer; that answer, or "" when none did in time.
     std::string commandUntil(const std::string& line, const std::function<bool(const std::string&)>& done,
                              int timeoutMs = 10000);
@@ -42,6 +44,8 @@ public:
     // Waits for the program to show a message or input box with exactly this text (line breaks as "\n");
     // the box then waits for command("answer ...").
     bool waitForBox(const std::string& text, int timeoutMs = 10000);
+    // How many boxes the program has shown so far (waited for or not).
+    std::size_t boxesShown() const { return boxes_.size(); }
 
     // Waits for the program to end; its exit code, or nothing when it did not end in time (or crashed).
     std::optional<int> waitForExit(int timeoutMs = 5000);

@@ -1,7 +1,9 @@
 #include "client/core/app/TestControl.h"
 
 #include "client/core/modGameLogic.h"
+#include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
+#include "client/records/modChatLog.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "platform/ui/TestControl.h"
@@ -16,6 +18,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -141,8 +144,16 @@ bool runCommand(const std::string& command, const std::string& argument)
     if (command == "connect") {
         answer(std::string("connect ") + (OpenServerConnection() ? "1" : "0"));
     } else if (command == "send") {
-        TransmitMessage(QByteArray::fromHex(QByteArray::fromStdString(argument)).toStdString());
-        answer("sent");
+        std::vector<std::string> words;
+        for (const QByteArray& word : QByteArray::fromStdString(argument).split(' '))
+            words.push_back(QByteArray::fromHex(word).toStdString());
+        const std::vector<MessageField> fields(words.begin() + 1, words.end());
+        const std::optional<std::string> message = PlainMessage(words.front(), fields);
+        if (message)
+            TransmitMessage(*message);
+        answer(message ? "sent" : "refused");
+    } else if (command == "debug") {
+        answer(std::string("debug ") + (ChatLogDebug ? "1" : "0"));
     } else if (command == "state") {
         answer("state " + std::to_string(GameConnection().Socket().State()));
     } else if (command == "tab") {

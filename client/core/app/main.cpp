@@ -2,6 +2,7 @@
 #include "client/core/app/TestControl.h"
 #include "client/core/modGameLogic.h"
 #include "client/net/modClientTCP.h"
+#include "client/records/modChatLog.h"
 
 #include <QApplication>
 #include <cstdlib>
@@ -22,10 +23,24 @@ void applyTestConnectTimeout()
         velmora::GameConnection().setAttemptTimeoutMs(static_cast<int>(ms));
 }
 
+// The command line as one text, the arguments after the program's name joined by blanks.
+std::string commandLineText(int argc, char** argv)
+{
+    std::string text;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            text += ' ';
+        text += argv[i];
+    }
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // Read before the window system takes the arguments it knows.
+    velmora::ChatLogDebug = velmora::IsDebugCommandLine(commandLineText(argc, argv));
     QApplication app(argc, argv);
     applyTestConnectTimeout();
     velmora::StartTestControl();

@@ -118,3 +118,21 @@ TEST(RecordCaches, DamagedOrForeignEntriesAreSkipped)
     }
     EXPECT_EQ(Npcs[9].Sprite, 0);
 }
+
+TEST(RecordCaches, EntriesAreFoundByTheirKeysAsAReadOfEachKeyFindsThem)
+{
+    CacheFolder folder;
+    auto line = [](int k, const char* name) {
+        std::string plain = std::to_string(k) + Sep + "1" + Sep + name + Sep + "0" + Sep + "0" + Sep + "x" + Sep;
+        return ScrambleText(plain);
+    };
+    // Keys in any case count; a key with a leading zero names no entry; of two lines with one key the first
+    // counts; the section name is found in any case too.
+    folder.write("data/miscdata1.ini", "[data]\r\nn2=" + line(2, "Two") + "\r\nN03=" + line(3, "Three") +
+                                           "\r\nN4=" + line(4, "First") + "\r\nN4=" + line(4, "Second") + "\r\n");
+    platform::Ini::clearCache();
+    LoadMiscData1();
+    EXPECT_EQ(Npcs[2].Name.trimmed(), "Two");
+    EXPECT_EQ(Npcs[3].Name.trimmed(), "");
+    EXPECT_EQ(Npcs[4].Name.trimmed(), "First");
+}

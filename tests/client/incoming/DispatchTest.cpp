@@ -4,10 +4,15 @@
 #include "client/net/modClientTCP.h"
 #include "client/records/modOptions.h"
 #include "tests/client/net/WireText.h"
+#include "tests/support/Golden.h"
 
 #include <QtGlobal>
+#include <cctype>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,35 +102,101 @@ TEST(IncomingFields, MissingFieldsRangesAndText)
     }
 }
 
-// Installs a recorder on every identifier and restores the built-in handlers afterwards.
+// The identifiers the server sends, with dispatcher and case rule, as the protocol describes them: written
+// down once in server_identifiers.txt, so the route table is checked against a list of its own.
+enum class Rule { FirstAnyCase, First, FirstWhileSoundOn, Second };
+
+struct Identifier {
+    std::string id;
+    Rule rule;
+};
+
+std::vector<Identifier> protocolIdentifiers()
+{
+    const std::map<std::string, Rule> rules = {{"first-any-case", Rule::FirstAnyCase},
+                                               {"first", Rule::First},
+                                               {"first-while-sound-on", Rule::FirstWhileSoundOn},
+                                               {"second", Rule::Second}};
+    std::ifstream file(test::sourcePath("tests/client/incoming/server_identifiers.txt"));
+    std::vector<Identifier> identifiers;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line.front() == '#')
+            continue;
+        std::istringstream words(line);
+        std::string id, rule;
+        words >> id >> rule;
+        identifiers.push_back({id, rules.at(rule)});
+    }
+    return identifiers;
+}
+
+// Installs a recorder on every identifier of the protocol and restores the built-in handlers afterwards.
 class DispatchTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         SetupConnection();
-        for (const auto& id : ServerMessageIdentifiers()) {
-            ASSERT_TRUE(SetMessageHandler(id, [this, id](const IncomingFields& f) {
-                seen.push_back(id);
-                lastFields = f.list();
-            }));
+        ASSERT_EQ(identifiers.size(), 249u) << "server_identifiers.txt could not be read whole";
+        for (const auto& [id, rule] : identifiers) {
+            ASSERT_TRUE(SetMessageHandler(id,
+                                          [this, id = id](const IncomingFields& f) {
+                                              seen.push_back(id);
+                                              lastFields = f.list();
+                                          }))
+                << "the route table has no row for \"" << id << "\"";
         }
     }
     void TearDown() override
     {
-        for (const auto& id : ServerMessageIdentifiers())
-            SetMessageHandler(id, {});
+        for (const auto& identifier : identifiers)
+            SetMessageHandler(identifier.id, {});
         PlaySFX = 0;
     }
+    // Who handled the message (nobody: empty).
+    std::vector<std::string> reached(const std::string& message)
+    {
+        seen.clear();
+        DispatchServerMessage(message);
+        return seen;
+    }
+    const std::vector<Identifier> identifiers = protocolIdentifiers();
     std::vector<std::string> seen;
     std::vector<std::string> lastFields;
 };
 
-TEST_F(DispatchTest, EveryIdentifierReachesItsOwnHandler)
+TEST_F(DispatchTest, TheRouteTableListsTheProtocolsIdentifiersInTheDispatchersOrder)
 {
-    for (const auto& id : ServerMessageIdentifiers()) {
+    std::vector<std::string> expected;
+    for (const auto& identifier : identifiers)
+        expected.push_back(identifier.id);
+    EXPECT_EQ(ServerMessageIdentifiers(), expected);
+}
+
+TEST_F(DispatchTest, EveryIdentifierReachesItsHandlerUnderItsDispatcherAndCaseRule)
+{
+    const std::string sep = wire("^");
+    for (const auto& [id, rule] : identifiers) {
+        SCOPED_TRACE("identifier \"" + id + "\"");
+        const std::vector<std::string> handler = {id};
+        PlaySFX = 0;
+        EXPECT_EQ(reached(id + sep + "1" + sep), handler);
+
+        // Only the first thirteen are taken in any case.
+        std::string upper = id;
+        for (char& c : upper)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (upper != id) {
+            EXPECT_EQ(reached(upper + sep), rule == Rule::FirstAnyCase ? handler : std::vector<std::string>{});
+        }
+
+        // The second dispatcher knows its own identifiers only.
         seen.clear();
-        DispatchServerMessage(id + wire("^"));
-        EXPECT_EQ(seen, std::vector<std::string>{id}) << id;
+        DispatchServerMessageExtra(id + sep, {id, ""});
+        EXPECT_EQ(seen, rule == Rule::Second ? handler : std::vector<std::string>{});
+
+        // The sound messages count only while sound effects are on.
+        PlaySFX = 1;
+        EXPECT_EQ(reached(id + sep), rule == Rule::FirstWhileSoundOn ? std::vector<std::string>{} : handler);
     }
 }
 

@@ -3,12 +3,14 @@
 #include "client/incoming/RouteTable.h"
 #include "client/net/modClientDataHandling.h"
 #include "client/net/modClientTCP.h"
+#include "client/net/modStockPhrases.h"
 #include "client/records/SocialRecords.h"
 #include "platform/sys/Ini.h"
 #include "tests/client/net/WireText.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/ProtocolMessages.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdlib>
@@ -141,6 +143,29 @@ TEST_F(ConnectionTest, MessageArrivingWhileAHandlerRepliesIsHandledNestedAndOnly
     EXPECT_EQ(motdCount, 1);
 }
 
+// Sending is a pump: whatever waits (socket data, timers, input) runs before TransmitMessage returns, so a
+// handler that replies sees what arrived meanwhile before it goes on.
+TEST_F(ConnectionTest, SendingAReplyRunsWaitingEventsBeforeItReturns)
+{
+    FakeServer server;
+    ASSERT_TRUE(connectTo(server));
+    bool waitingEventRan = false;
+    QMetaObject::invokeMethod(
+        qApp, [&] { waitingEventRan = true; }, Qt::QueuedConnection);
+    TransmitMessage(msg("reply"));
+    EXPECT_TRUE(waitingEventRan);
+    EXPECT_TRUE(server.expectMessage("reply", {}));
+
+    // Not connected: nothing is sent and nothing runs.
+    DropConnection();
+    waitingEventRan = false;
+    QMetaObject::invokeMethod(
+        qApp, [&] { waitingEventRan = true; }, Qt::QueuedConnection);
+    TransmitMessage(msg("dropped"));
+    EXPECT_FALSE(waitingEventRan);
+    pumpUntil([&] { return waitingEventRan; }, 1000);
+}
+
 TEST_F(ConnectionTest, TailOfAClosedConnectionNeverReachesTheNext)
 {
     record({"v", "x"});
@@ -157,14 +182,27 @@ TEST_F(ConnectionTest, TailOfAClosedConnectionNeverReachesTheNext)
     EXPECT_EQ(received, (std::vector<std::vector<std::string>>{{"x", "fresh", ""}}));
 }
 
-TEST_F(ConnectionTest, MessageOverTheMaximumClosesTheConnection)
+TEST_F(ConnectionTest, MessageOverTheMaximumClosesTheConnectionWithAStatusLine)
 {
-    FakeServer server;
-    ASSERT_TRUE(connectTo(server));
-    server.sendRaw(std::string(kMaxServerMessageLength + 1, 'a'));
-    EXPECT_TRUE(pumpUntil([] { return !SocketIsOpen(); }));
-    EXPECT_TRUE(server.waitForDisconnect());
-    EXPECT_TRUE(IncomingStream().PendingInput().empty());
+    // Raw, and made long only by its stock phrases: 1 MiB of tokens would expand to 4.5 MiB.
+    InitPhraseTable();
+    std::string tokens = "#";
+    while (tokens.size() + 4 <= kMaxServerMessageLength)
+        tokens += wire("[36]");
+    const std::string overlong[] = {std::string(kMaxServerMessageLength + 1, 'a'), tokens + wire("|")};
+    for (const std::string& bytes : overlong) {
+        std::vector<std::string> lines;
+        SetConnectionStatusHook([&](std::string_view line) { lines.emplace_back(line); });
+        FakeServer server;
+        ASSERT_TRUE(connectTo(server));
+        server.sendRaw(bytes);
+        EXPECT_TRUE(pumpUntil([] { return !SocketIsOpen(); }));
+        EXPECT_TRUE(server.waitForDisconnect());
+        EXPECT_TRUE(IncomingStream().PendingInput().empty());
+        EXPECT_EQ(lines,
+                  std::vector<std::string>{"The server sent a message that is too long. The connection was closed."});
+        InstallLayerHooks();
+    }
 }
 
 TEST_F(ConnectionTest, SocketErrorWhileConnectedLosesTheConnection)

@@ -167,6 +167,8 @@ TEST(StreamReader, MessageOverTheMaximumOverflowsAndEmptiesTheBuffers)
         {"a complete message one over", {"A|123456789|B|"}, {"A"}, 1},
         {"an unfinished tail one over", {"1234", "56789"}, {}, 1},
         {"a tail growing over it in small pieces", {"123", "456", "789"}, {}, 1},
+        {"stock phrases expanding to exactly the maximum", {"#[27]x|"}, {"You hitx"}, 0},
+        {"stock phrases expanding beyond it", {"A|#[29]|B|"}, {"A"}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -57,7 +57,8 @@ TEST(Options, FrameDelayAndLenientNumbers)
         const char* stored;
         std::int32_t delay;
     };
-    for (const Case c : {Case{"10", 4}, Case{"8", 8}, Case{"0", 0}}) {
+    // A byte: a stored value beyond it keeps its low eight bits, like every byte key, before 10 becomes 4.
+    for (const Case c : {Case{"10", 4}, Case{"8", 8}, Case{"0", 0}, Case{"300", 44}, Case{"-1", 255}, Case{"266", 4}}) {
         PutIniString(OptionsFile(), "Hero", "FPSDelay", c.stored);
         LoadOptions("Hero");
         EXPECT_EQ(FPSDelay, c.delay) << c.stored;

@@ -7,6 +7,7 @@
 #include "platform/ui/MsgBox.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ThreadedPeer.h"
 
 #include <QTimer>
 #include <arpa/inet.h>
@@ -25,6 +26,8 @@ using velmora::platform::net::TcpClient;
 using velmora::test::FakeServer;
 using velmora::test::msg;
 using velmora::test::pumpUntil;
+using velmora::test::readAll;
+using velmora::test::ThreadedPeer;
 
 namespace {
 
@@ -342,64 +345,6 @@ TEST(TcpClient, MisuseAndUnknownHostsAreReportedAsErrors)
 }
 
 namespace {
-
-// A peer on its own thread: accepts one connection on a loopback port and runs `talk` on it (with -1 when
-// nobody connected within 10 s), then closes it. The control can so be watched while the test's own thread
-// is busy, inside handlers or without any event loop.
-class ThreadedPeer {
-public:
-    explicit ThreadedPeer(std::function<void(int fd)> talk) : talk_(std::move(talk))
-    {
-        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        ::listen(listener_, 1);
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { run(); });
-    }
-    ~ThreadedPeer()
-    {
-        thread_.join();
-        ::close(listener_);
-    }
-    std::uint16_t port() const { return port_; }
-
-private:
-    void run()
-    {
-        pollfd waitAccept{listener_, POLLIN, 0};
-        const int fd = ::poll(&waitAccept, 1, 10000) == 1 ? ::accept(listener_, nullptr, nullptr) : -1;
-        talk_(fd);
-        if (fd >= 0)
-            ::close(fd);
-    }
-
-    std::function<void(int)> talk_;
-    int listener_ = -1;
-    std::uint16_t port_ = 0;
-    std::thread thread_;
-};
-
-// Reads until the end of the stream, or until nothing came for 10 s.
-std::string readAll(int fd)
-{
-    std::string data;
-    std::vector<char> chunk(65536);
-    for (;;) {
-        pollfd waitData{fd, POLLIN, 0};
-        if (fd < 0 || ::poll(&waitData, 1, 10000) != 1)
-            break;
-        const ssize_t n = ::recv(fd, chunk.data(), chunk.size(), 0);
-        if (n <= 0)
-            break;
-        data.append(chunk.data(), static_cast<std::size_t>(n));
-    }
-    return data;
-}
 
 void spinFor(std::chrono::microseconds duration)
 {

@@ -2,6 +2,7 @@
 
 #include "tests/support/TempProgramFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -57,6 +58,18 @@ TEST_F(IniTest, ReadsFollowThePrivateProfileRules)
 
     EXPECT_EQ(Ini::getString(home.file("data/none.ini"), "General", "Name", "<def>"), "<def>");
     EXPECT_EQ(Ini::getString(home.file("nofolder/none.ini"), "General", "Name"), "");
+
+    // A whole section at once reads what the key-by-key reads give.
+    auto section = Ini::getSection(file, " general ");
+    std::sort(section.begin(), section.end());
+    EXPECT_EQ(section,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"empty", ""}, {"en[3,2]", "1"}, {"key2", "second"}, {"name", "Zo\xEB"}, {"pt_g_1-1", "42"}}));
+    for (const auto& [key, value] : section)
+        EXPECT_EQ(Ini::getString(file, "General", key), value) << key;
+    EXPECT_TRUE(Ini::getSection(file, "Nowhere").empty());
+    EXPECT_TRUE(Ini::getSection(home.file("data/none.ini"), "General").empty());
+    EXPECT_EQ(Ini::getSection(file, "Other", 3), (std::vector<std::pair<std::string, std::string>>{{"x", "12"}}));
 }
 
 TEST_F(IniTest, DamagedLinesAreSkippedAndKept)

@@ -1,0 +1,69 @@
+// A server that sends alerts faster than a person answers them. Every alert opens a box, and the next one
+// is read while that box waits, so the boxes stack; the socket's nesting bound caps how many stand open at
+// once, and the rest appear, in order, as the person closes boxes.
+#include "platform/net/TcpClient.h"
+#include "tests/e2e/ClientProcess.h"
+#include "tests/support/FakeServer.h"
+#include "tests/support/TempProgramFolder.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+TEST(AlertFloodE2ETest, UnansweredAlertsStackNoDeeperThanTheNestingBoundAndAllAppearInOrder)
+{
+    constexpr int kAlerts = 123;
+    constexpr int kGapMs = 20;
+    constexpr std::size_t kBound = platform::net::TcpClient::kMaxArrivalNesting;
+    const auto alert = [](std::size_t n) { return "Alert " + std::to_string(n); };
+
+    FakeServer server;
+    TempProgramFolder folder;
+    folder.write("data/client.ini", "[SERVER]\r\nHost=127.0.0.1\r\nPort=" + std::to_string(server.port()) + "\r\n");
+    ClientProcess client(folder.path());
+    ASSERT_TRUE(client.start()) << client.errors();
+    ASSERT_EQ(client.command("connect"), "connect 1");
+    ASSERT_TRUE(server.waitForClient());
+
+    // One alert every kGapMs, each read on its own while the box before it waits.
+    int sent = 0;
+    QTimer sender;
+    sender.setInterval(kGapMs);
+    QObject::connect(&sender, &QTimer::timeout, [&] {
+        server.send("0", {alert(static_cast<std::size_t>(++sent))});
+        if (sent == kAlerts)
+            sender.stop();
+    });
+    sender.start();
+
+    // Nobody answers: the boxes stack up to the bound and stay there while the server sends the rest.
+    for (std::size_t n = 1; n <= kBound; ++n)
+        ASSERT_TRUE(client.waitForBox(alert(n))) << n;
+    ASSERT_TRUE(pumpUntil([&] { return sent == kAlerts; }, 20000));
+    pumpUntil([] { return false; }, 500);
+    ASSERT_EQ(client.boxesShown(), kBound) << "boxes stacked beyond the nesting bound";
+    EXPECT_EQ(client.command("state"), "state 7");
+
+    // Closing the top box lets the next waiting alert in, one at a time.
+    std::size_t answered = 0;
+    for (std::size_t n = kBound + 1; n <= kAlerts; ++n) {
+        ASSERT_EQ(client.command("answer Ok"), "answered") << n;
+        ++answered;
+        ASSERT_TRUE(client.waitForBox(alert(n))) << n;
+        EXPECT_LE(client.boxesShown() - answered, kBound) << n;
+    }
+    // Then the boxes below close one by one, and none is left.
+    for (std::size_t n = 0; n < kBound; ++n)
+        ASSERT_EQ(client.command("answer Ok"), "answered") << n;
+    EXPECT_EQ(client.command("answer Ok"), "no box");
+    EXPECT_EQ(client.boxesShown(), static_cast<std::size_t>(kAlerts));
+    EXPECT_EQ(client.command("state"), "state 7");
+
+    client.post("quit");
+    EXPECT_EQ(client.waitForExit(), 0) << client.errors();
+}
+
+} // namespace
+} // namespace velmora::test
