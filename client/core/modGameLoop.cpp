@@ -291,7 +291,7 @@ bool IsEquippedSlot(std::uint8_t slot)
 int FrameMinimumMs()
 {
     const QWidget* field = platform::forms::isLoaded<frmMainVelmora>() ? gameWindow().picScreen : nullptr;
-    return std::max(FPSDelay, platform::ScreenRefreshIntervalMs(field));
+    return std::max(int(FPSDelay), platform::ScreenRefreshIntervalMs(field));
 }
 
 void UpdateFrameClock()
