@@ -8,6 +8,7 @@
 #include "client/incoming/MapNpcSpawns.h"
 #include "client/incoming/MapSettings.h"
 #include "client/incoming/MapTransfer.h"
+#include "client/incoming/NewPlayerMessages.h"
 #include "client/incoming/PlayerStates.h"
 #include "client/records/modOptions.h"
 #include "platform/sys/Cp1252.h"
@@ -57,7 +58,7 @@ constexpr Route kRoutes[] = {
     {"7o", Stage::AnyCase, HandleAllFootprints},        // footprints of every tile of the map
     {"7p", Stage::AnyCase, HandleFootprint},            // footprint of one tile
     {"5", Stage::First, HandleInGameClassList},         // class list in game
-    {"6g", Stage::First, nullptr},                      // show the new-player prompt
+    {"6g", Stage::First, HandleNewPlayerPrompt},        // show the new-player prompt
     {"6", Stage::First, nullptr},                       // enter the game (sends "cld", runs the game session)
     {"7", Stage::First, nullptr},                       // the whole own inventory
     {"8", Stage::First, nullptr},                       // one own inventory slot
@@ -256,7 +257,7 @@ constexpr Route kRoutes[] = {
     {"6d", Stage::Second, nullptr},                     // list of the current map's backups
     {"6e", Stage::Second, HandleBlinded},               // own limited view
     {"6f", Stage::Second, nullptr},                     // echo of the entry number: show the game window or quit
-    {"6h", Stage::Second, nullptr},                     // show a tutorial page
+    {"6h", Stage::Second, HandleTutorialPage},          // show a tutorial page
     {"6i", Stage::Second, nullptr},                     // close the NPC conversation
     {"6j", Stage::Second, nullptr},                     // item information with description
     {"6k", Stage::Second, nullptr},                     // item information from the client's copy

@@ -11,7 +11,7 @@ namespace velmora {
 
 namespace {
 
-constexpr int kWidthTw = 4500;
+constexpr int kWidthTw = 6000;
 constexpr int kHeightTw = 900;
 constexpr int kQuitWidthTw = 300;
 constexpr int kEscape = 27;
@@ -24,14 +24,16 @@ frmSendGetData::frmSendGetData()
     setCaption(QStringLiteral("Velmora"));
     setBorderlessFixedSizeTw(kWidthTw, kHeightTw);
     setKeyPreview(true);
-    setStyleSheet(QStringLiteral("frmSendGetData { background-color: rgb(214, 196, 156); }"));
-    setAttribute(Qt::WA_StyledBackground, true);
+    QPalette parchment = palette();
+    parchment.setColor(QPalette::Window, QColor(214, 196, 156));
+    setPalette(parchment);
+    setAutoFillBackground(true);
 
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setTextFormat(Qt::PlainText);
     lblStatus->setAlignment(Qt::AlignCenter);
-    lblStatus->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
+    lblStatus->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
     lblStatus->setStyleSheet(QStringLiteral("QLabel { color: rgb(48, 32, 16); }"));
     platform::placeTw(lblStatus, 120, 120, kWidthTw - kQuitWidthTw - 240, kHeightTw - 240);
 
