@@ -18,6 +18,9 @@ public:
 
     explicit ClientProcess(const std::filesystem::path& programFolder);
 
+    // An environment variable of the program (before start()).
+    void setEnvironment(const std::string& name, const std::string& value) { program_.setEnvironment(name, value); }
+
     // Starts the program and waits for its welcome line; false (with the output so far) when it never came.
     bool start();
 

@@ -4,8 +4,10 @@
 #include "client/net/modClientTCP.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/menu/frmMainMenu.h"
+#include "client/ui/menu/frmTutorial.h"
 #include "platform/ui/TestControl.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <cstdlib>
 #include <string>
@@ -44,6 +46,16 @@ bool runCommand(const std::string& command, const std::string& argument)
         answer("state " + std::to_string(GameConnection().Socket().State()));
     } else if (command == "tab") {
         answer(chatTabState(std::atoi(argument.c_str())));
+    } else if (command == "modal") {
+        const QWidget* modal = QApplication::activeModalWidget();
+        answer("modal " + (modal ? modal->objectName().toStdString() : std::string("none")));
+    } else if (command == "tutorialpage") {
+        const bool shown = platform::forms::isLoaded<frmTutorial>() &&
+                           platform::forms::get<frmTutorial>().ctrlVelmoraTutorial1 != nullptr;
+        answer("tutorialpage " +
+               std::to_string(shown ? platform::forms::get<frmTutorial>().ctrlVelmoraTutorial1->pageIndex() : -1));
+    } else if (command == "percent") {
+        answer("percent " + std::to_string(platform::forms::get<frmMainMenu>().PB->value()));
     } else if (command == "quit") {
         platform::forms::get<frmMainMenu>().picQuit_Click();
     } else {
