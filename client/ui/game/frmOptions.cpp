@@ -239,9 +239,9 @@ void frmOptions::buildGeneralPage(QWidget* page)
         *b.box = check(page, b.name, b.caption, 8, y);
         y += kRow;
     }
-    text(page, QStringLiteral("Show Broadcast"), 8, 190, 96, 18);
+    text(page, QStringLiteral("Show Broadcast"), 8, 212, 96, 18);
     auto* broadcast = new QWidget(page);
-    broadcast->setGeometry(104, 190, 120, 18);
+    broadcast->setGeometry(104, 212, 120, 18);
     optShowBroadcast = options(broadcast, "optShowBroadcast", "Yes", "No", true);
 
     optMessage = options(frame(page, "Typed Message", 204, 6, 184, 60), "optMessage", "Follow off screen", "Wrap", false);
