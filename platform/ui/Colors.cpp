@@ -39,7 +39,7 @@ QColor colorFromOle(std::uint32_t value)
     if ((value & 0x80000000u) == 0)
         return colorFromBgr(value);
     switch (value & 0xFFu) {
-    case 5: // window
+    case 5:  // window
     case 20: // button highlight
         return QColor(255, 255, 255);
     case 6: // window frame

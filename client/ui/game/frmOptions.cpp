@@ -244,9 +244,11 @@ void frmOptions::buildGeneralPage(QWidget* page)
     broadcast->setGeometry(104, 212, 120, 18);
     optShowBroadcast = options(broadcast, "optShowBroadcast", "Yes", "No", true);
 
-    optMessage = options(frame(page, "Typed Message", 204, 6, 184, 60), "optMessage", "Follow off screen", "Wrap", false);
+    optMessage =
+        options(frame(page, "Typed Message", 204, 6, 184, 60), "optMessage", "Follow off screen", "Wrap", false);
     optInvStyle = options(frame(page, "Inventory Style", 204, 72, 184, 60), "optInvStyle", "Graphical", "Text", false);
-    optEquipDur = options(frame(page, "Equipment Dur", 204, 138, 184, 60), "optEquipDur", "Specific", "Percentage", false);
+    optEquipDur =
+        options(frame(page, "Equipment Dur", 204, 138, 184, 60), "optEquipDur", "Specific", "Percentage", false);
 }
 
 void frmOptions::buildGraphicsPage(QWidget* page)
@@ -336,13 +338,11 @@ void frmOptions::buildSoundsPage(QWidget* page)
 
 void frmOptions::buildChatPage(QWidget* page)
 {
-    QLabel* about =
-        text(page, QStringLiteral("Display the following chat types when the \"All\" chat tab is selected:"), 8, 8,
-             380, 30);
+    QLabel* about = text(
+        page, QStringLiteral("Display the following chat types when the \"All\" chat tab is selected:"), 8, 8, 380, 30);
     about->setWordWrap(true);
-    const char* kinds[kChatTypes] = {"Broadcast", "Map",     "Private Messages", "Guild",
-                                     "Admin",     "Action",  "Logging",          "Trading",
-                                     "Guild Area Capture Messages"};
+    const char* kinds[kChatTypes] = {"Broadcast", "Map",     "Private Messages",           "Guild", "Admin", "Action",
+                                     "Logging",   "Trading", "Guild Area Capture Messages"};
     for (int i = 0; i < kChatTypes; ++i) {
         const int column = i < 5 ? 0 : 1;
         const int row = i < 5 ? i : i - 5;
@@ -544,9 +544,9 @@ void frmOptions::cmdOptionsCancel_Click()
 void frmOptions::cmdOptionsOk_Click()
 {
     if (MustRelog) {
-        const auto answer =
-            platform::MsgBox(QStringLiteral("Some changes may require that you restart the game client to take effect."),
-                             platform::MsgButtons::OkCancel, platform::MsgIcon::None, QStringLiteral("Velmora"));
+        const auto answer = platform::MsgBox(
+            QStringLiteral("Some changes may require that you restart the game client to take effect."),
+            platform::MsgButtons::OkCancel, platform::MsgIcon::None, QStringLiteral("Velmora"));
         if (answer == platform::MsgResult::Cancel)
             return;
     }

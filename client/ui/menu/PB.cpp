@@ -5,6 +5,7 @@
 #include "platform/ui/Colors.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -217,9 +218,22 @@ int PB::borderWidth() const
     return appearance_ == 0 ? 1 : 2;
 }
 
+bool PB::fitSurface()
+{
+    const int b = borderWidth();
+    const int width = std::max(0, this->width() - 2 * b), height = std::max(0, this->height() - 2 * b);
+    if (!inside_.isNull() && inside_.width() == width && inside_.height() == height)
+        return false;
+    inside_ = platform::draw::Surface(width, height);
+    if (!inside_.isNull())
+        inside_.fill(inside_.rect(), rgbOf(backColor_));
+    return true;
+}
+
 void PB::draw(std::int32_t value)
 {
     drawn_ = true;
+    fitSurface();
     if (inside_.isNull()) {
         Refresh();
         return;
@@ -248,8 +262,11 @@ void PB::draw(std::int32_t value)
     Refresh();
 }
 
-QImage PB::picture() const
+QImage PB::picture()
 {
+    // A size that changed while the control was hidden (no resize event yet) is taken up here.
+    if (fitSurface() && drawn_)
+        draw(value_);
     QImage image(size(), QImage::Format_RGB32);
     if (image.isNull())
         return image;
@@ -273,7 +290,7 @@ QImage PB::picture() const
         edge(all, QColor(160, 160, 160), QColor(255, 255, 255));
         edge(all.adjusted(1, 1, -1, -1), QColor(105, 105, 105), QColor(227, 227, 227));
     }
-    if (!inside_.isNull())
+    if (!inside_.isNull() && inside_.width() == image.width() - 2 * b && inside_.height() == image.height() - 2 * b)
         painter.drawImage(b, b, inside_.image());
     return image;
 }
@@ -281,11 +298,8 @@ QImage PB::picture() const
 void PB::resizeEvent(QResizeEvent*)
 {
     picProgress_->setGeometry(rect());
-    const int b = borderWidth();
-    inside_ = platform::draw::Surface(width() - 2 * b, height() - 2 * b);
-    if (!inside_.isNull())
-        inside_.fill(inside_.rect(), rgbOf(backColor_));
-    if (drawn_)
+    // A new size clears the drawing; a bar that showed a value shows it again.
+    if (fitSurface() && drawn_)
         draw(value_);
     else
         Refresh();

@@ -73,7 +73,7 @@ public:
     // The text the caption style gives for `value`, as it would be drawn.
     std::string captionText(std::int32_t value) const;
     // What the control shows: the border and the drawing inside it.
-    QImage picture() const;
+    QImage picture();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -84,6 +84,8 @@ private:
     void ReadProperties(const platform::PropertyBag& bag);
     void propertyChanged() { changed_ = true; }
     void draw(std::int32_t value);
+    // Gives the drawing area the control's size less its border; true when it had to be made anew (cleared).
+    bool fitSurface();
     // Pixels of the border on each side for the current Appearance and BorderStyle.
     int borderWidth() const;
 

@@ -116,7 +116,7 @@ public:
     // Updater panel.
     QLabel* lblUpdater1 = nullptr; // status line
     QLabel* lblFileName = nullptr;
-    velmora::PB* PB = nullptr; // 0..100
+    velmora::PB* PB = nullptr;     // 0..100
     QLabel* lblUpdater2 = nullptr; // amounts
     platform::ClickLabel* cmdOk = nullptr;
     platform::net::DownloadControl* DL = nullptr; // not visible

@@ -73,19 +73,18 @@ void frmMainMenu::buildUpdatePanels()
     QWidget* terms = picTermsConditionsUpdate;
     MakePanelTitle(terms, QStringLiteral("Update"));
     QLabel* why = MakePanelCaption(
-        terms,
-        QStringLiteral("The terms and conditions have recently been updated. You must accept them to continue."), 120,
-        450, 3330, 720);
+        terms, QStringLiteral("The terms and conditions have recently been updated. You must accept them to continue."),
+        120, 450, 3330, 720);
     why->setWordWrap(true);
     why->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     chkTermsConditions2 = MakePanelTick(terms, "chkTermsConditions2", 120, 1590);
     MakePanelCaption(terms, QStringLiteral("agree to"), 405, 1590, 750, 240);
     lblTermsConditions2 =
         MakePanelLink(terms, "lblTermsConditions2", QStringLiteral("terms and conditions"), 1200, 1590, 1830);
-    lblTermsConditionsUpdateOk = MakePanelCommand(terms, "lblTermsConditionsUpdateOk", QStringLiteral("Ok"),
-                                                  kOkCommandLeftTw, kCommandTopTw);
-    lblTermsConditionsUpdateCancel = MakePanelCommand(terms, "lblTermsConditionsUpdateCancel",
-                                                      QStringLiteral("Cancel"), kCancelCommandLeftTw, kCommandTopTw);
+    lblTermsConditionsUpdateOk =
+        MakePanelCommand(terms, "lblTermsConditionsUpdateOk", QStringLiteral("Ok"), kOkCommandLeftTw, kCommandTopTw);
+    lblTermsConditionsUpdateCancel = MakePanelCommand(terms, "lblTermsConditionsUpdateCancel", QStringLiteral("Cancel"),
+                                                      kCancelCommandLeftTw, kCommandTopTw);
     lblTermsConditions2->onClick = [this] { lblTermsConditions2_Click(); };
     lblTermsConditionsUpdateOk->onClick = [this] { lblTermsConditionsUpdateOk_Click(); };
     lblTermsConditionsUpdateCancel->onClick = [this] { lblTermsConditionsUpdateCancel_Click(); };
@@ -155,8 +154,7 @@ void frmMainMenu::Download_File(const std::string& downloadPath, const std::stri
     cmdOk->setText(QStringLiteral("Cancel"));
     // The server's name only ends the address: the file is the one the client sums and starts, made a
     // program as it is put in place. The old one stays until then, so a failed download leaves it working.
-    DL->Download(downloadPath + filename, platform::programPath(UpdaterProgramFile), {},
-                 platform::FileAccess::Program);
+    DL->Download(downloadPath + filename, platform::programPath(UpdaterProgramFile), {}, platform::FileAccess::Program);
     lblUpdater1->setText(QStringLiteral("Connecting..."));
 }
 

@@ -7,8 +7,8 @@
 
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <algorithm>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace velmora {
 

@@ -152,7 +152,8 @@ TEST_F(NewPlayerAndTutorialTest, WithoutTheLibraryNothingShowsTheReasonIsLoggedA
     EXPECT_FALSE(platform::forms::isLoaded<frmNewPlayer>());
     EXPECT_TRUE(server_.expectMessage("fintutrl", {}));
     ASSERT_FALSE(g_logged.isEmpty());
-    EXPECT_TRUE(g_logged.front().startsWith(QStringLiteral("the tutorial cannot be shown:"))) << g_logged.front().toStdString();
+    EXPECT_TRUE(g_logged.front().startsWith(QStringLiteral("the tutorial cannot be shown:")))
+        << g_logged.front().toStdString();
 
     enterPlay();
     deliver("6h", {"1"});

@@ -44,22 +44,23 @@ TEST(ProgressBarControl, CaptionFollowsTheStyleAndTheClampedValue)
         std::int32_t min, max, value;
         const char* text;
     } cases[] = {
-        {3, "", 0, 100, 37, "37%"},               // the start window's bar: the bare percentage
-        {3, "Update", 0, 100, 37, "Update 37%"},  // caption, one blank, percentage
-        {3, "", 0, 100, 150, "100%"},             // above Max
-        {3, "", 0, 100, -5, "0%"},                // below Min
-        {3, "", -200, 200, 0, "50%"},             // a range not starting at 0
-        {3, "", 0, 8, 1, "13%"},                  // 12.5 rounds up
-        {3, "", 50, 50, 50, "0%"},                // no range: nothing to divide by
-        {3, "", 60, 40, 50, "0%"},                // Max below Min reads the same
+        {3, "", 0, 100, 37, "37%"},                               // the start window's bar: the bare percentage
+        {3, "Update", 0, 100, 37, "Update 37%"},                  // caption, one blank, percentage
+        {3, "", 0, 100, 150, "100%"},                             // above Max
+        {3, "", 0, 100, -5, "0%"},                                // below Min
+        {3, "", -200, 200, 0, "50%"},                             // a range not starting at 0
+        {3, "", 0, 8, 1, "13%"},                                  // 12.5 rounds up
+        {3, "", 50, 50, 50, "0%"},                                // no range: nothing to divide by
+        {3, "", 60, 40, 50, "0%"},                                // Max below Min reads the same
         {3, "", -2147483647 - 1, 2147483647, 2147483647, "100%"}, // the widest range
-        {2, "Update", 0, 100, 37, "37%"},         // style 2 ignores the caption
-        {1, "Update", 0, 100, 37, "Update"},      // style 1 has no percentage
-        {0, "Update", 0, 100, 37, ""},            // style 0 prints nothing
-        {7, "Update", 0, 100, 37, "Update 37%"},  // any other style counts as 3
+        {2, "Update", 0, 100, 37, "37%"},                         // style 2 ignores the caption
+        {1, "Update", 0, 100, 37, "Update"},                      // style 1 has no percentage
+        {0, "Update", 0, 100, 37, ""},                            // style 0 prints nothing
+        {7, "Update", 0, 100, 37, "Update 37%"},                  // any other style counts as 3
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.caption) + " style " + std::to_string(c.style) + " value " + std::to_string(c.value));
+        SCOPED_TRACE(std::string(c.caption) + " style " + std::to_string(c.style) + " value " +
+                     std::to_string(c.value));
         auto control = bar(&saved);
         control->setCaptionStyle(c.style);
         control->setCaption(c.caption);
@@ -82,9 +83,9 @@ TEST(ProgressBarControl, GoldenStrip)
         std::int32_t min, max, value;
     };
     const Case cases[] = {
-        {&saved, 3, "", 0, 100, 37},        {&saved, 3, "", 0, 100, 150},     {&saved, 3, "", 0, 100, -5},
+        {&saved, 3, "", 0, 100, 37},        {&saved, 3, "", 0, 100, 150},       {&saved, 3, "", 0, 100, -5},
         {&saved, 3, "", 50, 50, 50},        {&saved, 0, "Loading", 0, 100, 37}, {&saved, 1, "Loading", 0, 100, 37},
-        {&saved, 2, "Loading", 0, 100, 37}, {nullptr, 2, "", 0, 100, 60},     // a new control: 3-D, blue fill
+        {&saved, 2, "Loading", 0, 100, 37}, {nullptr, 2, "", 0, 100, 60}, // a new control: 3-D, blue fill
     };
     std::vector<QImage> pictures;
     for (const Case& c : cases) {

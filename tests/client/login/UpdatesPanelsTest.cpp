@@ -61,7 +61,8 @@ TEST_F(UpdatesPanelsTest, BothTermsLinksOpenTheTermsModallyRebuiltAndFromTheTop)
     EXPECT_FALSE(m.chkTermsConditions2->isTicked());
 
     const std::string text = TermsAndConditionsText();
-    EXPECT_EQ(text.rfind("Terms and Conditions for Velmora\nlast modified December 14th, 2013\n\nYou agree:\n\n1. ", 0), 0u);
+    EXPECT_EQ(text.rfind("Terms and Conditions for Velmora\nlast modified December 14th, 2013\n\nYou agree:\n\n1. ", 0),
+              0u);
     EXPECT_NE(text.find("\n\n3. "), std::string::npos);
     EXPECT_NE(text.find("\n\n8. these terms and conditions are subject to change at any time.\n"), std::string::npos);
 }
@@ -73,7 +74,8 @@ TEST_F(UpdatesPanelsTest, TermsOkWithoutTheTickRefusesAndWithItSendsOneAcceptanc
     auto& m = menu();
     showTermsUpdate();
 
-    dialogs_.expectMessage(QStringLiteral("You must agree to the terms and conditions!"), kTitle, platform::MsgResult::Ok);
+    dialogs_.expectMessage(QStringLiteral("You must agree to the terms and conditions!"), kTitle,
+                           platform::MsgResult::Ok);
     click(m.lblTermsConditionsUpdateOk);
     EXPECT_EQ(dialogs_.pending(), 0u);
     EXPECT_TRUE(server.expectNothing(100));
@@ -147,10 +149,8 @@ TEST_F(UpdatesPanelsTest, CompletionReportsFailuresAndAfterSuccessRunsTheVersion
         const char* status;
         const char* command;
     } failures[] = {
-        {0, 0, "Couldn't connect", "Ok"},
-        {0, 40960, "Couldn't connect", "Ok"},
-        {7, 10, "Connection lost", "Cancel"},
-        {7, 0, "Connection lost", "Cancel"},
+        {0, 0, "Couldn't connect", "Ok"},       {0, 40960, "Couldn't connect", "Ok"},
+        {7, 10, "Connection lost", "Cancel"},   {7, 0, "Connection lost", "Cancel"},
         {-1, 10, "Downloading file", "Cancel"}, // nothing
     };
     for (const auto& f : failures) {

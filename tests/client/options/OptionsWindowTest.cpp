@@ -25,15 +25,16 @@
 namespace velmora::test {
 namespace {
 
-const QString kRestartNotice = QStringLiteral("Some changes may require that you restart the game client to take effect.");
+const QString kRestartNotice =
+    QStringLiteral("Some changes may require that you restart the game client to take effect.");
 
 // Every option the window shows, in one comparable row.
 std::vector<int> optionValues()
 {
-    std::vector<int> row{Names,         ShowFPS,         hideGuildBars, MsgDisplay,  InvStyle,    ChatWindow,
-                         PlaySFX,       PlayMusicOption, MusicVolume,   ShowBroadcast, FPSDelay,  HideDamage,
-                         SwearFilter,   DBodies,         NoFootprints,  HideMapOwnerTags, ScrlMaps, ScrlMapsNext,
-                         EquipDur,      GraphicsType};
+    std::vector<int> row{Names,       ShowFPS,         hideGuildBars, MsgDisplay,       InvStyle, ChatWindow,
+                         PlaySFX,     PlayMusicOption, MusicVolume,   ShowBroadcast,    FPSDelay, HideDamage,
+                         SwearFilter, DBodies,         NoFootprints,  HideMapOwnerTags, ScrlMaps, ScrlMapsNext,
+                         EquipDur,    GraphicsType};
     row.insert(row.end(), ChatFilter.begin(), ChatFilter.end());
     return row;
 }
@@ -109,7 +110,8 @@ TEST_F(OptionsWindowTest, OpeningAndOkChangesNoValueAndWritesTheFile)
         const std::vector<int> before = optionValues();
         withOptions([&](frmOptions& w) {
             if (mix)
-                EXPECT_EQ(knobLeft(w), platform::tw(1000)) << "a delay that is no step leaves the knob where it was placed";
+                EXPECT_EQ(knobLeft(w), platform::tw(1000))
+                    << "a delay that is no step leaves the knob where it was placed";
             click(w.cmdOptionsOk);
         });
         EXPECT_EQ(optionValues(), before);
@@ -153,10 +155,9 @@ TEST_F(OptionsWindowTest, TheRenderBarSnapsToItsStepsAndResetDefaultIsFourMillis
     const struct {
         float xTw;
         int knobTw, delay;
-    } cases[] = {{-60, 100, 30},   {250, 100, 30},   {251, 400, 15},   {550, 400, 15},   {551, 700, 8},
-                 {850, 700, 8},    {851, 1000, 4},   {1150, 1000, 4},  {1151, 1300, 3},  {1440, 1300, 3},
-                 {1441, 1580, 2},  {1730, 1580, 2},  {1731, 1880, 1},  {2027, 1880, 1},  {2028, 2175, 0},
-                 {9000, 2175, 0}};
+    } cases[] = {{-60, 100, 30},  {250, 100, 30},  {251, 400, 15},  {550, 400, 15},  {551, 700, 8},   {850, 700, 8},
+                 {851, 1000, 4},  {1150, 1000, 4}, {1151, 1300, 3}, {1440, 1300, 3}, {1441, 1580, 2}, {1730, 1580, 2},
+                 {1731, 1880, 1}, {2027, 1880, 1}, {2028, 2175, 0}, {9000, 2175, 0}};
     withOptions([&](frmOptions& w) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.xTw);
@@ -273,10 +274,11 @@ TEST_F(OptionsWindowTest, ChatWidthMusicChoiceAndTheCommands)
     game.picInv->move(10, 10);
     WebSiteAddress = "https://velmora.example/";
     std::vector<std::string> opened;
-    platform::setSpawnFunction([&](const std::string&, const std::vector<std::string>& argv, const std::filesystem::path&) {
-        opened.push_back(argv.back());
-        return std::optional<int>(4242);
-    });
+    platform::setSpawnFunction(
+        [&](const std::string&, const std::vector<std::string>& argv, const std::filesystem::path&) {
+            opened.push_back(argv.back());
+            return std::optional<int>(4242);
+        });
     MusicVolume = 80;
     PlayMusic(2, false);
 
@@ -338,7 +340,8 @@ TEST_F(OptionsWindowTest, EveryCaptionFitsAndNoControlsOverlap)
         const auto describe = [](const QWidget* w) {
             if (const auto* label = qobject_cast<const QLabel*>(w); label && w->objectName().isEmpty())
                 return "\"" + label->text().toStdString() + "\"";
-            return w->objectName().isEmpty() ? std::string(w->metaObject()->className()) : w->objectName().toStdString();
+            return w->objectName().isEmpty() ? std::string(w->metaObject()->className())
+                                             : w->objectName().toStdString();
         };
         for (std::size_t i = 0; i < controls.size(); ++i)
             for (std::size_t j = i + 1; j < controls.size(); ++j)
