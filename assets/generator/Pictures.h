@@ -33,6 +33,9 @@ std::vector<NamedPicture> paintStartWindow();
 // ("picCancel_up", "picCancel_down", "picClose_up", "picClose_down", "picUpdateInfo_up", "picUpdateInfo_down").
 std::vector<NamedPicture> paintUpdaterWindow();
 
+// The new-player prompt's picture (299 x 164): its two signs lie under the prompt's click areas.
+std::vector<NamedPicture> paintNewPlayerWindow();
+
 // The tutorial control's four 400 x 400 pages, named "page0" (the menu) to "page3".
 std::vector<NamedPicture> paintTutorialPages();
 

@@ -110,5 +110,7 @@ int main(int argc, char** argv)
                     signs[style].toBitmap());
     for (const auto& picture : art::paintStartWindow())
         ok &= write(folder, WindowPictureFile("frmMainMenu", picture.name), picture.picture.toBitmap());
+    for (const auto& picture : art::paintNewPlayerWindow())
+        ok &= write(folder, WindowPictureFile("frmNewPlayer", picture.name), picture.picture.toBitmap());
     return ok ? 0 : 1;
 }

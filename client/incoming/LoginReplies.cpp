@@ -16,11 +16,11 @@
 #include "client/ui/game/modDiceRolls.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "client/ui/menu/frmMainMenuPanels.h"
+#include "client/ui/menu/frmSendGetData.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/Shell.h"
-#include "platform/ui/DoEvents.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QDate>
@@ -28,8 +28,6 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 #include <unistd.h>
 
 namespace velmora {
@@ -205,6 +203,7 @@ void HandleMultiFileUpdateOffer(const IncomingFields& f)
         archiveSlots.push_back(f.text(i));
 
     if (ask(question, platform::MsgButtons::YesNo) != platform::MsgResult::Yes) {
+        HideSendGetData();
         declineUpdate(declined);
         return;
     }
@@ -230,13 +229,7 @@ void HandleUpdaterCheckResult(const IncomingFields& f)
             m.EnableButtons();
             return;
         }
-        if (ProgramFileExists(UpdaterProgramFile)) {
-            std::error_code error;
-            std::filesystem::remove(platform::programPath(UpdaterProgramFile), error);
-            if (error)
-                status("The old updater could not be removed.");
-            platform::DoEvents();
-        }
+        // The old updater stays until the new one is complete: the download is renamed over it.
         if (UpdaterDownload download = updaterDownload()) {
             download(url, fileName);
         } else {

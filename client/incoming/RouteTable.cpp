@@ -9,6 +9,7 @@
 #include "client/incoming/MapNpcSpawns.h"
 #include "client/incoming/MapSettings.h"
 #include "client/incoming/MapTransfer.h"
+#include "client/incoming/NewPlayerMessages.h"
 #include "client/incoming/PlayerMovement.h"
 #include "client/incoming/PlayerStates.h"
 #include "client/incoming/PlayerStats.h"
@@ -61,7 +62,7 @@ constexpr Route kRoutes[] = {
     {"7o", Stage::AnyCase, HandleAllFootprints},        // footprints of every tile of the map
     {"7p", Stage::AnyCase, HandleFootprint},            // footprint of one tile
     {"5", Stage::First, HandleInGameClassList},         // class list in game
-    {"6g", Stage::First, nullptr},                      // show the new-player prompt
+    {"6g", Stage::First, HandleNewPlayerPrompt},        // show the new-player prompt
     {"6", Stage::First, HandleEnterGame},               // enter the game (sends "cld", runs the game session)
     {"7", Stage::First, HandleWholeInventory},          // the whole own inventory
     {"8", Stage::First, HandleInventorySlot},           // one own inventory slot
@@ -260,7 +261,7 @@ constexpr Route kRoutes[] = {
     {"6d", Stage::Second, nullptr},                     // list of the current map's backups
     {"6e", Stage::Second, HandleBlinded},               // own limited view
     {"6f", Stage::Second, HandleEnterGameEcho},         // echo of the entry number: show the game window or quit
-    {"6h", Stage::Second, nullptr},                     // show a tutorial page
+    {"6h", Stage::Second, HandleTutorialPage},          // show a tutorial page
     {"6i", Stage::Second, nullptr},                     // close the NPC conversation
     {"6j", Stage::Second, nullptr},                     // item information with description
     {"6k", Stage::Second, nullptr},                     // item information from the client's copy

@@ -7,6 +7,8 @@
 #include "client/records/SocialRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/menu/frmMainMenu.h"
+#include "client/ui/menu/frmNewPlayer.h"
+#include "client/ui/menu/frmSendGetData.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
 #include "platform/ui/DoEvents.h"
@@ -61,7 +63,7 @@ void HandleEnterGame(const IncomingFields&)
     TradeSelection = -1;
     InPlayerTrade = false;
     SpellAnimFrameCounter = 0;
-    // TODO(start menu periphery): unload the new-player window when it is shown.
+    CloseNewPlayerPrompt();
     // TODO(later): recreate empty the conversation script editor's Msgs (1..25), the market listings
     // (one entry) and the NPC conversation cache (one entry).
     StartGraphics();
@@ -102,7 +104,7 @@ void HandleAccountAlreadyOnline(const IncomingFields&)
             platform::MsgIcon::None) != platform::MsgResult::Yes) {
         DropConnection();
         menu().show();
-        // TODO(start menu periphery): hide frmSendGetData.
+        HideSendGetData();
         return;
     }
     const std::string name(platform::trimBlanks(platform::fromUnicode(menu().txtName->text())));
@@ -113,7 +115,7 @@ void HandleAccountAlreadyOnline(const IncomingFields&)
         DropConnection();
         return;
     }
-    // TODO(start menu periphery): frmSendGetData.lblStatus = "Waiting for account logoff confirmation...".
+    SetSendGetDataStatus("Waiting for account logoff confirmation...");
     if (const auto request = PlainMessage("bootmychr", {name, password}))
         TransmitMessage(*request);
 }

@@ -14,6 +14,8 @@
 #include "platform/ui/MsgBox.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <QWidget>
 #include <QEvent>
 #include <QTextDocument>
 #include <algorithm>
@@ -60,10 +62,19 @@ void readEveryWay(const std::string& message)
 }
 
 // Nobody looks at the windows the handlers show: they are laid out but never painted, which would cost
-// more than the rest of an input.
+// more than the rest of an input. A window shown modally waits for a person, so it is closed as soon as it
+// shows, as a person closing it at once would.
 class NoPainting : public QObject {
 public:
-    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Paint; }
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* widget = qobject_cast<QWidget*>(object);
+            if (widget && widget->isWindow() && widget->windowModality() != Qt::NonModal)
+                QTimer::singleShot(0, widget, &QWidget::close);
+        }
+        return event->type() == QEvent::Paint;
+    }
 };
 
 // Handlers may ask the person something; nobody is there, so every box is declined at once.

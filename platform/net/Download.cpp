@@ -259,7 +259,7 @@ void Download::finish(bool ok, std::string why)
     if (finished_)
         return;
     finished_ = true;
-    if (ok && !file_.commit()) {
+    if (ok && !file_.commit(access_)) {
         ok = false;
         why = "cannot replace " + file_.target().native();
     }

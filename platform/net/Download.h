@@ -68,6 +68,9 @@ public:
     Report onProgress;
     Report onCompleted; // exactly once per start(); the destination is already in place on success
 
+    // The mode the file gets when it is put in place (default: that of the file it replaces). Before start().
+    void setFileAccess(FileAccess access) { access_ = access; }
+
     // Starts the transfer and returns at once. Call once.
     void start();
     // Stops a running transfer; onCompleted follows from the event loop with the counts so far.
@@ -92,6 +95,7 @@ private:
 
     std::string url_;
     PendingFile file_;
+    FileAccess access_ = FileAccess::Keep;
     DownloadPolicy policy_;
     std::unique_ptr<QNetworkAccessManager> manager_;
     bool inProgressHandler_ = false; // the progress handler runs inside a signal of the reply

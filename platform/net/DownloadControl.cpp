@@ -13,12 +13,14 @@ DownloadControl::DownloadControl(QWidget* parent) : QWidget(parent)
 
 DownloadControl::~DownloadControl() = default;
 
-bool DownloadControl::Download(const std::string& url, const std::filesystem::path& destination, const std::string& key)
+bool DownloadControl::Download(const std::string& url, const std::filesystem::path& destination, const std::string& key,
+                               FileAccess access)
 {
     if (isPending(key))
         return false;
     auto transfer = std::make_unique<net::Download>(url, resolvePath(destination.native()),
                                                     policy_ ? *policy_ : DownloadPolicy::fromSettings());
+    transfer->setFileAccess(access);
     transfer->onProgress = [this, key](std::int64_t read, std::int64_t total) {
         raiseEvent(onProgress, read, total, key);
     };

@@ -49,8 +49,10 @@ public:
     // Starts fetching url into destination ("\" or "/"; existing folders found without regard to case)
     // and returns at once. False when a transfer with this key is still pending: nothing starts and no
     // event follows. Otherwise exactly one Completed follows for the key, also when the address is
-    // refused or the destination's folder cannot take the file; the key is pending until then.
-    bool Download(const std::string& url, const std::filesystem::path& destination, const std::string& key = {});
+    // refused or the destination's folder cannot take the file; the key is pending until then. `access` is
+    // the mode the file gets when it is put in place (a program the host will start: FileAccess::Program).
+    bool Download(const std::string& url, const std::filesystem::path& destination, const std::string& key = {},
+                  FileAccess access = FileAccess::Keep);
 
     // A file name kept for the host ("" until set).
     void setCurrentFile(std::string fileN) { currentFile_ = std::move(fileN); }

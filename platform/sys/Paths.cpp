@@ -203,6 +203,8 @@ bool PendingFile::commit(FileAccess access)
             mode = 0666 & ~mask;
         }
         ok = ::fchmod(fd_, mode) == 0;
+    } else if (access == FileAccess::Program) {
+        ok = ::fchmod(fd_, 0755) == 0;
     }
     ok = (::close(fd_) == 0) && ok;
     fd_ = -1;

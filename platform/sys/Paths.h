@@ -47,6 +47,7 @@ bool isPlainFileName(std::string_view name);
 enum class FileAccess {
     Keep,      // a replaced file keeps its permissions; a new file gets the usual ones (umask)
     OwnerOnly, // readable and writable by the owner only (files holding a saved password)
+    Program,   // a program: 0755, whatever the file it replaces had
 };
 
 // A file written in pieces and put in place whole. open() creates a temporary file (mode 0600) beside the

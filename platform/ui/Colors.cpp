@@ -34,4 +34,27 @@ QColor colorFromBgr(std::uint32_t bgr)
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
+QColor colorFromOle(std::uint32_t value)
+{
+    if ((value & 0x80000000u) == 0)
+        return colorFromBgr(value);
+    switch (value & 0xFFu) {
+    case 5:  // window
+    case 20: // button highlight
+        return QColor(255, 255, 255);
+    case 6: // window frame
+        return QColor(100, 100, 100);
+    case 15: // button face
+        return QColor(240, 240, 240);
+    case 16: // button shadow
+        return QColor(160, 160, 160);
+    case 21: // dark shadow
+        return QColor(105, 105, 105);
+    case 22: // light
+        return QColor(227, 227, 227);
+    default: // window text, button text and any other
+        return QColor(0, 0, 0);
+    }
+}
+
 } // namespace velmora::platform

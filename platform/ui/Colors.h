@@ -12,4 +12,13 @@ QColor qbColor(int index);
 // A colour value in the &HBBGGRR layout.
 QColor colorFromBgr(std::uint32_t bgr);
 
+// A colour property: &HBBGGRR, or with the top bit set (&H800000nn) system colour nn, shown in the classic
+// scheme of the original platform (window white, window text black, button face light grey ...). A system
+// colour without an entry there gives black.
+inline constexpr std::uint32_t kSystemWindow = 0x80000005;
+inline constexpr std::uint32_t kSystemWindowText = 0x80000008;
+inline constexpr std::uint32_t kSystemButtonFace = 0x8000000F;
+inline constexpr std::uint32_t kSystemButtonText = 0x80000012;
+QColor colorFromOle(std::uint32_t value);
+
 } // namespace velmora::platform

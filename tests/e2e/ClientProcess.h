@@ -20,6 +20,9 @@ public:
     // Runs the build's velmora, or `program` when given.
     explicit ClientProcess(const std::filesystem::path& programFolder, const std::filesystem::path& program = {});
 
+    // An environment variable of the program (before start()).
+    void setEnvironment(const std::string& name, const std::string& value) { program_.setEnvironment(name, value); }
+
     // Starts the program (with these command-line arguments) and waits for its welcome line; false (with
     // the output so far) when it never came.
     bool start(const std::vector<std::string>& arguments = {});

@@ -6,6 +6,7 @@
 #include "client/records/modChatLog.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/menu/frmMainMenu.h"
+#include "client/ui/menu/frmTutorial.h"
 #include "platform/ui/TestControl.h"
 
 #include <QApplication>
@@ -162,6 +163,16 @@ bool runCommand(const std::string& command, const std::string& argument)
         pressOrReleaseKey(argument);
     } else if (command == "gamemouse") {
         mouseOnPlayField(argument);
+    } else if (command == "modal") {
+        const QWidget* modal = QApplication::activeModalWidget();
+        answer("modal " + (modal ? modal->objectName().toStdString() : std::string("none")));
+    } else if (command == "tutorialpage") {
+        const bool shown = platform::forms::isLoaded<frmTutorial>() &&
+                           platform::forms::get<frmTutorial>().ctrlVelmoraTutorial1 != nullptr;
+        answer("tutorialpage " +
+               std::to_string(shown ? platform::forms::get<frmTutorial>().ctrlVelmoraTutorial1->pageIndex() : -1));
+    } else if (command == "percent") {
+        answer("percent " + std::to_string(platform::forms::get<frmMainMenu>().PB->value()));
     } else if (command == "quit") {
         platform::forms::get<frmMainMenu>().picQuit_Click();
     } else if (command == "savefield") {

@@ -16,6 +16,9 @@
 //   gamemouse <down|up|click|dblclick|move> <button> <mask> <x> <y>
 //                         the mouse on the game window's play field at pixel (x, y): button 1 left, 2 right,
 //                         4 middle (0 none, for a move); mask as for keys; answers "control mouse"
+//   modal                 answers "control modal <window>" for the window shown modally, or "control modal none"
+//   tutorialpage          answers "control tutorialpage <page>" of the tutorial window's control, -1 without one
+//   percent               answers "control percent <value>" of the start window's updater progress bar
 //   quit                  the start window's quit button: ends the program
 //   savefield <file>      saves what the game window's play field shows as a PNG file; answers "control saved"
 //                         or "control not saved"

@@ -2,6 +2,7 @@
 
 #include "client/core/modGameLogic.h"
 #include "client/core/modMusic.h"
+#include "client/incoming/LoginReplies.h"
 #include "client/net/modClientTCP.h"
 #include "client/net/modStockPhrases.h"
 #include "client/records/modFileUtils.h"
@@ -181,6 +182,10 @@ frmMainMenu::frmMainMenu()
     BuildLoginPanels(*this); // the account and character panels' controls
     connectPanelHandlers();
     stackControls();
+    // "4y" hands the fetching of a fresh updater to this window.
+    SetUpdaterDownload([](const std::string& downloadPath, const std::string& filename) {
+        platform::forms::get<frmMainMenu>().Download_File(downloadPath, filename);
+    });
 }
 
 platform::PictureBox* frmMainMenu::makePanel(const char* name, const menu_layout::RectTw& place)
@@ -239,7 +244,7 @@ void frmMainMenu::buildControls()
                                        kCommandTopTw);
     picUpdater = makePanel("picUpdater", layout::Panel);
     picTermsConditionsUpdate = makePanel("picTermsConditionsUpdate", layout::Panel);
-    chkTermsConditions2 = MakePanelTick(picTermsConditionsUpdate, "chkTermsConditions2", 120, 1590);
+    buildUpdatePanels();
     picMotd = makePanel("picMotd", layout::Motd);
     // The close button is drawn by the panel's art; this area over it takes the click.
     cmdCloseMotd = new platform::ClickArea(picMotd);

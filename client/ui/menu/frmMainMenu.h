@@ -5,7 +5,9 @@
 // share one place on the right half. A status box at the bottom collects the coloured progress lines.
 //
 // The window stays loaded for the whole run. Positions inside it are in twips, like the design.
+#include "client/ui/menu/PB.h"
 #include "client/ui/menu/frmMainMenuLayout.h"
+#include "platform/net/DownloadControl.h"
 #include "platform/ui/ClickArea.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ItemList.h"
@@ -44,6 +46,10 @@ public:
     void CloseAllMenus();
     // 1 when the character was chosen with "Hide", 0 with "Use".
     std::uint8_t getInvisLogin();
+    // Fetches a fresh updater program: the address is downloadPath followed directly by filename; the file
+    // is always the program folder's velmoraupdater, which the version check sums and the update offers
+    // start. Shows its progress on the updater panel.
+    void Download_File(const std::string& downloadPath, const std::string& filename);
 
     // Click areas over the background.
     platform::ClickArea* picNewAccount = nullptr;
@@ -103,7 +109,17 @@ public:
     platform::RichTextBox* txtCredits = nullptr;
     platform::ClickLabel* lblCreditsClose = nullptr;
     platform::TickLabel* chkTermsConditions2 = nullptr;
+    platform::ClickLabel* lblTermsConditions2 = nullptr;
+    platform::ClickLabel* lblTermsConditionsUpdateOk = nullptr;
+    platform::ClickLabel* lblTermsConditionsUpdateCancel = nullptr;
     platform::ClickArea* cmdCloseMotd = nullptr;
+    // Updater panel.
+    QLabel* lblUpdater1 = nullptr; // status line
+    QLabel* lblFileName = nullptr;
+    velmora::PB* PB = nullptr;     // 0..100
+    QLabel* lblUpdater2 = nullptr; // amounts
+    platform::ClickLabel* cmdOk = nullptr;
+    platform::net::DownloadControl* DL = nullptr; // not visible
 
     // Click handlers.
     void picNewAccount_Click();
@@ -121,6 +137,15 @@ public:
     void lblCreditsClose_Click();
     void cmdCloseMotd_Click();
 
+    // Terms update panel.
+    void lblTermsConditions2_Click();
+    void lblTermsConditionsUpdateOk_Click();
+    void lblTermsConditionsUpdateCancel_Click();
+    // Updater panel.
+    void DL_Progress(std::int64_t bytesRead, std::int64_t bytesTotal, const std::string& key);
+    void DL_Completed(std::int64_t bytesRead, std::int64_t bytesTotal, const std::string& key);
+    void cmdOk_Click();
+
     // Moving the window by its top strip.
     void imgDrag_MouseDown(int button, int shift, float x, float y);
     void imgDrag_MouseUp(int button, int shift, float x, float y);
@@ -134,6 +159,7 @@ protected:
 
 private:
     void buildControls();
+    void buildUpdatePanels();
     platform::PictureBox* makePanel(const char* name, const menu_layout::RectTw& place);
     void connectPanelHandlers();
     void stackControls();
@@ -142,7 +168,7 @@ private:
     bool MenuDragActive = false;
     float MenuDragX = 0;
     float MenuDragY = 0;
-    std::string CurrentDownloadFile;
+    std::string CurrentDownloadFile; // the server's name of the updater being fetched
     QImage background_;
 };
 

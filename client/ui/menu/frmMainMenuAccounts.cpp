@@ -7,6 +7,7 @@
 #include "client/records/modINI.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "client/ui/menu/frmMainMenuPanels.h"
+#include "client/ui/menu/frmTermsConditions.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
@@ -121,6 +122,7 @@ void LoginPanels::buildAccountControls(frmMainMenu& menu)
     picConnect->onClick = [] { picConnect_Click(); };
     lblRetrieveEmail->onClick = [] { lblRetrieveEmail_Click(); };
     cmdCreateNewAccount->onClick = [] { cmdCreateNewAccount_Click(); };
+    lblTermsConditions->onClick = [] { lblTermsConditions_Click(); };
     cmdDeleteAccount->onClick = [] { cmdDeleteAccount_Click(); };
     picOkChangePass->onClick = [] { picOkChangePass_Click(); };
     menu.txtName->onKeyPress = [](int& keyAscii) { txtLogin_KeyPress(keyAscii); };
@@ -202,6 +204,11 @@ void cmdCreateNewAccount_Click()
         return;
     }
     startPendingAction(MenuActionNewAccount);
+}
+
+void lblTermsConditions_Click()
+{
+    ShowTermsAndConditions();
 }
 
 void cmdDeleteAccount_Click()

@@ -93,6 +93,8 @@ LoginPanels& MenuPanels();
 void picConnect_Click();
 void lblRetrieveEmail_Click();
 void cmdCreateNewAccount_Click();
+// Opens the terms window (modal) from the new-account panel.
+void lblTermsConditions_Click();
 void cmdDeleteAccount_Click();
 void picOkChangePass_Click();
 // Enter in the log-in boxes logs in and is swallowed; other keys pass.

@@ -173,7 +173,7 @@ TEST_F(LoginRepliesTest, UpdaterCheckResultSendsTheVersionCheckOrHandsTheDownloa
     folder_.write("velmoraupdater", "old");
     deliver("4y", {"0", " https://up.example/ ", " velmoraupdater "});
     EXPECT_EQ(downloads, (std::vector<std::string>{"https://up.example/|velmoraupdater"}));
-    EXPECT_FALSE(std::filesystem::exists(folder_.file("velmoraupdater")));
+    EXPECT_EQ(folder_.read("velmoraupdater"), "old") << "kept until the new one is complete";
     EXPECT_FALSE(menu().picUpdater->isHidden());
 
     deliver("4y", {"0", "https://up.example/", "../velmora"});

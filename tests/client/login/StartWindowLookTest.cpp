@@ -225,6 +225,13 @@ TEST_F(StartWindowLookTest, EveryPanelFitsItsTextAndKeepsItsControlsApart)
     p.lblMotd->setText(motd);
     m.picMotd->show();
     m.txtCredits->appendLine(QStringLiteral("Velmora"), 0);
+    // The updater at its widest: a long file name and the largest amounts a download may reach (1 GiB).
+    m.lblUpdater1->setText(QStringLiteral("Downloading file"));
+    m.lblFileName->setText(QStringLiteral("velmoraupdater-2013-12-14-b.bin"));
+    m.lblUpdater2->setText(QStringLiteral("1073741.824 KB / 1073741.824 KB"));
+    m.chkTermsConditions2->setTicked(true);
+    const std::string updaterFaults = layoutFaults(m.picUpdater);
+    const std::string termsFaults = layoutFaults(m.picTermsConditionsUpdate);
     m.DisableButtons();
 
     const struct {
@@ -242,6 +249,8 @@ TEST_F(StartWindowLookTest, EveryPanelFitsItsTextAndKeepsItsControlsApart)
         {"credits", m.picCreditsMenu, layoutFaults(m.picCreditsMenu)},
         {"message of the day", m.picMotd, layoutFaults(m.picMotd)},
         {"please wait", m.picPleaseWait, layoutFaults(m.picPleaseWait)},
+        {"updater", m.picUpdater, updaterFaults},
+        {"terms update", m.picTermsConditionsUpdate, termsFaults},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.faults, "") << c.name;
@@ -317,6 +326,20 @@ TEST_F(StartWindowLookTest, MessageOfTheDayAndPleaseWait)
     m.picMotd->hide();
     m.DisableButtons();
     EXPECT_TRUE(matchesGoldenImage(goldenImage("start-window-please-wait"), grabPanel(m.picPleaseWait)));
+}
+
+TEST_F(StartWindowLookTest, UpdaterAndTermsUpdatePanels)
+{
+    auto& m = menu();
+    m.lblUpdater1->setText(QStringLiteral("Downloading file"));
+    m.lblFileName->setText(QStringLiteral("velmoraupdater"));
+    m.DL_Progress(12500, 40960, "");
+    m.lblFileName->setText(QStringLiteral("velmoraupdater"));
+    EXPECT_TRUE(matchesGoldenImage(goldenImage("start-window-updater"), grabPanel(m.picUpdater)));
+
+    m.picUpdater->hide();
+    m.chkTermsConditions2->setTicked(true);
+    EXPECT_TRUE(matchesGoldenImage(goldenImage("start-window-terms-update"), grabPanel(m.picTermsConditionsUpdate)));
 }
 
 // ---- What the design fixes exactly -----------------------------------------------------------------------
@@ -398,6 +421,10 @@ TEST_F(StartWindowLookTest, PanelsCarryTheirDesignCaptions)
           "Enter a account name and password of the account you wish to delete.", "Password:"}},
         {m.picChangePass,
          {"(again):", "Account Name:", "Cancel", "Change Password", "New Password:", "Ok", "Old Password:"}},
+        {m.picTermsConditionsUpdate,
+         {"Cancel", "Ok", "The terms and conditions have recently been updated. You must accept them to continue.",
+          "Update", "agree to", "terms and conditions"}},
+        {m.picUpdater, {"Cancel"}},
         {m.picNewCharMenu,
          {"0", "0", "0", "0", "0", "0", "Cancel", "Character Creation", "DEF", "HP", "MAGI", "MP", "Name:", "Ok",
           "SPEED", "STR", "Ultimate Character"}},

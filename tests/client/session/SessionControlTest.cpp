@@ -2,6 +2,7 @@
 // already online, status lines for the start window and the re-layout.
 #include "client/incoming/SessionControl.h"
 
+#include "client/ui/menu/frmSendGetData.h"
 #include "tests/client/session/SessionFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -127,13 +128,20 @@ TEST_F(SessionControlTest, AccountAlreadyOnlineOnlyWhileThePleaseWaitPanelShows)
             dialogs.expectMessage(QString::fromLatin1(c.warning), QStringLiteral("Velmora"), platform::MsgResult::Ok);
         deliver("4s");
         EXPECT_EQ(dialogs.pending(), 0u);
-        if (c.sends)
+        if (c.sends) {
             EXPECT_TRUE(server_.expectMessage("bootmychr", {"Mira", "pw"}));
-        else
+            ASSERT_TRUE(platform::forms::isLoaded<frmSendGetData>());
+            EXPECT_EQ(platform::forms::get<frmSendGetData>().lblStatus->text(),
+                      QStringLiteral("Waiting for account logoff confirmation..."));
+        } else {
             EXPECT_TRUE(server_.expectNothing(50));
+        }
         EXPECT_EQ(!SocketIsOpen(), c.drops);
-        if (c.answer == platform::MsgResult::No)
+        if (c.answer == platform::MsgResult::No) {
             EXPECT_TRUE(menu().isVisible());
+            EXPECT_TRUE(!platform::forms::isLoaded<frmSendGetData>() ||
+                        platform::forms::get<frmSendGetData>().isHidden());
+        }
     }
 }
 

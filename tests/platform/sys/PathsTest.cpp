@@ -98,6 +98,10 @@ TEST(Paths, AtomicWritesReplaceWholeFilesAndKeepTheirMode)
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 
+    ASSERT_TRUE(writeFileAtomic(file, "#!program", FileAccess::Program));
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+
     ASSERT_TRUE(writeFileAtomic(file, "secret", FileAccess::OwnerOnly));
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);

@@ -1,0 +1,633 @@
+#include "client/ui/game/frmOptions.h"
+
+#include "client/core/modMusic.h"
+#include "client/incoming/LoginReplies.h"
+#include "client/records/modFileUtils.h"
+#include "client/records/modOptions.h"
+#include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/frmMusicPlayer.h"
+#include "platform/sys/Numeric.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/UiFonts.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+// Window and page layout, in pixels.
+constexpr int kWidth = 420;
+constexpr int kHeight = 396;
+constexpr int kPageLeft = 12;
+constexpr int kPageTop = 74;
+constexpr int kPageWidth = 396;
+constexpr int kPageHeight = 252;
+constexpr int kTabWidth = 90;
+constexpr int kTabHeight = 22;
+constexpr int kRow = 21;
+
+// The render bar, in twips of its container: the bar from 0, the knob 225 wide.
+constexpr int kRenderBarWidthTw = 2400;
+constexpr int kRenderBarHeightTw = 300;
+constexpr int kKnobWidthTw = 225;
+// Where the window places the knob before a delay is shown: the 4 ms step.
+constexpr int kDesignKnobLeftTw = 1000;
+// Pointer x on the bar (twips) up to which each step is taken; beyond the last, the last step.
+constexpr std::array<int, 7> kStepEnds{250, 550, 850, 1150, 1440, 1730, 2027};
+
+const QColor kSelectedTab(0x80, 0x80, 0x80); // &H808080
+const QColor kOtherTab(0x40, 0x40, 0x40);    // &H404040
+const QColor kWindowBack(0x30, 0x30, 0x30);
+const QColor kLightInk(235, 235, 235);
+
+QFont captionFont()
+{
+    return platform::bitmapUiFont(platform::BitmapUiFont::Caption);
+}
+
+void setColours(QWidget* w, const QColor& back, const QColor& ink)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, back);
+    p.setColor(QPalette::WindowText, ink);
+    p.setColor(QPalette::ButtonText, ink);
+    p.setColor(QPalette::Text, ink);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QLabel* text(QWidget* parent, const QString& caption, int x, int y, int w, int h, const QColor& ink = Qt::black)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(captionFont());
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, ink);
+    label->setPalette(p);
+    label->setGeometry(x, y, w, h);
+    return label;
+}
+
+QGroupBox* frame(QWidget* page, const char* caption, int x, int y, int w, int h)
+{
+    auto* box = new QGroupBox(QString::fromLatin1(caption), page);
+    box->setFont(captionFont());
+    box->setGeometry(x, y, w, h);
+    return box;
+}
+
+// The bar: a groove with a mark under every step of the knob.
+QImage renderBarPicture()
+{
+    QImage image(platform::tw(kRenderBarWidthTw), platform::tw(kRenderBarHeightTw), QImage::Format_RGB32);
+    image.fill(kSelectedTab);
+    QPainter painter(&image);
+    const int middle = image.height() / 2;
+    painter.fillRect(2, middle - 2, image.width() - 4, 4, QColor(40, 40, 40));
+    painter.setPen(QColor(200, 200, 200));
+    painter.drawLine(2, middle + 2, image.width() - 3, middle + 2);
+    painter.setPen(QColor(30, 30, 30));
+    for (int left : frmOptions::kKnobLeftTw) {
+        const int x = platform::tw(left + kKnobWidthTw / 2);
+        painter.drawLine(x, 0, x, 3);
+        painter.drawLine(x, image.height() - 4, x, image.height() - 1);
+    }
+    return image;
+}
+
+// The knob: a raised plate.
+QImage knobPicture()
+{
+    QImage image(platform::tw(kKnobWidthTw), platform::tw(kRenderBarHeightTw), QImage::Format_RGB32);
+    image.fill(QColor(210, 200, 170));
+    QPainter painter(&image);
+    painter.setPen(QColor(250, 245, 230));
+    painter.drawLine(0, 0, image.width() - 1, 0);
+    painter.drawLine(0, 0, 0, image.height() - 1);
+    painter.setPen(QColor(60, 50, 30));
+    painter.drawLine(0, image.height() - 1, image.width() - 1, image.height() - 1);
+    painter.drawLine(image.width() - 1, 0, image.width() - 1, image.height() - 1);
+    painter.drawLine(image.width() / 2, 4, image.width() / 2, image.height() - 5);
+    return image;
+}
+
+bool fadeRunning()
+{
+    return MusicPlayerWindow().tmrMusicFade->Enabled();
+}
+
+} // namespace
+
+frmOptions::frmOptions()
+{
+    setObjectName(QStringLiteral("frmOptions"));
+    setCaption(QStringLiteral("Velmora (Options)"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kWidth, kHeight);
+    setColours(this, kWindowBack, kLightInk);
+
+    QLabel* title = text(this, QStringLiteral("Game Options"), 12, 8, 200, 16, kLightInk);
+    title->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
+    text(this, QStringLiteral("Changing these settings will only affect your current character."), 12, 30, 396, 16,
+         kLightInk);
+
+    const char* tabs[kPages] = {"General", "Graphics", "Sounds", "Chat"};
+    for (int i = 0; i < kPages; ++i) {
+        auto* tab = new platform::ClickLabel(QString::fromLatin1(tabs[i]), this);
+        tab->setObjectName(QStringLiteral("lblOptions"));
+        tab->setProperty("index", i);
+        tab->setFont(captionFont());
+        tab->setAlignment(Qt::AlignCenter);
+        tab->setCursor(Qt::PointingHandCursor);
+        tab->setGeometry(kPageLeft + i * (kTabWidth + 2), kPageTop - kTabHeight, kTabWidth, kTabHeight);
+        tab->onClick = [this, i] { lblOptions_Click(i); };
+        lblOptions[std::size_t(i)] = tab;
+
+        auto* page = new platform::PictureBox(this);
+        page->setObjectName(QStringLiteral("picOptions"));
+        page->setProperty("index", i);
+        page->setBackColor(kSelectedTab);
+        page->setGeometry(kPageLeft, kPageTop, kPageWidth, kPageHeight);
+        setColours(page, kSelectedTab, Qt::black);
+        picOptions[std::size_t(i)] = page;
+    }
+    buildGeneralPage(picOptions[0]);
+    buildGraphicsPage(picOptions[1]);
+    buildSoundsPage(picOptions[2]);
+    buildChatPage(picOptions[3]);
+
+    const auto command = [this](const char* name, const char* caption, int x, int y, int w) {
+        auto* button = new platform::CommandButton(QString::fromLatin1(caption), this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setFont(captionFont());
+        button->setGeometry(x, y, w, 26);
+        QPalette p = button->palette();
+        p.setColor(QPalette::Button, QColor(220, 220, 220));
+        p.setColor(QPalette::ButtonText, Qt::black);
+        button->setPalette(p);
+        return button;
+    };
+    cmdResetWindows = command("cmdResetWindows", "Reset Windows", 12, 334, 120);
+    cmdClearChat = command("cmdClearChat", "Clear Chat Window", 138, 334, 130);
+    cmdWebsite = command("cmdWebsite", "Website", 274, 334, 90);
+    cmdOptionsCancel = command("cmdOptionsCancel", "Cancel", 232, 364, 84);
+    cmdOptionsOk = command("cmdOptionsOk", "Ok", 324, 364, 84);
+    cmdResetWindows->onClick = [this] { cmdResetWindows_Click(); };
+    cmdClearChat->onClick = [this] { cmdClearChat_Click(); };
+    cmdWebsite->onClick = [this] { cmdWebsite_Click(); };
+    cmdOptionsCancel->onClick = [this] { cmdOptionsCancel_Click(); };
+    cmdOptionsOk->onClick = [this] { cmdOptionsOk_Click(); };
+}
+
+platform::CheckBox* frmOptions::check(QWidget* page, const char* name, const char* caption, int x, int y, int w)
+{
+    auto* box = new platform::CheckBox(QString::fromLatin1(caption), page);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFont(captionFont());
+    box->setGeometry(x, y, w, 18);
+    // The player's own choice replaces a stored value the box could not show.
+    box->onClick = [this, box] { kept_.erase(box); };
+    return box;
+}
+
+std::array<platform::OptionButton*, 2> frmOptions::options(QWidget* container, const char* name, const char* first,
+                                                           const char* second, bool sideBySide)
+{
+    std::array<platform::OptionButton*, 2> group{};
+    const char* captions[2] = {first, second};
+    for (int i = 0; i < 2; ++i) {
+        auto* option = new platform::OptionButton(QString::fromLatin1(captions[i]), container);
+        option->setObjectName(QString::fromLatin1(name));
+        option->setProperty("index", i);
+        option->setFont(captionFont());
+        if (sideBySide)
+            option->setGeometry(i * 60, 0, 56, 18);
+        else
+            option->setGeometry(8, 18 + i * 18, container->width() - 12, 18);
+        group[std::size_t(i)] = option;
+    }
+    for (platform::OptionButton* option : group)
+        option->onClick = [this, key = group[0]] { kept_.erase(key); };
+    return group;
+}
+
+void frmOptions::buildGeneralPage(QWidget* page)
+{
+    const struct {
+        platform::CheckBox** box;
+        const char* name;
+        const char* caption;
+    } boxes[] = {
+        {&chkShowNames, "chkShowNames", "Mouse-over Names"},
+        {&chkGuildHPMPbars, "chkGuildHPMPbars", "Hide Guild HP/MP bars"},
+        {&chkHideDamage, "chkHideDamage", "Hide Damage Indicators"},
+        {&chkSwearFilter, "chkSwearFilter", "Swear Filter"},
+        {&chkHideDeadBodies, "chkHideDeadBodies", "Hide dead bodies"},
+        {&chkNoFootprints, "chkNoFootprints", "Hide Footprints"},
+        {&chkHideMapOwnerTags, "chkHideMapOwnerTags", "Hide Map Owner Tags"},
+        {&chkFullScreen, "chkFullScreen", "Smaller Chat Width"},
+    };
+    int y = 8;
+    for (const auto& b : boxes) {
+        *b.box = check(page, b.name, b.caption, 8, y);
+        y += kRow;
+    }
+    text(page, QStringLiteral("Show Broadcast"), 8, 212, 96, 18);
+    auto* broadcast = new QWidget(page);
+    broadcast->setGeometry(104, 212, 120, 18);
+    optShowBroadcast = options(broadcast, "optShowBroadcast", "Yes", "No", true);
+
+    optMessage =
+        options(frame(page, "Typed Message", 204, 6, 184, 60), "optMessage", "Follow off screen", "Wrap", false);
+    optInvStyle = options(frame(page, "Inventory Style", 204, 72, 184, 60), "optInvStyle", "Graphical", "Text", false);
+    optEquipDur =
+        options(frame(page, "Equipment Dur", 204, 138, 184, 60), "optEquipDur", "Specific", "Percentage", false);
+}
+
+void frmOptions::buildGraphicsPage(QWidget* page)
+{
+    chkFPS = check(page, "chkFPS", "Show FPS", 8, 8);
+    chkScrollMaps = check(page, "chkScrollMaps", "Scrolling Maps (beta)", 8, 8 + kRow);
+    chkScrollMaps->onClick = [this] {
+        kept_.erase(chkScrollMaps);
+        chkScrollMaps_Click();
+    };
+    optGFXType = options(frame(page, "Graphical Loop", 204, 6, 184, 60), "optGFXType", "Type 1 (More Resources)",
+                         "Type 2 (Less Resources)", false);
+
+    QLabel* about = text(page,
+                         QStringLiteral("This bar sets your FPS rate, higher means smoother gameplay but requires "
+                                        "more computer resources."),
+                         8, 80, 380, 30);
+    about->setWordWrap(true);
+    text(page, QStringLiteral("Lower"), 8, 124, 44, 18);
+    auto* container = new QWidget(page);
+    container->setObjectName(QStringLiteral("picRender"));
+    container->setGeometry(60, 123, platform::tw(kRenderBarWidthTw), platform::tw(kRenderBarHeightTw));
+    text(page, QStringLiteral("Higher"), 228, 124, 44, 18);
+
+    imgRenderBar = new platform::PictureBox(container);
+    imgRenderBar->setObjectName(QStringLiteral("imgRenderBar"));
+    platform::placeTw(imgRenderBar, 0, 0, kRenderBarWidthTw, kRenderBarHeightTw);
+    imgRenderBar->setPicture(renderBarPicture());
+    imgRenderBar->setMouseInTwips(true);
+    imgRenderBar->setCursor(Qt::PointingHandCursor);
+    imgRenderBar->onMouseDown = [this](int b, int s, float x, float y) { imgRenderBar_MouseDown(b, s, x, y); };
+    imgRenderBar->onMouseMove = [this](int b, int s, float x, float y) { imgRenderBar_MouseMove(b, s, x, y); };
+    imgRenderValue = new platform::PictureBox(container);
+    imgRenderValue->setObjectName(QStringLiteral("imgRenderValue"));
+    platform::placeTw(imgRenderValue, kDesignKnobLeftTw, 0, kKnobWidthTw, kRenderBarHeightTw);
+    imgRenderValue->setPicture(knobPicture());
+    // The knob lies on the bar; the bar takes every press and drag, on the knob too.
+    imgRenderValue->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    lblResetDefault = new platform::ClickLabel(QStringLiteral("reset default"), page);
+    lblResetDefault->setObjectName(QStringLiteral("lblResetDefault"));
+    QFont underlined = captionFont();
+    underlined.setUnderline(true);
+    lblResetDefault->setFont(underlined);
+    QPalette ink = lblResetDefault->palette();
+    ink.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    lblResetDefault->setPalette(ink);
+    lblResetDefault->setCursor(Qt::PointingHandCursor);
+    lblResetDefault->setGeometry(60, 150, 84, 16);
+    lblResetDefault->onClick = [this] { lblResetDefault_Click(); };
+}
+
+void frmOptions::buildSoundsPage(QWidget* page)
+{
+    text(page, QStringLiteral("Play SFX"), 8, 10, 90, 18);
+    auto* sfx = new QWidget(page);
+    sfx->setGeometry(104, 10, 120, 18);
+    optSFX = options(sfx, "optSFX", "Yes", "No", true);
+    text(page, QStringLiteral("Play Music"), 8, 36, 90, 18);
+    auto* music = new QWidget(page);
+    music->setGeometry(104, 36, 120, 18);
+    optMusic = options(music, "optMusic", "Yes", "No", true);
+
+    text(page, QStringLiteral("Music Volume"), 8, 66, 90, 18);
+    picMusicVolumeBorder = new platform::PictureBox(page);
+    picMusicVolumeBorder->setObjectName(QStringLiteral("picMusicVolumeBorder"));
+    picMusicVolumeBorder->setBackColor(QColor(40, 40, 40));
+    picMusicVolumeBorder->setGeometry(104, 66, 200, 18);
+    picMusicVolumeBorder->setCursor(Qt::PointingHandCursor);
+    picMusicVolumeBorder->onMouseDown = [this](int b, int s, float x, float y) {
+        picMusicVolumeBorder_MouseDown(b, s, x, y);
+    };
+    picMusicVolumeBorder->onMouseMove = [this](int b, int s, float x, float y) {
+        picMusicVolumeBorder_MouseMove(b, s, x, y);
+    };
+    lblMusicVolumeSel = new platform::ClickLabel(picMusicVolumeBorder);
+    lblMusicVolumeSel->setObjectName(QStringLiteral("lblMusicVolumeSel"));
+    setColours(lblMusicVolumeSel, QColor(90, 170, 90), Qt::black);
+    lblMusicVolumeSel->setGeometry(0, 0, 0, picMusicVolumeBorder->height());
+    lblMusicVolumeSel->onMouseDown = [this](int b, int s, float x, float y) {
+        lblMusicVolumeSel_MouseDown(b, s, x, y);
+    };
+    lblMusicVolumeSel->onMouseMove = [this](int b, int s, float x, float y) {
+        lblMusicVolumeSel_MouseMove(b, s, x, y);
+    };
+}
+
+void frmOptions::buildChatPage(QWidget* page)
+{
+    QLabel* about = text(
+        page, QStringLiteral("Display the following chat types when the \"All\" chat tab is selected:"), 8, 8, 380, 30);
+    about->setWordWrap(true);
+    const char* kinds[kChatTypes] = {"Broadcast", "Map",     "Private Messages",           "Guild", "Admin", "Action",
+                                     "Logging",   "Trading", "Guild Area Capture Messages"};
+    for (int i = 0; i < kChatTypes; ++i) {
+        const int column = i < 5 ? 0 : 1;
+        const int row = i < 5 ? i : i - 5;
+        platform::CheckBox* box = check(page, "chkChatType", kinds[i], 8 + column * 192, 46 + row * kRow, 188);
+        box->setProperty("index", i);
+        chkChatType[std::size_t(i)] = box;
+    }
+}
+
+void frmOptions::Form_Load()
+{
+    lblOptions_Click(0);
+    MustRelog = false;
+}
+
+void frmOptions::Form_QueryUnload(int&, int unloadMode)
+{
+    // The close box discards like Cancel: a volume tried on the bar is undone.
+    if (unloadMode == platform::UnloadByUser)
+        restorePlayingVolume();
+}
+
+// ---- Filling and reading the controls --------------------------------------------------------------------
+
+void frmOptions::fillCheck(platform::CheckBox* box, std::uint8_t value)
+{
+    box->setValue(value == 1 ? 1 : 0);
+    if (value > 1)
+        kept_[box] = value;
+}
+
+void frmOptions::fillOption(const std::array<platform::OptionButton*, 2>& group, std::uint8_t value)
+{
+    if (value < group.size())
+        group[value]->setValue(true);
+    else
+        kept_[group[0]] = value;
+}
+
+std::uint8_t frmOptions::readCheck(const platform::CheckBox* box) const
+{
+    const auto found = kept_.find(box);
+    return found != kept_.end() ? found->second : static_cast<std::uint8_t>(box->Value());
+}
+
+std::uint8_t frmOptions::readOption(const std::array<platform::OptionButton*, 2>& group) const
+{
+    const auto found = kept_.find(group[0]);
+    if (found != kept_.end())
+        return found->second;
+    return group[0]->Value() ? 0 : 1;
+}
+
+// ---- Pages -----------------------------------------------------------------------------------------------
+
+void frmOptions::lblOptions_Click(int index)
+{
+    if (index < 0 || index >= kPages)
+        return;
+    if (lblOptions[std::size_t(index)]->palette().color(QPalette::Window) == kSelectedTab)
+        return;
+    for (int i = 0; i < kPages; ++i) {
+        const bool chosen = i == index;
+        setColours(lblOptions[std::size_t(i)], chosen ? kSelectedTab : kOtherTab,
+                   chosen ? platform::qbColor(0) : platform::qbColor(8));
+        picOptions[std::size_t(i)]->setVisible(chosen);
+    }
+}
+
+// ---- Render bar ------------------------------------------------------------------------------------------
+
+void frmOptions::SnapRenderTab(float xTw)
+{
+    std::size_t step = 0;
+    while (step < kStepEnds.size() && xTw > float(kStepEnds[step]))
+        ++step;
+    platform::moveTw(imgRenderValue, kKnobLeftTw[step], 0);
+    setFPSDelay(kDelays[step]);
+}
+
+void frmOptions::setFPSDelay(std::int32_t delay)
+{
+    DialogFPSDelay = delay;
+    SetRenderTabPosition(delay);
+}
+
+void frmOptions::SetRenderTabPosition(std::int32_t delay)
+{
+    for (std::size_t step = 0; step < kDelays.size(); ++step)
+        if (kDelays[step] == delay)
+            platform::moveTw(imgRenderValue, kKnobLeftTw[step], 0);
+}
+
+void frmOptions::imgRenderBar_MouseDown(int, int, float x, float)
+{
+    SnapRenderTab(x);
+}
+
+void frmOptions::imgRenderBar_MouseMove(int button, int, float x, float)
+{
+    if (button & 1)
+        SnapRenderTab(x);
+}
+
+void frmOptions::lblResetDefault_Click()
+{
+    SnapRenderTab(1000);
+}
+
+// ---- Volume bar ------------------------------------------------------------------------------------------
+
+void frmOptions::setMusicVolume(std::uint8_t volume)
+{
+    DialogMusicVolume = volume;
+    const int width = int(platform::roundHalfEven(volume / 100.0 * picMusicVolumeBorder->ScaleWidth()));
+    lblMusicVolumeSel->resize(std::clamp(width, 0, picMusicVolumeBorder->ScaleWidth()), lblMusicVolumeSel->height());
+}
+
+void frmOptions::setFillWidth(float x)
+{
+    // A fill cannot be narrower than nothing or wider than its bar; a drag past either end is the end.
+    const int width = int(platform::roundHalfEven(x));
+    lblMusicVolumeSel->resize(std::clamp(width, 0, picMusicVolumeBorder->ScaleWidth()), lblMusicVolumeSel->height());
+}
+
+void frmOptions::volumeUpdate()
+{
+    const double share = double(lblMusicVolumeSel->width()) / double(picMusicVolumeBorder->ScaleWidth()) * 100.0;
+    DialogMusicVolume = static_cast<std::int16_t>(std::clamp(platform::roundHalfEven(share), 0.0, 100.0));
+    // Heard at once while a track plays; a fading track keeps its fade.
+    if (MusicPlaying && !fadeRunning())
+        SetMusicVolume(DialogMusicVolume);
+}
+
+void frmOptions::picMusicVolumeBorder_MouseMove(int button, int, float x, float)
+{
+    LastVolumeX = static_cast<std::int32_t>(platform::roundHalfEven(x));
+    if (button & 1) {
+        setFillWidth(x);
+        volumeUpdate();
+    }
+}
+
+void frmOptions::picMusicVolumeBorder_MouseDown(int, int, float x, float)
+{
+    setFillWidth(x);
+    volumeUpdate();
+}
+
+void frmOptions::lblMusicVolumeSel_MouseDown(int, int, float, float)
+{
+    setFillWidth(float(LastVolumeX));
+    volumeUpdate();
+}
+
+void frmOptions::lblMusicVolumeSel_MouseMove(int button, int, float, float)
+{
+    if (button & 1) {
+        setFillWidth(float(LastVolumeX));
+        volumeUpdate();
+    }
+}
+
+void frmOptions::restorePlayingVolume()
+{
+    if (MusicPlaying && !fadeRunning())
+        SetMusicVolume(MusicVolume);
+}
+
+// ---- Commands --------------------------------------------------------------------------------------------
+
+void frmOptions::chkScrollMaps_Click()
+{
+    MustRelog = true;
+}
+
+void frmOptions::cmdResetWindows_Click()
+{
+    platform::forms::get<frmMainVelmora>().ResetWindows();
+}
+
+void frmOptions::cmdClearChat_Click()
+{
+    for (platform::RichTextBox* chat : platform::forms::get<frmMainVelmora>().txtChat)
+        chat->clearText();
+}
+
+void frmOptions::cmdWebsite_Click()
+{
+    OpenWebPage(WebSiteAddress);
+}
+
+void frmOptions::cmdOptionsCancel_Click()
+{
+    restorePlayingVolume();
+    platform::unloadForm(this);
+}
+
+void frmOptions::cmdOptionsOk_Click()
+{
+    if (MustRelog) {
+        const auto answer = platform::MsgBox(
+            QStringLiteral("Some changes may require that you restart the game client to take effect."),
+            platform::MsgButtons::OkCancel, platform::MsgIcon::None, QStringLiteral("Velmora"));
+        if (answer == platform::MsgResult::Cancel)
+            return;
+    }
+    ApplyOptionsFromDialog();
+    platform::unloadForm(this);
+}
+
+// ---- Module procedures -----------------------------------------------------------------------------------
+
+void LoadOptionsIntoDialog()
+{
+    auto& f = platform::forms::get<frmOptions>();
+    f.fillCheck(f.chkShowNames, Names);
+    f.fillCheck(f.chkFPS, ShowFPS);
+    f.fillCheck(f.chkGuildHPMPbars, hideGuildBars);
+    f.fillCheck(f.chkHideDamage, HideDamage);
+    f.fillOption(f.optMessage, MsgDisplay);
+    f.fillOption(f.optInvStyle, InvStyle);
+    f.fillCheck(f.chkFullScreen, ChatWindow);
+    f.fillOption(f.optSFX, PlaySFX);
+    f.fillOption(f.optMusic, PlayMusicOption);
+    f.setMusicVolume(MusicVolume);
+    MusicFadeLevel = MusicVolume;
+    f.fillOption(f.optShowBroadcast, ShowBroadcast);
+    f.fillOption(f.optGFXType, GraphicsType);
+    f.setFPSDelay(FPSDelay);
+    f.fillCheck(f.chkSwearFilter, SwearFilter);
+    f.fillCheck(f.chkHideDeadBodies, DBodies);
+    f.fillCheck(f.chkNoFootprints, NoFootprints);
+    f.fillCheck(f.chkHideMapOwnerTags, HideMapOwnerTags);
+    f.fillCheck(f.chkScrollMaps, ScrlMaps);
+    f.fillOption(f.optEquipDur, EquipDur);
+    for (int i = 0; i < frmOptions::kChatTypes; ++i)
+        f.fillCheck(f.chkChatType[std::size_t(i)], ChatFilter[std::size_t(i)]);
+    // Filling the scrolling box with a tick raised its Click: that is no change of the player's.
+    f.setMustRelog(false);
+    f.showModal();
+}
+
+void ApplyOptionsFromDialog()
+{
+    const auto& f = platform::forms::get<frmOptions>();
+    const std::uint8_t musicBefore = PlayMusicOption;
+
+    Names = f.readCheck(f.chkShowNames);
+    ShowFPS = f.readCheck(f.chkFPS);
+    hideGuildBars = f.readCheck(f.chkGuildHPMPbars);
+    ChatWindow = f.readCheck(f.chkFullScreen);
+    PlaySFX = f.readOption(f.optSFX);
+    PlayMusicOption = f.readOption(f.optMusic);
+    MusicVolume = f.getMusicVolume();
+    MusicFadeLevel = MusicVolume;
+    HideDamage = f.readCheck(f.chkHideDamage);
+    SwearFilter = f.readCheck(f.chkSwearFilter);
+    DBodies = f.readCheck(f.chkHideDeadBodies);
+    NoFootprints = f.readCheck(f.chkNoFootprints);
+    HideMapOwnerTags = f.readCheck(f.chkHideMapOwnerTags);
+    ScrlMapsNext = f.readCheck(f.chkScrollMaps);
+    EquipDur = f.readOption(f.optEquipDur);
+    // The chat boxes take their width from the game window's own layout.
+    LayoutGameWindow();
+    MsgDisplay = f.readOption(f.optMessage);
+
+    auto& game = platform::forms::get<frmMainVelmora>();
+    if (!f.keepsStoredValue(f.optInvStyle[0])) {
+        InvStyle = f.readOption(f.optInvStyle);
+        // One inventory panel at a time: the one of the other style closes.
+        platform::PictureBox* other = InvStyle == 0 ? game.picInvText : game.picInv;
+        if (!other->isHidden())
+            other->hide();
+    }
+    ShowBroadcast = f.readOption(f.optShowBroadcast);
+    GraphicsType = 0;
+    FPSDelay = static_cast<std::uint8_t>(f.getFPSDelay());
+    for (int j = 0; j < frmOptions::kChatTypes; ++j)
+        ChatFilter[std::size_t(j)] = f.readCheck(f.chkChatType[std::size_t(j)]);
+    SaveOptions();
+
+    // "No" fades the map's music out; "Yes" brings it back.
+    if (PlayMusicOption != musicBefore)
+        PlayMapMusic();
+}
+
+} // namespace velmora

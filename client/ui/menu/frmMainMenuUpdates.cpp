@@ -1,0 +1,202 @@
+// Two panels of the start window that the server opens: the acceptance of changed terms and conditions
+// (after a log-in) and the download of a fresh updater program (during the version check).
+#include "client/core/modMenuActions.h"
+#include "client/net/MessageFraming.h"
+#include "client/net/modAccountRequests.h"
+#include "client/net/modClientTCP.h"
+#include "client/ui/menu/frmMainMenu.h"
+#include "client/ui/menu/frmMainMenuPanels.h"
+#include "client/ui/menu/frmTermsConditions.h"
+#include "platform/sys/Cp1252.h"
+#include "platform/sys/Numeric.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/DoEvents.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/UiFonts.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <limits>
+
+namespace velmora {
+
+using platform::placeTw;
+
+namespace {
+
+// The updater panel's progress bar as the window saves it: flat, window colours, a black fill (so the
+// filled part shows inverted), the bare percentage.
+platform::PropertyBag updaterBarProperties()
+{
+    platform::PropertyBag bag;
+    bag.WriteProperty<std::int16_t>("Appearance", 0);
+    bag.WriteProperty<std::int32_t>("ForeColor", static_cast<std::int32_t>(platform::kSystemWindowText));
+    bag.WriteProperty<std::int32_t>("BackColor", static_cast<std::int32_t>(platform::kSystemWindow));
+    bag.WriteProperty<std::int32_t>("FillColor", 0);
+    bag.WriteProperty<std::string>("Caption", "");
+    bag.WriteProperty("CaptionFont", platform::StoredFont{"MS Sans Serif", 8.25});
+    return bag;
+}
+
+// Kilobytes of 1000 bytes with their fraction, in the user's notation (decimal separator, no grouping).
+QString kilobytes(std::int64_t bytes)
+{
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(static_cast<double>(bytes) / 1000.0, 'f', QLocale::FloatingPointShortest);
+}
+
+// bytesRead as a whole percentage of bytesTotal, halves to even; counts are 64-bit, so any size works.
+std::int32_t percentOf(std::int64_t bytesRead, std::int64_t bytesTotal)
+{
+    const double percent =
+        platform::roundHalfEven(static_cast<double>(bytesRead) * 100.0 / static_cast<double>(bytesTotal));
+    constexpr double top = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(percent > top ? top : percent);
+}
+
+QLabel* updaterLine(QWidget* panel, const char* name, int topTw, int heightTw)
+{
+    QLabel* label = MakePanelCaption(panel, QString(), 120, topTw, 3330, heightTw);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+void frmMainMenu::buildUpdatePanels()
+{
+    // Terms update: why the panel came, the box with its link, Ok and Cancel.
+    QWidget* terms = picTermsConditionsUpdate;
+    MakePanelTitle(terms, QStringLiteral("Update"));
+    QLabel* why = MakePanelCaption(
+        terms, QStringLiteral("The terms and conditions have recently been updated. You must accept them to continue."),
+        120, 450, 3330, 720);
+    why->setWordWrap(true);
+    why->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    chkTermsConditions2 = MakePanelTick(terms, "chkTermsConditions2", 120, 1590);
+    MakePanelCaption(terms, QStringLiteral("agree to"), 405, 1590, 750, 240);
+    lblTermsConditions2 =
+        MakePanelLink(terms, "lblTermsConditions2", QStringLiteral("terms and conditions"), 1200, 1590, 1830);
+    lblTermsConditionsUpdateOk =
+        MakePanelCommand(terms, "lblTermsConditionsUpdateOk", QStringLiteral("Ok"), kOkCommandLeftTw, kCommandTopTw);
+    lblTermsConditionsUpdateCancel = MakePanelCommand(terms, "lblTermsConditionsUpdateCancel", QStringLiteral("Cancel"),
+                                                      kCancelCommandLeftTw, kCommandTopTw);
+    lblTermsConditions2->onClick = [this] { lblTermsConditions2_Click(); };
+    lblTermsConditionsUpdateOk->onClick = [this] { lblTermsConditionsUpdateOk_Click(); };
+    lblTermsConditionsUpdateCancel->onClick = [this] { lblTermsConditionsUpdateCancel_Click(); };
+
+    // Updater: the status line, the file, the bar, the amounts and one command.
+    QWidget* updater = picUpdater;
+    lblUpdater1 = updaterLine(updater, "lblUpdater1", 300, 330);
+    lblUpdater1->setFont(platform::designFont("Verdana", 13));
+    lblFileName = updaterLine(updater, "lblFileName", 780, 240);
+    const platform::PropertyBag saved = updaterBarProperties();
+    PB = new velmora::PB(updater, &saved);
+    PB->setObjectName(QStringLiteral("PB"));
+    placeTw(PB, 240, 1155, 3090, 330);
+    lblUpdater2 = updaterLine(updater, "lblUpdater2", 1635, 240);
+    cmdOk = MakePanelCommand(updater, "cmdOk", QStringLiteral("Cancel"), (menu_layout::Panel.width - 960) / 2,
+                             kCommandTopTw);
+    cmdOk->onClick = [this] { cmdOk_Click(); };
+    DL = new platform::net::DownloadControl(updater);
+    DL->setObjectName(QStringLiteral("DL"));
+    DL->hide();
+    DL->onProgress = [this](std::int64_t read, std::int64_t total, const std::string& key) {
+        DL_Progress(read, total, key);
+    };
+    DL->onCompleted = [this](std::int64_t read, std::int64_t total, const std::string& key) {
+        DL_Completed(read, total, key);
+    };
+}
+
+// ---- Terms update ----------------------------------------------------------------------------------------
+
+void frmMainMenu::lblTermsConditions2_Click()
+{
+    ShowTermsAndConditions();
+}
+
+void frmMainMenu::lblTermsConditionsUpdateOk_Click()
+{
+    if (!chkTermsConditions2->isTicked()) {
+        platform::MsgBox(QStringLiteral("You must agree to the terms and conditions!"), platform::MsgButtons::OkOnly,
+                         platform::MsgIcon::None, QStringLiteral("Velmora"));
+        return;
+    }
+    TransmitFramed(PlainMessage("tcok"));
+    platform::DoEvents();
+    EnableButtons();
+    picCharsMenu->show();
+    picLoginMenu->hide();
+    picCharSprite_Click(0);
+    picTermsConditionsUpdate->hide();
+    chkTermsConditions2->setTicked(false);
+}
+
+void frmMainMenu::lblTermsConditionsUpdateCancel_Click()
+{
+    EnableButtons();
+    picLoginMenu->show();
+    picTermsConditionsUpdate->hide();
+    chkTermsConditions2->setTicked(false);
+    DropConnection();
+}
+
+// ---- Updater download ------------------------------------------------------------------------------------
+
+void frmMainMenu::Download_File(const std::string& downloadPath, const std::string& filename)
+{
+    CurrentDownloadFile = filename;
+    cmdOk->setText(QStringLiteral("Cancel"));
+    // The server's name only ends the address: the file is the one the client sums and starts, made a
+    // program as it is put in place. The old one stays until then, so a failed download leaves it working.
+    DL->Download(downloadPath + filename, platform::programPath(UpdaterProgramFile), {}, platform::FileAccess::Program);
+    lblUpdater1->setText(QStringLiteral("Connecting..."));
+}
+
+void frmMainMenu::DL_Progress(std::int64_t bytesRead, std::int64_t bytesTotal, const std::string&)
+{
+    if (bytesRead < 1)
+        return;
+    lblUpdater1->setText(QStringLiteral("Downloading file"));
+    lblFileName->setText(platform::toUnicode(CurrentDownloadFile));
+    // Without an announced length there is no share to show: the bar stays and the amount read is given.
+    if (bytesTotal <= 0) {
+        lblUpdater2->setText(kilobytes(bytesRead) + QStringLiteral(" KB"));
+        return;
+    }
+    PB->setValue(percentOf(bytesRead, bytesTotal));
+    lblUpdater2->setText(kilobytes(bytesRead) + QStringLiteral(" KB / ") + kilobytes(bytesTotal) +
+                         QStringLiteral(" KB"));
+}
+
+void frmMainMenu::DL_Completed(std::int64_t bytesRead, std::int64_t bytesTotal, const std::string&)
+{
+    if (bytesRead >= 1 && bytesRead == bytesTotal) {
+        lblUpdater1->setText(QStringLiteral("Finished."));
+        platform::DoEvents();
+        // The version check runs again with the new updater; PendingMenuAction still holds the request the
+        // player started, which the server's acceptance then sends.
+        RunMenuAction(MenuActionConnect);
+    } else if (bytesRead == 0) {
+        lblUpdater1->setText(QStringLiteral("Couldn't connect"));
+        cmdOk->setText(QStringLiteral("Ok"));
+        platform::DoEvents();
+    } else if (bytesRead > 0) {
+        lblUpdater1->setText(QStringLiteral("Connection lost"));
+        platform::DoEvents();
+    }
+}
+
+void frmMainMenu::cmdOk_Click()
+{
+    // A download under way goes on; its completion is still reported.
+    show();
+    picUpdater->hide();
+}
+
+} // namespace velmora

@@ -1,0 +1,72 @@
+#include "client/ui/menu/frmSendGetData.h"
+
+#include "client/core/modGameLogic.h"
+#include "platform/sys/Cp1252.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/UiFonts.h"
+
+#include <QLabel>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kWidthTw = 6000;
+constexpr int kHeightTw = 900;
+constexpr int kQuitWidthTw = 300;
+constexpr int kEscape = 27;
+
+} // namespace
+
+frmSendGetData::frmSendGetData()
+{
+    setObjectName(QStringLiteral("frmSendGetData"));
+    setCaption(QStringLiteral("Velmora"));
+    setBorderlessFixedSizeTw(kWidthTw, kHeightTw);
+    setKeyPreview(true);
+    QPalette parchment = palette();
+    parchment.setColor(QPalette::Window, QColor(214, 196, 156));
+    setPalette(parchment);
+    setAutoFillBackground(true);
+
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setTextFormat(Qt::PlainText);
+    lblStatus->setAlignment(Qt::AlignCenter);
+    lblStatus->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
+    lblStatus->setStyleSheet(QStringLiteral("QLabel { color: rgb(48, 32, 16); }"));
+    platform::placeTw(lblStatus, 120, 120, kWidthTw - kQuitWidthTw - 240, kHeightTw - 240);
+
+    picQuit = new platform::ClickLabel(QStringLiteral("x"), this);
+    picQuit->setObjectName(QStringLiteral("picQuit"));
+    picQuit->setAlignment(Qt::AlignCenter);
+    picQuit->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
+    picQuit->setCursor(Qt::PointingHandCursor);
+    picQuit->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(150, 40, 30); color: rgb(255, 240, 220); }"));
+    platform::placeTw(picQuit, kWidthTw - kQuitWidthTw, 0, kQuitWidthTw, 225);
+    picQuit->onClick = [this] { picQuit_Click(); };
+}
+
+void frmSendGetData::Form_KeyDown(int& keyCode, int)
+{
+    if (keyCode == kEscape)
+        ShutdownProgram();
+}
+
+void frmSendGetData::picQuit_Click()
+{
+    ShutdownProgram();
+}
+
+void SetSendGetDataStatus(const std::string& text)
+{
+    platform::forms::get<frmSendGetData>().lblStatus->setText(platform::toUnicode(text));
+}
+
+void HideSendGetData()
+{
+    if (platform::forms::isLoaded<frmSendGetData>())
+        platform::forms::get<frmSendGetData>().hide();
+}
+
+} // namespace velmora
