@@ -593,11 +593,28 @@ void SetPlayerGuildName(std::int32_t n, std::string_view v)
 
 bool IsNameableItemType(std::int32_t slot)
 {
-    const std::int32_t item = GetPlayerInvItem(MyIndex, slot);
-    if (!Items.contains(item))
+    if (!IsPlayerNumber(MyIndex) || !Players[MyIndex].Inv.contains(slot))
         return false;
-    const std::int16_t type = Items[item].Type;
+    return IsNameableItemType(Players[MyIndex].Inv[slot]);
+}
+
+bool IsNameableItemType(const InventorySlot& slot)
+{
+    if (!Items.contains(slot.Item))
+        return false;
+    const std::int16_t type = Items[slot.Item].Type;
     return (type >= 1 && type <= 4) || (type >= 19 && type <= 22) || type == 26;
+}
+
+std::string GetSlotDisplayName(const InventorySlot& slot)
+{
+    if (!Items.contains(slot.Item))
+        return {};
+    const std::string name = Items[slot.Item].Name.trimmed();
+    const std::string custom = trimBlanks(slot.Suffix);
+    if (IsNameableItemType(slot) && !custom.empty())
+        return custom + " (" + name + ")";
+    return name;
 }
 
 std::string GetItemDisplayName(std::int32_t item, std::string_view suffix)
