@@ -4,7 +4,6 @@
 #include "assets/generator/Pictures.h"
 #include "client/ui/game/frmMainVelmoraLayout.h"
 
-#include <span>
 #include <string_view>
 
 namespace velmora::art {
@@ -17,7 +16,6 @@ const Rgb Body = rgb(46, 36, 28);
 const Rgb Edge = rgb(20, 14, 10);
 const Rgb Rim = rgb(120, 88, 52);
 const Rgb TitleStrip = rgb(86, 58, 32);
-const Rgb PlateFace = rgb(96, 70, 44);
 const Rgb Well = rgb(14, 12, 10);
 const Rgb Gold = rgb(250, 206, 84);
 const Rgb White = rgb(255, 255, 255);
@@ -54,20 +52,13 @@ void well(Canvas& c, int x, int y, int w, int h)
     c.box(x + w, y - 1, 1, h + 2, shade(Rim, 80));
 }
 
-template <class Places> void plates(Canvas& c, const Places& places)
-{
-    for (const gl::Place& p : places)
-        c.plate(p.rect.x, p.rect.y, p.rect.w, p.rect.h, PlateFace);
-}
-
 void centred(Canvas& c, int x, int y, int w, int h, std::string_view text, Rgb colour)
 {
     c.text(x + (w - int(text.size()) * 8) / 2, y + (h - 13) / 2, text, colour);
 }
 
-// A panel of the inventory: body, title strip, sunken wells and the command plates.
-Surface commandPanel(const gl::Rect& size, const gl::Place& title, std::initializer_list<gl::Rect> wells,
-                     std::span<const gl::Place> commands, int seed)
+// A panel of the inventory: body, title strip and sunken wells (the command labels draw their own plates).
+Surface commandPanel(const gl::Rect& size, const gl::Place& title, std::initializer_list<gl::Rect> wells, int seed)
 {
     Surface s = sized(size.w, size.h);
     Canvas c(s);
@@ -75,13 +66,12 @@ Surface commandPanel(const gl::Rect& size, const gl::Place& title, std::initiali
     titleStrip(c, title.rect);
     for (const gl::Rect& w : wells)
         well(c, w.x, w.y, w.w, w.h);
-    plates(c, commands);
     return s;
 }
 
 Surface paintInvPanel()
 {
-    Surface s = commandPanel(gl::InvPanel, gl::InvTitle, {gl::InvShowBorder, gl::InvScroll}, gl::GridCommands, 301);
+    Surface s = commandPanel(gl::InvPanel, gl::InvTitle, {gl::InvShowBorder, gl::InvScroll}, 301);
     // A darker band behind the selected item's name and durability.
     Canvas(s).box(gl::InvItemName.x, gl::InvItemName.y, gl::InvItemName.w,
                   gl::InvItemDur.y + gl::InvItemDur.h - gl::InvItemName.y, shade(Body, 80));
@@ -90,7 +80,7 @@ Surface paintInvPanel()
 
 Surface paintInvTextPanel()
 {
-    return commandPanel(gl::InvTextPanel, gl::InvTextTitle, {gl::InvList}, gl::ListCommands, 302);
+    return commandPanel(gl::InvTextPanel, gl::InvTextTitle, {gl::InvList}, 302);
 }
 
 Surface paintEquipPanel()
@@ -99,7 +89,6 @@ Surface paintEquipPanel()
     Canvas c(s);
     panelBody(c, gl::EquipPanel.w, gl::EquipPanel.h, 303);
     titleStrip(c, gl::EquipTitle.rect);
-    plates(c, std::initializer_list<gl::Place>{gl::EquipClose});
     // A faint figure outline joins the worn places round the character.
     const Rgb trace = shade(Body, 130);
     c.line(113, 74, 113, 106, trace);
@@ -189,8 +178,6 @@ Surface paintItemInfo()
     well(c, il::Picture.x, il::Picture.y, il::Picture.w, il::Picture.h);
     well(c, il::Description.x, il::Description.y, il::Description.w, il::Description.h);
     c.box(il::Name.x, il::Name.y + il::Name.h, il::Name.w, 1, Rim);
-    c.plate(il::Edit.x, il::Edit.y, il::Edit.w, il::Edit.h, PlateFace);
-    c.plate(il::Close.x, il::Close.y, il::Close.w, il::Close.h, PlateFace);
     return s;
 }
 

@@ -75,6 +75,7 @@ void PictureBox::setBackColor(const QColor& color)
 
 void PictureBox::Cls()
 {
+    fitImage();
     image_.fill(backColor_);
     if (!picture_.isNull()) {
         QPainter p(&image_);
@@ -89,7 +90,7 @@ void PictureBox::paintFrom(int x, int y, const QImage& sheet, const QRect& sourc
     if (src.isEmpty()) {
         return;
     }
-    QPainter p(&image_);
+    QPainter p(&image());
     p.drawImage(QPoint(x + src.x() - source.x(), y + src.y() - source.y()), sheet, src);
     update();
 }
@@ -99,6 +100,7 @@ void PictureBox::paintFromKeyed(int x, int y, const QImage& sheet, const QRect& 
     const QImage from = sheet.convertToFormat(QImage::Format_RGB32);
     const QRect src = source.intersected(from.rect());
     const QRgb key = keyColor | 0xFF000000u;
+    fitImage();
     for (int sy = src.top(); sy <= src.bottom(); ++sy) {
         const int dy = y + sy - source.y();
         if (dy < 0 || dy >= image_.height()) {
@@ -118,21 +120,28 @@ void PictureBox::paintFromKeyed(int x, int y, const QImage& sheet, const QRect& 
 
 void PictureBox::BitBlt(int x, int y, int w, int h, const QImage& source, int sx, int sy, RasterOp op)
 {
-    bitBlt(image_, x, y, w, h, source, sx, sy, op);
+    bitBlt(image(), x, y, w, h, source, sx, sy, op);
     update();
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawImage(0, 0, image_);
+    p.drawImage(0, 0, image());
 }
 
 void PictureBox::resizeEvent(QResizeEvent* e)
 {
     MouseControl<QWidget>::resizeEvent(e);
-    // What was drawn stays; new area shows the back colour and the picture.
-    QImage grown(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+    fitImage();
+}
+
+void PictureBox::fitImage()
+{
+    const QSize size(std::max(1, width()), std::max(1, height()));
+    if (image_.size() == size)
+        return;
+    QImage grown(size, QImage::Format_RGB32);
     grown.fill(backColor_);
     QPainter p(&grown);
     if (!picture_.isNull()) {

@@ -37,9 +37,18 @@ public:
     // Clears everything drawn: the back colour, then the picture.
     void Cls();
 
-    // The drawing surface, the size of the control. Call Refresh() after drawing into it.
-    QImage& image() { return image_; }
-    const QImage& image() const { return image_; }
+    // The drawing surface, the size of the control (also while it is hidden, when Qt holds the resize event
+    // back). Call Refresh() after drawing into it.
+    QImage& image()
+    {
+        fitImage();
+        return image_;
+    }
+    const QImage& image() const
+    {
+        const_cast<PictureBox*>(this)->fitImage();
+        return image_;
+    }
     void Refresh() { update(); }
 
     // Copies the rectangle `source` of `sheet` to (x, y). With a key colour, pixels of exactly that colour
@@ -58,6 +67,9 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Gives the drawing the control's size: what was drawn stays, new area shows the back colour and picture.
+    void fitImage();
+
     QImage picture_;
     QColor backColor_ = QColor(Qt::black);
     QImage image_;

@@ -215,7 +215,9 @@ void EnableDropLabels()
 
 void ShowDropDialog()
 {
-    platform::forms::get<frmDrop>().showModal(&game());
+    auto& dialog = platform::forms::get<frmDrop>();
+    dialog.centreOver(game());
+    dialog.showModal(&game());
 }
 
 } // namespace velmora

@@ -56,6 +56,7 @@ platform::ClickLabel* link(QWidget* parent, const char* name, const char* captio
     l->setAlignment(Qt::AlignCenter);
     l->setGeometry(place);
     l->setCursor(Qt::PointingHandCursor);
+    l->setStyleSheet(QString::fromLatin1(game_layout::CommandPlateStyle));
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, QColor(255, 236, 170));
     l->setPalette(p);
@@ -297,7 +298,10 @@ void ShowItemInformation(std::int32_t item)
         definition.Description.blank();
     window.txtItemDesc->setPlainText(platform::toUnicode(definition.Description.trimmed()));
     window.lblEdit->setVisible(GetPlayerAccess(MyIndex) >= 3);
-    window.showModeless(&platform::forms::get<frmMainVelmora>());
+    auto& game = platform::forms::get<frmMainVelmora>();
+    if (!window.isVisible()) // a window already open stays where the player dragged it
+        window.centreOver(game);
+    window.showModeless(&game);
 }
 
 } // namespace velmora

@@ -11,6 +11,10 @@ struct Rect {
     int x, y, w, h;
 };
 
+// Command labels draw themselves as raised plates (a hidden one leaves no empty plate on the art).
+inline constexpr const char* CommandPlateStyle = "QLabel { background-color: #60462c; border: 1px solid; "
+                                                 "border-color: #86623e #3a2a1a #3a2a1a #86623e; }";
+
 struct Place {
     const char* name;
     Rect rect;
@@ -30,7 +34,6 @@ inline constexpr Place DropItem{"lblDropItem", {78, 350, 68, 16}, "Drop Item"};
 inline constexpr Place SwapItemGrid{"lblSwapItem", {148, 350, 68, 16}, "Swap"};
 inline constexpr Place InvGMemorize{"lblInvGMemorize", {8, 368, 68, 16}, "Hotkey"};
 inline constexpr Place GridClose{"lblcancel2", {148, 368, 68, 16}, "Close"};
-inline constexpr Place GridCommands[] = {UseItem, DropItem, SwapItemGrid, InvGMemorize, GridClose};
 
 // The inventory list panel picInvText.
 inline constexpr Rect InvTextPanel{0, 0, 240, 288};
@@ -41,7 +44,6 @@ inline constexpr Place DropItem2{"lblDropItem2", {84, 246, 72, 16}, "Drop Item"}
 inline constexpr Place SwapItemList{"lblSwapItem", {160, 246, 72, 16}, "Swap"};
 inline constexpr Place InvTMemorize{"lblInvTMemorize", {8, 266, 72, 16}, "Hotkey"};
 inline constexpr Place ListClose{"lblCancel", {160, 266, 72, 16}, "Close"};
-inline constexpr Place ListCommands[] = {UseItem2, DropItem2, SwapItemList, InvTMemorize, ListClose};
 
 // The equipment panel picEquipment: the worn-slot pictures and their durability labels as designed.
 inline constexpr Rect EquipPanel{0, 0, 268, 236};

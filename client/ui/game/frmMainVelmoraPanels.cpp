@@ -48,10 +48,11 @@ QLabel* caption(QWidget* parent, const char* name, const QRect& place, Qt::Align
     return l;
 }
 
-// A command label over the plate the panel's picture paints under it.
+// A command label drawn as a raised plate, so it looks like the button it is (and a hidden one leaves no trace).
 platform::ClickLabel* command(QWidget* parent, const gl::Place& place)
 {
     auto* l = new platform::ClickLabel(QString::fromLatin1(place.caption), parent);
+    l->setStyleSheet(QString::fromLatin1(gl::CommandPlateStyle));
     l->setObjectName(QString::fromLatin1(place.name));
     l->setGeometry(rectOf(place.rect));
     l->setTextFormat(Qt::PlainText);
@@ -233,6 +234,8 @@ void frmMainVelmora::buildStatButtons()
             *targets[k] = pictureIn(this, row.names[k], QRect(b.x, row.y, b.width, gl::StatButtonHeight), false);
             (*targets[k])->setPicture((*states[k][0])->picture());
             (*targets[k])->setCursor(Qt::PointingHandCursor);
+            // Beside the statistics, under every floating panel.
+            static_cast<QWidget*>(*targets[k])->stackUnder(picInv);
         }
     }
 }

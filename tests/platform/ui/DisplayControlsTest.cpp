@@ -131,6 +131,19 @@ TEST(PictureBoxTest, PicturesFromSurfacesDrawOpaque)
     EXPECT_EQ(pic.grab().toImage().pixel(1, 1), 0xFF336699u);
 }
 
+TEST(PictureBoxTest, AHiddenBoxDrawsAtItsOwnSize)
+{
+    // Qt holds a hidden widget's resize event back until it shows; the drawing must not wait for it.
+    QWidget window;
+    auto* pic = new PictureBox(&window);
+    pic->setGeometry(0, 0, 192, 64);
+    EXPECT_EQ(pic->image().size(), QSize(192, 64));
+    QImage red(32, 32, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    pic->BitBlt(160, 32, 32, 32, red, 0, 0, RasterOp::SrcCopy);
+    EXPECT_EQ(pic->image().pixel(191, 63), qRgb(255, 0, 0));
+}
+
 TEST(PictureBoxTest, AMoveOverAControlIsNotAMoveOverItsWindow)
 {
     PictureBox window;
