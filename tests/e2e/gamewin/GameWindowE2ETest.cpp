@@ -79,11 +79,10 @@ protected:
         if (invStyle != 0)
             folder_.write("data/options.ini", "[Mira]\r\nInvStyle=" + std::to_string(invStyle) + "\r\n");
         ASSERT_TRUE(client_.start()) << client_.errors();
-        ASSERT_EQ(enterGameAsCharacter(client_, server_), "");
+        ASSERT_EQ(enterGame(client_, server_, {"Mira", true}), "");
         entered_.start();
         // Mira's own data: access level as asked, on map 7 at (4, 6).
-        server_.send("g", {"1", "Mira", "3", "7", "4", "6", "0", std::to_string(access), "0", "0", "0", "0", "", "0",
-                           "0", "0",    "0", "0", "0", "0", "0"});
+        server_.send("g", playerData(1, "Mira", 7, 4, 6, 0, access));
         sendInventory();
         // Worn: weapon the sword, helmet the helm, rings 1 and 2 the two rings.
         server_.send("9", {"0", std::to_string(SwordSlot), std::to_string(HelmSlot), "0", "0", "0", "0",
@@ -439,8 +438,7 @@ TEST_F(GameWindowE2ETest, ARightClickAsksAboutTheItemAndTheAnswerOpensItsWindow)
     // The new revision goes with the next request; "6k" shows the copy as it is.
     selectSlot(SwordSlot, 2);
     EXPECT_TRUE(server_.expectMessage("iteminfochk", {"0", "3", "8"}));
-    server_.send("g", {"1", "Mira", "3", "7", "4", "6", "0", "2", "0", "0", "0",
-                       "0", "",     "0", "0", "0", "0", "0", "0", "0", "0"});
+    server_.send("g", playerData(1, "Mira", 7, 4, 6, 0, 2));
     server_.send("6k", {std::to_string(Sword)});
     EXPECT_TRUE(pumpUntil([&] { return !visible("frmItemInfo.lblEdit"); })) << "access 2";
     EXPECT_EQ(text("frmItemInfo.lblItemDur"), "45/60");
