@@ -198,7 +198,8 @@ void frmMainVelmora::buildEquipmentPanel()
 
 void frmMainVelmora::buildStatButtons()
 {
-    // Beside the four statistics: "+", "+10" and "+100". Hidden until points are free.
+    // Beside the four statistics: "+", "+10" and "+100". Hidden until points are free; what a click on them does
+    // comes with the stat-point requests.
     struct Row {
         platform::PictureBox** one;
         platform::PictureBox** ten;
