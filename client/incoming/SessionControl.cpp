@@ -62,7 +62,7 @@ void HandleEnterGame(const IncomingFields&)
     ItemRequestAllowed = true;
     TradeSelection = -1;
     InPlayerTrade = false;
-    SpellAnimFrameCounter = 0;
+    SpellPreviewFrame = 0;
     CloseNewPlayerPrompt();
     // TODO(later): recreate empty the conversation script editor's Msgs (1..25), the market listings
     // (one entry) and the NPC conversation cache (one entry).

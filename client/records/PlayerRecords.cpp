@@ -3,6 +3,7 @@
 #include "client/records/ContentRecords.h"
 #include "client/records/FieldValue.h"
 #include "client/records/GameSession.h"
+#include "platform/sys/Cp1252.h"
 
 #include <algorithm>
 
@@ -591,13 +592,30 @@ void SetPlayerGuildName(std::int32_t n, std::string_view v)
         p->GuildName = std::string(v);
 }
 
+bool IsNameableItemType(const InventorySlot& slot)
+{
+    if (!Items.contains(slot.Item))
+        return false;
+    const std::int16_t type = Items[slot.Item].Type;
+    return (type >= 1 && type <= 4) || (type >= 19 && type <= 22) || type == 26;
+}
+
 bool IsNameableItemType(std::int32_t slot)
 {
-    const std::int32_t item = GetPlayerInvItem(MyIndex, slot);
-    if (!Items.contains(item))
+    if (!IsPlayerNumber(MyIndex) || !Players[MyIndex].Inv.contains(slot))
         return false;
-    const std::int16_t type = Items[item].Type;
-    return (type >= 1 && type <= 4) || (type >= 19 && type <= 22) || type == 26;
+    return IsNameableItemType(Players[MyIndex].Inv[slot]);
+}
+
+std::string GetSlotDisplayName(const InventorySlot& slot)
+{
+    if (!Items.contains(slot.Item))
+        return {};
+    const std::string name = Items[slot.Item].Name.trimmed();
+    const std::string suffix(platform::trimBlanks(slot.Suffix));
+    if (IsNameableItemType(slot) && !suffix.empty())
+        return suffix + " (" + name + ")";
+    return name;
 }
 
 std::string GetItemDisplayName(std::int32_t item, std::string_view suffix)

@@ -132,7 +132,7 @@ struct PlayerRecord {
     std::uint8_t SeePMs = 0;
     std::uint8_t SeeMapMsg = 0;
     std::uint8_t SeePartyMsg = 0;
-    std::int16_t LastFrameX = 0;
+    std::int16_t TransformFacing = 0; // 0 or 128: the column of the last sideways look of transformation -10
     std::uint8_t PotionIconTicks = 0;
     std::uint8_t PotionIcon = 0;
     FloatingTextList FloatingTexts;
@@ -314,9 +314,14 @@ void SetPlayerGuildRank(std::int32_t n, std::int32_t v);
 std::string GetPlayerGuildName(std::int32_t n);
 void SetPlayerGuildName(std::int32_t n, std::string_view v);
 
-// Whether the item in the own inventory slot is worn, not used up: types 1 to 4, 19 to 22 and 26 (false for an
-// empty slot, a slot outside 1..100 and an item outside 1..2000).
+// Whether the slot's item may carry a name its owner gave it (a worn item, not used up): types 1 to 4, 19 to
+// 22 and 26. False for an empty slot and an item outside 1..2000.
+bool IsNameableItemType(const InventorySlot& slot);
+// The same for the own inventory slot 1..100 (false outside).
 bool IsNameableItemType(std::int32_t slot);
+// The name a slot is listed with: "Blade (Sword)" for a nameable item its owner named, else the item's name;
+// "" for an item outside 1..2000.
+std::string GetSlotDisplayName(const InventorySlot& slot);
 
 // An inventory item's name with the name its owner gave it: "Sword (Blade)"; "" for an item outside 1..2000.
 std::string GetItemDisplayName(std::int32_t item, std::string_view suffix);

@@ -20,8 +20,6 @@
 namespace velmora {
 
 std::uint8_t CurrentChatTab = 0;
-std::int16_t WeatherFrame = 0;
-std::int16_t RestFrame = 0;
 std::int16_t WhoOnlineExpanded = 0;
 bool ConvOpen = false;
 std::uint8_t NoticeTicks = 0;
@@ -29,10 +27,9 @@ std::int16_t SwapSourceSlot = 0;
 std::int32_t InfoSlot = 0;
 std::uint8_t HotkeyAssignMode = 0;
 bool ChatRoomPasswordPrompt = false;
-std::int32_t MouseTileX = 0;
-std::int32_t MouseTileY = 0;
 std::int16_t SelectedInvSlot = 0;
-std::uint8_t SpellAnimFrameCounter = 0;
+std::uint8_t SpellPreviewFrame = 0;
+std::int16_t ConvNpcSlot = 0;
 
 namespace {
 
@@ -259,6 +256,9 @@ void frmMainVelmora::buildControls()
 
     // Boxes over the play field.
     picNpcConvo = box(this, "picNpcConvo", 0, 0, 405, 268, false);
+    picNpcConvoSprite = box(picNpcConvo, "picNpcConvoSprite", 12, 12, 32, 32);
+    picNpcConvoSprite->setBackColor(Qt::black);
+    picNpcConvoSprite->Cls();
     picSign = box(this, "picSign", 60, 60, 405, 261, false);
     picPassword = box(this, "picPassword", 150, 140, 217, 97, false);
     txtPassword = new platform::TextBox(picPassword);
@@ -343,6 +343,9 @@ void frmMainVelmora::buildTimers()
     tmrWeather = timer("tmrWeather", 100, true);
     tmrRestAnim = timer("tmrRestAnim", 160, true);
     tmrTorvaldMsg = timer("tmrTorvaldMsg", 5000, false);
+    tmrSpellAnim->onTick = [this] { tmrSpellAnim_Timer(); };
+    tmrSprite->onTick = [this] { tmrSprite_Timer(); };
+    tmrWeather->onTick = [this] { tmrWeather_Timer(); };
     tmrRestAnim->onTick = [this] { tmrRestAnim_Timer(); };
     tmrTorvaldMsg->onTick = [this] { tmrTorvaldMsg_Timer(); };
 }

@@ -8,9 +8,6 @@
 
 namespace velmora {
 
-float MousePixelX = 0;
-float MousePixelY = 0;
-
 namespace {
 
 int barColour(std::int32_t percent, int high, int middle, int low)

@@ -1,13 +1,11 @@
 #pragma once
 // Small updaters of the game window that the message handlers and the play field call: the bar colours, the
 // tile under the pointer, and the invisibility mark.
+#include "client/render/ViewState.h"
+
 #include <cstdint>
 
 namespace velmora {
-
-// The pointer on the play field, in pixels (the tile under it is MouseTileX, MouseTileY).
-extern float MousePixelX;
-extern float MousePixelY;
 
 // Palette colour of the hit-point bar for a percentage: above 50 green (2), 26..50 yellow (14), 1..25 light
 // red (12), 0 or below black (0). The mana bar: blue (1), light blue (9), grey (8), black (0).

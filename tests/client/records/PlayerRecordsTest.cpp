@@ -219,7 +219,7 @@ TEST_F(PlayerRecords, ClearPlayerRecordResetsItsFieldsAndKeepsTheRest)
     p.NameMark = 1;
     p.Frozen = 1;
     p.SeePMs = 1;
-    p.LastFrameX = 64;
+    p.TransformFacing = 64;
     p.Quest[1].QuestNum = 9;
     p.PetMaxHP = 80;
 
@@ -250,7 +250,7 @@ TEST_F(PlayerRecords, ClearPlayerRecordResetsItsFieldsAndKeepsTheRest)
     EXPECT_EQ(p.NameMark, 1);
     EXPECT_EQ(p.Frozen, 1);
     EXPECT_EQ(p.SeePMs, 1);
-    EXPECT_EQ(p.LastFrameX, 64);
+    EXPECT_EQ(p.TransformFacing, 64);
     EXPECT_EQ(p.Quest[1].QuestNum, 9);
     EXPECT_EQ(p.PetMaxHP, 80);
 }
