@@ -64,6 +64,8 @@ bool Surface::bltFast(int x, int y, const Surface& source, const Rect& sourceRec
     if (x < 0 || y < 0 || x > width_ - sourceRect.width() || y > height_ - sourceRect.height())
         return false;
     const int w = sourceRect.width(), h = sourceRect.height();
+    if (log_)
+        log_->push_back({DrawCall::Kind::Copy, &source, sourceRect, {x, y, x + w, y + h}, colourKey, 0, {}});
     // Within one surface a copy downwards runs from the bottom row, so no row is read after it was written.
     const bool same = &source == this;
     const bool upwards = same && y > sourceRect.top;
@@ -94,6 +96,8 @@ bool Surface::bltStretch(const Rect& destRect, const Surface& source, const Rect
     if (displayLost || !inside(sourceRect, source.width_, source.height_) || !inside(destRect, width_, height_))
         return false;
     const int dw = destRect.width(), dh = destRect.height(), sw = sourceRect.width(), sh = sourceRect.height();
+    if (log_)
+        log_->push_back({DrawCall::Kind::Stretch, &source, sourceRect, destRect, colourKey, 0, {}});
     if (&source == this && overlap(destRect, sourceRect)) {
         // Rows written early may be read later at another scale: stretch from a copy of the source instead.
         Surface copy(sw, sh);
@@ -124,6 +128,8 @@ bool Surface::fill(const Rect& area, Rgb colour)
 {
     if (displayLost || !inside(area, width_, height_))
         return false;
+    if (log_)
+        log_->push_back({DrawCall::Kind::Fill, nullptr, {}, area, false, colour, {}});
     for (int row = area.top; row < area.bottom; ++row)
         std::fill_n(scanLine(row) + area.left, area.width(), colour);
     return true;
