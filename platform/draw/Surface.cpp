@@ -17,6 +17,13 @@ bool validSize(std::int64_t width, std::int64_t height)
            width * height <= maxSurfacePixels;
 }
 
+// Rows whose length is a multiple of 1 KB would put the same column of every row into the same few cache
+// sets, so a tall narrow copy (a 32-pixel tile column) evicts itself: such rows get one cache line more.
+int paddedStride(int width)
+{
+    return width % 256 == 0 ? width + 16 : width;
+}
+
 bool overlap(const Rect& a, const Rect& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -54,7 +61,8 @@ Surface::Surface(int width, int height)
         return;
     width_ = width;
     height_ = height;
-    pixels_.assign(std::size_t(width) * height, 0);
+    stride_ = paddedStride(width);
+    pixels_.assign(std::size_t(stride_) * height, 0);
 }
 
 bool Surface::bltFast(int x, int y, const Surface& source, const Rect& sourceRect, bool colourKey)
@@ -73,7 +81,7 @@ bool Surface::bltFast(int x, int y, const Surface& source, const Rect& sourceRec
     const std::ptrdiff_t step = upwards ? -1 : 1;
     const Rgb* from = source.scanLine(sourceRect.top + first) + sourceRect.left;
     Rgb* to = scanLine(y + first) + x;
-    const std::ptrdiff_t fromStride = step * source.width_, toStride = step * width_;
+    const std::ptrdiff_t fromStride = step * source.stride_, toStride = step * stride_;
     if (!colourKey) {
         for (int row = 0; row < h; ++row, from += fromStride, to += toStride)
             std::memmove(to, from, std::size_t(w) * sizeof(Rgb));
@@ -139,7 +147,7 @@ QImage Surface::image() const
 {
     if (isNull())
         return {};
-    return QImage(reinterpret_cast<const uchar*>(pixels_.data()), width_, height_, width_ * int(sizeof(Rgb)),
+    return QImage(reinterpret_cast<const uchar*>(pixels_.data()), width_, height_, stride_ * int(sizeof(Rgb)),
                   QImage::Format_RGB32);
 }
 

@@ -63,12 +63,12 @@ public:
     bool isNull() const { return pixels_.empty(); }
     Rect rect() const { return {0, 0, width_, height_}; }
     // Bytes from one row of pixels to the next.
-    std::size_t bytesPerLine() const { return std::size_t(width_) * sizeof(Rgb); }
+    std::size_t bytesPerLine() const { return std::size_t(stride_) * sizeof(Rgb); }
 
-    Rgb pixel(int x, int y) const { return pixels_[std::size_t(y) * width_ + x]; }
-    void setPixel(int x, int y, Rgb colour) { pixels_[std::size_t(y) * width_ + x] = colour; }
-    Rgb* scanLine(int y) { return pixels_.data() + std::size_t(y) * width_; }
-    const Rgb* scanLine(int y) const { return pixels_.data() + std::size_t(y) * width_; }
+    Rgb pixel(int x, int y) const { return pixels_[std::size_t(y) * stride_ + x]; }
+    void setPixel(int x, int y, Rgb colour) { pixels_[std::size_t(y) * stride_ + x] = colour; }
+    Rgb* scanLine(int y) { return pixels_.data() + std::size_t(y) * stride_; }
+    const Rgb* scanLine(int y) const { return pixels_.data() + std::size_t(y) * stride_; }
 
     // Copies `source` (all of `sourceRect`) to (x, y). Returns false, drawing nothing, when the rectangle
     // is empty or leaves `source`, when the destination leaves this surface, or while the display is lost.
@@ -98,6 +98,7 @@ public:
 
 private:
     int width_ = 0, height_ = 0;
+    int stride_ = 0; // pixels from one row to the next
     std::vector<Rgb> pixels_;
     std::vector<DrawCall>* log_ = nullptr;
 };
