@@ -211,7 +211,7 @@ void buildCrowdedTown(std::int32_t now)
     Players[kAnn].FloatingTexts[0] = rising("-12", 12, 0, 20);
     Players[kVic].FloatingTexts[0] = risingPicture(30, 10);
     Players[kSol].FloatingTexts[0] = rising("+40", 10, 0, 14, 12, 11);
-    // Spells: small on a caster, big on a caster, big with the offset Up on a target tile.
+    // Spells: small on a caster and on a tile, big on a caster, big with the offset Up on a target tile.
     Players[kSol].SpellAnim = 1;
     Players[kSol].SpellAnimFrame = 5;
     Players[kSol].SpellAnimX = Players[kSol].SpellAnimY = -1;
@@ -222,6 +222,10 @@ void buildCrowdedTown(std::int32_t now)
     Players[kTia].SpellAnimFrame = 7;
     Players[kTia].SpellAnimX = 14;
     Players[kTia].SpellAnimY = 9;
+    Players[kJo].SpellAnim = 4; // small, on a tile
+    Players[kJo].SpellAnimFrame = 6;
+    Players[kJo].SpellAnimX = 6;
+    Players[kJo].SpellAnimY = 9;
 
     // Pets: the own pet with its bar, a resting pet with a rising text, a targetless pet with a spell.
     auto pet = [](int owner, const char* name, int x, int y, int sprite) -> PlayerRecord& {
