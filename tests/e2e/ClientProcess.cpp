@@ -25,7 +25,15 @@ bool ClientProcess::start(const std::vector<std::string>& arguments)
     program_.setArguments(arguments);
     if (!program_.start())
         return false;
-    return pumpUntil([this] { return countStatus("Welcome to Velmora v0.9.8-36!") > 0; }, 15000);
+    if (!pumpUntil([this] { return countStatus("Welcome to Velmora v0.9.8-36!") > 0; }, 15000))
+        return false;
+    welcomed_.start();
+    return true;
+}
+
+void ClientProcess::waitSinceWelcome(int ms)
+{
+    pumpUntil([&] { return welcomed_.isValid() && welcomed_.elapsed() > ms; }, ms + 1000);
 }
 
 int ClientProcess::countStatus(const std::string& text) const

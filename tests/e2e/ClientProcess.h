@@ -4,6 +4,7 @@
 // platform than offscreen, e.g. xcb to watch a run under Xvfb.
 #include "tests/support/ControlledProgram.h"
 
+#include <QElapsedTimer>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +27,10 @@ public:
     // Starts the program (with these command-line arguments) and waits for its welcome line; false (with
     // the output so far) when it never came.
     bool start(const std::vector<std::string>& arguments = {});
+
+    // Waits until at least `ms` have passed since the welcome line (the chat line takes its first Enter half
+    // a second after the start).
+    void waitSinceWelcome(int ms);
 
     // Sends one control command and returns its answer without the "control " prefix ("" on time-out).
     std::string command(const std::string& line, int timeoutMs = 10000) { return program_.command(line, timeoutMs); }
@@ -53,6 +58,7 @@ public:
 private:
     ControlledProgram program_;
     std::vector<std::pair<int, std::string>> status_;
+    QElapsedTimer welcomed_;
 };
 
 } // namespace velmora::test

@@ -36,4 +36,17 @@ bool copyBuiltArt(const std::filesystem::path& programFolder)
     return packs == 9;
 }
 
+bool copyBuiltFiles(const std::filesystem::path& programFolder, std::initializer_list<const char*> files)
+{
+    namespace fs = std::filesystem;
+    const fs::path built = builtProgramFolder();
+    bool all = true;
+    for (const char* file : files) {
+        std::error_code error;
+        fs::create_directories((programFolder / file).parent_path(), error);
+        all = fs::copy_file(built / file, programFolder / file, fs::copy_options::overwrite_existing, error) && all;
+    }
+    return all;
+}
+
 } // namespace velmora::test

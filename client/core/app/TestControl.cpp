@@ -3,6 +3,7 @@
 #include "client/core/modGameLogic.h"
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
+#include "client/records/PlayerRecords.h"
 #include "client/records/modChatLog.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/menu/frmMainMenu.h"
@@ -41,6 +42,18 @@ std::string chatTabState(int index)
     if (shown == game.picMsgTab_2[static_cast<std::size_t>(index)])
         return "tab unread";
     return "tab normal";
+}
+
+// The own player as the frame sees it: "own <map> <x> <y> <dir> <moving> <waiting for a map>".
+std::string ownPlayerState()
+{
+    if (!IsPlayerNumber(MyIndex))
+        return "own none";
+    const PlayerRecord& me = Players[MyIndex];
+    std::string state = "own";
+    for (const int value : {int(me.Map), int(me.X), int(me.Y), int(me.Dir), int(me.Moving), int(WaitingForMap)})
+        state += " " + std::to_string(value);
+    return state;
 }
 
 Qt::KeyboardModifiers modifiersOf(int mask)
@@ -159,6 +172,8 @@ bool runCommand(const std::string& command, const std::string& argument)
         answer("state " + std::to_string(GameConnection().Socket().State()));
     } else if (command == "tab") {
         answer(chatTabState(std::atoi(argument.c_str())));
+    } else if (command == "own") {
+        answer(ownPlayerState());
     } else if (command == "gamekey") {
         pressOrReleaseKey(argument);
     } else if (command == "gamemouse") {

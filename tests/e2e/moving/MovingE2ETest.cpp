@@ -1,6 +1,7 @@
 // Moving and acting in the real program: the server logs the character in and sends its map, then the
 // status panel follows the vitals and statistics it sends, and keys and the mouse on the game window's play
-// field send their requests. (Steps and the held keys need the running session's frame.)
+// field send their requests. Steps and the held keys, which need a running session's frame, are in
+// StepsAndActionsE2ETest.
 #include "tests/e2e/ClientProcess.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/MapMessages.h"

@@ -156,23 +156,41 @@ TEST_F(SessionE2ETest, LogOutCountsDownThenReturnsToTheStartWindow)
     EXPECT_TRUE(visible("frmMainMenu"));
     EXPECT_FALSE(visible("frmMainVelmora"));
     EXPECT_EQ(client_.countStatus("Lost connection detected, shutting down..."), 0);
+    EXPECT_EQ(client_.boxesShown(), 0u);
 }
 
-TEST_F(SessionE2ETest, OnASafeZoneTheLogOutIsAtOnce)
+// Staff, and anyone on a Safe Zone or an Arena, leave at once: "logout", then straight back to the start window.
+// Each case is a new session of the same program, so the log-out also leaves the program ready to play again.
+TEST_F(SessionE2ETest, StaffAndPlayersOnSafeZonesAndArenasLogOutAtOnce)
 {
-    MapFixture map = fixtureMap();
-    map.number = 9;
-    map.moral = 1;
-    enterAndShowGameWindow();
-    server_.sendRaw(mapAnnouncementMessage(map));
-    EXPECT_TRUE(server_.expectMessage("needmap", {"yes"}));
-    server_.sendRaw(wholeMapMessage(map) + mapItemsMessage(map) + mapNpcsMessage(map) + mapDoneMessage());
-    pumpUntil([] { return false; }, 300);
-    EXPECT_EQ(client_.command("logout 1"), "logout");
-    EXPECT_TRUE(server_.expectMessage("logout", {}));
-    EXPECT_TRUE(pumpUntil([&] { return client_.countStatus("Connection closed.") > 0; }, 2000));
-    EXPECT_EQ(client_.countStatus("Disconnecting..."), 1);
-    EXPECT_TRUE(visible("frmMainMenu"));
+    const struct {
+        const char* what;
+        std::uint8_t moral;
+        int access;
+    } cases[] = {{"Safe Zone", 1, 0}, {"Arena", 2, 0}, {"staff on an ordinary map", 0, 2}};
+    std::int32_t number = 9;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int closed = client_.countStatus("Connection closed.");
+        enterAndShowGameWindow();
+        MapFixture map = fixtureMap();
+        map.number = number++;
+        map.moral = c.moral;
+        server_.send("g", playerData(1, "Mira", map.number, 4, 6, 0, c.access));
+        server_.sendRaw(mapAnnouncementMessage(map));
+        EXPECT_TRUE(server_.expectMessage("needmap", {"yes"}));
+        server_.sendRaw(wholeMapMessage(map) + mapItemsMessage(map) + mapNpcsMessage(map) + mapDoneMessage());
+        const std::string standing = "own " + std::to_string(map.number) + " 4 6 0 0 0"; // the map has come
+        ASSERT_TRUE(pumpUntil([&] { return client_.command("own") == standing; })) << client_.command("own");
+        EXPECT_EQ(client_.command("logout 1"), "logout");
+        EXPECT_TRUE(server_.expectMessage("logout", {}));
+        EXPECT_TRUE(pumpUntil([&] { return client_.countStatus("Connection closed.") > closed; }, 2000));
+        EXPECT_TRUE(server_.waitForDisconnect());
+        EXPECT_TRUE(visible("frmMainMenu"));
+        EXPECT_FALSE(visible("frmMainVelmora"));
+    }
+    EXPECT_EQ(client_.countStatus("Disconnecting..."), 3);
+    EXPECT_EQ(client_.boxesShown(), 0u);
 }
 
 TEST_F(SessionE2ETest, TheServerStopsTheCountdownAndThePlayerStays)
