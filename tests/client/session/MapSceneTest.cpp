@@ -26,6 +26,10 @@ protected:
     void SetUp() override
     {
         SessionTest::SetUp();
+        // The scenes set the animation counters themselves; the window's timers would move them while the
+        // drawing set-up pumps events.
+        for (platform::Timer* timer : {game().tmrWeather, game().tmrRestAnim, game().tmrSprite, game().tmrSpellAnim})
+            timer->setEnabled(false);
         SetCharacterDrawingQuestions({CrowdPartyMember, {}, {}});
         WeatherOverlay1 = WeatherOverlay2 = 0;
         WeatherFrame = 0;
