@@ -25,6 +25,17 @@ void drawLayer(std::int16_t layer, int x, int y, bool colourKey)
     ViewCopy(TileSurface, TileCell(layer), x, y).draw(colourKey);
 }
 
+// In the second blink phase a tile's animation layer takes the place of its still layer.
+void drawAnimatedOrStill(std::int16_t animated, bool animatedSwitch, std::int16_t still, bool stillSwitch, int x, int y)
+{
+    if (BlinkState == 1 && animated > 0) {
+        if (layerShown(animated, animatedSwitch))
+            drawLayer(animated, x, y, true);
+    } else if (layerShown(still, stillSwitch)) {
+        drawLayer(still, x, y, true);
+    }
+}
+
 } // namespace
 
 void DrawTilePresetGrid()
@@ -48,20 +59,10 @@ void PresetGridTiles(int column, int row)
     const int x = kTileSize * column + 64, y = kTileSize * row;
     if (layerShown(t.Ground, show.chkShowGround))
         drawLayer(t.Ground, x, y, false);
-    if (BlinkState == 1 && t.Anim > 0) {
-        if (layerShown(t.Anim, show.chkShowAnimL))
-            drawLayer(t.Anim, x, y, true);
-    } else if (layerShown(t.Mask, show.chkShowMask)) {
-        drawLayer(t.Mask, x, y, true);
-    }
+    drawAnimatedOrStill(t.Anim, show.chkShowAnimL, t.Mask, show.chkShowMask, x, y);
     if (layerShown(t.Mask2, show.chkShowMask2))
         drawLayer(t.Mask2, x, y, true);
-    if (BlinkState == 1 && t.FringeAnim > 0) {
-        if (layerShown(t.FringeAnim, show.chkShowAnimU))
-            drawLayer(t.FringeAnim, x, y, true);
-    } else if (layerShown(t.Fringe, show.chkShowFringe)) {
-        drawLayer(t.Fringe, x, y, true);
-    }
+    drawAnimatedOrStill(t.FringeAnim, show.chkShowAnimU, t.Fringe, show.chkShowFringe, x, y);
     if (layerShown(t.Fringe2, show.chkShowFringe2))
         drawLayer(t.Fringe2, x, y, true);
 }
