@@ -26,6 +26,17 @@ std::vector<Surface> paintSigns();
 // drop) and the invisibility mark (14 x 14, a pale eye).
 std::vector<NamedPicture> paintStatusMarks();
 
+// The picture store's toolbar buttons (60 x 22, "<button>Norm" and "<button>Sel") and its empty item cell
+// ("picBlank", 32 x 32).
+std::vector<NamedPicture> paintPictureStoreExtras();
+
+// The game window's side panels, the grid's overlays (64 x 32: image left, mask right), the ring frame and the
+// stat-point buttons, named by control.
+std::vector<NamedPicture> paintGameWindowPanels();
+
+// The item information window's background (320 x 281).
+Surface paintItemInfoWindow();
+
 // The start window (400 x 360) and its panels, named by control ("" for the window itself).
 std::vector<NamedPicture> paintStartWindow();
 

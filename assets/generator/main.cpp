@@ -108,6 +108,11 @@ int main(int argc, char** argv)
     for (std::size_t style = 0; style < signs.size(); ++style)
         ok &= write(folder, ControlArrayPictureFile("frmMainVelmora", "picSign_type", int(style)),
                     signs[style].toBitmap());
+    for (const auto& picture : art::paintPictureStoreExtras())
+        ok &= write(folder, WindowPictureFile("frmGFX", picture.name), picture.picture.toBitmap());
+    for (const auto& picture : art::paintGameWindowPanels())
+        ok &= write(folder, WindowPictureFile("frmMainVelmora", picture.name), picture.picture.toBitmap());
+    ok &= write(folder, WindowPictureFile("frmItemInfo"), art::paintItemInfoWindow().toBitmap());
     for (const auto& picture : art::paintStartWindow())
         ok &= write(folder, WindowPictureFile("frmMainMenu", picture.name), picture.picture.toBitmap());
     for (const auto& picture : art::paintNewPlayerWindow())

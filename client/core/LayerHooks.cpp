@@ -26,8 +26,12 @@ void InstallLayerHooks()
         return platform::forms::get<frmMainMenu>().pbLoginProgress;
     });
     SetGameChatLineHook([](std::string_view text, int colour, int channel) { AddChatLine(text, colour, channel); });
-    // The drop labels (disabled until "1u") and the swap labels' "Swap" come with the inventory panels.
-    SetPlayRequestWindowHooks({{}, [](std::uint8_t) { SwapSourceSlot = 0; }});
+    // A drop disables the drop label of the style in use until "1u"; a finished swap resets the swap label.
+    SetPlayRequestWindowHooks({[](std::uint8_t invStyle) {
+                                   auto& game = platform::forms::get<frmMainVelmora>();
+                                   (invStyle == 1 ? game.lblDropItem2 : game.lblDropItem)->setEnabled(false);
+                               },
+                               [](std::uint8_t) { platform::forms::get<frmMainVelmora>().ResetSwap(); }});
     SetPlayFieldHook([]() -> platform::draw::SurfaceView* { return platform::forms::get<frmMainVelmora>().picScreen; });
     SetMusicVolumeHook = [](int volume) {
         MusicFadeLevel = static_cast<std::uint8_t>(volume);

@@ -15,6 +15,8 @@
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/frmMusicPlayer.h"
 #include "client/ui/game/modChatOutput.h"
+#include "client/ui/game/modItemTexts.h"
+#include "client/ui/game/modWindowUpdaters.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
@@ -81,11 +83,11 @@ void toggleInventoryPanel()
 {
     auto& game = platform::forms::get<frmMainVelmora>();
     if (InvStyle == 1) {
-        // The text list is refreshed here (RefreshInventoryList) once the inventory panels are built.
+        RefreshInventoryList();
         game.picInvText->setVisible(game.picInvText->isHidden());
         return;
     }
-    // The item pictures are refreshed here (RefreshInventoryItemLabels) once the inventory panels are built.
+    RefreshInventoryItemLabels();
     if (!game.picInv->isHidden()) {
         game.tmrInv->setEnabled(false);
         game.picInv->hide();

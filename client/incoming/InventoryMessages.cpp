@@ -1,7 +1,12 @@
 #include "client/incoming/InventoryMessages.h"
 
 #include "client/records/PlayerRecords.h"
+#include "client/records/modOptions.h"
+#include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/modItemTexts.h"
+#include "client/ui/game/modWindowUpdaters.h"
 
+#include <QLabel>
 #include <array>
 #include <string>
 
@@ -37,9 +42,12 @@ void storeSlot(std::int32_t slot, const SlotFields& s)
 // What shows the inventory follows the new contents.
 void refreshInventoryViews()
 {
-    // With the text inventory style, RefreshInventoryList; while picInv shows, RefreshInventoryItemLabels: they
-    // come with the inventory panels. The trade, mail, guild and bank windows refill their inventory lists when
-    // they are built.
+    if (InvStyle == 1)
+        RefreshInventoryList();
+    if (!platform::forms::get<frmMainVelmora>().picInv->isHidden())
+        RefreshInventoryItemLabels();
+    // The trade window (FillTradeInventoryList with TradeInventoryLines), the mail, guild and bank windows refill
+    // their inventory lists here when they are built.
 }
 
 } // namespace
@@ -80,9 +88,16 @@ void HandleWornSlots(const IncomingFields& f)
     SetPlayerBootsSlot(MyIndex, worn[6]);
     for (std::int32_t ring = 1; ring <= RingSlotCount; ++ring)
         SetPlayerRingSlot(MyIndex, ring, worn[6 + ring]);
-    // The durability labels of the empty places (lblArmorDur, lblWeaponDur, lblHelmDur, lblShieldDur,
-    // lblGlovesDur, lblBootsDur) are emptied, and the inventory list, its labels, the trade and mail windows and
-    // the guild bank refreshed, when the equipment and inventory panels are built.
+    // An empty place's durability label is emptied; the equipment panel writes the others at its next tick.
+    auto& game = platform::forms::get<frmMainVelmora>();
+    const std::pair<std::int32_t, QLabel*> labels[] = {
+        {worn[0], game.lblArmorDur},  {worn[1], game.lblWeaponDur}, {worn[2], game.lblHelmDur},
+        {worn[3], game.lblShieldDur}, {worn[4], game.lblGlovesDur}, {worn[6], game.lblBootsDur},
+    };
+    for (const auto& [slot, label] : labels)
+        if (slot == 0)
+            label->setText(QString());
+    refreshInventoryViews();
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "client/incoming/IncomingChecks.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/MapRecords.h"
+#include "client/ui/game/frmDrop.h"
 #include "client/ui/game/frmMainVelmora.h"
 
 #include <algorithm>
@@ -44,8 +45,7 @@ void HandleItemDurability(const IncomingFields& f)
 void HandleItemActionReady(const IncomingFields&)
 {
     ItemRequestAllowed = true;
-    // The drop labels of the inventory panels (lblDropItem, lblDropItem2) are enabled here again once the
-    // game window carries them.
+    EnableDropLabels();
 }
 
 void HandleAvailableSprites(const IncomingFields& f)

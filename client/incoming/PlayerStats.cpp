@@ -84,8 +84,8 @@ void applyLevel(const LevelFields& v)
     game().lblPoints->setText(QString::number(v.points));
     game().lblExp->setText(QString::number(v.exp));
     game().lblTNL->setText(QString::number(GetPlayerExpToLevel(MyIndex)));
-    // UpdateExperienceBar and UpdateStatPointButtons redraw the experience bar and the stat-point buttons:
-    // they come with the game window's side panels.
+    UpdateExperienceBar();
+    UpdateStatPointButtons(MyIndex);
 }
 
 } // namespace

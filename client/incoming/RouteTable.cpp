@@ -4,6 +4,7 @@
 #include "client/incoming/ContainersAndBars.h"
 #include "client/incoming/FloatingTexts.h"
 #include "client/incoming/InventoryMessages.h"
+#include "client/incoming/ItemInformation.h"
 #include "client/incoming/LoginReplies.h"
 #include "client/incoming/MapEffects.h"
 #include "client/incoming/MapNpcSpawns.h"
@@ -263,8 +264,8 @@ constexpr Route kRoutes[] = {
     {"6f", Stage::Second, HandleEnterGameEcho},         // echo of the entry number: show the game window or quit
     {"6h", Stage::Second, HandleTutorialPage},          // show a tutorial page
     {"6i", Stage::Second, nullptr},                     // close the NPC conversation
-    {"6j", Stage::Second, nullptr},                     // item information with description
-    {"6k", Stage::Second, nullptr},                     // item information from the client's copy
+    {"6j", Stage::Second, HandleItemDetails},           // item information with description
+    {"6k", Stage::Second, HandleItemInformation},       // item information from the client's copy
     {"6m", Stage::Second, nullptr},                     // players whose names match a partial name
     {"6q", Stage::Second, HandleAllMarkers},            // all map markers
     {"6p", Stage::Second, HandleMarker},                // one map marker

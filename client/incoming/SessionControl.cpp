@@ -4,6 +4,7 @@
 #include "client/core/modGameLoop.h"
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
+#include "client/records/ContentRecords.h"
 #include "client/records/SocialRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/menu/frmMainMenu.h"
@@ -64,8 +65,9 @@ void HandleEnterGame(const IncomingFields&)
     InPlayerTrade = false;
     SpellPreviewFrame = 0;
     CloseNewPlayerPrompt();
-    // TODO(later): recreate empty the conversation script editor's Msgs (1..25), the market listings
-    // (one entry) and the NPC conversation cache (one entry).
+    ResetConvCache();
+    // TODO(later): recreate empty the conversation script editor's Msgs (1..25) and the market listings
+    // (one entry).
     StartGraphics();
     // TODO(later): frmWhoOnline.SetupWhoOnlineMenu.
     LoginEchoNumber = static_cast<std::int16_t>(platform::roundHalfEven(drawFraction() * 999));

@@ -2,6 +2,7 @@
 
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
+#include "client/records/ContentRecords.h"
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/modOptions.h"
@@ -105,6 +106,23 @@ void SendSwapInventory(std::int16_t first, std::int16_t second)
 void SendMoveRing(std::int32_t from, std::int32_t to)
 {
     TransmitFramed(PlainMessage("mvring", {from, to}));
+}
+
+void SendUpdateNpcConversation()
+{
+    TransmitFramed(PlainMessage("updatenpcconv", {TalkNpcNum, ConvMessageNum}));
+}
+
+void SendNpcConversationReply(std::uint8_t reply)
+{
+    std::int32_t revision = 0;
+    if (ConvCache.contains(ConvScriptNum)) {
+        const ConvCacheEntry& conversation = ConvCache[ConvScriptNum];
+        if (ConvReplyTarget >= 1 && ConvReplyTarget <= conversation.HighestMsg &&
+            conversation.Msgs.contains(ConvReplyTarget))
+            revision = conversation.Msgs[ConvReplyTarget].Num;
+    }
+    TransmitFramed(PlainMessage("npcconvrev", {reply, revision}));
 }
 
 void SendReleaseFollower()

@@ -52,6 +52,11 @@ void SendDropItem(std::int32_t slot, std::int32_t amount);
 void SendSwapInventory(std::int16_t first, std::int16_t second);
 // "mvring": the ring slot taken and the ring slot given (1..4).
 void SendMoveRing(std::int32_t from, std::int32_t to);
+// "updatenpcconv": the NPC talked to and the message shown, when the client's copy of that message is stale.
+void SendUpdateNpcConversation();
+// "npcconvrev": the reply chosen (1..5) and the revision of the message it leads to (ConvReplyTarget) as the
+// client holds it, 0 when that message lies beyond the conversation's highest message or its cached list.
+void SendNpcConversationReply(std::uint8_t reply);
 // "rlsfllwr": only while a map NPC follows the own player.
 void SendReleaseFollower();
 // "hotkey": function key 1..8, kind (0 unbind, 1 spell slot, 2 inventory slot) and slot.

@@ -24,6 +24,7 @@ CaptureAreaRecord CaptureAreaEdit;
 Table<std::uint8_t, 0> SpriteAvailable;
 std::int16_t SpriteCount = 0;
 NpcScriptRecord EditedNpcScript;
+Table<ConvCacheEntry, 0> ConvCache;
 
 bool ItemHasAmount(std::int32_t item)
 {
@@ -140,6 +141,11 @@ void ClearShopRecords()
 {
     for (int n = Shops.first(); n <= Shops.last(); ++n)
         ClearShopRecord(n);
+}
+
+void ResetConvCache()
+{
+    ConvCache.resetToOne();
 }
 
 void ClearNpcScriptRecord(NpcScriptRecord& script)

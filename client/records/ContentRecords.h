@@ -272,6 +272,14 @@ struct NpcScriptRecord {
     friend bool operator==(const NpcScriptRecord&, const NpcScriptRecord&) = default;
 };
 
+// One conversation as the client keeps it: the highest message index the server has named for it and the
+// messages seen, indexed from 0 (the server numbers them from 1; a message's Num is its revision).
+struct ConvCacheEntry {
+    std::uint8_t HighestMsg = 0;
+    Table<ConvMessage, 0> Msgs;
+    friend bool operator==(const ConvCacheEntry&, const ConvCacheEntry&) = default;
+};
+
 extern FixedTable<ItemRecord, 1, ItemCount> Items;
 extern FixedTable<NpcRecord, 1, NpcCount> Npcs;
 extern FixedTable<ShopRecord, 1, ShopCount> Shops;
@@ -291,6 +299,10 @@ extern CaptureAreaRecord CaptureAreaEdit;
 extern Table<std::uint8_t, 0> SpriteAvailable; // 0..SpriteCount: 1 when players may change to the sprite
 extern std::int16_t SpriteCount;               // the highest sprite number, set by the log-in reply
 extern NpcScriptRecord EditedNpcScript;
+// The conversations seen in this session, by conversation number from 0; a game session starts it with the
+// single entry 0 (ResetConvCache), the conversation messages enlarge it.
+extern Table<ConvCacheEntry, 0> ConvCache;
+void ResetConvCache();
 
 // The largest tables the server may ask for; the message handlers pass these as the caps.
 inline constexpr int PetTypeCap = 1000;

@@ -3,7 +3,6 @@
 #include "client/records/ContentRecords.h"
 #include "client/records/FieldValue.h"
 #include "client/records/GameSession.h"
-#include "platform/sys/Cp1252.h"
 
 #include <algorithm>
 
@@ -592,6 +591,13 @@ void SetPlayerGuildName(std::int32_t n, std::string_view v)
         p->GuildName = std::string(v);
 }
 
+bool IsNameableItemType(std::int32_t slot)
+{
+    if (!IsPlayerNumber(MyIndex) || !Players[MyIndex].Inv.contains(slot))
+        return false;
+    return IsNameableItemType(Players[MyIndex].Inv[slot]);
+}
+
 bool IsNameableItemType(const InventorySlot& slot)
 {
     if (!Items.contains(slot.Item))
@@ -600,21 +606,14 @@ bool IsNameableItemType(const InventorySlot& slot)
     return (type >= 1 && type <= 4) || (type >= 19 && type <= 22) || type == 26;
 }
 
-bool IsNameableItemType(std::int32_t slot)
-{
-    if (!IsPlayerNumber(MyIndex) || !Players[MyIndex].Inv.contains(slot))
-        return false;
-    return IsNameableItemType(Players[MyIndex].Inv[slot]);
-}
-
 std::string GetSlotDisplayName(const InventorySlot& slot)
 {
     if (!Items.contains(slot.Item))
         return {};
     const std::string name = Items[slot.Item].Name.trimmed();
-    const std::string suffix(platform::trimBlanks(slot.Suffix));
-    if (IsNameableItemType(slot) && !suffix.empty())
-        return suffix + " (" + name + ")";
+    const std::string custom = trimBlanks(slot.Suffix);
+    if (IsNameableItemType(slot) && !custom.empty())
+        return custom + " (" + name + ")";
     return name;
 }
 

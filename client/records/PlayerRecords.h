@@ -314,13 +314,14 @@ void SetPlayerGuildRank(std::int32_t n, std::int32_t v);
 std::string GetPlayerGuildName(std::int32_t n);
 void SetPlayerGuildName(std::int32_t n, std::string_view v);
 
-// Whether the slot's item may carry a name its owner gave it (a worn item, not used up): types 1 to 4, 19 to
-// 22 and 26. False for an empty slot and an item outside 1..2000.
-bool IsNameableItemType(const InventorySlot& slot);
-// The same for the own inventory slot 1..100 (false outside).
+// Whether the item in the own inventory slot is worn, not used up: types 1 to 4, 19 to 22 and 26 (false for an
+// empty slot, a slot outside 1..100 and an item outside 1..2000). Such items may carry a custom name.
 bool IsNameableItemType(std::int32_t slot);
-// The name a slot is listed with: "Blade (Sword)" for a nameable item its owner named, else the item's name;
-// "" for an item outside 1..2000.
+bool IsNameableItemType(const InventorySlot& slot);
+
+// The name an inventory slot shows in lists and windows: "" for an item outside 1..2000; a nameable item with a
+// custom name (trimmed, not blank) as the custom name and the item name in parentheses, "Blade (Sword)";
+// anything else as the trimmed item name.
 std::string GetSlotDisplayName(const InventorySlot& slot);
 
 // An inventory item's name with the name its owner gave it: "Sword (Blade)"; "" for an item outside 1..2000.

@@ -48,6 +48,11 @@ std::optional<Surface> LoadResourcePicture(std::string_view name)
     return loadBitmap(ResourcePictureFile(name));
 }
 
+std::optional<Surface> LoadWindowSurface(std::string_view window, std::string_view control)
+{
+    return loadBitmap(WindowPictureFile(window, control));
+}
+
 QImage LoadWindowPicture(std::string_view window, std::string_view control)
 {
     auto picture = loadBitmap(WindowPictureFile(window, control));

@@ -24,6 +24,13 @@ std::optional<platform::draw::Surface> LoadResourcePicture(std::string_view name
 // Element `index` of a control array's pictures; nothing when missing or unreadable.
 std::optional<platform::draw::Surface> LoadControlArrayPicture(std::string_view window, std::string_view control,
                                                                int index);
+// A picture of a window or of the picture store (art\<window>.<control>.bmp) as a surface; nothing when missing
+// or unreadable.
+std::optional<platform::draw::Surface> LoadWindowSurface(std::string_view window, std::string_view control);
+inline std::optional<platform::draw::Surface> LoadStorePicture(std::string_view name)
+{
+    return LoadWindowSurface("frmGFX", name);
+}
 // A window or panel background for a widget; a null image when missing or unreadable.
 QImage LoadWindowPicture(std::string_view window, std::string_view control = {});
 

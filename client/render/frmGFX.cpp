@@ -7,6 +7,32 @@ namespace velmora {
 
 PictureStore frmGFX;
 
+const std::array<StoredPicture, ToolbarButtonCount> ToolbarNormalPictures = {{
+    {"picEquipmentNorm", &PictureStore::picEquipmentNorm},
+    {"picInventoryNorm", &PictureStore::picInventoryNorm},
+    {"picSpellsNorm", &PictureStore::picSpellsNorm},
+    {"picTradeNorm", &PictureStore::picTradeNorm},
+    {"picOnlinelistNorm", &PictureStore::picOnlinelistNorm},
+    {"picGuildNorm", &PictureStore::picGuildNorm},
+    {"picStatsNorm", &PictureStore::picStatsNorm},
+    {"picToplistsNorm", &PictureStore::picToplistsNorm},
+    {"picQuestsNorm", &PictureStore::picQuestsNorm},
+    {"picPartyNorm", &PictureStore::picPartyNorm},
+}};
+
+const std::array<StoredPicture, ToolbarButtonCount> ToolbarHighlightPictures = {{
+    {"picEquipmentSel", &PictureStore::picEquipmentSel},
+    {"picInventorySel", &PictureStore::picInventorySel},
+    {"picSpellsSel", &PictureStore::picSpellsSel},
+    {"picTradeSel", &PictureStore::picTradeSel},
+    {"picOnlinelistSel", &PictureStore::picOnlinelistSel},
+    {"picGuildSel", &PictureStore::picGuildSel},
+    {"picStatsSel", &PictureStore::picStatsSel},
+    {"picToplistsSel", &PictureStore::picToplistsSel},
+    {"picQuestsSel", &PictureStore::picQuestsSel},
+    {"picPartySel", &PictureStore::picPartySel},
+}};
+
 namespace {
 
 platform::draw::Surface* storePicture(int pack)
@@ -48,6 +74,13 @@ void RegisterPictureStore()
     for (int phase = 0; phase < TimeCyclePhases; ++phase)
         frmGFX.picTimeCycleSrc[static_cast<std::size_t>(phase)] =
             LoadControlArrayPicture("frmGFX", "picTimeCycleSrc", phase).value_or(platform::draw::Surface());
+    auto load = [](const StoredPicture& picture) {
+        frmGFX.*picture.member = LoadStorePicture(picture.name).value_or(platform::draw::Surface());
+    };
+    for (const auto& pictures : {ToolbarNormalPictures, ToolbarHighlightPictures})
+        for (const StoredPicture& picture : pictures)
+            load(picture);
+    load({"picBlank", &PictureStore::picBlank});
 }
 
 } // namespace velmora

@@ -26,7 +26,30 @@ struct PictureStore {
     // The eight time-of-day pictures (29 x 29) the game window shows, from art\frmGFX.picTimeCycleSrc.<n>.bmp;
     // an element whose file is missing stays empty.
     std::array<platform::draw::Surface, TimeCyclePhases> picTimeCycleSrc;
+    // The game window's toolbar buttons (60 x 22), normal and highlighted, and the empty cell (32 x 32) of
+    // the inventory grid; from art\frmGFX.<name>.bmp (StoredPictures), empty when the file is missing.
+    platform::draw::Surface picEquipmentNorm, picEquipmentSel;
+    platform::draw::Surface picInventoryNorm, picInventorySel;
+    platform::draw::Surface picSpellsNorm, picSpellsSel;
+    platform::draw::Surface picTradeNorm, picTradeSel;
+    platform::draw::Surface picOnlinelistNorm, picOnlinelistSel;
+    platform::draw::Surface picGuildNorm, picGuildSel;
+    platform::draw::Surface picStatsNorm, picStatsSel;
+    platform::draw::Surface picToplistsNorm, picToplistsSel;
+    platform::draw::Surface picQuestsNorm, picQuestsSel;
+    platform::draw::Surface picPartyNorm, picPartySel;
+    platform::draw::Surface picBlank;
 };
+
+// The store's pictures that are files of their own, by name.
+struct StoredPicture {
+    const char* name;
+    platform::draw::Surface PictureStore::*member;
+};
+inline constexpr int ToolbarButtonCount = 10;
+// The toolbar's pictures in the toolbar's order, top to bottom: normal, then highlighted.
+extern const std::array<StoredPicture, ToolbarButtonCount> ToolbarNormalPictures;
+extern const std::array<StoredPicture, ToolbarButtonCount> ToolbarHighlightPictures;
 extern PictureStore frmGFX;
 
 // The store's part of a pack's target: the handler that keeps the pack's sheet in its picture, or an empty
@@ -37,7 +60,8 @@ std::function<void(const platform::draw::Surface&)> PictureStoreHandler(int pack
 // Makes the store receive the sheets of the packs it holds when they are loaded; call before loading
 // them. Only the picture part of each pack's target is set, with no surface: the drawing set-up
 // registers its own surfaces together with these pictures when it creates the map view's surfaces.
-// Also loads the pictures the store holds from the start (the time-of-day pictures).
+// Also loads the pictures the store holds from the start (the time-of-day pictures, the toolbar pictures and
+// the empty cell).
 void RegisterPictureStore();
 
 } // namespace velmora

@@ -5,6 +5,8 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QScreen>
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -111,6 +113,17 @@ void Form::setBorderlessFixedSizeTw(int widthTw, int heightTw)
 {
     setWindowFlag(Qt::FramelessWindowHint, true);
     setFixedSize(tw(widthTw), tw(heightTw));
+}
+
+void Form::centreOver(const QWidget& other)
+{
+    QPoint place = other.geometry().center() - rect().center();
+    if (const QScreen* screen = other.screen()) {
+        const QRect room = screen->availableGeometry();
+        place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
+        place.setY(std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() + 1 - height())));
+    }
+    move(place);
 }
 
 void Form::setOwner(Form* owner)

@@ -72,6 +72,9 @@ public:
     // A window without border or title bar whose client area is fixed at this size.
     void setBorderlessFixedSizeTw(int widthTw, int heightTw);
 
+    // Moves the window so that its middle lies over the middle of `other`, kept whole on `other`'s screen.
+    void centreOver(const QWidget& other);
+
     // Shows the window modeless; with an owner it stays above the owner and goes with it.
     void showModeless(Form* owner = nullptr);
     // Shows the window modal and returns when it is hidden or unloaded.

@@ -416,8 +416,18 @@ std::int16_t GetAsyncKeyState(int virtualKey)
 
 QPointF cursorPosTwips()
 {
-    const QPoint p = QCursor::pos();
+    const QPoint p = cursorPos();
     return {double(toTwips(p.x())), double(toTwips(p.y()))};
+}
+
+QPoint cursorPos()
+{
+    return QCursor::pos();
+}
+
+void setCursorPos(QPoint pixels)
+{
+    QCursor::setPos(pixels);
 }
 
 void installKeyHandling()

@@ -37,8 +37,11 @@ int shiftMask(Qt::KeyboardModifiers modifiers);
 // released when the application loses the focus, since their releases would never arrive.
 std::int16_t GetAsyncKeyState(int virtualKey);
 
-// The pointer's position on the screen, in twips.
+// The pointer's position on the screen, in twips, and in pixels. Tests place the pointer with
+// setCursorPos (on the offscreen platform too).
 QPointF cursorPosTwips();
+QPoint cursorPos();
+void setCursorPos(QPoint pixels);
 
 // Key handlers of a window (key preview) or a control: KeyDown and KeyUp get the virtual-key code and
 // the shift mask, KeyPress the character as a cp1252 code. Setting the code to 0 swallows the key;

@@ -76,6 +76,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override
     {
         Base::mouseMoveEvent(e);
+        // The control's own move: its window does not see it as a move over the window's background.
+        e->accept();
         mouseMoved(e);
     }
 };

@@ -2,8 +2,51 @@
 
 #include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
+#include <cstdint>
 
 namespace velmora::platform {
+
+void bitBlt(QImage& target, int x, int y, int w, int h, const QImage& source, int sx, int sy, RasterOp op)
+{
+    if (source.isNull() || target.isNull() || w <= 0 || h <= 0)
+        return;
+    const QImage from = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
+                            ? source
+                            : source.convertToFormat(QImage::Format_RGB32);
+    if (target.format() != QImage::Format_RGB32)
+        target = target.convertToFormat(QImage::Format_RGB32);
+    // Clip the rectangle to both pictures, moving source and target corners together (64-bit sums, so no
+    // corner far outside can wrap round).
+    std::int64_t left = 0, top = 0, right = w, bottom = h;
+    left = std::max({left, -std::int64_t(x), -std::int64_t(sx)});
+    top = std::max({top, -std::int64_t(y), -std::int64_t(sy)});
+    right = std::min({right, std::int64_t(target.width()) - x, std::int64_t(from.width()) - sx});
+    bottom = std::min({bottom, std::int64_t(target.height()) - y, std::int64_t(from.height()) - sy});
+    if (left >= right || top >= bottom)
+        return;
+    constexpr QRgb kColour = 0x00FFFFFFu;
+    constexpr QRgb kOpaque = 0xFF000000u;
+    for (std::int64_t row = top; row < bottom; ++row) {
+        const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(int(sy + row))) + sx;
+        auto* out = reinterpret_cast<QRgb*>(target.scanLine(int(y + row))) + x;
+        for (std::int64_t col = left; col < right; ++col) {
+            const QRgb s = in[col] & kColour;
+            QRgb& d = out[col];
+            switch (op) {
+            case RasterOp::SrcCopy:
+                d = s | kOpaque;
+                break;
+            case RasterOp::SrcAnd:
+                d = (d & s) | kOpaque;
+                break;
+            case RasterOp::SrcPaint:
+                d = (d | s) | kOpaque;
+                break;
+            }
+        }
+    }
+}
 
 PictureBox::PictureBox(QWidget* parent) : MouseControl<QWidget>(parent)
 {
@@ -12,9 +55,15 @@ PictureBox::PictureBox(QWidget* parent) : MouseControl<QWidget>(parent)
     Cls();
 }
 
+QImage opaqueImage(const QImage& picture)
+{
+    // Through ARGB32: Qt sets the top byte of every RGB32 pixel on that way.
+    return picture.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGB32);
+}
+
 void PictureBox::setPicture(const QImage& picture)
 {
-    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    picture_ = opaqueImage(picture);
     Cls();
 }
 
@@ -26,6 +75,7 @@ void PictureBox::setBackColor(const QColor& color)
 
 void PictureBox::Cls()
 {
+    fitImage();
     image_.fill(backColor_);
     if (!picture_.isNull()) {
         QPainter p(&image_);
@@ -40,7 +90,7 @@ void PictureBox::paintFrom(int x, int y, const QImage& sheet, const QRect& sourc
     if (src.isEmpty()) {
         return;
     }
-    QPainter p(&image_);
+    QPainter p(&image());
     p.drawImage(QPoint(x + src.x() - source.x(), y + src.y() - source.y()), sheet, src);
     update();
 }
@@ -50,6 +100,7 @@ void PictureBox::paintFromKeyed(int x, int y, const QImage& sheet, const QRect& 
     const QImage from = sheet.convertToFormat(QImage::Format_RGB32);
     const QRect src = source.intersected(from.rect());
     const QRgb key = keyColor | 0xFF000000u;
+    fitImage();
     for (int sy = src.top(); sy <= src.bottom(); ++sy) {
         const int dy = y + sy - source.y();
         if (dy < 0 || dy >= image_.height()) {
@@ -67,17 +118,30 @@ void PictureBox::paintFromKeyed(int x, int y, const QImage& sheet, const QRect& 
     update();
 }
 
+void PictureBox::BitBlt(int x, int y, int w, int h, const QImage& source, int sx, int sy, RasterOp op)
+{
+    bitBlt(image(), x, y, w, h, source, sx, sy, op);
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawImage(0, 0, image_);
+    p.drawImage(0, 0, image());
 }
 
 void PictureBox::resizeEvent(QResizeEvent* e)
 {
     MouseControl<QWidget>::resizeEvent(e);
-    // What was drawn stays; new area shows the back colour and the picture.
-    QImage grown(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+    fitImage();
+}
+
+void PictureBox::fitImage()
+{
+    const QSize size(std::max(1, width()), std::max(1, height()));
+    if (image_.size() == size)
+        return;
+    QImage grown(size, QImage::Format_RGB32);
     grown.fill(backColor_);
     QPainter p(&grown);
     if (!picture_.isNull()) {

@@ -9,6 +9,20 @@
 
 namespace velmora::platform {
 
+// How a picture copy combines each source pixel with the target pixel, as the Windows graphics interface
+// names it: SrcCopy replaces it, SrcAnd keeps the colour bits both have, SrcPaint the bits either has. The
+// two-half overlays use them together: the mask half with SrcAnd (black where the image goes, white where
+// the target stays), then the image half with SrcPaint (black where the target stays).
+enum class RasterOp { SrcCopy, SrcAnd, SrcPaint };
+
+// Copies the w x h rectangle at (sx, sy) of `source` to (x, y) of `target` (a 32-bit picture) by `op`. The
+// parts that lie outside either picture are left out.
+void bitBlt(QImage& target, int x, int y, int w, int h, const QImage& source, int sx, int sy, RasterOp op);
+
+// The picture as an opaque 32-bit picture (0xffRRGGBB), as Qt expects its RGB32 pixels to be: pictures made
+// from surfaces carry 0 in the top byte, which Qt would take for transparency when it composes them.
+QImage opaqueImage(const QImage& picture);
+
 class PictureBox : public MouseControl<QWidget> {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
@@ -23,15 +37,26 @@ public:
     // Clears everything drawn: the back colour, then the picture.
     void Cls();
 
-    // The drawing surface, the size of the control. Call Refresh() after drawing into it.
-    QImage& image() { return image_; }
-    const QImage& image() const { return image_; }
+    // The drawing surface, the size of the control (also while it is hidden, when Qt holds the resize event
+    // back). Call Refresh() after drawing into it.
+    QImage& image()
+    {
+        fitImage();
+        return image_;
+    }
+    const QImage& image() const
+    {
+        const_cast<PictureBox*>(this)->fitImage();
+        return image_;
+    }
     void Refresh() { update(); }
 
     // Copies the rectangle `source` of `sheet` to (x, y). With a key colour, pixels of exactly that colour
     // are left out. Parts outside the sheet or the box are clipped.
     void paintFrom(int x, int y, const QImage& sheet, const QRect& source);
     void paintFromKeyed(int x, int y, const QImage& sheet, const QRect& source, QRgb keyColor);
+    // A copy into the drawing by a raster operation (see bitBlt).
+    void BitBlt(int x, int y, int w, int h, const QImage& source, int sx, int sy, RasterOp op);
 
     // Inner size in pixels.
     int ScaleWidth() const { return width(); }
@@ -42,6 +67,9 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Gives the drawing the control's size: what was drawn stays, new area shows the back colour and picture.
+    void fitImage();
+
     QImage picture_;
     QColor backColor_ = QColor(Qt::black);
     QImage image_;

@@ -4,11 +4,13 @@
 #include "platform/ui/MsgBox.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -19,6 +21,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -134,6 +137,77 @@ void pressKey(QWidget* control, int key, const QString& text)
     QApplication::sendEvent(control, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(control, &release);
+}
+
+Qt::MouseButton qtButton(int code)
+{
+    return code == 1 ? Qt::LeftButton : code == 2 ? Qt::RightButton : code == 4 ? Qt::MiddleButton : Qt::NoButton;
+}
+
+} // namespace
+
+Qt::KeyboardModifiers testModifiers(int mask)
+{
+    Qt::KeyboardModifiers modifiers;
+    if (mask & 1)
+        modifiers |= Qt::ShiftModifier;
+    if (mask & 2)
+        modifiers |= Qt::ControlModifier;
+    if (mask & 4)
+        modifiers |= Qt::AltModifier;
+    return modifiers;
+}
+
+bool runTestMouseAction(QWidget* control, const std::string& rest)
+{
+    std::istringstream in(rest);
+    std::string action;
+    int button = 0, mask = 0;
+    double x = 0, y = 0;
+    in >> action >> button >> mask >> x >> y;
+    const QPointF at(x, y);
+    const Qt::MouseButton pressed = qtButton(button);
+    const QPointer<QWidget> alive(control);
+    auto send = [&](QEvent::Type type, Qt::MouseButton which, Qt::MouseButtons held) {
+        if (alive.isNull()) // a handler may unload the control's window
+            return;
+        QMouseEvent event(type, at, control->mapToGlobal(at), which, held, testModifiers(mask));
+        QApplication::sendEvent(control, &event);
+    };
+    if (action == "down") {
+        send(QEvent::MouseButtonPress, pressed, pressed);
+    } else if (action == "up") {
+        send(QEvent::MouseButtonRelease, pressed, Qt::NoButton);
+    } else if (action == "click") {
+        send(QEvent::MouseButtonPress, pressed, pressed);
+        send(QEvent::MouseButtonRelease, pressed, Qt::NoButton);
+    } else if (action == "dblclick") {
+        send(QEvent::MouseButtonPress, pressed, pressed);
+        send(QEvent::MouseButtonRelease, pressed, Qt::NoButton);
+        send(QEvent::MouseButtonDblClick, pressed, pressed);
+        send(QEvent::MouseButtonRelease, pressed, Qt::NoButton);
+    } else if (action == "move") {
+        Qt::MouseButtons held;
+        for (int code : {1, 2, 4})
+            if (button & code)
+                held |= qtButton(code);
+        send(QEvent::MouseMove, Qt::NoButton, held);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+std::string geometryOf(const QWidget* control)
+{
+    const QRect place = control->isWindow() ? control->frameGeometry() : control->geometry();
+    const QPoint screen = control->mapToGlobal(QPoint(0, 0));
+    std::ostringstream out;
+    out << "geometry " << place.x() << ' ' << place.y() << ' ' << control->width() << ' ' << control->height() << ' '
+        << screen.x() << ' ' << screen.y();
+    return out.str();
 }
 
 // A rich text box's paragraphs as runs of one colour each.
@@ -253,7 +327,32 @@ void runControlCommand(const std::string& command, const std::string& argument)
             answer("lines " + paragraphsOf(*rich));
         else
             answer("lines");
+    } else if (command == "mouse") {
+        answer(runTestMouseAction(control, rest) ? "mouse" : "unknown mouse");
+    } else if (command == "geometry") {
+        answer(geometryOf(control));
+    } else if (command == "grab") {
+        answer(!rest.empty() && control->grab().save(QString::fromStdString(rest), "PNG") ? "grabbed" : "not grabbed");
+    } else if (command == "pointer") {
+        std::istringstream in(rest);
+        int x = 0, y = 0;
+        in >> x >> y;
+        QCursor::setPos(control->mapToGlobal(QPoint(x, y)));
+        answer("pointer");
     }
+}
+
+// "pointer <x> <y>" (screen) or "pointer <name> <x> <y>" (of the control).
+void placePointer(const std::string& argument)
+{
+    std::istringstream in(argument);
+    int x = 0, y = 0;
+    if (in >> x >> y) {
+        QCursor::setPos(x, y);
+        answer("pointer");
+        return;
+    }
+    runControlCommand("pointer", argument);
 }
 
 void runCommand(const std::string& line)
@@ -264,9 +363,11 @@ void runCommand(const std::string& line)
     if (command == "later") {
         answer("later");
         QTimer::singleShot(0, qApp, [deferred = argument] {
-            g_answerSuppressed = true;
+            // It may run inside another deferred command (in the modal window that one opened), whose own
+            // answer must stay left out when it ends.
+            const bool outer = std::exchange(g_answerSuppressed, true);
             runCommand(deferred);
-            g_answerSuppressed = false;
+            g_answerSuppressed = outer;
         });
     } else if (command == "answer") {
         if (g_dialogs != nullptr && g_dialogs->isOpen()) {
@@ -274,9 +375,12 @@ void runCommand(const std::string& line)
         } else {
             answer("no box");
         }
+    } else if (command == "pointer") {
+        placePointer(argument);
     } else if (command == "click" || command == "visible" || command == "enabled" || command == "text" ||
                command == "type" || command == "settext" || command == "select" || command == "close" ||
-               command == "key" || command == "lines") {
+               command == "key" || command == "lines" || command == "mouse" || command == "geometry" ||
+               command == "grab") {
         runControlCommand(command, argument);
     } else if (!command.empty()) {
         answer("unknown " + command);

@@ -22,6 +22,17 @@
 //   lines <name>          a rich text box's paragraphs: "control lines " and the paragraphs separated by a tab,
 //                         each written as its runs "{#rrggbb}text" (a tab inside a text written as "\t"); an
 //                         empty paragraph is "{#rrggbb}" in its own colour
+//   mouse <name> <action> <button> <shift> <x> <y>
+//                         a mouse action on the control at (x, y) of the control, in pixels: down, up, click,
+//                         dblclick (press, release, double press, release) or move (button: the buttons held,
+//                         1 left, 2 right, 4 middle, 0 none; shift: 1 Shift, 2 Ctrl, 4 Alt); answers
+//                         "control mouse"
+//   pointer <x> <y>       places the pointer at that screen position; "pointer <name> <x> <y>" at (x, y) of the
+//                         control; answers "control pointer"
+//   geometry <name>       answers "control geometry <x> <y> <w> <h> <sx> <sy>": the place in the parent (a
+//                         window's outer place on the screen), the size, and the screen position of (0, 0)
+//   grab <name> <file>    saves the control as it is drawn (with what it holds) as a PNG file; answers
+//                         "control grabbed" or "control not grabbed"
 //   answer <reply>        answers the message box that is open: Ok, Cancel, Yes or No, or for an input box
 //                         the text to enter; answers "control answered"
 //
@@ -30,6 +41,7 @@
 //
 // It reads only this process's standard input, so nothing outside the test that started the program can
 // reach it.
+#include <QWidget>
 #include <functional>
 #include <string>
 
@@ -45,5 +57,10 @@ bool startTestControl(TestCommandHandler programCommands = {});
 
 // Writes the answer "control <text>" to a command (left out for a command run by "later").
 void answerTestCommand(const std::string& text);
+
+// For a program's own commands: the keyboard modifiers of a shift mask (1 Shift, 2 Ctrl, 4 Alt), and a mouse
+// action "<action> <button> <shift> <x> <y>" on a control as "mouse" runs it (false for an unknown action).
+Qt::KeyboardModifiers testModifiers(int mask);
+bool runTestMouseAction(QWidget* control, const std::string& action);
 
 } // namespace velmora::platform

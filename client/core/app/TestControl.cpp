@@ -56,18 +56,6 @@ std::string ownPlayerState()
     return state;
 }
 
-Qt::KeyboardModifiers modifiersOf(int mask)
-{
-    Qt::KeyboardModifiers modifiers;
-    if (mask & 1)
-        modifiers |= Qt::ShiftModifier;
-    if (mask & 2)
-        modifiers |= Qt::ControlModifier;
-    if (mask & 4)
-        modifiers |= Qt::AltModifier;
-    return modifiers;
-}
-
 // The Qt key of a key name, and the character it types (empty for keys that type none).
 std::optional<std::pair<int, QString>> keyNamed(const std::string& name)
 {
@@ -105,51 +93,10 @@ void pressOrReleaseKey(const std::string& argument)
         return;
     }
     QWidget* field = platform::forms::get<frmMainVelmora>().picScreen;
-    QKeyEvent event(action == "press" ? QEvent::KeyPress : QEvent::KeyRelease, key->first, modifiersOf(mask),
-                    key->second);
+    QKeyEvent event(action == "press" ? QEvent::KeyPress : QEvent::KeyRelease, key->first,
+                    platform::testModifiers(mask), key->second);
     QApplication::sendEvent(field, &event);
     answer("key");
-}
-
-// "gamemouse down 2 0 40 40": one mouse action on the game window's play field.
-void mouseOnPlayField(const std::string& argument)
-{
-    std::istringstream in(argument);
-    std::string action;
-    int button = 0, mask = 0;
-    double x = 0, y = 0;
-    in >> action >> button >> mask >> x >> y;
-    const Qt::MouseButton qtButton = button == 1   ? Qt::LeftButton
-                                     : button == 2 ? Qt::RightButton
-                                     : button == 4 ? Qt::MiddleButton
-                                                   : Qt::NoButton;
-    QWidget* field = platform::forms::get<frmMainVelmora>().picScreen;
-    const QPointF at(x, y);
-    auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
-        QMouseEvent event(type, at, field->mapToGlobal(at), qtButton, held, modifiersOf(mask));
-        QApplication::sendEvent(field, &event);
-    };
-    if (action == "down") {
-        send(QEvent::MouseButtonPress, qtButton);
-    } else if (action == "up") {
-        send(QEvent::MouseButtonRelease, Qt::NoButton);
-    } else if (action == "click") {
-        send(QEvent::MouseButtonPress, qtButton);
-        send(QEvent::MouseButtonRelease, Qt::NoButton);
-    } else if (action == "dblclick") {
-        send(QEvent::MouseButtonPress, qtButton);
-        send(QEvent::MouseButtonRelease, Qt::NoButton);
-        send(QEvent::MouseButtonDblClick, qtButton);
-        send(QEvent::MouseButtonRelease, Qt::NoButton);
-    } else if (action == "move") {
-        QMouseEvent event(QEvent::MouseMove, at, field->mapToGlobal(at), Qt::NoButton,
-                          button ? Qt::MouseButtons(qtButton) : Qt::NoButton, modifiersOf(mask));
-        QApplication::sendEvent(field, &event);
-    } else {
-        answer("unknown mouse");
-        return;
-    }
-    answer("mouse");
 }
 
 // The game's own commands; false for any other, which the common remote control then runs.
@@ -177,7 +124,10 @@ bool runCommand(const std::string& command, const std::string& argument)
     } else if (command == "gamekey") {
         pressOrReleaseKey(argument);
     } else if (command == "gamemouse") {
-        mouseOnPlayField(argument);
+        // "gamemouse down 2 0 40 40": one mouse action on the play field.
+        answer(platform::runTestMouseAction(platform::forms::get<frmMainVelmora>().picScreen, argument)
+                   ? "mouse"
+                   : "unknown mouse");
     } else if (command == "modal") {
         const QWidget* modal = QApplication::activeModalWidget();
         answer("modal " + (modal ? modal->objectName().toStdString() : std::string("none")));

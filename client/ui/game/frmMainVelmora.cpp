@@ -5,6 +5,7 @@
 #include "client/records/modOptions.h"
 #include "client/records/modTypes.h"
 #include "client/render/GameArt.h"
+#include "client/render/frmGFX.h"
 #include "client/ui/game/modChatOutput.h"
 #include "platform/sys/Numeric.h"
 #include "platform/ui/Colors.h"
@@ -94,6 +95,7 @@ frmMainVelmora::frmMainVelmora()
     buildSignBox();
     buildChatTabs();
     buildTimers();
+    buildSidePanels();
     connectPlayField();
 
     // Leaving the map editor's pick tools by clicking the window's background; moving over it drops every
@@ -162,7 +164,9 @@ void frmMainVelmora::buildControls()
 
     for (int i = 0; i < kToolbarButtons; ++i) {
         toolbar_[i] = box(this, kToolbar[i].name, 524, kToolbar[i].top, 60, 22);
+        toolbar_[i]->setCursor(Qt::PointingHandCursor);
         toolbarNormal_[i] = plainPicture(60, 22, QColor(60, 60, 90), QString::fromLatin1(kToolbar[i].key));
+        toolbarHighlight_[i] = plainPicture(60, 22, QColor(110, 110, 170), QString::fromLatin1(kToolbar[i].key));
         toolbar_[i]->setPicture(toolbarNormal_[i]);
     }
     picEquip = toolbar_[0];
@@ -198,8 +202,12 @@ void frmMainVelmora::buildControls()
     lblMP->setGeometry(0, 0, 104, 16);
     lblMP->setAlignment(Qt::AlignCenter);
     lightText(lblMP);
+    // The experience bar: the filling lies over the frame, on the window like the frame.
     picExpOut = box(this, "picExpOut", 600, 189, 145, 9);
-    picExpIn = box(picExpOut, "picExpIn", 0, 0, 145, 9);
+    picExpOut->setBackColor(QColor(30, 24, 18));
+    picExpIn = box(this, "picExpIn", 600, 189, 81, 9);
+    picExpIn->setBackColor(QColor(214, 170, 60));
+    static_cast<QWidget*>(picExpIn)->raise();
     lblLevel = label("lblLevel", 600, 80, 80, 14);
     lblClass = label("lblClass", 600, 96, 120, 14);
     lblExp = label("lblExp", 600, 112, 160, 14);
@@ -407,9 +415,28 @@ void frmMainVelmora::ResetGUIWindows()
 
 void frmMainVelmora::ClearButtonSel(const std::string& key)
 {
+    takeToolbarPictures();
     for (int i = 0; i < kToolbarButtons; ++i) {
-        if (key != kToolbar[i].key)
+        // Called on every mouse move over the window: a button already showing its picture is left alone.
+        if (key != kToolbar[i].key && toolbar_[i]->picture() != toolbarNormal_[i])
             toolbar_[i]->setPicture(toolbarNormal_[i]);
+    }
+}
+
+void frmMainVelmora::takeToolbarPictures()
+{
+    // The picture store loads after the window is made; its pictures replace the plain ones once there.
+    if (toolbarFromStore_ || frmGFX.picEquipmentNorm.isNull())
+        return;
+    toolbarFromStore_ = true;
+    for (int i = 0; i < kToolbarButtons; ++i) {
+        const auto& normal = frmGFX.*ToolbarNormalPictures[std::size_t(i)].member;
+        const auto& highlight = frmGFX.*ToolbarHighlightPictures[std::size_t(i)].member;
+        if (!normal.isNull())
+            toolbarNormal_[i] = platform::opaqueImage(normal.image());
+        if (!highlight.isNull())
+            toolbarHighlight_[i] = platform::opaqueImage(highlight.image());
+        toolbar_[i]->setPicture(toolbarNormal_[i]);
     }
 }
 
@@ -540,6 +567,12 @@ void frmMainVelmora::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), background_.pixelColor(background_.width() - 1, background_.height() - 1));
     painter.drawImage(0, 0, background_);
+}
+
+void frmMainVelmora::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    takeToolbarPictures(); // the picture store has its pictures by the time a session shows the window
 }
 
 bool frmMainVelmora::eventFilter(QObject* watched, QEvent* event)

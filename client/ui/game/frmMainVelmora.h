@@ -44,6 +44,16 @@ extern std::int16_t SelectedInvSlot;   // slot 1..100 selected in the inventory 
 extern std::uint8_t SpellPreviewFrame; // frame 0..11 of the spell editor's animation preview
 extern std::int16_t ConvNpcSlot;       // map NPC slot 1..15 of the NPC the open conversation belongs to
 
+// What tmrWindows moves: 0 spell panel, 1 inventory (grid or list by InvStyle), 2 equipment, 3 who-is-online,
+// 4 top players, 5 pet panel, 6 quests, 7 the ring picture, 8 party; any other value nothing.
+extern std::int16_t DragWindow;
+// The pointer's screen position in pixels as tmrWindows last read it.
+struct CursorPointRecord {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+extern CursorPointRecord CursorPoint;
+
 // Options the window reads; the options file fills them when a character is chosen.
 
 // The play field's press on the map: sends "search" for the clicked tile (and "maprclk" for the right button
@@ -116,6 +126,64 @@ public:
     void tmrWeather_Timer();
     void tmrRestAnim_Timer();
     void tmrTorvaldMsg_Timer();
+    void tmrWindows_Timer();
+    void tmrInv_Timer();
+    void tmrBitBltEquip_Timer();
+
+    // Toolbar (index in ClearButtonSel's order), side buttons and links.
+    void toolbar_MouseMove(int index);
+    void toolbar_Click(int index);
+    void picEquip_Click();
+    void picInventory_Click();
+    void picSpells_Click();
+    void picTrade_Click();
+    void cmdWhosOnline_Click();
+    void cmdGuild_Click();
+    void picStats_Click();
+    void cmdTopPlayers_Click();
+    void cmdQuests_Click();
+    void cmdParty_Click();
+    void cmdAdminPanel_Click();
+    void imgQuit_Click();
+    void imgWebOpen_Click();
+    void imgDonate_Click();
+    void imgWebstore_Click();
+    void imgTorvaldRules_Click();
+    void lblInvisible_Click();
+    void picSign_Click();
+
+    // Panel titles: a press starts dragging the panel (DragWindow `code`), a release ends it.
+    void panelTitle_MouseDown(std::int16_t code);
+    void panelTitle_MouseUp();
+    void lblEquipTitle_MouseDown();
+
+    // Inventory grid and its commands.
+    void picInvShow_MouseUp(int button, int shift, float x, float y);
+    void picInvShow_DblClick();
+    void scrlInv_Change();
+    void lblUseItem_Click();
+    void lblUseItem2_Click();
+    void lblDropItem_Click();
+    void lblDropItem2_Click();
+    void lblSwapItem_Click(int index);
+    void lstInv_Click();
+    void lblInvGMemorize_Click();
+    void lblInvTMemorize_Click();
+    void lblcancel2_Click();
+    void lblCancel_Click();
+    // The swap label of the open view reads "Swap" and no swap is pending.
+    void ResetSwap();
+
+    // Equipment panel.
+    void picRing_MouseDown(int index, int button, int shift, float x, float y);
+    void picRingDrag_MouseUp();
+    void lblEquipClose_Click();
+
+    // Conversation replies.
+    void lblYourMsg_Click(int index);
+    void lblYourMsg_MouseMove(int index);
+    void picNpcConvo_MouseMove();
+    void lblCloseNpcConvo_Click();
 
     // Play field and the frame around it.
     platform::MouseControl<platform::draw::SurfaceView>* picScreen = nullptr;
@@ -172,21 +240,80 @@ public:
     platform::PictureBox* imgTorvaldRules = nullptr;
     platform::PictureBox* Image3 = nullptr;
 
+    // The twelve stat-point buttons (shown while points are free) and the pictures of their states.
+    platform::PictureBox* picAddStr = nullptr;
+    platform::PictureBox* picAddDef = nullptr;
+    platform::PictureBox* picAddMagi = nullptr;
+    platform::PictureBox* picAddSpeed = nullptr;
+    platform::PictureBox* picAddStr10 = nullptr;
+    platform::PictureBox* picAddDef10 = nullptr;
+    platform::PictureBox* picAddMagi10 = nullptr;
+    platform::PictureBox* picAddSpeed10 = nullptr;
+    platform::PictureBox* picAddStr100 = nullptr;
+    platform::PictureBox* picAddDef100 = nullptr;
+    platform::PictureBox* picAddMagi100 = nullptr;
+    platform::PictureBox* picAddSpeed100 = nullptr;
+    platform::PictureBox* picPAddUp = nullptr;
+    platform::PictureBox* picPAddDown = nullptr;
+    platform::PictureBox* picPAdd10Up = nullptr;
+    platform::PictureBox* picPAdd10Down = nullptr;
+    platform::PictureBox* picPAdd100Up = nullptr;
+    platform::PictureBox* picPAdd100Down = nullptr;
+
     // Floating panels.
     platform::PictureBox* picInv = nullptr;
+    platform::ClickLabel* lblInvTitle = nullptr;
     platform::PictureBox* picInvShow = nullptr;
     platform::PictureBox* picInvShowBorder = nullptr;
     platform::ScrollBar* scrlInv = nullptr;
+    QLabel* lblItemName = nullptr;
+    QLabel* lblItemDur = nullptr;
+    platform::ClickLabel* lblUseItem = nullptr;
+    platform::ClickLabel* lblDropItem = nullptr;
+    platform::ClickLabel* lblInvGMemorize = nullptr;
+    platform::ClickLabel* lblcancel2 = nullptr;
+    platform::PictureBox* picItemBorder = nullptr;      // hidden: the selection frame (image left, mask right)
+    platform::PictureBox* picBltItemEquipped = nullptr; // hidden: the worn mark (image left, mask right)
     platform::PictureBox* picInvText = nullptr;
+    platform::ClickLabel* lblInvTextTitle = nullptr;
     platform::ListBox* lstInv = nullptr;
+    platform::ClickLabel* lblUseItem2 = nullptr;
+    platform::ClickLabel* lblDropItem2 = nullptr;
+    platform::ClickLabel* lblInvTMemorize = nullptr;
+    platform::ClickLabel* lblCancel = nullptr;
+    std::array<platform::ClickLabel*, 2> lblSwapItem{}; // 0 on the grid, 1 on the list
     platform::PictureBox* picEquipment = nullptr;
+    platform::ClickLabel* lblEquipTitle = nullptr;
+    platform::ClickLabel* lblEquipClose = nullptr;
+    platform::PictureBox* picHelm = nullptr;
+    platform::PictureBox* picWeapon = nullptr;
+    platform::PictureBox* picShield = nullptr;
+    platform::PictureBox* picEquipSprite = nullptr;
+    platform::PictureBox* picArmor = nullptr;
+    platform::PictureBox* picGloves = nullptr;
+    platform::PictureBox* picBoots = nullptr;
+    platform::PictureBox* picNeck = nullptr;
+    std::array<platform::PictureBox*, 4> picRing{};
+    QLabel* lblHelmDur = nullptr;
+    QLabel* lblWeaponDur = nullptr;
+    QLabel* lblShieldDur = nullptr;
+    QLabel* lblArmorDur = nullptr;
+    QLabel* lblGlovesDur = nullptr;
+    QLabel* lblBootsDur = nullptr;
+    std::uint8_t DraggedRing = 0; // ring slot 1..4 being moved, 0 none
     platform::PictureBox* picPlayerSpells = nullptr;
+    platform::ClickLabel* lblSpellsTitle = nullptr;
     platform::ListBox* lstSpells = nullptr;
     platform::PictureBox* picWhoOnline = nullptr;
+    platform::ClickLabel* lblWhosOnline = nullptr;
     platform::PictureBox* picTopPlayers = nullptr;
+    platform::ClickLabel* lblTopPlayers = nullptr;
     platform::PictureBox* picQuests = nullptr;
+    platform::ClickLabel* lblQuests = nullptr;
     platform::PictureBox* picPetMenu = nullptr;
+    platform::ClickLabel* lblPetTitle = nullptr;
     platform::PictureBox* picParty = nullptr;
+    platform::ClickLabel* lblParty = nullptr;
     platform::PictureBox* picDuel = nullptr;
     platform::PictureBox* picDueling = nullptr;
     platform::ClickLabel* lblDuelAccept = nullptr;
@@ -197,6 +324,9 @@ public:
     // Boxes over the play field.
     platform::PictureBox* picNpcConvo = nullptr;
     platform::PictureBox* picNpcConvoSprite = nullptr; // the NPC's portrait, 32 x 32
+    static constexpr int kReplies = 5;
+    std::array<platform::ClickLabel*, kReplies> lblYourMsg{}; // the reply lines, "" when not offered
+    platform::ClickLabel* lblCloseNpcConvo = nullptr;
     platform::PictureBox* picSign = nullptr;
     static constexpr int kSignTypes = 5;
     std::array<platform::PictureBox*, kSignTypes> picSign_type{}; // hidden: the sign pictures by sign style
@@ -208,6 +338,7 @@ public:
     platform::PictureBox* picFollower = nullptr;
     platform::PictureBox* picBlack = nullptr;
     platform::PictureBox* picRingDrag = nullptr;
+    platform::PictureBox* picRingDragSprite = nullptr;
     platform::PictureBox* Picture3 = nullptr;
 
     // Timers.
@@ -222,19 +353,39 @@ public:
     platform::Timer* tmrRestAnim = nullptr;
     platform::Timer* tmrTorvaldMsg = nullptr;
 
-    // The toolbar button of a ClearButtonSel key, and the picture it shows when not highlighted.
+    // The toolbar button of a ClearButtonSel key, and its normal and highlighted pictures.
     platform::PictureBox* toolbarButton(int index) const { return toolbar_[index]; }
     static const char* toolbarKey(int index);
+    const QImage& toolbarNormal(int index) const { return toolbarNormal_[index]; }
+    const QImage& toolbarHighlight(int index) const { return toolbarHighlight_[index]; }
+
+    // The panel moved for DragWindow `code` and the title's offset K (nullptr for the ring and unknown codes).
+    platform::PictureBox* dragPanel(std::int16_t code, int* offset = nullptr) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
     void buildTimers();
     void buildChatTabs();
     void buildSignBox();
+    void buildSidePanels();
+    void buildInventoryPanels();
+    void buildEquipmentPanel();
+    void buildStatButtons();
+    void buildConversationReplies();
+    void connectSidePanels();
+    // Ends a ring move: nothing picked up, the ring picture hidden, the drag timer stopped.
+    void cancelRingMove();
+    // Drops the item of `slot` from a view whose drop label is `label`: the soulbound question, then a plain item
+    // at once (and `afterPlainDrop`) or the amount dialog; a swap reset unless the question was refused.
+    void dropSlot(std::int32_t slot, platform::ClickLabel* label, void (*afterPlainDrop)(frmMainVelmora&));
+    void takeToolbarPictures();
+    platform::ClickLabel* panelTitle(platform::PictureBox* panel, const char* name, const char* caption, int width,
+                                     int height);
     void connectPlayField();
     platform::PictureBox* box(QWidget* parent, const char* name, int x, int y, int w, int h, bool visible = true);
     QLabel* label(const char* name, int x, int y, int w, int h);
@@ -244,6 +395,8 @@ private:
 
     std::array<platform::PictureBox*, kToolbarButtons> toolbar_{};
     std::array<QImage, kToolbarButtons> toolbarNormal_;
+    std::array<QImage, kToolbarButtons> toolbarHighlight_;
+    bool toolbarFromStore_ = false;
     QImage background_;
 };
 

@@ -84,17 +84,9 @@ void ShowTermsAndConditions()
 {
     auto& terms = platform::forms::get<frmTermsConditions>();
     // Over the middle of the start window, which waits until the terms are closed.
-    if (platform::forms::isLoaded<frmMainMenu>()) {
-        const QWidget& menu = platform::forms::get<frmMainMenu>();
-        QPoint place = menu.geometry().center() - terms.rect().center();
-        // Whole on the screen, also when the start window lies near an edge.
-        if (const QScreen* screen = menu.screen()) {
-            const QRect room = screen->availableGeometry();
-            place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - terms.width())));
-            place.setY(std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() + 1 - terms.height())));
-        }
-        terms.move(place);
-    }
+    // Whole on the screen, also when the start window lies near an edge.
+    if (platform::forms::isLoaded<frmMainMenu>())
+        terms.centreOver(platform::forms::get<frmMainMenu>());
     terms.showModal();
 }
 

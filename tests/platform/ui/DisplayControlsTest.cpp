@@ -5,9 +5,11 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/RichTextBox.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QTextBlock>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace velmora::platform;
 
@@ -75,6 +77,88 @@ TEST(PictureBoxTest, MouseCoordinatesInPixelsOrTwips)
     pic.setMouseInTwips(true);
     QTest::mousePress(&pic, Qt::LeftButton, {}, QPoint(10, 20));
     EXPECT_EQ(at, QPointF(150, 300));
+}
+
+TEST(PictureBoxTest, RasterOperationsCombineSourceAndTarget)
+{
+    // Target pixel 0x00F0F00F under source pixel 0x000FF0F0 (surfaces leave the top byte 0).
+    struct Case {
+        RasterOp op;
+        QRgb expected;
+    };
+    const Case cases[] = {
+        {RasterOp::SrcCopy, 0xFF0FF0F0},
+        {RasterOp::SrcAnd, 0xFF00F000},
+        {RasterOp::SrcPaint, 0xFFFFF0FF},
+    };
+    for (const Case& c : cases) {
+        QImage target(3, 3, QImage::Format_RGB32);
+        target.fill(0xFFF0F00Fu);
+        QImage source(2, 2, QImage::Format_RGB32);
+        source.fill(0x000FF0F0u);
+        // Two pixels of the 2 x 2 rectangle lie off the target's right edge, one row off the source's bottom.
+        bitBlt(target, 2, 1, 2, 3, source, 0, 0, c.op);
+        EXPECT_EQ(target.pixel(2, 1), c.expected) << int(c.op);
+        EXPECT_EQ(target.pixel(2, 2), c.expected) << int(c.op);
+        EXPECT_EQ(target.pixel(1, 1), 0xFFF0F00Fu) << "left of the copy";
+        EXPECT_EQ(target.pixel(2, 0), 0xFFF0F00Fu) << "above the copy";
+    }
+    // A two-half overlay: the mask (right) clears where the image (left) paints, keeps the rest.
+    QImage overlay(2, 1, QImage::Format_RGB32);
+    overlay.setPixel(0, 0, 0x00FFD040u); // image half
+    overlay.setPixel(1, 0, 0x00000000u); // mask half: black where the image goes
+    PictureBox pic;
+    pic.resize(1, 1);
+    pic.setBackColor(QColor(10, 20, 30));
+    pic.BitBlt(0, 0, 1, 1, overlay, 1, 0, RasterOp::SrcAnd);
+    pic.BitBlt(0, 0, 1, 1, overlay, 0, 0, RasterOp::SrcPaint);
+    EXPECT_EQ(pic.image().pixel(0, 0), 0xFFFFD040u);
+    // Copies far outside either picture draw nothing and do not overflow.
+    pic.BitBlt(std::numeric_limits<int>::max() - 1, 0, 4, 4, overlay, 0, 0, RasterOp::SrcCopy);
+    pic.BitBlt(0, 0, 4, 4, overlay, std::numeric_limits<int>::min() + 1, 0, RasterOp::SrcCopy);
+    EXPECT_EQ(pic.image().pixel(0, 0), 0xFFFFD040u);
+}
+
+TEST(PictureBoxTest, PicturesFromSurfacesDrawOpaque)
+{
+    // A surface's pixels carry 0 in the top byte; grabbing the box must not make them transparent.
+    QImage fromSurface(2, 2, QImage::Format_RGB32);
+    fromSurface.fill(0x00336699u);
+    PictureBox pic;
+    pic.resize(2, 2);
+    pic.setPicture(fromSurface);
+    EXPECT_EQ(pic.picture().pixel(1, 1), 0xFF336699u);
+    EXPECT_EQ(pic.grab().toImage().pixel(1, 1), 0xFF336699u);
+}
+
+TEST(PictureBoxTest, AHiddenBoxDrawsAtItsOwnSize)
+{
+    // Qt holds a hidden widget's resize event back until it shows; the drawing must not wait for it.
+    QWidget window;
+    auto* pic = new PictureBox(&window);
+    pic->setGeometry(0, 0, 192, 64);
+    EXPECT_EQ(pic->image().size(), QSize(192, 64));
+    QImage red(32, 32, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    pic->BitBlt(160, 32, 32, 32, red, 0, 0, RasterOp::SrcCopy);
+    EXPECT_EQ(pic->image().pixel(191, 63), qRgb(255, 0, 0));
+}
+
+TEST(PictureBoxTest, AMoveOverAControlIsNotAMoveOverItsWindow)
+{
+    PictureBox window;
+    window.resize(100, 100);
+    auto* control = new PictureBox(&window);
+    control->setGeometry(10, 10, 20, 20);
+    window.show();
+    int windowMoves = 0, controlMoves = 0;
+    window.onMouseMove = [&](int, int, float, float) { ++windowMoves; };
+    control->onMouseMove = [&](int, int, float, float) { ++controlMoves; };
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), control->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(control, &move);
+    EXPECT_EQ(controlMoves, 1);
+    EXPECT_EQ(windowMoves, 0);
 }
 
 TEST(RichTextBoxTest, LinesInColoursWithTheCaretAtTheEndAndAnOptionalCap)
