@@ -145,7 +145,7 @@ std::vector<NamedPicture> paintResourcePictures()
             d.box(76, 86, 12, 10, rgb(80, 20, 20));
         }
     });
-    add("BIGBLUEBIRD", 766, 92, [](Canvas& c) {
+    add("BIGBLUEBIRD", 768, 92, [](Canvas& c) {
         for (int cell = 0; cell < 12; ++cell) {
             Canvas b = c.cell(64 * cell, 0);
             const int flap = (cell % 3) * 8;

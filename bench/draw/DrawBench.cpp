@@ -5,6 +5,7 @@
 // for the keyed copies alone (the per-pixel compare and select) and for every copy of the scene.
 // Prints the median of each and their ratios. Needs the art of a build: run it from build/<preset>/bench.
 #include "bench/MedianReporter.h"
+#include "bench/ReferenceBlitters.h"
 #include "client/render/modText.h"
 #include "platform/draw/PixelRows.h"
 #include "tests/client/render/ComposedScene.h"
@@ -21,24 +22,12 @@
 #include <vector>
 
 using namespace velmora;
+using bench::keyedImage;
+using bench::SdlSurface;
+using bench::sdlView;
 using platform::draw::Surface;
 
 namespace {
-
-struct FreeSdlSurface {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SdlSurface = std::unique_ptr<SDL_Surface, FreeSdlSurface>;
-
-// An SDL surface over a surface's pixels (no copy); SDL's XRGB8888 is our pixel layout.
-SdlSurface sdlView(const Surface& s, bool colourKey)
-{
-    SdlSurface view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<platform::draw::Rgb*>(s.scanLine(0)), s.width(),
-                                                       s.height(), 32, s.width() * 4, SDL_PIXELFORMAT_XRGB8888));
-    if (view && colourKey)
-        SDL_SetColorKey(view.get(), SDL_TRUE, 0);
-    return view;
-}
 
 struct Fixture {
     test::SceneSheets sheets;
@@ -63,18 +52,6 @@ std::size_t bytesOf(const std::vector<test::SceneCopy>& copies)
     for (const auto& c : copies)
         bytes += std::size_t(c.source.width()) * c.source.height() * sizeof(platform::draw::Rgb);
     return bytes;
-}
-
-QImage keyedImage(const Surface& sheet)
-{
-    QImage image = sheet.image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if ((line[x] & 0xFFFFFF) == 0)
-                line[x] = 0;
-    }
-    return image;
 }
 
 void SurfaceScene(benchmark::State& state)

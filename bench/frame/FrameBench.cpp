@@ -1,9 +1,18 @@
-// The frame's drawing of a busy map: the seven tile layers with doors, containers, flags and footprints, the
-// mailbox mark, a map text, the caption with its guild and capture tags, three status lines and a chat line.
-// Side by side with the same copies and texts through QPainter on QImage (the colour key turned into alpha
-// once, beforehand; texts in a fixed-width font with the same outline) and with one plain copy of as many
-// bytes as the copies move. Prints the median of each and their ratios. Needs the art of a build: run it
-// from build/<preset>/bench.
+// The frame's drawing of two scenes, and the same work through other drawing libraries:
+// - busy: a busy map with every tile layer, doors, containers, flags and footprints, the own player, the
+//   frame's texts (mailbox mark, map text, caption with guild and capture tags, three status lines, a chat
+//   line);
+// - crowd: a crowded town over it, with every layer: two dozen players with names, guild names and bars, pets,
+//   NPCs with bars and emotes, rising texts, spells on casters and tiles, items, bombs, body markers, the snow
+//   overlay and an open container.
+// One frame's drawing calls are recorded from the back buffer and replayed: the copies alone through our
+// surfaces, QPainter on QImage, SDL's software blitter (SDL_BlitSurface with SDL_SetColorKey on the sheets)
+// and our surfaces without the key, one plain copy of as many bytes as the copies move, and the whole frame
+// (copies, fills and texts) through QPainter. QPainter gets the colour key as alpha made once beforehand and
+// texts in a fixed-width font with the same outline. Prints the median of each and their ratios. Needs the
+// art of a build: run it from build/<preset>/bench.
+#include "bench/MedianReporter.h"
+#include "bench/ReferenceBlitters.h"
 #include "client/core/modFrameText.h"
 #include "client/core/modGameLogic.h"
 #include "client/core/modGameLoop.h"
@@ -12,153 +21,154 @@
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/modOptions.h"
+#include "client/render/ViewState.h"
 #include "client/render/modDirectX.h"
 #include "client/render/modText.h"
-#include "client/render/modTileDrawing.h"
+#include "platform/draw/PixelRows.h"
+#include "platform/sys/Clock.h"
 #include "tests/client/session/BusyMap.h"
+#include "tests/client/session/CrowdedTown.h"
 #include "tests/support/BuiltProgram.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
 using namespace velmora;
+using platform::draw::DrawCall;
 using platform::draw::Rect;
 using platform::draw::Surface;
 
 namespace {
 
-struct Copy {
-    const Surface* sheet;
-    Rect source;
-    int x, y;
-    bool colourKey;
-};
-struct Text {
-    std::string text;
-    int x, y;
-    QColor colour;
-};
+constexpr std::int64_t kNow = 1'000'000; // the manual clock's time: attacks and bars stay as built
 
-struct Fixture {
-    std::vector<Copy> copies; // what the frame copies for this map, listed the simple way
-    std::vector<Text> texts;
-    std::map<const Surface*, QImage> opaque, keyed;
+struct Scene {
+    const char* name;
+    std::function<void()> show;   // puts the scene into the records
+    std::vector<DrawCall> calls;  // one frame's drawing calls on the back buffer
+    std::vector<DrawCall> copies; // the copies and stretches among them
     std::size_t copiedBytes = 0;
 };
-Fixture* fixture = nullptr;
 
-QImage keyedImage(const Surface& sheet)
+struct Sources {
+    // QPainter's sources (as they are, and with black transparent) and SDL's (without and with the key).
+    std::map<const Surface*, QImage> opaque, keyed;
+    std::map<const Surface*, bench::SdlSurface> sdlOpaque, sdlKeyed;
+};
+
+std::vector<Scene> scenes;
+Sources* sources = nullptr;
+
+void showBusyMap()
 {
-    QImage image = sheet.image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if ((line[x] & 0xFFFFFF) == 0)
-                line[x] = 0;
-    }
-    return image;
+    CreatePlayerTable(5, PlayerTableCap);
+    MyIndex = 1;
+    Players[1].Name = "Mira";
+    Players[1].Map = test::kCrowdMap;
+    test::buildBusyMap();
+    SetCharacterDrawingQuestions({});
 }
 
-// The busy map's copies in the first blink phase, for the QPainter side.
-void listCopies(Fixture& f)
+void showCrowd()
 {
-    auto tile = [&](int n, int x, int y, bool key) { f.copies.push_back({&TileSurface, TileCell(n), x, y, key}); };
-    for (int y = 0; y < MapHeight; ++y)
-        for (int x = 0; x < MapWidth; ++x) {
-            const TileRecord& t = CurrentMap.Tile(x, y);
-            const bool open = TileStates(x, y).OpenState != 0;
-            tile(t.Ground, 32 * x, 32 * y, false);
-            if (t.Mask >= 1 && !(open && (t.Type == TileKindKeyDoor || t.Type == TileKindPasswordDoor)))
-                tile(t.Mask, 32 * x, 32 * y, true);
-            if (t.Mask2 >= 1 && !(open && (t.Type == TileKindChest || t.Type == TileKindItemHolder)))
-                tile(t.Mask2, 32 * x, 32 * y, true);
-            const auto& step = CurrentMapExtra.Footprint(x, y);
-            if (step.Shown == 1)
-                f.copies.push_back({&ResourceSurface(FOOTPRINTS),
-                                    {step.Frame * 32, 0, step.Frame * 32 + 32, 32},
-                                    32 * x,
-                                    32 * y,
-                                    true});
-            if (t.Type == TileKindFlag && CurrentMapExtra.FlagTaken(x, y) == 0 && (t.Data1 == 0 || t.Data1 == 1))
-                f.copies.push_back(
-                    {&ResourceSurface(CTFFLAGS), {t.Data1 * 32, 32, t.Data1 * 32 + 32, 64}, 32 * x, 32 * y, true});
-        }
-    for (int y = 0; y < MapHeight; ++y)
-        for (int x = 0; x < MapWidth; ++x) {
-            const TileRecord& t = CurrentMap.Tile(x, y);
-            if (t.Fringe >= 1)
-                tile(t.Fringe, 32 * x, 32 * y, true);
-            if (t.Fringe2 > 0)
-                tile(t.Fringe2, 32 * x, 32 * y, true);
-        }
-    for (const Copy& c : f.copies)
-        f.copiedBytes += std::size_t(c.source.width()) * c.source.height() * sizeof(platform::draw::Rgb);
+    test::buildCrowdedTown(static_cast<std::int32_t>(kNow));
 }
 
-void listTexts(Fixture& f)
+QRect qRect(const Rect& r)
 {
-    f.texts = {{"!", 428, 75, Qt::yellow},
-               {"Well", 8 * 32 + 16 - 16, 7 * 32 + 11, Qt::yellow},
-               {ChatInput.substr(ChatInput.size() - 64), 0, 364, Qt::white},
-               {"GV", 120, 1, QColor(50, 140, 50)},
-               {"GV", 376, 1, QColor(50, 140, 50)},
-               {"40%", 244, 12, Qt::red},
-               {"Golden Vale", 212, 1, Qt::red},
-               {"GV", 492, 1, Qt::green},
-               {"Server Shutdown in 30 seconds...", 5, 352, Qt::yellow},
-               {"Logging out in 10 seconds...", 5, 337, Qt::red},
-               {"FPS: 58", 5, 322, Qt::green}};
+    return QRect(r.left, r.top, r.width(), r.height());
 }
 
-void FrameDrawing(benchmark::State& state)
+const QImage& qSource(const DrawCall& c)
 {
+    return c.colourKey ? sources->keyed[c.source] : sources->opaque[c.source];
+}
+
+void replayCopiesWithQPainter(QPainter& painter, const DrawCall& c)
+{
+    if (c.kind == DrawCall::Kind::Copy)
+        painter.drawImage(QPoint(c.target.left, c.target.top), qSource(c), qRect(c.sourceRect));
+    else
+        painter.drawImage(qRect(c.target), qSource(c), qRect(c.sourceRect));
+}
+
+const Scene& sceneOf(const benchmark::State& state)
+{
+    return scenes[std::size_t(state.range(0))];
+}
+
+void Frame(benchmark::State& state)
+{
+    sceneOf(state).show();
     for (auto _ : state) {
         DrawFrame();
         benchmark::DoNotOptimize(BackBuffer.scanLine(0));
     }
 }
 
-void QPainterSameWork(benchmark::State& state)
+void SurfaceCopies(benchmark::State& state, bool colourKey)
 {
+    const Scene& scene = sceneOf(state);
+    Surface back(512, 384);
+    for (auto _ : state) {
+        for (const DrawCall& c : scene.copies) {
+            if (c.kind == DrawCall::Kind::Copy)
+                back.bltFast(c.target.left, c.target.top, *c.source, c.sourceRect, colourKey && c.colourKey);
+            else
+                back.bltStretch(c.target, *c.source, c.sourceRect, colourKey && c.colourKey);
+        }
+        benchmark::DoNotOptimize(back.scanLine(0));
+    }
+}
+
+void QPainterCopies(benchmark::State& state)
+{
+    const Scene& scene = sceneOf(state);
     QImage back(512, 384, QImage::Format_RGB32);
-    QFont font(QStringLiteral("Monospace"));
-    font.setPixelSize(16);
-    font.setStyleStrategy(QFont::NoAntialias);
     for (auto _ : state) {
         QPainter painter(&back);
-        for (const Copy& c : fixture->copies) {
-            const QImage& from = c.colourKey ? fixture->keyed[c.sheet] : fixture->opaque[c.sheet];
-            painter.drawImage(QPoint(c.x, c.y), from,
-                              QRect(c.source.left, c.source.top, c.source.width(), c.source.height()));
-        }
-        painter.setFont(font);
-        for (const Text& t : fixture->texts) {
-            const QString text = QString::fromLatin1(t.text.data(), int(t.text.size()));
-            painter.setPen(Qt::black);
-            for (const QPoint d :
-                 {QPoint(1, 1), QPoint(-1, 1), QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 0), QPoint(1, 0)})
-                painter.drawText(QPoint(t.x, t.y + 12) + d, text);
-            painter.setPen(t.colour);
-            painter.drawText(QPoint(t.x, t.y + 12), text);
-        }
+        for (const DrawCall& c : scene.copies)
+            replayCopiesWithQPainter(painter, c);
         painter.end();
         benchmark::DoNotOptimize(back.constBits());
     }
 }
 
+void SdlCopies(benchmark::State& state)
+{
+    const Scene& scene = sceneOf(state);
+    Surface backPixels(512, 384);
+    bench::SdlSurface back = bench::sdlView(backPixels, false);
+    for (auto _ : state) {
+        for (const DrawCall& c : scene.copies) {
+            SDL_Surface* from = (c.colourKey ? sources->sdlKeyed : sources->sdlOpaque)[c.source].get();
+            SDL_Rect source{c.sourceRect.left, c.sourceRect.top, c.sourceRect.width(), c.sourceRect.height()};
+            SDL_Rect to{c.target.left, c.target.top, c.target.width(), c.target.height()};
+            if (c.kind == DrawCall::Kind::Copy)
+                SDL_BlitSurface(from, &source, back.get(), &to);
+            else
+                SDL_BlitScaled(from, &source, back.get(), &to);
+        }
+        benchmark::DoNotOptimize(backPixels.scanLine(0));
+    }
+}
+
 void PlainCopy(benchmark::State& state)
 {
-    std::vector<char> from(fixture->copiedBytes, 1), to(fixture->copiedBytes);
+    const std::size_t bytes = sceneOf(state).copiedBytes;
+    std::vector<char> from(bytes, 1), to(bytes);
     for (auto _ : state) {
         std::memcpy(to.data(), from.data(), to.size());
         benchmark::DoNotOptimize(to.data());
@@ -166,17 +176,71 @@ void PlainCopy(benchmark::State& state)
     }
 }
 
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+// Every call of the frame through QPainter: copies, stretches, fills and texts (each outline pass of a text is
+// a call of its own, as in the frame).
+void QPainterFrame(benchmark::State& state)
+{
+    const Scene& scene = sceneOf(state);
+    QImage back(512, 384, QImage::Format_RGB32);
+    QFont font(QStringLiteral("Monospace"));
+    font.setPixelSize(16);
+    font.setStyleStrategy(QFont::NoAntialias);
+    for (auto _ : state) {
+        QPainter painter(&back);
+        painter.setFont(font);
+        for (const DrawCall& c : scene.calls) {
+            switch (c.kind) {
+            case DrawCall::Kind::Copy:
+            case DrawCall::Kind::Stretch:
+                replayCopiesWithQPainter(painter, c);
+                break;
+            case DrawCall::Kind::Fill:
+                painter.fillRect(qRect(c.target), QColor::fromRgb(c.colour));
+                break;
+            case DrawCall::Kind::Text:
+                painter.setPen(QColor::fromRgb(c.colour));
+                painter.drawText(QPoint(c.target.left, c.target.top + 12),
+                                 QString::fromLatin1(c.text.data(), int(c.text.size())));
+                break;
+            }
+        }
+        painter.end();
+        benchmark::DoNotOptimize(back.constBits());
     }
-    std::map<std::string, double> medians;
-};
+}
+
+// One frame of the scene, as the back buffer records it.
+void record(Scene& scene)
+{
+    scene.show();
+    BackBuffer.setDrawLog(&scene.calls);
+    DrawFrame();
+    BackBuffer.setDrawLog(nullptr);
+    for (const DrawCall& c : scene.calls) {
+        if (c.kind != DrawCall::Kind::Copy && c.kind != DrawCall::Kind::Stretch)
+            continue;
+        scene.copies.push_back(c);
+        scene.copiedBytes += std::size_t(c.target.width()) * c.target.height() * sizeof(platform::draw::Rgb);
+    }
+}
+
+bool prepareSources(Sources& s)
+{
+    for (const Scene& scene : scenes)
+        for (const DrawCall& c : scene.copies) {
+            if (s.opaque.count(c.source))
+                continue;
+            s.opaque[c.source] = c.source->image().copy();
+            s.keyed[c.source] = bench::keyedImage(*c.source);
+            s.sdlOpaque.emplace(c.source, bench::sdlView(*c.source, false));
+            s.sdlKeyed.emplace(c.source, bench::sdlView(*c.source, true));
+            if (!s.sdlOpaque.at(c.source) || !s.sdlKeyed.at(c.source)) {
+                std::fprintf(stderr, "bench_frame: SDL surface: %s\n", SDL_GetError());
+                return false;
+            }
+        }
+    return true;
+}
 
 } // namespace
 
@@ -186,13 +250,11 @@ int main(int argc, char** argv)
     const std::string home = test::builtProgramFolder().string();
     setenv("VELMORA_HOME", home.c_str(), 1); // only read: the packs and the named pictures
     QApplication app(argc, argv);
+    platform::ManualClock clock(kNow);
 
-    CreatePlayerTable(5, PlayerTableCap);
-    MyIndex = 1;
-    Players[1].Name = "Mira";
     InGame = true;
     ScrlMaps = 0;
-    test::buildBusyMap();
+    showBusyMap();
     SetupDirectDrawAndSound();
     if (TileSurface.isNull()) {
         std::fprintf(stderr, "bench_frame: no graphics packs in %s (build the art first)\n", home.c_str());
@@ -207,37 +269,55 @@ int main(int argc, char** argv)
     FramesPerSecond = 58;
     ChatInput = "/p Meet me at the well when the bell rings; bring the rope and the lamp.";
 
-    Fixture f;
-    listCopies(f);
-    listTexts(f);
-    for (const Surface* sheet : {&TileSurface, &ResourceSurface(FOOTPRINTS), &ResourceSurface(CTFFLAGS)}) {
-        f.opaque[sheet] = sheet->image().copy();
-        f.keyed[sheet] = keyedImage(*sheet);
-    }
-    fixture = &f;
+    scenes = {{"busy", showBusyMap, {}, {}, 0}, {"crowd", showCrowd, {}, {}, 0}};
+    for (Scene& scene : scenes)
+        record(scene);
+    Sources s;
+    if (!prepareSources(s))
+        return 1;
+    sources = &s;
 
-    for (auto [name, function] : {std::pair{"FrameDrawing", &FrameDrawing},
-                                  std::pair{"QPainterSameWork", &QPainterSameWork}, std::pair{"PlainCopy", &PlainCopy}})
+    const std::pair<const char*, void (*)(benchmark::State&)> benchmarks[] = {
+        {"Frame", Frame},
+        {"QPainterFrame", QPainterFrame},
+        {"SurfaceCopies", [](benchmark::State& st) { SurfaceCopies(st, true); }},
+        {"SurfaceUnkeyed", [](benchmark::State& st) { SurfaceCopies(st, false); }},
+        {"QPainterCopies", QPainterCopies},
+        {"SdlCopies", SdlCopies},
+        {"memcpy", PlainCopy},
+    };
+    for (const auto& [name, function] : benchmarks)
         benchmark::RegisterBenchmark(name, function)
+            ->ArgName("scene")
+            ->Arg(0)
+            ->Arg(1)
             ->Repetitions(9)
             ->ReportAggregatesOnly(true)
             ->Unit(benchmark::kMicrosecond);
 
-    benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    auto& m = reporter.medians;
-    std::printf("\n%zu copies (%zu bytes) and %zu texts per frame\n", f.copies.size(), f.copiedBytes, f.texts.size());
+    auto m = bench::runAndCollectMedians(argc, argv);
+    std::printf("\nkeyed rows: %s\n", platform::draw::keyedCopyVariant());
+    for (std::size_t k = 0; k < scenes.size(); ++k) {
+        const Scene& scene = scenes[k];
+        std::size_t texts = 0;
+        for (const DrawCall& c : scene.calls)
+            texts += c.kind == DrawCall::Kind::Text ? 1 : 0;
+        std::printf("scene %zu (%s): %zu calls, %zu copies of %zu bytes, %zu text passes\n", k, scene.name,
+                    scene.calls.size(), scene.copies.size(), scene.copiedBytes, texts);
+    }
     for (const auto& [name, time] : m)
-        std::printf("median %-18s %10.1f us\n", name.c_str(), time);
-    auto ratio = [&](const char* a, const char* b) {
+        std::printf("median %-24s %10.1f us\n", name.c_str(), time);
+    auto ratio = [&](const std::string& a, const std::string& b) {
         if (m.count(a) && m.count(b) && m[b] > 0)
-            std::printf("ratio %s / %s = %.2f\n", a, b, m[a] / m[b]);
+            std::printf("ratio %-24s / %-24s = %.2f\n", a.c_str(), b.c_str(), m[a] / m[b]);
     };
-    ratio("FrameDrawing", "QPainterSameWork");
-    ratio("FrameDrawing", "PlainCopy");
+    for (const std::string scene : {"/scene:0", "/scene:1"}) {
+        ratio("Frame" + scene, "QPainterFrame" + scene);
+        ratio("SurfaceCopies" + scene, "QPainterCopies" + scene);
+        ratio("SurfaceCopies" + scene, "SdlCopies" + scene);
+        ratio("SurfaceCopies" + scene, "memcpy" + scene);
+        ratio("SurfaceCopies" + scene, "SurfaceUnkeyed" + scene);
+    }
     ReleaseDirectX();
     return 0;
 }

@@ -14,7 +14,6 @@
 #include "client/render/modText.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
-#include "platform/ui/Colors.h"
 
 #include <array>
 #include <string_view>
@@ -230,12 +229,6 @@ void drawStatusLines(TextOrigin o, int counter)
 }
 
 } // namespace
-
-std::uint32_t PaletteColour(int index)
-{
-    const QColor c = platform::qbColor(index);
-    return colourRef(c.red(), c.green(), c.blue());
-}
 
 TextOrigin FrameTextOrigin()
 {

@@ -2,6 +2,8 @@
 // The texts of the frame, written over the map view in two passes with the game font and a one-pixel
 // outline: first the names and rising texts of players and pets, then the NPCs' rising texts, the marks
 // and texts on map tiles, the chat line being typed, the map caption and the status lines.
+#include "client/render/modText.h"
+
 #include <cstdint>
 #include <string>
 
@@ -18,9 +20,6 @@ struct TextOrigin {
     int x = 0, y = 0;
 };
 TextOrigin FrameTextOrigin();
-
-// Palette index 0..15 as a Windows colour value (red in the low byte); other indexes give black.
-std::uint32_t PaletteColour(int index);
 
 void DrawFrameTextsFirstPass();
 // Also advances the log-out countdown while its line is shown, which may end the session.

@@ -15,7 +15,16 @@
 #include "client/records/SocialRecords.h"
 #include "client/records/modOptions.h"
 #include "client/render/MapEditorView.h"
+#include "client/render/modBarDrawing.h"
+#include "client/render/modContainerDrawing.h"
 #include "client/render/modDirectX.h"
+#include "client/render/modEditorPanels.h"
+#include "client/render/modMapObjects.h"
+#include "client/render/modNameDrawing.h"
+#include "client/render/modNpcDrawing.h"
+#include "client/render/modPetDrawing.h"
+#include "client/render/modPlayerDrawing.h"
+#include "client/render/modSpellDrawing.h"
 #include "client/render/modText.h"
 #include "client/render/modTileDrawing.h"
 #include "client/ui/game/frmMainVelmora.h"
@@ -52,6 +61,34 @@ bool ShiftKeyHeld = false;
 FrameRoutines DefaultFrameRoutines()
 {
     FrameRoutines routines;
+    routines.DrawMapMarker = [](int marker) { DrawMapMarker(marker); };
+    routines.DrawMapItem = [](int slot) { DrawMapItem(slot); };
+    routines.DrawBomb = [](int entry) { DrawBomb(entry); };
+    routines.DrawMapNpc = [](int slot) { DrawMapNpc(slot); };
+    routines.DrawPlayer = [](int player) { DrawPlayer(player); };
+    routines.DrawPlayerPet = [](int player) { DrawPlayerPet(player); };
+    routines.DrawMapNpcSpell = [](int slot) { DrawMapNpcSpell(slot); };
+    routines.DrawWeatherOverlay = DrawWeatherOverlay;
+    routines.DrawMapNpcHealthBar = [](int slot) { DrawMapNpcHealthBar(slot); };
+    routines.DrawMapNpcTimerBar = [](int slot) { DrawMapNpcTimerBar(slot); };
+    routines.DrawPlayerStatus = [](int player) { DrawPlayerStatus(player); };
+    routines.DrawPetHealthBar = [](int player) { DrawPetHealthBar(player); };
+    routines.DrawBombExplosion = [](int entry) { DrawBombExplosion(entry); };
+    routines.DrawPlayerNameAndGuild = [](int player) { DrawPlayerNameAndGuild(player); };
+    routines.DrawPlayerFloatingTexts = [](int player) { DrawPlayerFloatingTexts(player); };
+    routines.DrawPetName = [](int player) { DrawPetName(player); };
+    routines.DrawPetFloatingTexts = [](int player) { DrawPetFloatingTexts(player); };
+    routines.DrawPlayerEmote = [](int player) { DrawPlayerEmote(player); };
+    routines.DrawEditorCursorTile = DrawEditorCursorTile;
+    routines.DrawWebLinkIcon = DrawWebLinkIcon;
+    routines.DrawTileNumber = DrawTileNumber;
+    routines.DrawDirectionalBlocks = DrawDirectionalBlocks;
+    routines.DrawNoFootprintMark = DrawNoFootprintMark;
+    routines.DrawMapNpcFloatingTexts = [](int slot) { DrawMapNpcFloatingTexts(slot); };
+    routines.DrawOpenContainer = DrawOpenContainer;
+    routines.DrawTilePresetGrid = DrawTilePresetGrid;
+    routines.DrawCustomTilesetPanel = DrawCustomTilesetPanel;
+    routines.DrawMapNameItemIcon = DrawMapNameItemIcon;
     routines.AdvanceMapNpcStep = [](int slot) { AdvanceMapNpcStep(slot); };
     routines.AdvancePlayerStep = [](int player) { AdvancePlayerStep(player); };
     routines.AdvancePetStep = [](int player) { AdvancePetStep(player); };
@@ -306,16 +343,6 @@ void UpdateFrameClock()
     } else if (FrameCounter < INT16_MAX) {
         ++FrameCounter;
     }
-}
-
-Rect CameraSource()
-{
-    if (ScrlMaps == 0)
-        return {0, 0, kViewWidth, kViewHeight};
-    const PlayerRecord& p = me();
-    const int left = 512 + (p.X - 7) * 32 + static_cast<int>(platform::roundHalfEven(p.XOffset));
-    const int top = 384 + (p.Y - 5) * 32 + static_cast<int>(platform::roundHalfEven(p.YOffset));
-    return {left, top, left + kViewWidth, top + kViewHeight};
 }
 
 void DrawLimitedSightMask()

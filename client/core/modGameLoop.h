@@ -9,6 +9,7 @@
 // The frame draws the tile layers and its texts itself. Its other drawing routines and the own player's
 // per-frame motion live with other parts of the game and are reached through FrameHooks: the frame decides
 // when each runs and with which arguments; a hook that is not installed is skipped.
+#include "client/render/modDirectX.h"
 #include "platform/draw/Surface.h"
 
 #include <cstdint>
@@ -92,9 +93,6 @@ void RunFrame();
 void DrawFrame();
 // The shortest frame: the larger of FPSDelay and the play field's screen refresh interval.
 int FrameMinimumMs();
-// The part of BackBuffer the play field shows: (0, 0)-(512, 384), or in the 3 x 3 view the 512 x 384
-// window that follows the own player pixel by pixel.
-platform::draw::Rect CameraSource();
 // Blackens the play field but for the 3 x 3 tiles round the own player, while the own player is blinded
 // (not while editing).
 void DrawLimitedSightMask();

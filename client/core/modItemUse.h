@@ -2,6 +2,8 @@
 // Rules of the own items that the inventory, the hotkeys and the frame share, and what facing a tile and
 // using it does: keys and tools from the inventory, chests, item holders, quest tiles, the bank, the pet
 // shelter, password doors and signs.
+#include "client/records/ContentRecords.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -9,10 +11,6 @@ namespace velmora {
 
 // Item types the rules below test.
 inline constexpr std::int16_t kItemTypeBomb = 18;
-
-// Whether the item is counted in amounts (a potion: types 5 to 10, 15 and 16). False for item 0 and for
-// numbers outside 1..2000.
-bool ItemHasAmount(std::int32_t item);
 
 // Uses the item in own inventory slot 1..100: refused with a chat line when it belongs to another guild; the
 // rename kit and the class-change item open their windows instead of a request; anything else sends

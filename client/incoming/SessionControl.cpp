@@ -63,7 +63,7 @@ void HandleEnterGame(const IncomingFields&)
     ItemRequestAllowed = true;
     TradeSelection = -1;
     InPlayerTrade = false;
-    SpellAnimFrameCounter = 0;
+    SpellPreviewFrame = 0;
     CloseNewPlayerPrompt();
     ResetConvCache();
     // TODO(later): recreate empty the conversation script editor's Msgs (1..25) and the market listings

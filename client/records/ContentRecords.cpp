@@ -27,6 +27,25 @@ std::int16_t SpriteCount = 0;
 NpcScriptRecord EditedNpcScript;
 ConvCacheTable ConvCache;
 
+bool ItemHasAmount(std::int32_t item)
+{
+    if (item < 1 || item > ItemCount)
+        return false;
+    switch (Items[item].Type) {
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 15:
+    case 16:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::string_view ItemTypeName(std::int32_t type)
 {
     static constexpr std::array<std::string_view, ItemTypeCount> names = {"None",          "Weapon",

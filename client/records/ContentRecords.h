@@ -51,6 +51,10 @@ struct ItemRecord {
 };
 
 inline constexpr int ItemTypeCount = 35;
+// Whether the item is counted in amounts (a potion: types 5 to 10, 15 and 16). False for item 0 and for
+// numbers outside 1..2000.
+bool ItemHasAmount(std::int32_t item);
+
 // The name of an item type 0..34 (also the item editor's type list); "" for any other value.
 std::string_view ItemTypeName(std::int32_t type);
 

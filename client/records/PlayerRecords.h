@@ -132,7 +132,7 @@ struct PlayerRecord {
     std::uint8_t SeePMs = 0;
     std::uint8_t SeeMapMsg = 0;
     std::uint8_t SeePartyMsg = 0;
-    std::int16_t LastFrameX = 0;
+    std::int16_t TransformFacing = 0; // 0 or 128: the column of the last sideways look of transformation -10
     std::uint8_t PotionIconTicks = 0;
     std::uint8_t PotionIcon = 0;
     FloatingTextList FloatingTexts;

@@ -2,12 +2,14 @@
 
 #include "client/records/GameSession.h"
 #include "client/records/MapRecords.h"
+#include "client/records/PlayerRecords.h"
 #include "client/records/modGraphicsPack.h"
 #include "client/records/modOptions.h"
 #include "client/render/GameArt.h"
 #include "client/render/MapEditorView.h"
 #include "client/render/frmGFX.h"
 #include "client/render/modSound.h"
+#include "platform/sys/Numeric.h"
 #include "platform/ui/DoEvents.h"
 
 #include <QPointer>
@@ -175,6 +177,16 @@ void RestoreAllSurfaces()
 bool IsDirectXReady()
 {
     return ready;
+}
+
+platform::draw::Rect CameraSource()
+{
+    if (ScrlMaps == 0)
+        return {0, 0, 512, 384};
+    const PlayerRecord& p = Players[MyIndex];
+    const int left = 512 + (p.X - 7) * 32 + static_cast<int>(platform::roundHalfEven(p.XOffset));
+    const int top = 384 + (p.Y - 5) * 32 + static_cast<int>(platform::roundHalfEven(p.YOffset));
+    return {left, top, left + 512, top + 384};
 }
 
 void PresentBackBuffer(const platform::draw::Rect& source)

@@ -94,6 +94,9 @@ bool IsDisplayLost();
 void RestoreAllSurfaces();
 // True between SetupDirectDrawAndSound and ReleaseDirectX.
 bool IsDirectXReady();
+// The part of BackBuffer the play field shows: (0, 0)-(512, 384), or in the 3 x 3 view the 512 x 384
+// window that follows the own player pixel by pixel.
+platform::draw::Rect CameraSource();
 // Shows `source` of the back buffer (512 x 384) in the play field, without copying pixels.
 void PresentBackBuffer(const platform::draw::Rect& source);
 // Takes the back buffer off the play field and frees every surface. Safe when nothing is set up.

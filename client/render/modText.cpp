@@ -1,6 +1,7 @@
 #include "client/render/modText.h"
 
 #include "platform/sys/Numeric.h"
+#include "platform/ui/Colors.h"
 
 #include <cmath>
 
@@ -27,6 +28,12 @@ void SelectGameFont(std::uint8_t kind)
     default:
         break;
     }
+}
+
+std::uint32_t PaletteColour(int index)
+{
+    const QColor c = platform::qbColor(index);
+    return std::uint32_t(c.red()) | std::uint32_t(c.green()) << 8 | std::uint32_t(c.blue()) << 16;
 }
 
 void DrawOutlinedText(platform::draw::Surface& target, double x, double y, std::string_view text, std::uint32_t colour,

@@ -22,6 +22,10 @@ void CreateGameFont(std::string_view face, std::uint8_t height);
 // Kind 0: "Fixedsys" 10; kind 1: "Tahoma" 8; any other kind leaves the game font as it is.
 void SelectGameFont(std::uint8_t kind);
 
+// Palette index 0..15 of the classic 16-colour palette as a Windows colour value (red in the low byte); other
+// indexes give black.
+std::uint32_t PaletteColour(int index);
+
 // Writes `text` (cp1252) with its top-left corner at (x, y), rounded half to even: first six times in
 // `outlineColour` at (x+1, y+1), (x-1, y+1), (x-1, y-1), (x+1, y-1), (x-1, y), (x+1, y), then once in
 // `colour` at (x, y). Colours are Windows colour values (red in the low byte). Only glyph pixels are

@@ -17,6 +17,13 @@ bool validSize(std::int64_t width, std::int64_t height)
            width * height <= maxSurfacePixels;
 }
 
+// Rows whose length is a multiple of 1 KB would put the same column of every row into the same few cache
+// sets, so a tall narrow copy (a 32-pixel tile column) evicts itself: such rows get one cache line more.
+int paddedStride(int width)
+{
+    return width % 256 == 0 ? width + 16 : width;
+}
+
 bool overlap(const Rect& a, const Rect& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -54,7 +61,8 @@ Surface::Surface(int width, int height)
         return;
     width_ = width;
     height_ = height;
-    pixels_.assign(std::size_t(width) * height, 0);
+    stride_ = paddedStride(width);
+    pixels_.assign(std::size_t(stride_) * height, 0);
 }
 
 bool Surface::bltFast(int x, int y, const Surface& source, const Rect& sourceRect, bool colourKey)
@@ -64,6 +72,8 @@ bool Surface::bltFast(int x, int y, const Surface& source, const Rect& sourceRec
     if (x < 0 || y < 0 || x > width_ - sourceRect.width() || y > height_ - sourceRect.height())
         return false;
     const int w = sourceRect.width(), h = sourceRect.height();
+    if (log_)
+        log_->push_back({DrawCall::Kind::Copy, &source, sourceRect, {x, y, x + w, y + h}, colourKey, 0, {}});
     // Within one surface a copy downwards runs from the bottom row, so no row is read after it was written.
     const bool same = &source == this;
     const bool upwards = same && y > sourceRect.top;
@@ -71,7 +81,7 @@ bool Surface::bltFast(int x, int y, const Surface& source, const Rect& sourceRec
     const std::ptrdiff_t step = upwards ? -1 : 1;
     const Rgb* from = source.scanLine(sourceRect.top + first) + sourceRect.left;
     Rgb* to = scanLine(y + first) + x;
-    const std::ptrdiff_t fromStride = step * source.width_, toStride = step * width_;
+    const std::ptrdiff_t fromStride = step * source.stride_, toStride = step * stride_;
     if (!colourKey) {
         for (int row = 0; row < h; ++row, from += fromStride, to += toStride)
             std::memmove(to, from, std::size_t(w) * sizeof(Rgb));
@@ -94,6 +104,8 @@ bool Surface::bltStretch(const Rect& destRect, const Surface& source, const Rect
     if (displayLost || !inside(sourceRect, source.width_, source.height_) || !inside(destRect, width_, height_))
         return false;
     const int dw = destRect.width(), dh = destRect.height(), sw = sourceRect.width(), sh = sourceRect.height();
+    if (log_)
+        log_->push_back({DrawCall::Kind::Stretch, &source, sourceRect, destRect, colourKey, 0, {}});
     if (&source == this && overlap(destRect, sourceRect)) {
         // Rows written early may be read later at another scale: stretch from a copy of the source instead.
         Surface copy(sw, sh);
@@ -124,6 +136,8 @@ bool Surface::fill(const Rect& area, Rgb colour)
 {
     if (displayLost || !inside(area, width_, height_))
         return false;
+    if (log_)
+        log_->push_back({DrawCall::Kind::Fill, nullptr, {}, area, false, colour, {}});
     for (int row = area.top; row < area.bottom; ++row)
         std::fill_n(scanLine(row) + area.left, area.width(), colour);
     return true;
@@ -133,7 +147,7 @@ QImage Surface::image() const
 {
     if (isNull())
         return {};
-    return QImage(reinterpret_cast<const uchar*>(pixels_.data()), width_, height_, width_ * int(sizeof(Rgb)),
+    return QImage(reinterpret_cast<const uchar*>(pixels_.data()), width_, height_, stride_ * int(sizeof(Rgb)),
                   QImage::Format_RGB32);
 }
 

@@ -38,6 +38,20 @@ struct Rect {
 inline constexpr int maxSurfaceSide = 16384;
 inline constexpr std::int64_t maxSurfacePixels = 64LL * 1024 * 1024;
 
+class Surface;
+
+// One drawing call made on a surface, as a surface with a draw log records it (see Surface::setDrawLog).
+struct DrawCall {
+    enum class Kind { Copy, Stretch, Fill, Text };
+    Kind kind = Kind::Copy;
+    const Surface* source = nullptr; // copies and stretches
+    Rect sourceRect;                 // copies and stretches
+    Rect target;                     // where it went; for a text, its first character cell
+    bool colourKey = false;
+    Rgb colour = 0; // fills and texts
+    std::string text;
+};
+
 class Surface {
 public:
     Surface() = default;
@@ -48,11 +62,13 @@ public:
     int height() const { return height_; }
     bool isNull() const { return pixels_.empty(); }
     Rect rect() const { return {0, 0, width_, height_}; }
+    // Bytes from one row of pixels to the next.
+    std::size_t bytesPerLine() const { return std::size_t(stride_) * sizeof(Rgb); }
 
-    Rgb pixel(int x, int y) const { return pixels_[std::size_t(y) * width_ + x]; }
-    void setPixel(int x, int y, Rgb colour) { pixels_[std::size_t(y) * width_ + x] = colour; }
-    Rgb* scanLine(int y) { return pixels_.data() + std::size_t(y) * width_; }
-    const Rgb* scanLine(int y) const { return pixels_.data() + std::size_t(y) * width_; }
+    Rgb pixel(int x, int y) const { return pixels_[std::size_t(y) * stride_ + x]; }
+    void setPixel(int x, int y, Rgb colour) { pixels_[std::size_t(y) * stride_ + x] = colour; }
+    Rgb* scanLine(int y) { return pixels_.data() + std::size_t(y) * stride_; }
+    const Rgb* scanLine(int y) const { return pixels_.data() + std::size_t(y) * stride_; }
 
     // Copies `source` (all of `sourceRect`) to (x, y). Returns false, drawing nothing, when the rectangle
     // is empty or leaves `source`, when the destination leaves this surface, or while the display is lost.
@@ -61,6 +77,12 @@ public:
     bool bltStretch(const Rect& destRect, const Surface& source, const Rect& sourceRect, bool colourKey);
     // Fills `area` (right and bottom exclusive); refused when it is empty or leaves the surface.
     bool fill(const Rect& area, Rgb colour);
+
+    // While a log is set, every copy, stretch and fill this surface accepts, and every text written on it, is
+    // appended to it (benchmarks replay one frame's work elsewhere). Off (nullptr) unless set; a new surface
+    // has none, a copy takes its source's.
+    void setDrawLog(std::vector<DrawCall>* log) { log_ = log; }
+    std::vector<DrawCall>* drawLog() const { return log_; }
 
     // The pixels seen as a QImage without a copy; valid while the surface lives and keeps its size.
     QImage image() const;
@@ -76,7 +98,9 @@ public:
 
 private:
     int width_ = 0, height_ = 0;
+    int stride_ = 0; // pixels from one row to the next
     std::vector<Rgb> pixels_;
+    std::vector<DrawCall>* log_ = nullptr;
 };
 
 // Lost display. DirectDraw could lose every surface (a mode change, another program taking the screen);

@@ -22,8 +22,6 @@
 namespace velmora {
 
 std::uint8_t CurrentChatTab = 0;
-std::int16_t WeatherFrame = 0;
-std::int16_t RestFrame = 0;
 std::int16_t WhoOnlineExpanded = 0;
 bool ConvOpen = false;
 std::uint8_t NoticeTicks = 0;
@@ -31,10 +29,8 @@ std::int16_t SwapSourceSlot = 0;
 std::int32_t InfoSlot = 0;
 std::uint8_t HotkeyAssignMode = 0;
 bool ChatRoomPasswordPrompt = false;
-std::int32_t MouseTileX = 0;
-std::int32_t MouseTileY = 0;
 std::int16_t SelectedInvSlot = 0;
-std::uint8_t SpellAnimFrameCounter = 0;
+std::uint8_t SpellPreviewFrame = 0;
 std::int16_t ConvNpcSlot = 0;
 
 namespace {
@@ -353,6 +349,9 @@ void frmMainVelmora::buildTimers()
     tmrWeather = timer("tmrWeather", 100, true);
     tmrRestAnim = timer("tmrRestAnim", 160, true);
     tmrTorvaldMsg = timer("tmrTorvaldMsg", 5000, false);
+    tmrSpellAnim->onTick = [this] { tmrSpellAnim_Timer(); };
+    tmrSprite->onTick = [this] { tmrSprite_Timer(); };
+    tmrWeather->onTick = [this] { tmrWeather_Timer(); };
     tmrRestAnim->onTick = [this] { tmrRestAnim_Timer(); };
     tmrTorvaldMsg->onTick = [this] { tmrTorvaldMsg_Timer(); };
 }

@@ -7,6 +7,7 @@
 // The socket is not the window's: the connection object owns it for the whole run and listens to it
 // itself. Socket() and the Socket_ handlers are the window's view of that one socket.
 #include "client/records/modOptions.h"
+#include "client/render/ViewState.h"
 #include "platform/draw/SurfaceView.h"
 #include "platform/net/TcpClient.h"
 #include "platform/ui/Buttons.h"
@@ -35,8 +36,6 @@ namespace velmora {
 
 // Window state shared with the drawing, the chat output and the panels.
 extern std::uint8_t CurrentChatTab;    // the tab whose chat box is visible, 0..9
-extern std::int16_t WeatherFrame;      // frame of the weather animation
-extern std::int16_t RestFrame;         // frame 0..6 of the resting animation
 extern std::int16_t WhoOnlineExpanded; // the who-is-online list is expanded
 extern bool ConvOpen;                  // an NPC conversation box is open
 extern std::uint8_t NoticeTicks;       // 0 no play-field notice; 1 and 2 shown, aged by tmrTorvaldMsg
@@ -44,10 +43,8 @@ extern std::int16_t SwapSourceSlot;    // first slot of a pending inventory swap
 extern std::int32_t InfoSlot;          // slot whose item information was asked for
 extern std::uint8_t HotkeyAssignMode;  // 0 none, 1 next F1..F8 binds the spell, 2 binds the item
 extern bool ChatRoomPasswordPrompt;    // the password prompt asks for a chat room's password
-extern std::int32_t MouseTileX;        // the view tile under the mouse pointer over the play field
-extern std::int32_t MouseTileY;
-extern std::int16_t SelectedInvSlot;       // slot 1..100 selected in the inventory grid, 0 none
-extern std::uint8_t SpellAnimFrameCounter; // the frame counter the spell animation timers share
+extern std::int16_t SelectedInvSlot;   // slot 1..100 selected in the inventory grid, 0 none
+extern std::uint8_t SpellPreviewFrame; // frame 0..11 of the spell editor's animation preview
 extern std::int16_t ConvNpcSlot;       // map NPC slot 1..15 of the NPC the open conversation belongs to
 
 // What tmrWindows moves: 0 spell panel, 1 inventory (grid or list by InvStyle), 2 equipment, 3 who-is-online,
@@ -160,6 +157,13 @@ public:
     void imgMsgBarExpand_Click();
 
     // Timers.
+    // Every 50 ms: spell animations, potion icons and rising texts of players, pets and map NPCs, and the
+    // spell editor's preview frame.
+    void tmrSpellAnim_Timer();
+    // Every 50 ms: the portrait of the NPC in the conversation box.
+    void tmrSprite_Timer();
+    // Every 100 ms: the weather overlay's frame.
+    void tmrWeather_Timer();
     void tmrRestAnim_Timer();
     void tmrTorvaldMsg_Timer();
     void tmrWindows_Timer();

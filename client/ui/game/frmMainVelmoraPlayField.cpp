@@ -7,6 +7,7 @@
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/modOptions.h"
+#include "client/render/modContainerDrawing.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modWindowUpdaters.h"
 #include "platform/sys/Clock.h"
@@ -56,29 +57,15 @@ bool insideMap(Tile t)
     return TileGrid<TileRecord>::contains(t.x, t.y);
 }
 
-// The container slot (1..) under map tile t: the grid of the open container round the front tile, moved back
-// inside the map; one slot is the front tile itself.
+// The container slot (1..) under map tile t, in the open container's grid as the view draws it.
 std::optional<std::int32_t> containerSlotAt(Tile t)
 {
-    const std::int32_t count = CurrentMapExtra.ContainerSlots;
-    const auto side = static_cast<std::int32_t>(std::sqrt(static_cast<double>(count)));
-    if (side < 1)
+    const ContainerGrid grid = OpenContainerGrid(CurrentMapExtra.ContainerSlots);
+    if (grid.side < 1)
         return std::nullopt;
-    const Tile front = frontTile();
-    if (count == 1)
-        return t == front ? std::optional<std::int32_t>(1) : std::nullopt;
-    std::int32_t left = front.x - side / 2, top = front.y - side / 2;
-    while (left < 0)
-        ++left;
-    while (left + side > 15)
-        --left;
-    while (top < 0)
-        ++top;
-    while (top + side > 11)
-        --top;
-    if (t.x < left || t.x >= left + side || t.y < top || t.y >= top + side)
+    if (t.x < grid.left || t.x >= grid.left + grid.side || t.y < grid.top || t.y >= grid.top + grid.side)
         return std::nullopt;
-    return (t.y - top) * side + (t.x - left) + 1;
+    return (t.y - grid.top) * grid.side + (t.x - grid.left) + 1;
 }
 
 bool pointerOnOpenContainer()

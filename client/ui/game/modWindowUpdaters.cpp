@@ -17,9 +17,6 @@
 
 namespace velmora {
 
-float MousePixelX = 0;
-float MousePixelY = 0;
-
 namespace {
 
 constexpr std::int16_t kItemTypeCurrency = 12;

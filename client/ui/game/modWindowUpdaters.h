@@ -2,14 +2,12 @@
 // Small updaters of the game window that the message handlers, the chat commands and the panels call: the
 // inventory list, the stat-point buttons, the bar colours, the experience bar, a spell list row, the tile
 // under the pointer and the invisibility mark; the digit filter of number fields and the space key's hook.
+#include "client/render/ViewState.h"
+
 #include <cstdint>
 #include <string>
 
 namespace velmora {
-
-// The pointer on the play field, in pixels (the tile under it is MouseTileX, MouseTileY).
-extern float MousePixelX;
-extern float MousePixelY;
 
 // Fills the inventory list: one line per slot 1..100 ("7: <n/a>" for no item; "12: >>Gold (250)" for a marked
 // counted item; " (worn)" after a worn armour, weapon, helmet or shield), then selects line 0 and hides the list's

@@ -69,7 +69,7 @@ PlayerRecord clearedInGame(const PlayerRecord& filled)
         freshKeeping<&PlayerRecord::GuildNum, &PlayerRecord::GuildName, &PlayerRecord::GuildRank,
                      &PlayerRecord::Invisible, &PlayerRecord::Points, &PlayerRecord::Spell, &PlayerRecord::SpellHotkey,
                      &PlayerRecord::NameMark, &PlayerRecord::Frozen, &PlayerRecord::SeeGuildMsg, &PlayerRecord::SeePMs,
-                     &PlayerRecord::SeeMapMsg, &PlayerRecord::SeePartyMsg, &PlayerRecord::LastFrameX,
+                     &PlayerRecord::SeeMapMsg, &PlayerRecord::SeePartyMsg, &PlayerRecord::TransformFacing,
                      &PlayerRecord::Quest, &PlayerRecord::PetMaxHP, &PlayerRecord::PetExp, &PlayerRecord::PetNextExp,
                      &PlayerRecord::PetPoints>(filled);
     for (int slot = 1; slot <= InventorySlotCount; ++slot)

@@ -31,6 +31,7 @@ protected:
         MyIndex = 0;
         InGame = false;
         Items[5] = ItemRecord{};
+        Items[6] = ItemRecord{};
     }
 };
 
@@ -219,7 +220,7 @@ TEST_F(PlayerRecords, ClearPlayerRecordResetsItsFieldsAndKeepsTheRest)
     p.NameMark = 1;
     p.Frozen = 1;
     p.SeePMs = 1;
-    p.LastFrameX = 64;
+    p.TransformFacing = 64;
     p.Quest[1].QuestNum = 9;
     p.PetMaxHP = 80;
 
@@ -250,7 +251,7 @@ TEST_F(PlayerRecords, ClearPlayerRecordResetsItsFieldsAndKeepsTheRest)
     EXPECT_EQ(p.NameMark, 1);
     EXPECT_EQ(p.Frozen, 1);
     EXPECT_EQ(p.SeePMs, 1);
-    EXPECT_EQ(p.LastFrameX, 64);
+    EXPECT_EQ(p.TransformFacing, 64);
     EXPECT_EQ(p.Quest[1].QuestNum, 9);
     EXPECT_EQ(p.PetMaxHP, 80);
 }
@@ -349,6 +350,34 @@ TEST_F(PlayerRecords, ItemDisplayNameAddsTheSuffixAsGiven)
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetItemDisplayName(c.item, c.suffix), c.shown) << c.item << " '" << c.suffix << "'";
+}
+
+TEST_F(PlayerRecords, SlotDisplayNamePutsTheOwnersNameFirstOnlyForWornItems)
+{
+    Items[5].Name = "Sword";
+    Items[5].Type = 1;
+    Items[6].Name = "Lantern";
+    Items[6].Type = 0;
+    struct Case {
+        std::int16_t item;
+        std::string suffix;
+        bool nameable;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {5, " Blade ", true, "Blade (Sword)"},
+        {5, "  ", true, "Sword"},
+        {6, "Old", false, "Lantern"},
+        {2001, "Blade", false, ""},
+        {0, "", false, ""},
+    };
+    for (const Case& c : cases) {
+        InventorySlot slot;
+        slot.Item = c.item;
+        slot.Suffix = c.suffix;
+        EXPECT_EQ(IsNameableItemType(slot), c.nameable) << c.item;
+        EXPECT_EQ(GetSlotDisplayName(slot), c.shown) << c.item << " '" << c.suffix << "'";
+    }
 }
 
 } // namespace

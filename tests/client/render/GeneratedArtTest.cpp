@@ -45,7 +45,7 @@ TEST(GeneratedArt, NamedPicturesHaveTheSizesTheDrawingCodeUses)
     } pictures[] = {
         {"HPMPBARS", 32, 4},      {"HPMPBARSBORDER", 30, 6}, {"NPCHPBORDER", 30, 4},       {"POISON", 20, 16},
         {"RESTING", 224, 32},     {"FROZEN", 40, 40},        {"EMOTES", 21, 189},          {"SUNKDEMON", 256, 96},
-        {"BIGBLUEBIRD", 766, 92}, {"POTIONICONS", 49, 11},   {"MAPEDITORICON", 16, 15},    {"CHATBUBBLE", 21, 20},
+        {"BIGBLUEBIRD", 768, 92}, {"POTIONICONS", 49, 11},   {"MAPEDITORICON", 16, 15},    {"CHATBUBBLE", 21, 20},
         {"WEBLINK", 43, 40},      {"DUELICON", 24, 24},      {"CTFFLAGS", 64, 96},         {"CONTAINERSLOT", 32, 32},
         {"PARTYICON", 24, 13},    {"TARGETICON", 24, 13},    {"BOMBANI", 64, 352},         {"EXPLOSION", 180, 1215},
         {"TILENUMS", 18, 226},    {"DIRBLOCKS", 32, 128},    {"PRESETTILEGRID", 320, 320}, {"FOOTPRINTS", 128, 32},

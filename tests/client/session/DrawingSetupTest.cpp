@@ -225,6 +225,7 @@ TEST_F(DrawingSetupTest, ALostDisplayReloadsEverySurfaceBeforeTheFrameDraws)
         loaded.push_back(*s);
         s->fill(s->rect(), 0xFF00FF); // what a lost surface might hold
     }
+    Players[MyIndex].X = 8; // the own player stands away from the corner the test reads
     platform::draw::forceDisplayLost();
     EXPECT_TRUE(IsDisplayLost());
     RunFrame();

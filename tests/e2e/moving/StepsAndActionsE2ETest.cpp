@@ -209,8 +209,8 @@ TEST_F(StepsAndActionsE2ETest, RefusedStepsTurnTheCharacterAndSendNoStep)
     EXPECT_TRUE(server_.expectNothing(200)) << "no step and no second turn";
 }
 
-// Enter picks up; Control held attacks with the next action token, not again within a second, and its release
-// stops the attack.
+// Enter picks up; Control held attacks with the next action token, not again within a second but again once
+// the last attack is more than a second old, and its release stops the attack.
 TEST_F(StepsAndActionsE2ETest, EnterPicksUpAndHeldControlAttacks)
 {
     waitSinceEntry(300);
@@ -222,6 +222,10 @@ TEST_F(StepsAndActionsE2ETest, EnterPicksUpAndHeldControlAttacks)
     ASSERT_EQ(attack->fields.size(), 1u);
     EXPECT_EQ(FakeServer::actionToken(attack->fields[0]), (ActionTokenValue{kSeed, 2}));
     EXPECT_TRUE(server_.expectNothing(500)) << "one attack while the last is under a second old";
+    const auto again = server_.nextMessage(2500);
+    ASSERT_TRUE(again && again->id == "attack") << (again ? again->body : "nothing");
+    ASSERT_EQ(again->fields.size(), 1u);
+    EXPECT_EQ(FakeServer::actionToken(again->fields[0]), (ActionTokenValue{kSeed, 3}));
     release("Control");
     EXPECT_TRUE(server_.expectMessage("stpak", {}));
     EXPECT_TRUE(server_.expectNothing(100));

@@ -136,3 +136,32 @@ TEST(SurfacePresentation, WrapsThePixelsWithoutACopyAndPaintsThem)
     EXPECT_EQ(shown.pixel(0, 0) & 0xFFFFFF, rgb(200, 100, 50));
     EXPECT_EQ(shown.pixel(3, 1) & 0xFFFFFF, rgb(200, 100, 50));
 }
+
+TEST(SurfacePresentation, RowsOfAWholeNumberOfKilobytesKeepTheirPixelsThroughEveryView)
+{
+    // 512 pixels make rows of 2 KB, which are laid out a cache line apart: the wrapped image, a copy, the
+    // bitmap file and a presentation must all still see the picture row by row.
+    Surface s(512, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 512; ++x)
+            s.setPixel(x, y, rgb(x & 0xFF, y * 60, x >> 8));
+    const QImage wrapped = s.image();
+    EXPECT_GT(wrapped.bytesPerLine(), 512 * 4);
+    EXPECT_EQ(wrapped.pixel(511, 2) & 0xFFFFFF, rgb(255, 120, 1));
+    EXPECT_EQ(wrapped.pixel(0, 1) & 0xFFFFFF, rgb(0, 60, 0));
+
+    Surface copy(512, 3);
+    ASSERT_TRUE(copy.bltFast(0, 0, s, s.rect(), false));
+    const std::string file = copy.toBitmap();
+    const auto back = Surface::fromBitmap(std::span(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()));
+    ASSERT_TRUE(back);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 512; ++x)
+            ASSERT_EQ(back->pixel(x, y), s.pixel(x, y)) << x << "," << y;
+    EXPECT_TRUE(Surface::fromImage(wrapped.copy()).image() == wrapped);
+
+    SurfaceView view;
+    view.resize(2, 2);
+    view.present(&s, {510, 1, 512, 3});
+    EXPECT_EQ(view.grab().toImage().pixel(1, 1) & 0xFFFFFF, rgb(255, 120, 1));
+}
