@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-std::string PromptReplyId;
+std::string InputBoxReplyId;
 std::string PromptText;
 
 namespace {
@@ -58,7 +58,7 @@ frmInput::frmInput()
 void frmInput::reply(const std::string& answer, const char* confirmed)
 {
     if (CurrentConnectionNumber() == promptConnection)
-        TransmitFramed(PlainMessage(PromptReplyId, {answer, confirmed}));
+        TransmitFramed(PlainMessage(InputBoxReplyId, {answer, confirmed}));
     platform::unloadForm(this);
 }
 
@@ -88,7 +88,7 @@ bool ShowServerPrompt(const std::string& identifier, const std::string& question
 {
     if (!IsAnswerablePromptId(identifier))
         return false;
-    PromptReplyId = identifier;
+    InputBoxReplyId = identifier;
     PromptText = question;
     promptConnection = CurrentConnectionNumber();
     const bool open = platform::forms::isLoaded<frmInput>() && platform::forms::get<frmInput>().isModalShowing();

@@ -16,7 +16,7 @@ class QPlainTextEdit;
 namespace velmora {
 
 // The identifier and question of the last prompt the server sent.
-extern std::string PromptReplyId;
+extern std::string InputBoxReplyId;
 extern std::string PromptText;
 
 class frmInput : public platform::Form {
