@@ -45,6 +45,7 @@ frmInput::frmInput()
     txtMessage->setGeometry(8, 8, 297, 76);
     txtMessage->setReadOnly(true); // the server's question, shown as plain text
     txtMessage->setFocusPolicy(Qt::NoFocus);
+    txtMessage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // long questions wrap
     txtData = new platform::TextBox(this);
     txtData->setObjectName(QStringLiteral("txtData"));
     txtData->setGeometry(8, 92, 297, 24);

@@ -24,7 +24,7 @@ struct Place {
 // The game window's client area: wide enough that every floating panel lies whole inside it at its home place.
 inline constexpr Rect Window{0, 0, 836, 560};
 inline constexpr Rect PlayField{8, 8, 512, 384}; // picScreen
-inline constexpr int SideLeft = 524;              // the toolbar and the figures stand right of this
+inline constexpr int SideLeft = 524;             // the toolbar and the figures stand right of this
 
 // The inventory grid panel picInv.
 inline constexpr Rect InvPanel{0, 0, 224, 388};
@@ -111,8 +111,8 @@ inline constexpr Place SpellsCancel{"lblSpellsCancel", {144, 238, 65, 16}, "Canc
 // The quest panel picQuests.
 inline constexpr Rect QuestPanel{0, 0, 217, 262};
 inline constexpr Place QuestsTitle{"lblQuests", {0, 0, 217, 20}, "Quests"};
-inline constexpr Rect QuestList{8, 24, 201, 96};    // lstQuests
-inline constexpr Rect QuestText{8, 126, 201, 104};  // txtQuest
+inline constexpr Rect QuestList{8, 24, 201, 96};   // lstQuests
+inline constexpr Rect QuestText{8, 126, 201, 104}; // txtQuest
 inline constexpr Place AbandonQuest{"cmdAbandonQuest", {8, 238, 64, 16}, "Abandon"};
 inline constexpr Place QuestsClose{"cmdQuestsClose", {145, 238, 64, 16}, "Close"};
 
@@ -138,8 +138,8 @@ inline constexpr Rect WhoOnlinePanel{0, 0, 217, 262};
 inline constexpr Rect DuelPanel{0, 0, 200, 100};
 inline constexpr Rect DuelHeading{0, 2, 200, 18}; // lblDuel, Label18
 inline constexpr Rect DuelName{8, 28, 184, 16};   // lblDuelName, lblDuelingPlayerName
-inline constexpr Rect DuelLeft{12, 64, 84, 18};   // lblDuelAccept, lblDuelDraw
-inline constexpr Rect DuelRight{104, 64, 84, 18}; // lblDuelDecline, lblDuelForfeit
+inline constexpr Rect DuelLeft{8, 64, 90, 18};    // lblDuelAccept, lblDuelDraw ("Cancel Draw" fits)
+inline constexpr Rect DuelRight{102, 64, 90, 18}; // lblDuelDecline, lblDuelForfeit
 
 // The pet menu picPetMenu.
 inline constexpr Rect PetPanel{0, 0, 240, 320};
@@ -178,7 +178,7 @@ inline constexpr Place PetClose{"cmdPetClose", {152, 294, 80, 18}, "Close"};
 
 // The password prompt picPassword over the play field.
 inline constexpr Rect PasswordPanel{0, 0, 217, 97};
-inline constexpr Rect PassTitle{16, 10, 185, 16}; // lblpasstitle
+inline constexpr Rect PassTitle{16, 10, 185, 16};   // lblpasstitle
 inline constexpr Rect PasswordBox{16, 32, 185, 20}; // txtPassword
 inline constexpr Place PassOk{"lblPassOK", {16, 66, 80, 18}, "Ok"};
 inline constexpr Place PassCancel{"lblPassCancel", {121, 66, 80, 18}, "Cancel"};
@@ -198,11 +198,16 @@ struct HomePlace {
     Rect size;
 };
 inline constexpr HomePlace HomePlaces[] = {
-    {"picPlayerSpells", 520, 92, SpellPanel}, {"picTopPlayers", 552, 92, TopPlayersPanel},
-    {"picInv", 552, 8, InvPanel},             {"picWhoOnline", 552, 96, WhoOnlinePanel},
-    {"picEquipment", 560, 120, EquipPanel},   {"picInvText", 520, 104, InvTextPanel},
-    {"picDuel", 560, 256, DuelPanel},         {"picQuests", 552, 96, QuestPanel},
-    {"picPetMenu", 528, 40, PetPanel},        {"picParty", 576, 80, PartyPanel},
+    {"picPlayerSpells", 520, 92, SpellPanel},
+    {"picTopPlayers", 552, 92, TopPlayersPanel},
+    {"picInv", 552, 8, InvPanel},
+    {"picWhoOnline", 552, 96, WhoOnlinePanel},
+    {"picEquipment", 560, 120, EquipPanel},
+    {"picInvText", 520, 104, InvTextPanel},
+    {"picDuel", 560, 256, DuelPanel},
+    {"picQuests", 552, 96, QuestPanel},
+    {"picPetMenu", 528, 40, PetPanel},
+    {"picParty", 576, 80, PartyPanel},
 };
 
 // The escape menu frmQuitMenu: its picture, its client area and the four labels (twips as designed).

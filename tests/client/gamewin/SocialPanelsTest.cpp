@@ -278,6 +278,33 @@ TEST_F(SocialPanelsTest, PasswordPromptSendsByItsModeAndEnterSendsOnce)
                                                 "plrchtpwdcls", "plrchtpwdcls"}));
 }
 
+// The callers elsewhere: the chat commands "/pet" and "/mail", and an arrow key that closes the password prompt.
+TEST_F(SocialPanelsTest, ChatCommandsAndTheArrowKeysReachThePanels)
+{
+    auto& g = game();
+    const auto say = [&](const char* line) {
+        clock_.advance(1000); // past the chat line's Enter lock
+        ChatInput = line;
+        ParseChatLine(13);
+    };
+    me().HasPet = 1;
+    me().FollowerSlot = 3;
+    say("/pet");
+    EXPECT_TRUE(g.picPetMenu->isHidden()) << "the pet follows as a follower";
+    me().FollowerSlot = 0;
+    say("/pet");
+    EXPECT_FALSE(g.picPetMenu->isHidden());
+    say("/mail");
+    EXPECT_EQ(chatLines(), (std::vector<ChatLine>{{"There is no mailbox here!", 12, 7}}));
+    CurrentMap.Tile(15, 11).Type = TileKindMailbox;
+    EXPECT_TRUE(MapHasMailbox());
+
+    g.picPassword->show();
+    HandleGameKey(1, platform::vk::Left, 0);
+    EXPECT_TRUE(g.picPassword->isHidden());
+    HandleGameKey(0, platform::vk::Left, 0);
+}
+
 TEST_F(SocialPanelsTest, ServerPromptAnswersUnderTheServersIdentifier)
 {
     struct Case {
