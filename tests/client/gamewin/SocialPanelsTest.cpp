@@ -363,6 +363,20 @@ TEST_F(SocialPanelsTest, ServerPromptRefusesEncipheredAndControlIdentifiersAndTa
     whileOpen<frmInput>([&](frmInput& prompt) { prompt.close(); }, [&] { deliver("3s", {"third", "Third?"}); });
     EXPECT_FALSE(platform::forms::isLoaded<frmInput>());
     EXPECT_EQ(sent(), (std::vector<std::string>{"second two 1"}));
+
+    // The answer belongs to the server that asked: after a new connection it goes nowhere.
+    FakeServer other;
+    whileOpen<frmInput>(
+        [&](frmInput& prompt) {
+            DropConnection();
+            ASSERT_TRUE(connectTo(other));
+            prompt.txtData->setText(QStringLiteral("secret"));
+            prompt.cmdOk_Click();
+        },
+        [&] {
+            deliver("3s", {"askpass", "Password?"});
+        });
+    EXPECT_TRUE(sentSince(other).empty());
 }
 
 TEST_F(SocialPanelsTest, EscapeMenuLeavesThroughTheLogoutRequest)
