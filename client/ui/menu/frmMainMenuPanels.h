@@ -70,6 +70,9 @@ public:
     // The preview animation, shared by both preview timers: the frame (0 or 1) changes every 30 acting ticks.
     std::int16_t CharSpriteTick = 0;
     std::int16_t CharSpriteFrame = 0;
+    // Whether a preview holds a drawn sprite, which a slot or class without one must clear.
+    std::array<bool, 3> listPreviewDrawn{};
+    bool classPreviewDrawn = false;
 
     // Message of the day.
     QLabel* lblMotd = nullptr;
