@@ -144,6 +144,8 @@ platform::TextBox* MakeAccountRow(QWidget* panel, const QString& caption, const 
                                   bool password);
 // Rows of the account panels below a title, and the place of their two command plates.
 inline constexpr int kFirstRowTopTw = 450;
+inline constexpr int kAccountBoxLeftTw = 1500;
+inline constexpr int kAccountBoxWidthTw = 1950;
 inline constexpr int kRowStepTw = 360;
 inline constexpr int kCommandTopTw = 2310;
 inline constexpr int kOkCommandLeftTw = 1440;
