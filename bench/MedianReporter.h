@@ -3,6 +3,7 @@
 // median of each ("<name>" or "<name>/<argument>", in the benchmark's own time unit) for the summary
 // lines that put them side by side.
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,22 @@ inline std::map<std::string, double> runAndCollectMedians(int& argc, char** argv
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return reporter.medians;
+}
+
+// The summary lines: each median (times in microseconds), then the ratios asked for.
+inline void printMedians(const std::map<std::string, double>& medians)
+{
+    for (const auto& [name, time] : medians)
+        std::printf("median %-24s %10.1f us\n", name.c_str(), time);
+}
+
+// "a / b" when both were measured (a filter may have left one out).
+inline void printRatio(const std::map<std::string, double>& medians, const std::string& a, const std::string& b)
+{
+    const auto x = medians.find(a);
+    const auto y = medians.find(b);
+    if (x != medians.end() && y != medians.end() && y->second > 0)
+        std::printf("ratio %-24s / %-24s = %.2f\n", a.c_str(), b.c_str(), x->second / y->second);
 }
 
 } // namespace velmora::bench

@@ -194,12 +194,8 @@ int main(int argc, char** argv)
     std::printf("\nper scene: %zu copies, %zu bytes; keyed: %zu copies, %zu bytes; keyed rows: %s\n",
                 f.scene.copies.size(), bytesOf(f.scene.copies), f.keyedCopies.size(), bytesOf(f.keyedCopies),
                 platform::draw::keyedCopyVariant());
-    for (const auto& [name, time] : m)
-        std::printf("median %-24s %8.1f us\n", name.c_str(), time);
-    auto ratio = [&](const std::string& a, const std::string& b) {
-        if (m.count(a) && m.count(b) && m[b] > 0)
-            std::printf("ratio %-24s / %-24s = %.2f\n", a.c_str(), b.c_str(), m[a] / m[b]);
-    };
+    bench::printMedians(m);
+    auto ratio = [&](const std::string& a, const std::string& b) { bench::printRatio(m, a, b); };
     for (const std::string work : {"/keyed:1", "/keyed:0"}) {
         ratio("QPainter" + work, "Surface" + work);
         ratio("SDL" + work, "Surface" + work);

@@ -305,12 +305,8 @@ int main(int argc, char** argv)
         std::printf("scene %zu (%s): %zu calls, %zu copies of %zu bytes, %zu text passes\n", k, scene.name,
                     scene.calls.size(), scene.copies.size(), scene.copiedBytes, texts);
     }
-    for (const auto& [name, time] : m)
-        std::printf("median %-24s %10.1f us\n", name.c_str(), time);
-    auto ratio = [&](const std::string& a, const std::string& b) {
-        if (m.count(a) && m.count(b) && m[b] > 0)
-            std::printf("ratio %-24s / %-24s = %.2f\n", a.c_str(), b.c_str(), m[a] / m[b]);
-    };
+    bench::printMedians(m);
+    auto ratio = [&](const std::string& a, const std::string& b) { bench::printRatio(m, a, b); };
     for (const std::string scene : {"/scene:0", "/scene:1"}) {
         ratio("Frame" + scene, "QPainterFrame" + scene);
         ratio("SurfaceCopies" + scene, "QPainterCopies" + scene);

@@ -19,9 +19,11 @@ void RichTextBox::appendLine(const QString& text, const QColor& color)
     cursor.movePosition(QTextCursor::End);
     QTextCharFormat format;
     format.setForeground(color);
-    // Each line is a block of its own; the text after the last line break is an empty block.
+    // Each line is a block of its own. The break goes before a line rather than after it, so the newest line
+    // is the last one and, scrolled to the end, sits at the bottom of the box instead of an empty one.
+    if (!document()->isEmpty())
+        cursor.insertBlock();
     cursor.insertText(text, format);
-    cursor.insertBlock();
     trimToMaxLines();
     selectEnd();
 }
@@ -42,8 +44,7 @@ void RichTextBox::trimToMaxLines()
     if (maxLines_ == 0) {
         return;
     }
-    // The last block is the empty one after the final line break.
-    while (document()->blockCount() - 1 > maxLines_) {
+    while (document()->blockCount() > maxLines_) {
         QTextCursor first(document()->firstBlock());
         first.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
         first.removeSelectedText();

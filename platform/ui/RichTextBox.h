@@ -2,8 +2,8 @@
 // The rich text box of the status, chat and credits boxes: read-only text in colours and styles.
 //
 // Two ways to write:
-// - appendLine: a whole line in one colour followed by a line break (the status box); optionally only the
-//   last N lines are kept (setMaxLines).
+// - appendLine: a whole line in one colour, after a line break unless the box is empty (the status box);
+//   optionally only the last N lines are kept (setMaxLines).
 // - the caret form the chat and credits boxes use, as the windows' code drives a rich text box: put the caret
 //   at the end (selectEnd), set the colour and the two style switches of what is typed next (setSelColor,
 //   setSelBold, setSelUnderline), then insert text there (insertText). Text inserted without a colour of its
@@ -19,7 +19,7 @@ class RichTextBox : public QTextEdit {
 public:
     explicit RichTextBox(QWidget* parent = nullptr);
 
-    // Appends `text` and a line break in `color` (an RGB colour or a palette index 0..15).
+    // Appends `text` as a new last line in `color` (an RGB colour or a palette index 0..15).
     void appendLine(const QString& text, const QColor& color);
     void appendLine(const QString& text, int paletteIndex);
 

@@ -26,6 +26,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 
@@ -159,9 +160,17 @@ platform::TextBox* MakePanelTextBox(QWidget* panel, const char* name, int leftTw
 
 platform::TextBox* MakeAccountRow(QWidget* panel, const QString& caption, const char* boxName, int topTw, bool password)
 {
-    // The caption column holds "Password (again):", the widest caption, with the box beside it.
-    MakePanelCaption(panel, caption, 120, topTw + 30, 1530);
-    return MakePanelTextBox(panel, boxName, 1710, topTw, 1740, password);
+    // The box is wide enough to show all 20 characters it takes, so a long name is never partly scrolled out
+    // of sight; the caption column beside it holds "Account Name:". A longer caption ("Password (again):")
+    // takes two lines.
+    constexpr int captionWidthTw = kAccountBoxLeftTw - 120 - 60;
+    QLabel* label = MakePanelCaption(panel, caption, 120, topTw + 30, captionWidthTw);
+    if (QFontMetrics(label->font()).horizontalAdvance(caption) > label->width()) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        placeTw(label, 120, topTw + 30, captionWidthTw, 390);
+    }
+    return MakePanelTextBox(panel, boxName, kAccountBoxLeftTw, topTw, kAccountBoxWidthTw, password);
 }
 
 std::string MakerSiteAddress()

@@ -63,8 +63,8 @@ void LoginPanels::buildAccountControls(frmMainMenu& menu)
     QWidget* login = menu.picLoginMenu;
     menu.txtName = MakeAccountRow(login, QStringLiteral("Account Name:"), "txtName", 240, false);
     menu.txtPassword = MakeAccountRow(login, QStringLiteral("Password:"), "txtPassword", 600, true);
-    menu.chkSavePassword = MakePanelTick(login, "chkSavePassword", 1710, 990);
-    MakePanelCaption(login, QStringLiteral("Save password?"), 1995, 990, 1290, 240);
+    menu.chkSavePassword = MakePanelTick(login, "chkSavePassword", kAccountBoxLeftTw, 990);
+    MakePanelCaption(login, QStringLiteral("Save password?"), kAccountBoxLeftTw + 285, 990, 1290, 240);
     lblRetrieveEmail = MakePanelLink(login, "lblRetrieveEmail", QStringLiteral("Lost your password?"), 120, 1440, 1740);
     menu.lblChangePassword =
         MakePanelLink(login, "lblChangePassword", QStringLiteral("Change Password"), 120, 1740, 1380);
@@ -80,10 +80,11 @@ void LoginPanels::buildAccountControls(frmMainMenu& menu)
         MakeAccountRow(create, QStringLiteral("Password:"), "txtNAPass", kFirstRowTopTw + kRowStepTw, true);
     txtNAPass2 = MakeAccountRow(create, QStringLiteral("Password (again):"), "txtNAPass2",
                                 kFirstRowTopTw + 2 * kRowStepTw, true);
-    menu.chkTermsConditions = MakePanelTick(create, "chkTermsConditions", 120, 1590);
-    MakePanelCaption(create, QStringLiteral("agree to"), 405, 1590, 750, 240);
+    // Below the two lines of "Password (again):".
+    menu.chkTermsConditions = MakePanelTick(create, "chkTermsConditions", 120, 1650);
+    MakePanelCaption(create, QStringLiteral("agree to"), 405, 1650, 750, 240);
     lblTermsConditions =
-        MakePanelLink(create, "lblTermsConditions", QStringLiteral("terms and conditions"), 1200, 1590, 1830);
+        MakePanelLink(create, "lblTermsConditions", QStringLiteral("terms and conditions"), 1200, 1650, 1830);
     cmdCreateNewAccount =
         MakePanelCommand(create, "cmdCreateNewAccount", QStringLiteral("Create"), kOkCommandLeftTw, kCommandTopTw);
     menu.cmdCancelNewAccount =

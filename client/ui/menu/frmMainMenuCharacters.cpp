@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 
 namespace velmora {
 
@@ -94,15 +95,30 @@ constexpr int kStandingDownX = 96;
 
 // Copies the current frame of sprite `sprite` from the sprite sheet to pixel (2, 2) of the preview. The
 // number comes from the server: a cell that is not wholly inside the sheet (negative, beyond the last
-// row, or before the sheet is loaded) draws nothing, as the blitter refuses such copies.
-void drawSpritePreview(platform::PictureBox& preview, double sprite, int frame)
+// row, or before the sheet is loaded) draws nothing, as the blitter refuses such copies. True when drawn.
+bool drawSpritePreview(platform::PictureBox& preview, double sprite, int frame)
 {
     const platform::draw::Surface& sheet = frmGFX.picSprites;
     const double top = platform::roundHalfEven(sprite * kSpriteCell);
     const int left = kStandingDownX + kSpriteCell * frame;
     if (!(top >= 0 && top + kSpriteCell <= sheet.height()) || left + kSpriteCell > sheet.width())
-        return;
+        return false;
     preview.paintFrom(2, 2, sheet.image(), QRect(left, static_cast<int>(top), kSpriteCell, kSpriteCell));
+    return true;
+}
+
+// Shows `sprite` in the preview, or its empty well when there is none to show (a free slot, a number outside
+// the sheet). The well keeps what was drawn into it, so without the clearing a slot freed by a deletion, or a
+// class without a picture, would go on showing the sprite of the character or class before it.
+void showSpritePreview(platform::PictureBox& preview, std::optional<double> sprite, int frame, bool& drawn)
+{
+    if (sprite && drawSpritePreview(preview, *sprite, frame)) {
+        drawn = true;
+        return;
+    }
+    if (drawn)
+        preview.Cls();
+    drawn = false;
 }
 
 // The shared animation step of a preview timer's tick. False, changing nothing, when the timer must not
@@ -311,10 +327,11 @@ void tmrBltCharCreateSprite_Timer()
     if (!advancePreviewFrame(&frmMainMenu::picCharsMenu))
         return;
     auto& panels = MenuPanels();
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 3; ++i) {
         const std::string sprite = platform::fromUnicode(panels.lblSprite[i]->text());
-        if (!sprite.empty())
-            drawSpritePreview(*panels.picCharSprite[i], platform::numericValue(sprite), panels.CharSpriteFrame);
+        showSpritePreview(*panels.picCharSprite[i],
+                          sprite.empty() ? std::nullopt : std::optional(platform::numericValue(sprite)),
+                          panels.CharSpriteFrame, panels.listPreviewDrawn[i]);
     }
 }
 
@@ -325,8 +342,9 @@ void tmrBltNewCharSprite_Timer()
     // Before the class list has filled the box, or past its end, there is no class to show.
     const int index = platform::forms::get<frmMainMenu>().cmbClass->ListIndex();
     auto& panels = MenuPanels();
-    if (Classes.contains(index))
-        drawSpritePreview(*panels.picCharSprite2, Classes[index].Sprite, panels.CharSpriteFrame);
+    showSpritePreview(*panels.picCharSprite2,
+                      Classes.contains(index) ? std::optional<double>(Classes[index].Sprite) : std::nullopt,
+                      panels.CharSpriteFrame, panels.classPreviewDrawn);
 }
 
 void cmbClass_Click()

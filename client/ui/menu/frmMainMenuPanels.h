@@ -70,6 +70,9 @@ public:
     // The preview animation, shared by both preview timers: the frame (0 or 1) changes every 30 acting ticks.
     std::int16_t CharSpriteTick = 0;
     std::int16_t CharSpriteFrame = 0;
+    // Whether a preview holds a drawn sprite, which a slot or class without one must clear.
+    std::array<bool, 3> listPreviewDrawn{};
+    bool classPreviewDrawn = false;
 
     // Message of the day.
     QLabel* lblMotd = nullptr;
@@ -141,6 +144,8 @@ platform::TextBox* MakeAccountRow(QWidget* panel, const QString& caption, const 
                                   bool password);
 // Rows of the account panels below a title, and the place of their two command plates.
 inline constexpr int kFirstRowTopTw = 450;
+inline constexpr int kAccountBoxLeftTw = 1500;
+inline constexpr int kAccountBoxWidthTw = 1950;
 inline constexpr int kRowStepTw = 360;
 inline constexpr int kCommandTopTw = 2310;
 inline constexpr int kOkCommandLeftTw = 1440;

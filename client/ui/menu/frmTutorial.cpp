@@ -92,6 +92,9 @@ void ShowTutorialPage(std::int32_t page)
         tutorial.ctrlVelmoraTutorial1->GoToIndex(static_cast<std::int16_t>(page));
     if (fromStartWindow) {
         platform::forms::unload<frmNewPlayer>();
+        // Over the start window, which waits for it, where the prompt stood; left to the window manager, a
+        // window without an owner may open in a far corner of the screen.
+        tutorial.centreOver(platform::forms::get<frmMainMenu>());
         tutorial.showModal();
     } else {
         tutorial.showModeless(&platform::forms::get<frmMainVelmora>());

@@ -349,11 +349,7 @@ TEST_F(ChatLineTest, PlayerCommands)
          "",
          [] { MyGuild.Founder.Name = "Mira"; }},
         {"/ff only alone", "/ff\r/ffa\r", {"guildff<FE><ED>"}, {}, ""},
-        {"commands still to be wired clear the line",
-         "/guildkick Bob\r/promote Bob\r/demote Bob\r/pet\r",
-         {},
-         {},
-         ""},
+        {"commands still to be wired clear the line", "/guildkick Bob\r/promote Bob\r/demote Bob\r/pet\r", {}, {}, ""},
     };
     runRows(rows);
 }
@@ -521,7 +517,7 @@ TEST_F(ChatLineTest, CommandsThatActOnTheClient)
     // /reloadgfx restarts the graphics inside the running session and returns at once.
     type("/reloadgfx\r");
     EXPECT_TRUE(platform::forms::get<frmMainMenu>().txtStatusMessage->text().endsWith(
-        QStringLiteral("Loading graphics engine...\n")));
+        QStringLiteral("Loading graphics engine...")));
     EXPECT_EQ(ChatInput, "");
 
     // /store opens the game site's store page, and nothing while no site is configured.

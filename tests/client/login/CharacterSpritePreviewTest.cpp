@@ -146,6 +146,7 @@ TEST_F(SpritePreviewTest, TheCreationPreviewShowsTheChosenClassAndOnlyWhileItsPa
                   "9", "1024"});
     ASSERT_TRUE(menu().picNewCharMenu->isVisible());
     const QImage list = panels().picCharSprite[0]->image();
+    const QImage emptyWell = panels().picCharSprite2->image();
 
     tmrBltNewCharSprite_Timer();
     EXPECT_TRUE(showsCell(panels().picCharSprite2, 4, 0));
@@ -153,10 +154,34 @@ TEST_F(SpritePreviewTest, TheCreationPreviewShowsTheChosenClassAndOnlyWhileItsPa
     EXPECT_EQ(panels().CharSpriteTick, 1);
     EXPECT_EQ(panels().picCharSprite[0]->image(), list);
 
-    const QImage warrior = panels().picCharSprite2->image();
+    // A class whose sprite cannot be shown leaves the well empty, not showing the class chosen before.
     menu().cmbClass->setListIndex(1);
     tmrBltNewCharSprite_Timer();
-    EXPECT_EQ(panels().picCharSprite2->image(), warrior);
+    EXPECT_EQ(panels().picCharSprite2->image(), emptyWell);
+    menu().cmbClass->setListIndex(0);
+    tmrBltNewCharSprite_Timer();
+    EXPECT_TRUE(showsCell(panels().picCharSprite2, 4, 0));
+}
+
+TEST_F(SpritePreviewTest, AWellWhoseSlotNoLongerHasASpriteToShowIsEmptiedAgain)
+{
+    const QImage emptyWell = panels().picCharSprite[0]->image();
+    // The next list, as after a deletion or a log-in to another account: slot 1 free, or in use with a sprite
+    // number outside the sheet. Slot 3 keeps its character.
+    const std::vector<std::string> slotOne[] = {{"", "", "0", "0", "0"}, {"Aria", "Mage", "12", "100", "0"}};
+    for (const auto& next : slotOne) {
+        SCOPED_TRACE(next[0]);
+        showList("7", "3");
+        tickList(1);
+        ASSERT_TRUE(showsCell(panels().picCharSprite[0], 7, panels().CharSpriteFrame));
+        std::vector<std::string> fields{"Mira"};
+        fields.insert(fields.end(), next.begin(), next.end());
+        fields.insert(fields.end(), {"", "", "0", "0", "0", "Boss", "Knight", "60", "3", "2", "0"});
+        deliver("2", fields);
+        tickList(1);
+        EXPECT_EQ(panels().picCharSprite[0]->image(), emptyWell);
+        EXPECT_TRUE(showsCell(panels().picCharSprite[2], 3, panels().CharSpriteFrame));
+    }
 }
 
 } // namespace

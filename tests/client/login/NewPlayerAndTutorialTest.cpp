@@ -88,12 +88,15 @@ TEST_F(NewPlayerAndTutorialTest, ThePromptSendsEverySignClickAndStaysOpen)
 TEST_F(NewPlayerAndTutorialTest, FromTheStartWindowTheTutorialReplacesThePromptModallyAndItsCloseIsReported)
 {
     bool sawTutorial = false;
+    menu().move(200, 150);
     QTimer::singleShot(0, [&] {
         QTimer::singleShot(0, [&] {
             sawTutorial = true;
             ASSERT_NE(tutorial(), nullptr);
             EXPECT_TRUE(tutorial()->isModalShowing());
             EXPECT_EQ(tutorial()->size(), QSize(400, 400));
+            // Over the start window; its own frame may shift it by a few pixels.
+            EXPECT_LE((tutorial()->geometry().center() - menu().geometry().center()).manhattanLength(), 8);
             EXPECT_EQ(page(), 2);
             EXPECT_FALSE(platform::forms::isLoaded<frmNewPlayer>()) << "the tutorial takes the prompt's place";
             clickIn(tutorial(), kTutorialClose);

@@ -166,6 +166,21 @@ bool textFits(const QLabel* label, std::string& why)
     return false;
 }
 
+// Whether a text box shows the whole of what it holds, without scrolling part of it out of sight. The box's
+// frame and margins are what its size hint adds to the 17 characters it is made for.
+bool boxShowsAll(const QLineEdit* box, std::string& why)
+{
+    const QFontMetrics metrics(box->font());
+    const int chrome = box->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+    const int needed = metrics.horizontalAdvance(box->displayText()) + chrome;
+    if (needed <= box->width())
+        return true;
+    std::ostringstream out;
+    out << describe(box) << " needs " << needed << " pixels for its text, has " << box->width();
+    why = out.str();
+    return false;
+}
+
 // Every fault of one panel in its present state, one per line; empty when it is sound.
 std::string layoutFaults(QWidget* panel)
 {
@@ -190,6 +205,8 @@ std::string layoutFaults(QWidget* panel)
         if (const auto* box = qobject_cast<const QLineEdit*>(w);
             box && QFontMetrics(box->font()).height() + 4 > box->height())
             faults << describe(w) << " is lower than its font\n";
+        if (const auto* box = qobject_cast<const QLineEdit*>(w); box && !boxShowsAll(box, why))
+            faults << why << "\n";
     }
     for (std::size_t i = 0; i < shown.size(); ++i)
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
@@ -206,7 +223,9 @@ TEST_F(StartWindowLookTest, EveryPanelFitsItsTextAndKeepsItsControlsApart)
     auto& m = menu();
     auto& p = panels();
     // The longest texts each box can be given: 20-character names, the widest numbers of each value.
-    for (platform::TextBox* box : {m.txtName, m.txtNAName, m.txtAccountNameDel, m.txtCPAccountName, m.txtNewCharName})
+    for (platform::TextBox* box :
+         {m.txtName, m.txtNAName, m.txtAccountNameDel, m.txtCPAccountName, m.txtNewCharName, m.txtPassword, m.txtNAPass,
+          p.txtNAPass2, m.txtPasswordDel, m.txtOldPassword, m.txtNewPassword, p.txtNewPassword2})
         box->setText(QString::fromStdString(kLongName));
     m.chkSavePassword->setTicked(true);
     m.chkTermsConditions->setTicked(true);

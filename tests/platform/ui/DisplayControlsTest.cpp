@@ -166,7 +166,9 @@ TEST(RichTextBoxTest, LinesInColoursWithTheCaretAtTheEndAndAnOptionalCap)
     RichTextBox box;
     box.appendLine(QStringLiteral("Initializing..."), 7);
     box.appendLine(QStringLiteral("Welcome"), colorFromBgr(0x956831));
-    EXPECT_EQ(box.text(), QStringLiteral("Initializing...\nWelcome\n"));
+    // The newest line is the last: no empty line after it, which would take the box's bottom row.
+    EXPECT_EQ(box.text(), QStringLiteral("Initializing...\nWelcome"));
+    EXPECT_EQ(box.document()->blockCount(), 2);
     EXPECT_EQ(box.textCursor().position(), box.document()->characterCount() - 1);
     auto colourOfLine = [&](int line) {
         return box.document()->findBlockByNumber(line).begin().fragment().charFormat().foreground().color();
@@ -176,7 +178,7 @@ TEST(RichTextBoxTest, LinesInColoursWithTheCaretAtTheEndAndAnOptionalCap)
 
     box.setMaxLines(2);
     box.appendLine(QStringLiteral("third"), 12);
-    EXPECT_EQ(box.text(), QStringLiteral("Welcome\nthird\n"));
+    EXPECT_EQ(box.text(), QStringLiteral("Welcome\nthird"));
     EXPECT_EQ(colourOfLine(1), QColor(255, 0, 0));
     box.clearText();
     EXPECT_EQ(box.text(), QString());
