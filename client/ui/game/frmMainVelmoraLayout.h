@@ -43,7 +43,7 @@ inline constexpr Place GridClose{"lblcancel2", {148, 368, 68, 16}, "Close"};
 // The inventory list panel picInvText.
 inline constexpr Rect InvTextPanel{0, 0, 240, 288};
 inline constexpr Place InvTextTitle{"lblInvTextTitle", {0, 0, 240, 20}, "Inventory"};
-inline constexpr Rect InvList{8, 24, 224, 216}; // lstInv
+inline constexpr Rect InvList{8, 24, 224, 210}; // lstInv: sixteen whole rows
 inline constexpr Place UseItem2{"lblUseItem2", {8, 246, 72, 16}, "Use Item"};
 inline constexpr Place DropItem2{"lblDropItem2", {84, 246, 72, 16}, "Drop Item"};
 inline constexpr Place SwapItemList{"lblSwapItem", {160, 246, 72, 16}, "Swap"};
@@ -99,7 +99,7 @@ inline constexpr int StatButtonHeight = 14;
 // The spell panel picPlayerSpells.
 inline constexpr Rect SpellPanel{0, 0, 217, 262};
 inline constexpr Place SpellsTitle{"lblSpellsTitle", {0, 0, 217, 20}, "Spells"};
-inline constexpr Rect SpellList{8, 24, 201, 164}; // lstSpells
+inline constexpr Rect SpellList{8, 24, 201, 158}; // lstSpells: twelve whole rows of 13 pixels
 inline constexpr Place Cast{"lblCast", {8, 194, 64, 16}, "Cast"};
 inline constexpr Place SpellMem{"lblSpellMem", {76, 194, 64, 16}, "Memorize"};
 inline constexpr Place ForgetSpell{"lblForgetSpell", {144, 194, 65, 16}, "Forget"};
@@ -111,7 +111,7 @@ inline constexpr Place SpellsCancel{"lblSpellsCancel", {144, 238, 65, 16}, "Canc
 // The quest panel picQuests.
 inline constexpr Rect QuestPanel{0, 0, 217, 262};
 inline constexpr Place QuestsTitle{"lblQuests", {0, 0, 217, 20}, "Quests"};
-inline constexpr Rect QuestList{8, 24, 201, 96};   // lstQuests
+inline constexpr Rect QuestList{8, 24, 201, 93};   // lstQuests: seven whole rows
 inline constexpr Rect QuestText{8, 126, 201, 104}; // txtQuest
 inline constexpr Place AbandonQuest{"cmdAbandonQuest", {8, 238, 64, 16}, "Abandon"};
 inline constexpr Place QuestsClose{"cmdQuestsClose", {145, 238, 64, 16}, "Close"};

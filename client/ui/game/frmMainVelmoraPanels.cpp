@@ -181,8 +181,13 @@ void frmMainVelmora::buildConversationReplies()
     lblNpcMsg->setWordWrap(true);
     lblNpcMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblNpcMsg->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
+    static constexpr const char* kOrdinals[kReplies] = {"First", "Second", "Third", "Fourth", "Fifth"};
     for (int i = 0; i < kReplies; ++i) {
-        lblYourMsg[i] = new platform::ClickLabel(picNpcConvo);
+        // The design captions; the conversation replaces them before the box is first shown.
+        lblYourMsg[i] = new platform::ClickLabel(QStringLiteral("%1. %2 response you have the option of choosing...")
+                                                     .arg(i + 1)
+                                                     .arg(QLatin1String(kOrdinals[i])),
+                                                 picNpcConvo);
         lblYourMsg[i]->setObjectName(QStringLiteral("lblYourMsg"));
         lblYourMsg[i]->setProperty("index", i);
         lblYourMsg[i]->setGeometry(rectOf(gl::YourMsgFirst).translated(0, gl::YourMsgStep * i));

@@ -302,8 +302,12 @@ TEST_F(PanelMessagesTest, ConversationsShowCurrentCopiesAndAskForMissingOnes)
         std::vector<std::string> replies;
     };
     const std::vector<std::string> none{"", "", "", "", ""};
+    const std::vector<std::string> design{
+        "1. First response you have the option of choosing...", "2. Second response you have the option of choosing...",
+        "3. Third response you have the option of choosing...", "4. Fourth response you have the option of choosing...",
+        "5. Fifth response you have the option of choosing..."};
     const Case cases[] = {
-        {"a message never seen is asked for", {{"3o", {"2", "5", "1", "3", "4"}}}, {"updatenpcconv 42 1"}, "", none},
+        {"a message never seen is asked for", {{"3o", {"2", "5", "1", "3", "4"}}}, {"updatenpcconv 42 1"}, "", design},
         {"its text shows it, $player twice",
          {text("2", "1", "4", "Hello $player, yes $player. Not $Player.", {"Sure", "?Quest line", "Bye", ""})},
          {},

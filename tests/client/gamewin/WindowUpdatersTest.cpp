@@ -208,8 +208,9 @@ public:
         auto& g = game();
         g.picNpcConvo->show();
         ConvOpen = true;
-        for (int i = 0; i < 3; ++i)
-            g.lblYourMsg[i]->setCaption(QStringLiteral("%1. reply").arg(i + 1));
+        // As the box shows message 1: three replies, the last two lines empty.
+        for (int i = 0; i < frmMainVelmora::kReplies; ++i)
+            g.lblYourMsg[i]->setCaption(i < 3 ? QStringLiteral("%1. reply").arg(i + 1) : QString());
     }
 };
 
