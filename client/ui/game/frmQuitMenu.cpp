@@ -9,7 +9,9 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -19,6 +21,7 @@ namespace {
 namespace qm = game_layout::quit_menu;
 
 const QColor kHovered(0, 192, 0);
+constexpr int kFrame = 8; // the brown frame of the menu's picture
 
 // Stands in for the picture while it is missing: a dark panel inside a brown frame.
 QImage plainMenu()
@@ -56,6 +59,13 @@ frmQuitMenu::frmQuitMenu()
         platform::placeTw(l, d.left, d.top, d.width, d.height);
         // Points at 96 pixels an inch; the text sits on the label's bottom edge so no descender is cut.
         l->setFont(platform::designFont("Arial", int(std::lround(d.points * 96 / 72))));
+        // The design's font does not fit " Return to Main Menu" into its 176 pixels: a caption wider than its
+        // label grows the label about its centre, within the frame, so no letter is cut.
+        const int needed = QFontMetrics(l->font()).horizontalAdvance(l->text()) + 4;
+        if (needed > l->width()) {
+            const int width = std::min(needed, qm::Picture.w - 2 * kFrame);
+            l->setGeometry(l->x() + l->width() / 2 - width / 2, l->y(), width, l->height());
+        }
         l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         l->setAttribute(Qt::WA_TranslucentBackground);
         l->setCursor(Qt::PointingHandCursor);

@@ -4,6 +4,7 @@
 #include "client/ui/game/frmDrop.h"
 #include "client/ui/game/frmItemInfo.h"
 #include "client/ui/game/frmMainVelmoraLayout.h"
+#include "client/ui/game/frmQuitMenu.h"
 #include "tests/client/gamewin/GameWindowFixture.h"
 
 #include <QFontMetrics>
@@ -144,6 +145,16 @@ TEST_F(PanelLayoutTest, PanelsAtHomeFitTheWindowAndLeaveThePlayFieldAndChatFree)
          {static_cast<QWidget*>(g.picNpcConvo), static_cast<QWidget*>(g.picSign), static_cast<QWidget*>(g.picPassword)})
         EXPECT_TRUE(field.contains(box->geometry())) << box->objectName().toStdString();
     EXPECT_EQ(g.picNpcConvo->pos(), QPoint(48, 54));
+}
+
+TEST_F(PanelLayoutTest, TheEscapeMenuShowsEveryCaptionWhole)
+{
+    // With the program's fonts, as the player sees it.
+    std::filesystem::copy(builtProgramFolder() / "fonts", folder_.file("fonts"),
+                          std::filesystem::copy_options::recursive);
+    auto& menu = platform::forms::get<frmQuitMenu>();
+    EXPECT_EQ(layoutFaults(&menu), "");
+    EXPECT_EQ(menu.lblQuit->geometry(), QRect(40, 96, 176, 21)) << "a caption that fits keeps its place";
 }
 
 TEST_F(PanelLayoutTest, TheGridShowsNineOfItsSeventeenRows)
