@@ -84,6 +84,21 @@ TEST_F(SocialPanelsTest, PetMenuShowsThePetAndKeepsBarsWithinTheirFrames)
     RefreshPetBehavior();
     EXPECT_FALSE(g.picPetAddSTR->isHidden());
     EXPECT_EQ(textOf(g.lblPetBehavior), "Following, Resting");
+
+    // The sprite timer draws the pet standing, in the menu and, while it follows, beside the play field.
+    p.PetSprite = 2;
+    const QImage standing = frmGFX.picSprites.image().copy(96, 64, 32, 32).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(standing.isNull());
+    g.picFollower->show();
+    p.FollowerSlot = 0;
+    g.tmrPetSprite_Timer();
+    EXPECT_EQ(g.picPetSprite->image().copy(0, 0, 32, 32).convertToFormat(QImage::Format_RGB32), standing);
+    EXPECT_NE(g.picFollower->image().copy(0, 0, 32, 32).convertToFormat(QImage::Format_RGB32), standing);
+    p.FollowerSlot = 2;
+    g.tmrPetSprite_Timer();
+    EXPECT_EQ(g.picFollower->image().copy(0, 0, 32, 32).convertToFormat(QImage::Format_RGB32), standing);
+    g.picFollower->hide();
+
     g.cmdPetClose_Click();
     EXPECT_TRUE(g.picPetMenu->isHidden());
 }
@@ -276,6 +291,34 @@ TEST_F(SocialPanelsTest, PasswordPromptSendsByItsModeAndEnterSendsOnce)
     std::erase(prompt, "mapgetitem");
     EXPECT_EQ(prompt, (std::vector<std::string>{"enterchecknexttile  abc ", "enterchecknexttile ", "plrchtentrpwd room",
                                                 "plrchtpwdcls", "plrchtpwdcls"}));
+}
+
+TEST_F(SocialPanelsTest, TopPlayersListFillsItsPanelAndTheKindListAsksAgain)
+{
+    auto& g = game();
+    ClassCount = 1;
+    ASSERT_TRUE(Classes.recreate(1, 1));
+    Classes[0].Name = " Warrior ";
+    Classes[1].Name = "Mage";
+    std::vector<std::string> places(25);
+    for (std::size_t n = 0; n < places.size(); ++n)
+        places[n] = "Player" + std::to_string(n + 1);
+    ShowTopPlayers(places); // hidden: the panel opens and asks for "All"
+    EXPECT_FALSE(g.picTopPlayers->isHidden());
+    ASSERT_EQ(g.cmdTopPlayersType->ListCount(), 3);
+    EXPECT_EQ(platform::fromUnicode(g.cmdTopPlayersType->List(1)), "Warrior");
+    const std::string text = platform::fromUnicode(g.txtTopPlayerList->toPlainText());
+    EXPECT_TRUE(text.starts_with("1: Player1\n2: Player2\n")) << text;
+    EXPECT_TRUE(text.ends_with("\n25: Player25")) << text;
+    ShowTopPlayers({"<b>Ann</b>"}); // open: only the text changes
+    EXPECT_TRUE(platform::fromUnicode(g.txtTopPlayerList->toPlainText()).starts_with("1: <b>Ann</b>\n2: \n"));
+    g.cmdTopPlayersType->setListIndex(2);
+    g.cmdTopPlayersType->setListIndex(0);
+    g.lblCloseTopPlayers_Click();
+    EXPECT_TRUE(g.picTopPlayers->isHidden());
+    EXPECT_EQ(sent(), (std::vector<std::string>{"topplrs 0", "topplrs 2", "topplrs 0"}));
+    ClassCount = 0;
+    Classes.recreate(0, 0);
 }
 
 // The callers elsewhere: the chat commands "/pet" and "/mail", and an arrow key that closes the password prompt.
