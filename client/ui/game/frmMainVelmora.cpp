@@ -332,7 +332,11 @@ void frmMainVelmora::buildChatTabs()
         txtChat[i]->setMaxParagraphs(ChatTabLines);
         txtChat[i]->installEventFilter(this);
     }
-    static_cast<QWidget*>(picMessageTab)->raise(); // the tab strip lies over the top edge of the chat boxes
+    // Under the floating panels (picInv is the first of them), so a panel dragged down keeps its commands in
+    // reach; the tab strip lies over the top edge of the chat boxes.
+    for (auto* chat : txtChat)
+        chat->stackUnder(picInv);
+    static_cast<QWidget*>(picMessageTab)->stackUnder(picInv);
     imgMsgBarExpand = box(picMessageTab, "imgMsgBarExpand", 513, 0, 18, 18);
     imgMsgBarExpand->onClick = [this] { imgMsgBarExpand_Click(); };
 }

@@ -147,6 +147,24 @@ TEST_F(PanelLayoutTest, PanelsAtHomeFitTheWindowAndLeaveThePlayFieldAndChatFree)
     EXPECT_EQ(g.picNpcConvo->pos(), QPoint(48, 54));
 }
 
+// A panel dragged down over the message bar and the chat box lies above them, so its commands stay in reach.
+TEST_F(PanelLayoutTest, PanelsDraggedOverTheChatLieAboveIt)
+{
+    auto& g = game();
+    const QObjectList stack = g.children(); // bottom to top
+    const auto level = [&](const QWidget* w) { return stack.indexOf(w); };
+    std::vector<const QWidget*> below = {g.picMessageTab};
+    for (const auto* chat : g.txtChat)
+        below.push_back(chat);
+    for (const game_layout::HomePlace& home : game_layout::HomePlaces) {
+        const auto* panel = g.findChild<QWidget*>(QString::fromLatin1(home.name), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(panel, nullptr) << home.name;
+        for (const QWidget* w : below)
+            EXPECT_GT(level(panel), level(w)) << home.name << " lies under " << w->objectName().toStdString();
+    }
+    EXPECT_GT(level(g.picMessageTab), level(g.txtChat[0])) << "the tab strip lies over the chat boxes' top edge";
+}
+
 TEST_F(PanelLayoutTest, TheEscapeMenuShowsEveryCaptionWhole)
 {
     // With the program's fonts, as the player sees it.
