@@ -179,6 +179,11 @@ Surface paintWindowBackground()
     well(c, gl::SideLeft - 2, 47, 64, 299);
     c.box(592, 8, w.w - 600, 364, shade(Body, 90));
     c.frame(592, 8, w.w - 600, 364, Rim);
+    // The captions of the figures, left of their value labels.
+    for (const gl::Figure& f : gl::Figures)
+        c.text(gl::FigureCaptionX, f.y, f.caption, rgb(200, 180, 140));
+    for (const gl::Figure& f : gl::Statistics)
+        c.text(gl::FigureCaptionX, f.y, f.caption, rgb(200, 180, 140));
     // The chat boxes' well below the tab strip.
     well(c, 8, 410, w.w - 24, w.h - 410 - 32);
     return s;
@@ -294,7 +299,8 @@ std::vector<NamedPicture> paintGameWindowPanels()
     out.push_back({"picBltItemEquipped", paintEquippedMark()});
     out.push_back({"picRingDrag", paintRingFrame()});
     out.push_back({"picPlayerSpells", titledPanel(gl::SpellPanel, &gl::SpellsTitle.rect, {gl::SpellList}, 305)});
-    out.push_back({"picQuests", titledPanel(gl::QuestPanel, &gl::QuestsTitle.rect, {gl::QuestList, gl::QuestText}, 306)});
+    out.push_back(
+        {"picQuests", titledPanel(gl::QuestPanel, &gl::QuestsTitle.rect, {gl::QuestList, gl::QuestText}, 306)});
     out.push_back({"picParty", titledPanel(gl::PartyPanel, &gl::PartyTitle.rect, {gl::PartyRows}, 307)});
     out.push_back({"picTopPlayers", titledPanel(gl::TopPlayersPanel, &gl::TopPlayersTitle.rect,
                                                 {gl::TopPlayersType, gl::TopPlayerList}, 308)});

@@ -12,6 +12,7 @@
 #include "platform/ui/Colors.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/UiFonts.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -55,7 +56,7 @@ constexpr ToolbarEntry kToolbar[frmMainVelmora::kToolbarButtons] = {
 
 // A plain picture standing in for the window's art until the art is painted: a framed rectangle with a
 // caption, so buttons and tabs can be told apart.
-QImage plainPicture(int w, int h, const QColor& fill, const QString& caption = {})
+QImage plainPicture(int w, int h, const QColor& fill, const QString& caption = {}, const QFont* captionFont = nullptr)
 {
     QImage pixmap(w, h, QImage::Format_RGB32);
     pixmap.fill(fill);
@@ -66,7 +67,7 @@ QImage plainPicture(int w, int h, const QColor& fill, const QString& caption = {
         painter.setPen(Qt::white);
         QFont font = painter.font();
         font.setPixelSize(std::max(8, h / 2));
-        painter.setFont(font);
+        painter.setFont(captionFont ? *captionFont : font);
         painter.drawText(QRect(0, 0, w, h), Qt::AlignCenter, caption);
     }
     return pixmap;
@@ -132,6 +133,13 @@ platform::ClickLabel* frmMainVelmora::linkLabel(QWidget* parent, const char* nam
     l->setGeometry(x, y, w, h);
     l->setVisible(visible);
     return l;
+}
+
+void frmMainVelmora::markAsLink(platform::PictureBox* link, const QString& caption)
+{
+    const QFont font = platform::bitmapUiFont(platform::BitmapUiFont::Caption);
+    link->setPicture(plainPicture(link->width(), link->height(), QColor(96, 70, 44), caption, &font));
+    link->setCursor(Qt::PointingHandCursor);
 }
 
 QLabel* frmMainVelmora::label(const char* name, int x, int y, int w, int h)
@@ -211,26 +219,35 @@ void frmMainVelmora::buildControls()
     picExpIn = box(this, "picExpIn", 600, 189, 81, 9);
     picExpIn->setBackColor(QColor(214, 170, 60));
     static_cast<QWidget*>(picExpIn)->raise();
-    lblLevel = label("lblLevel", 600, 80, 80, 14);
-    lblClass = label("lblClass", 600, 96, 120, 14);
-    lblExp = label("lblExp", 600, 112, 160, 14);
-    lblTNL = label("lblTNL", 600, 128, 160, 14);
-    lblPoints = label("lblPoints", 600, 144, 80, 14);
-    lblSTR = label("lblSTR", 600, 204, 60, 14);
-    lblDEF = label("lblDEF", 600, 220, 60, 14);
-    lblMagi = label("lblMagi", 600, 236, 60, 14);
-    lblSpeed = label("lblSpeed", 600, 252, 60, 14);
+    QLabel** figures[] = {&lblLevel, &lblClass, &lblExp, &lblTNL, &lblPoints};
+    for (std::size_t i = 0; i < std::size(figures); ++i) {
+        const gl::Figure& f = gl::Figures[i];
+        *figures[i] = label(f.label, gl::FigureValueX, f.y, f.width, gl::FigureHeight);
+    }
+    QLabel** statistics[] = {&lblSTR, &lblDEF, &lblMagi, &lblSpeed};
+    for (std::size_t i = 0; i < std::size(statistics); ++i) {
+        const gl::Figure& f = gl::Statistics[i];
+        *statistics[i] = label(f.label, gl::StatValueX, f.y, f.width, gl::FigureHeight);
+    }
     lblInvisible = linkLabel(this, "lblInvisible", 600, 340, 80, 14, false);
     lblInvisible->setCaption(QStringLiteral("invisible"));
     imgInvisible = box(this, "imgInvisible", 584, 340, 14, 14, false);
     imgInvisible->setPicture(LoadWindowPicture("frmMainVelmora", "imgInvisible"));
     lblGuildShop = linkLabel(this, "lblGuildShop", 600, 356, 80, 14, false);
     imgGuildShop = box(this, "imgGuildShop", 584, 356, 14, 14, false);
-    imgQuit = box(this, "imgQuit", 745, 8, 24, 14);
+    imgQuit = box(this, "imgQuit", 737, 8, 32, 14);
     imgWebOpen = box(this, "imgWebOpen", 600, 300, 60, 14);
     imgDonate = box(this, "imgDonate", 600, 316, 60, 14);
     imgWebstore = box(this, "imgWebstore", 664, 300, 60, 14);
     imgTorvaldRules = box(this, "imgTorvaldRules", 664, 316, 60, 14);
+    // The links read as buttons: a captioned plate and the hand pointer.
+    const std::pair<platform::PictureBox*, const char*> links[] = {{imgQuit, "Quit"},
+                                                                   {imgWebOpen, "Website"},
+                                                                   {imgDonate, "Donate"},
+                                                                   {imgWebstore, "Web Shop"},
+                                                                   {imgTorvaldRules, "Rules"}};
+    for (const auto& [link, text] : links)
+        markAsLink(link, QString::fromLatin1(text));
     Image3 = box(this, "Image3", 730, 340, 32, 32);
 
     // Floating panels; ResetGUIWindows gives them their home places.
@@ -338,6 +355,7 @@ void frmMainVelmora::buildChatTabs()
         chat->stackUnder(picInv);
     static_cast<QWidget*>(picMessageTab)->stackUnder(picInv);
     imgMsgBarExpand = box(picMessageTab, "imgMsgBarExpand", 513, 0, 18, 18);
+    markAsLink(imgMsgBarExpand, QStringLiteral("<>")); // closed, its last ten pixels show the ">"
     imgMsgBarExpand->onClick = [this] { imgMsgBarExpand_Click(); };
 }
 

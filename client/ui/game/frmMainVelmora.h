@@ -559,6 +559,8 @@ private:
                                      int height);
     void connectPlayField();
     platform::PictureBox* box(QWidget* parent, const char* name, int x, int y, int w, int h, bool visible = true);
+    // Gives a picture-box link a captioned plate and the hand pointer.
+    void markAsLink(platform::PictureBox* link, const QString& caption);
     QLabel* label(const char* name, int x, int y, int w, int h);
     static void lightText(QLabel* l);
     platform::Timer* timer(const char* name, int intervalMs, bool enabled);

@@ -82,6 +82,24 @@ inline constexpr Rect RingDragSprite{3, 2, 32, 32};
 // The two hidden overlay pictures of the grid: image on the left half, mask on the right.
 inline constexpr Rect Overlay{0, 0, 64, 32};
 
+// The character's figures right of the toolbar: each value label stands right of a caption painted on the
+// window's art, in the same row.
+struct Figure {
+    const char* label;
+    const char* caption;
+    int y, width;
+};
+inline constexpr int FigureCaptionX = 600;
+inline constexpr int FigureHeight = 14;
+inline constexpr int FigureValueX = 652;
+inline constexpr Figure Figures[] = {
+    {"lblLevel", "Level", 80, 80}, {"lblClass", "Class", 96, 120},   {"lblExp", "Exp", 112, 160},
+    {"lblTNL", "Next", 128, 160},  {"lblPoints", "Points", 144, 80},
+};
+inline constexpr int StatValueX = 636;
+inline constexpr Figure Statistics[] = {
+    {"lblSTR", "STR", 204, 60}, {"lblDEF", "DEF", 220, 60}, {"lblMagi", "MAGI", 236, 60}, {"lblSpeed", "SPD", 252, 60}};
+
 // The stat-point buttons beside each statistic ("+", "+10", "+100"), on the window.
 struct StatButton {
     const char* up;
@@ -90,9 +108,9 @@ struct StatButton {
     int x, width;
 };
 inline constexpr StatButton StatButtons[] = {
-    {"picPAddUp", "picPAddDown", "+", 662, 18},
-    {"picPAdd10Up", "picPAdd10Down", "+10", 682, 28},
-    {"picPAdd100Up", "picPAdd100Down", "+100", 712, 36},
+    {"picPAddUp", "picPAddDown", "+", 700, 18},
+    {"picPAdd10Up", "picPAdd10Down", "+10", 720, 28},
+    {"picPAdd100Up", "picPAdd100Down", "+100", 750, 36},
 };
 inline constexpr int StatButtonHeight = 14;
 

@@ -1,6 +1,7 @@
 // The side panels and the two small windows in their widest states: every control inside its panel, no two
 // visible controls over each other (but where the design nests them), every fixed caption fitting its label;
 // and the grid's sizes and scrolling.
+#include "client/render/GameArt.h"
 #include "client/ui/game/frmDrop.h"
 #include "client/ui/game/frmItemInfo.h"
 #include "client/ui/game/frmMainVelmoraLayout.h"
@@ -8,6 +9,7 @@
 #include "tests/client/gamewin/GameWindowFixture.h"
 
 #include <QFontMetrics>
+#include <cstring>
 #include <sstream>
 
 namespace velmora::test {
@@ -163,6 +165,54 @@ TEST_F(PanelLayoutTest, PanelsDraggedOverTheChatLieAboveIt)
             EXPECT_GT(level(panel), level(w)) << home.name << " lies under " << w->objectName().toStdString();
     }
     EXPECT_GT(level(g.picMessageTab), level(g.txtChat[0])) << "the tab strip lies over the chat boxes' top edge";
+}
+
+// The picture links of the side area and the message bar's toggle show something to click, with the hand pointer.
+TEST_F(PanelLayoutTest, TheSideLinksAndTheBarToggleLookClickable)
+{
+    auto& g = game();
+    for (const platform::PictureBox* link :
+         {g.imgQuit, g.imgWebOpen, g.imgDonate, g.imgWebstore, g.imgTorvaldRules, g.imgMsgBarExpand}) {
+        const std::string name = link->objectName().toStdString();
+        EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor) << name;
+        const QImage& picture = link->picture();
+        ASSERT_EQ(picture.size(), link->size()) << name;
+        // A caption inside the plate's frame: the inner rows hold more than the plate's one colour.
+        const QImage inner = picture.copy(picture.rect().adjusted(1, 1, -1, -1));
+        bool marked = false;
+        for (int y = 0; y < inner.height() && !marked; ++y)
+            for (int x = 1; x < inner.width() && !marked; ++x)
+                marked = inner.pixel(x, y) != inner.pixel(0, 0);
+        EXPECT_TRUE(marked) << name << " is a blank plate";
+    }
+}
+
+// Each figure beside the toolbar is named: its caption is painted on the window's art, left of the value label,
+// and the statistics' values end before their point buttons.
+TEST_F(PanelLayoutTest, EveryFigureStandsRightOfItsPaintedCaption)
+{
+    namespace gl = game_layout;
+    auto& g = game();
+    const QImage art = LoadWindowPicture("frmMainVelmora");
+    ASSERT_FALSE(art.isNull());
+    const auto check = [&](const gl::Figure& f, bool statistic) {
+        const auto* value = g.findChild<QLabel*>(QString::fromLatin1(f.label), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(value, nullptr) << f.label;
+        const QRect caption(gl::FigureCaptionX, f.y, 8 * int(std::strlen(f.caption)), 13);
+        EXPECT_LT(caption.right(), value->x()) << f.label;
+        EXPECT_EQ(value->y(), f.y) << f.label;
+        if (statistic)
+            EXPECT_LT(value->geometry().right(), gl::StatButtons[0].x) << f.label;
+        int ink = 0;
+        for (int y = caption.top(); y <= caption.bottom(); ++y)
+            for (int x = caption.left(); x <= caption.right(); ++x)
+                ink += (art.pixel(x, y) & 0xFFFFFF) == 0xC8B48C ? 1 : 0; // the captions' colour
+        EXPECT_GT(ink, 10) << f.caption << " is not painted";
+    };
+    for (const gl::Figure& f : gl::Figures)
+        check(f, false);
+    for (const gl::Figure& f : gl::Statistics)
+        check(f, true);
 }
 
 TEST_F(PanelLayoutTest, TheEscapeMenuShowsEveryCaptionWhole)
