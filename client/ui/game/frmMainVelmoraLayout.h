@@ -98,9 +98,10 @@ inline constexpr Figure Figures[] = {
 };
 inline constexpr int StatValueX = 636;
 inline constexpr Figure Statistics[] = {
-    {"lblSTR", "STR", 204, 60}, {"lblDEF", "DEF", 220, 60}, {"lblMagi", "MAGI", 236, 60}, {"lblSpeed", "SPD", 252, 60}};
+    {"lblSTR", "STR", 204, 50}, {"lblDEF", "DEF", 220, 50}, {"lblMagi", "MAGI", 236, 50}, {"lblSpeed", "SPD", 252, 50}};
 
-// The stat-point buttons beside each statistic ("+", "+10", "+100"), on the window.
+// The stat-point buttons beside each statistic ("+", "+10", "+100"), on the window; the inventory grid at its home
+// place covers them whole.
 struct StatButton {
     const char* up;
     const char* down;
@@ -108,9 +109,9 @@ struct StatButton {
     int x, width;
 };
 inline constexpr StatButton StatButtons[] = {
-    {"picPAddUp", "picPAddDown", "+", 700, 18},
-    {"picPAdd10Up", "picPAdd10Down", "+10", 720, 28},
-    {"picPAdd100Up", "picPAdd100Down", "+100", 750, 36},
+    {"picPAddUp", "picPAddDown", "+", 690, 18},
+    {"picPAdd10Up", "picPAdd10Down", "+10", 710, 28},
+    {"picPAdd100Up", "picPAdd100Down", "+100", 740, 36},
 };
 inline constexpr int StatButtonHeight = 14;
 

@@ -213,6 +213,10 @@ TEST_F(PanelLayoutTest, EveryFigureStandsRightOfItsPaintedCaption)
         check(f, false);
     for (const gl::Figure& f : gl::Statistics)
         check(f, true);
+    // The grid at its home place covers the point buttons whole, so no piece of one shows beside it.
+    g.ResetGUIWindows();
+    for (const platform::PictureBox* button : {g.picAddStr, g.picAddStr10, g.picAddStr100, g.picAddSpeed100})
+        EXPECT_TRUE(g.picInv->geometry().contains(button->geometry())) << button->objectName().toStdString();
 }
 
 TEST_F(PanelLayoutTest, TheEscapeMenuShowsEveryCaptionWhole)
