@@ -86,8 +86,7 @@ frmDrop::frmDrop()
     txtGoldDrop->setMaxLength(10);
     txtGoldDrop->setText(QStringLiteral("0"));
     txtGoldDrop->setEnabled(false);
-    cmdMaxVal = button(this, "cmdMaxVal", "All", {198, 138, 54, 22});
-    cmdMaxVal->setEnabled(false);
+    cmdMaxVal = button(this, "cmdMaxVal", "All", {198, 138, 54, 22}); // enabled until a mode is picked
     cmdOk = button(this, "cmdOk", "Ok", {62, 170, 66, 24});
     cmdCancel = button(this, "cmdCancel", "Cancel", {136, 170, 66, 24});
 

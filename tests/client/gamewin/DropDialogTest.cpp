@@ -42,7 +42,7 @@ TEST_F(DropDialogTest, OpensFromTheDesignStateForTheSelectedSlot)
     EXPECT_FALSE(d.txtGoldDrop->isEnabled());
     EXPECT_EQ(d.txtGoldDrop->Text(), QStringLiteral("0"));
     EXPECT_EQ(d.txtGoldDrop->maxLength(), 10);
-    EXPECT_FALSE(d.cmdMaxVal->isEnabled());
+    EXPECT_TRUE(d.cmdMaxVal->isEnabled()) << "\"All\" stays usable in the counter mode the dialog opens in";
     EXPECT_TRUE(d.cmdPlus1000->isEnabled());
 
     // The list style takes the list's selected line.
