@@ -42,6 +42,11 @@ void frmMainVelmora::buildSidePanels()
     buildTopPlayersPanel();
     // The window's own who-is-online panel is never shown; its title is there for the drag code.
     lblWhosOnline = panelTitle(picWhoOnline, "lblWhosOnline", "Who's Online", picWhoOnline->width(), 20);
+    // Typed characters go to the chat line: a list or drop-down list clicked keeps no keyboard focus, so the
+    // characters cannot also pick one of its lines by its first letter (and send what that line's click sends).
+    for (QWidget* list :
+         std::initializer_list<QWidget*>{lstInv, lstSpells, lstQuests, cmbPetAppearance, cmdTopPlayersType})
+        list->setFocusPolicy(Qt::NoFocus);
     connectSidePanels();
     connectGameWindowPanels();
 }

@@ -9,6 +9,9 @@
 #include "tests/client/ui/WindowTestFixture.h"
 #include "tests/support/FakeServer.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
 #include <QTest>
 #include <tuple>
 
@@ -248,6 +251,41 @@ TEST_F(GameWindowTest, AChatBoxHandsTheFocusBackToThePlayField)
     g.imgMsgBar_Click(2);
     g.txtChat[2]->setFocus();
     EXPECT_TRUE(pumpUntil([&] { return g.picScreen->hasFocus(); }, 1000));
+}
+
+// A panel's list or drop-down list never takes the keyboard from a click: text typed for the chat line afterwards
+// must not also pick a line by its first character (and send what that line's click sends).
+TEST_F(GameWindowTest, PanelListsTakeNoTypedCharacters)
+{
+    auto& g = shownGame();
+    std::vector<int> typed;
+    g.parseChatLine = [&](int ascii) { typed.push_back(ascii); };
+    for (QWidget* panel : {static_cast<QWidget*>(g.picInvText), static_cast<QWidget*>(g.picPlayerSpells),
+                           static_cast<QWidget*>(g.picQuests), static_cast<QWidget*>(g.picPetMenu),
+                           static_cast<QWidget*>(g.picTopPlayers)})
+        panel->show();
+    g.cmbPetAppearance->show(); // shown with pet points
+    g.lstInv->addItems({QStringLiteral("1: Gold"), QStringLiteral("2: Sword"), QStringLiteral("7: Key")});
+    g.lstInv->setCurrentRow(1);
+    for (QWidget* list :
+         {static_cast<QWidget*>(g.lstInv), static_cast<QWidget*>(g.lstSpells), static_cast<QWidget*>(g.lstQuests),
+          static_cast<QWidget*>(g.cmbPetAppearance), static_cast<QWidget*>(g.cmdTopPlayersType)}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        g.picScreen->setFocus();
+        ASSERT_TRUE(pumpUntil([&] { return g.picScreen->hasFocus(); }, 1000));
+        auto* view = qobject_cast<QAbstractScrollArea*>(list);
+        QTest::mouseClick(view ? view->viewport() : list, Qt::LeftButton, {}, QPoint(20, 8));
+        if (auto* box = qobject_cast<QComboBox*>(list))
+            box->hidePopup();
+        QApplication::processEvents();
+        EXPECT_FALSE(list->hasFocus());
+    }
+    g.lstInv->setCurrentRow(1);
+    QTest::mouseClick(g.lstInv->viewport(), Qt::LeftButton, {}, g.lstInv->visualItemRect(g.lstInv->item(1)).center());
+    typed.clear();
+    QTest::keyClick(QApplication::focusWidget(), '7');
+    EXPECT_EQ(typed, std::vector<int>{'7'});
+    EXPECT_EQ(g.lstInv->currentRow(), 1) << "the typed character picked a line of the list";
 }
 
 TEST_F(GameWindowTest, RestFramesCycleAndTheNoticeLastsTwoTicks)
