@@ -241,11 +241,9 @@ void frmMainVelmora::buildControls()
     imgWebstore = box(this, "imgWebstore", 664, 300, 60, 14);
     imgTorvaldRules = box(this, "imgTorvaldRules", 664, 316, 60, 14);
     // The links read as buttons: a captioned plate and the hand pointer.
-    const std::pair<platform::PictureBox*, const char*> links[] = {{imgQuit, "Quit"},
-                                                                   {imgWebOpen, "Website"},
-                                                                   {imgDonate, "Donate"},
-                                                                   {imgWebstore, "Web Shop"},
-                                                                   {imgTorvaldRules, "Rules"}};
+    const std::pair<platform::PictureBox*, const char*> links[] = {
+        {imgQuit, "Quit"},         {imgWebOpen, "Website"},    {imgDonate, "Donate"},
+        {imgWebstore, "Web Shop"}, {imgTorvaldRules, "Rules"}, {cmdAdminPanel, "Admin"}};
     for (const auto& [link, text] : links)
         markAsLink(link, QString::fromLatin1(text));
     Image3 = box(this, "Image3", 730, 340, 32, 32);

@@ -167,12 +167,13 @@ TEST_F(PanelLayoutTest, PanelsDraggedOverTheChatLieAboveIt)
     EXPECT_GT(level(g.picMessageTab), level(g.txtChat[0])) << "the tab strip lies over the chat boxes' top edge";
 }
 
-// The picture links of the side area and the message bar's toggle show something to click, with the hand pointer.
+// The picture links of the side area, the staff button and the message bar's toggle show something to click, with
+// the hand pointer.
 TEST_F(PanelLayoutTest, TheSideLinksAndTheBarToggleLookClickable)
 {
     auto& g = game();
     for (const platform::PictureBox* link :
-         {g.imgQuit, g.imgWebOpen, g.imgDonate, g.imgWebstore, g.imgTorvaldRules, g.imgMsgBarExpand}) {
+         {g.imgQuit, g.imgWebOpen, g.imgDonate, g.imgWebstore, g.imgTorvaldRules, g.imgMsgBarExpand, g.cmdAdminPanel}) {
         const std::string name = link->objectName().toStdString();
         EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor) << name;
         const QImage& picture = link->picture();
