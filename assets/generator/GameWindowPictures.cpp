@@ -177,8 +177,9 @@ Surface paintWindowBackground()
     c.frame(field.x - 3, field.y - 3, field.w + 6, field.h + 6, Rim);
     // The toolbar's recess (buttons at x 524, tops 51..320, 60 x 22) and the figures' plate right of it.
     well(c, gl::SideLeft - 2, 47, 64, 299);
-    c.box(592, 8, w.w - 600, 364, shade(Body, 90));
-    c.frame(592, 8, w.w - 600, 364, Rim);
+    const gl::Rect& plate = gl::SidePlate;
+    c.box(plate.x, plate.y, plate.w, plate.h, shade(Body, 90));
+    c.frame(plate.x, plate.y, plate.w, plate.h, Rim);
     // The captions of the figures, left of their value labels.
     for (const gl::Figure& f : gl::Figures)
         c.text(gl::FigureCaptionX, f.y, f.caption, rgb(200, 180, 140));

@@ -229,12 +229,15 @@ void frmMainVelmora::buildControls()
         const gl::Figure& f = gl::Statistics[i];
         *statistics[i] = label(f.label, gl::StatValueX, f.y, f.width, gl::FigureHeight);
     }
-    lblInvisible = linkLabel(this, "lblInvisible", 600, 340, 80, 14, false);
+    // The two marks stand inside the figures' plate, the icon left of its label.
+    lblInvisible = linkLabel(this, "lblInvisible", 616, 340, 80, 14, false);
     lblInvisible->setCaption(QStringLiteral("invisible"));
-    imgInvisible = box(this, "imgInvisible", 584, 340, 14, 14, false);
+    lblInvisible->setCursor(Qt::PointingHandCursor);
+    lightText(lblInvisible);
+    imgInvisible = box(this, "imgInvisible", 600, 340, 14, 14, false);
     imgInvisible->setPicture(LoadWindowPicture("frmMainVelmora", "imgInvisible"));
-    lblGuildShop = linkLabel(this, "lblGuildShop", 600, 356, 80, 14, false);
-    imgGuildShop = box(this, "imgGuildShop", 584, 356, 14, 14, false);
+    lblGuildShop = linkLabel(this, "lblGuildShop", 616, 356, 80, 14, false);
+    imgGuildShop = box(this, "imgGuildShop", 600, 356, 14, 14, false);
     imgQuit = box(this, "imgQuit", 737, 8, 32, 14);
     imgWebOpen = box(this, "imgWebOpen", 600, 300, 60, 14);
     imgDonate = box(this, "imgDonate", 600, 316, 60, 14);

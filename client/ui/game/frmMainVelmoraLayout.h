@@ -23,8 +23,9 @@ struct Place {
 
 // The game window's client area: wide enough that every floating panel lies whole inside it at its home place.
 inline constexpr Rect Window{0, 0, 836, 560};
-inline constexpr Rect PlayField{8, 8, 512, 384}; // picScreen
-inline constexpr int SideLeft = 524;             // the toolbar and the figures stand right of this
+inline constexpr Rect PlayField{8, 8, 512, 384};   // picScreen
+inline constexpr int SideLeft = 524;               // the toolbar and the figures stand right of this
+inline constexpr Rect SidePlate{592, 8, 236, 364}; // the framed plate under the figures and links
 
 // The inventory grid panel picInv.
 inline constexpr Rect InvPanel{0, 0, 224, 388};

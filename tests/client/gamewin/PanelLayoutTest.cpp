@@ -188,6 +188,23 @@ TEST_F(PanelLayoutTest, TheSideLinksAndTheBarToggleLookClickable)
     }
 }
 
+// The invisibility and guild-shop marks, when shown, stand inside the figures' plate and their links read light
+// on it.
+TEST_F(PanelLayoutTest, TheMarksStandOnTheFiguresPlateAndReadLight)
+{
+    namespace gl = game_layout;
+    auto& g = game();
+    const QRect inside =
+        QRect(gl::SidePlate.x, gl::SidePlate.y, gl::SidePlate.w, gl::SidePlate.h).adjusted(1, 1, -1, -1);
+    for (const QWidget* w : {static_cast<QWidget*>(g.lblInvisible), static_cast<QWidget*>(g.imgInvisible),
+                             static_cast<QWidget*>(g.lblGuildShop), static_cast<QWidget*>(g.imgGuildShop)})
+        EXPECT_TRUE(inside.contains(w->geometry())) << w->objectName().toStdString();
+    for (const QLabel* link : {static_cast<QLabel*>(g.lblInvisible), static_cast<QLabel*>(g.lblGuildShop)}) {
+        EXPECT_GT(link->palette().color(QPalette::WindowText).lightness(), 160) << link->objectName().toStdString();
+        EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor) << link->objectName().toStdString();
+    }
+}
+
 // Each figure beside the toolbar is named: its caption is painted on the window's art, left of the value label,
 // and the statistics' values end before their point buttons.
 TEST_F(PanelLayoutTest, EveryFigureStandsRightOfItsPaintedCaption)
