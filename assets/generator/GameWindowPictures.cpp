@@ -1,6 +1,6 @@
-// The game window's side-panel art: the toolbar buttons (normal and highlighted) and the empty item cell of
-// the picture store, the inventory, list and equipment panels painted under their controls, the grid's two
-// overlays, the ring frame, the stat-point buttons, and the item information window.
+// The game window's art: its background, the toolbar buttons (normal and highlighted) and the empty item cell
+// of the picture store, every floating panel and box painted under its controls, the grid's two overlays, the
+// ring frame, the stat-point buttons, the item information window and the escape menu.
 #include "assets/generator/Pictures.h"
 #include "client/ui/game/frmMainVelmoraLayout.h"
 
@@ -164,6 +164,75 @@ Surface paintStatButton(const gl::StatButton& b, bool pressed)
     return s;
 }
 
+// The game window behind its controls: the play field's sunken frame, the toolbar's recess, the figures' plate
+// and the chat well, on a dark textured body as wide as the window.
+Surface paintWindowBackground()
+{
+    const gl::Rect& w = gl::Window;
+    Surface s = sized(w.w, w.h);
+    Canvas c(s);
+    c.texture(0, 0, w.w, w.h, shade(Body, 70), 300, 8);
+    const gl::Rect& field = gl::PlayField;
+    well(c, field.x, field.y, field.w, field.h);
+    c.frame(field.x - 3, field.y - 3, field.w + 6, field.h + 6, Rim);
+    // The toolbar's recess (buttons at x 524, tops 51..320, 60 x 22) and the figures' plate right of it.
+    well(c, gl::SideLeft - 2, 47, 64, 299);
+    c.box(592, 8, w.w - 600, 364, shade(Body, 90));
+    c.frame(592, 8, w.w - 600, 364, Rim);
+    // The chat boxes' well below the tab strip.
+    well(c, 8, 410, w.w - 24, w.h - 410 - 32);
+    return s;
+}
+
+// A panel of the window: body, title strip (when it has one) and sunken wells.
+Surface titledPanel(const gl::Rect& size, const gl::Rect* title, std::initializer_list<gl::Rect> wells, int seed)
+{
+    Surface s = sized(size.w, size.h);
+    Canvas c(s);
+    panelBody(c, size.w, size.h, seed);
+    if (title)
+        titleStrip(c, *title);
+    for (const gl::Rect& r : wells)
+        well(c, r.x, r.y, r.w, r.h);
+    return s;
+}
+
+Surface paintPetMenu()
+{
+    Surface s = titledPanel(gl::PetPanel, &gl::PetTitle.rect, {gl::PetSprite, gl::PetHpBorder, gl::PetExpBorder}, 310);
+    Canvas c(s);
+    // Thin rules part the figures, the bars, the behaviour and the commands.
+    for (const int y : {62, 100, 140, 200, 228, 288})
+        c.box(8, y, gl::PetPanel.w - 16, 1, shade(Rim, 70));
+    return s;
+}
+
+// The conversation box: a dark board so the light words and the blue replies read, the portrait's well and a
+// rule between what the NPC says and the answers.
+Surface paintConversationBox()
+{
+    Surface s = sized(gl::ConvoPanel.w, gl::ConvoPanel.h);
+    Canvas c(s);
+    c.texture(0, 0, gl::ConvoPanel.w, gl::ConvoPanel.h, rgb(12, 12, 16), 311, 4);
+    c.frame(0, 0, gl::ConvoPanel.w, gl::ConvoPanel.h, Rim);
+    c.frame(1, 1, gl::ConvoPanel.w - 2, gl::ConvoPanel.h - 2, Edge);
+    well(c, gl::ConvoSprite.x, gl::ConvoSprite.y, gl::ConvoSprite.w, gl::ConvoSprite.h);
+    c.box(12, gl::YourMsgFirst.y - 5, gl::ConvoPanel.w - 24, 1, shade(Rim, 80));
+    return s;
+}
+
+// The duel box: a dark plate with a heading band, so the blue links read on it.
+Surface paintDuelBox()
+{
+    Surface s = sized(gl::DuelPanel.w, gl::DuelPanel.h);
+    Canvas c(s);
+    c.texture(0, 0, gl::DuelPanel.w, gl::DuelPanel.h, rgb(14, 16, 22), 312, 4);
+    c.frame(0, 0, gl::DuelPanel.w, gl::DuelPanel.h, Rim);
+    c.box(2, gl::DuelHeading.y, gl::DuelPanel.w - 4, gl::DuelHeading.h, TitleStrip);
+    c.box(12, gl::DuelLeft.y - 6, gl::DuelPanel.w - 24, 1, shade(Rim, 70));
+    return s;
+}
+
 Surface paintItemInfo()
 {
     namespace il = gl::item_info;
@@ -224,6 +293,15 @@ std::vector<NamedPicture> paintGameWindowPanels()
     out.push_back({"picItemBorder", paintItemBorder()});
     out.push_back({"picBltItemEquipped", paintEquippedMark()});
     out.push_back({"picRingDrag", paintRingFrame()});
+    out.push_back({"picPlayerSpells", titledPanel(gl::SpellPanel, &gl::SpellsTitle.rect, {gl::SpellList}, 305)});
+    out.push_back({"picQuests", titledPanel(gl::QuestPanel, &gl::QuestsTitle.rect, {gl::QuestList, gl::QuestText}, 306)});
+    out.push_back({"picParty", titledPanel(gl::PartyPanel, &gl::PartyTitle.rect, {gl::PartyRows}, 307)});
+    out.push_back({"picTopPlayers", titledPanel(gl::TopPlayersPanel, &gl::TopPlayersTitle.rect,
+                                                {gl::TopPlayersType, gl::TopPlayerList}, 308)});
+    out.push_back({"picPetMenu", paintPetMenu()});
+    out.push_back({"picPassword", titledPanel(gl::PasswordPanel, nullptr, {gl::PasswordBox}, 309)});
+    out.push_back({"picNpcConvo", paintConversationBox()});
+    out.push_back({"picDuel", paintDuelBox()});
     for (const gl::StatButton& b : gl::StatButtons) {
         out.push_back({b.up, paintStatButton(b, false)});
         out.push_back({b.down, paintStatButton(b, true)});
@@ -234,6 +312,23 @@ std::vector<NamedPicture> paintGameWindowPanels()
 Surface paintItemInfoWindow()
 {
     return paintItemInfo();
+}
+
+Surface paintGameWindow()
+{
+    return paintWindowBackground();
+}
+
+Surface paintQuitMenu()
+{
+    namespace qm = gl::quit_menu;
+    Surface s = sized(qm::Picture.w, qm::Picture.h);
+    Canvas c(s);
+    c.texture(0, 0, qm::Picture.w, qm::Picture.h, rgb(104, 68, 34), 313, 14);
+    c.frame(0, 0, qm::Picture.w, qm::Picture.h, Edge);
+    c.frame(5, 5, qm::Picture.w - 10, qm::Picture.h - 10, shade(Rim, 130));
+    c.texture(6, 6, qm::Picture.w - 12, qm::Picture.h - 12, rgb(22, 20, 24), 314, 4);
+    return s;
 }
 
 } // namespace velmora::art

@@ -37,6 +37,10 @@ std::vector<NamedPicture> paintGameWindowPanels();
 // The item information window's background (320 x 281).
 Surface paintItemInfoWindow();
 
+// The game window's background at the window's size, and the escape menu's picture (258 x 162).
+Surface paintGameWindow();
+Surface paintQuitMenu();
+
 // The start window (400 x 360) and its panels, named by control ("" for the window itself).
 std::vector<NamedPicture> paintStartWindow();
 

@@ -85,7 +85,6 @@ void showBusyMap()
 void showCrowd()
 {
     test::buildCrowdedTown(static_cast<std::int32_t>(kNow));
-    SetCharacterDrawingQuestions({test::CrowdPartyMember, {}, {}});
 }
 
 QRect qRect(const Rect& r)

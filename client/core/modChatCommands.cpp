@@ -16,6 +16,7 @@
 #include "client/ui/game/frmMusicPlayer.h"
 #include "client/ui/game/modChatOutput.h"
 #include "client/ui/game/modItemTexts.h"
+#include "client/ui/game/modSessionUtilities.h"
 #include "client/ui/game/modWindowUpdaters.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
@@ -309,10 +310,14 @@ Result socialCommand(const CommandLine& c, const std::string& line)
     } else if (c.is("/lag")) {
         LagTestStart = tickNow();
     } else if (c.is("/pet")) {
-        // With a pet (HasPet 1) and no follower, the pet menu opens here (OpenPetMenu) once it is built.
+        if (IsPlayerNumber(MyIndex) && Players[MyIndex].HasPet == 1 && Players[MyIndex].FollowerSlot == 0)
+            OpenPetMenu();
     } else if (c.is("/mail")) {
-        // The mail window opens here on a map with a mailbox (MapHasMailbox, frmMailboxMsg) once they are
-        // built; otherwise "There is no mailbox here!".
+        if (MapHasMailbox()) {
+            // frmMailboxMsg, shown modeless with the game window as owner: it comes with the mail window.
+        } else {
+            print("There is no mailbox here!", 12, 7);
+        }
     } else if (c.is("/clearchat")) {
         ClearChatTabs();
     } else if (c.is("/duel")) {

@@ -13,6 +13,7 @@
 #include "client/records/modOptions.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modChatOutput.h"
+#include "client/ui/game/modSessionUtilities.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/Keyboard.h"
 
@@ -66,8 +67,7 @@ void pressArrow(int keyCode)
     DownKeyHeld = keyCode == vk::Down;
     LeftKeyHeld = keyCode == vk::Left;
     RightKeyHeld = keyCode == vk::Right;
-    // CloseInteractionWindows (guild windows, the trade, the password prompt and the pet shelter) comes with
-    // the game window's session utilities.
+    CloseInteractionWindows();
 }
 
 void petCommand(int keyCode, int shift)

@@ -133,12 +133,14 @@ void HandleMapNpcHealth(const IncomingFields& f)
 void HandleSpellMoved(const IncomingFields& f)
 {
     const bool movedUp = f.int32(1) == 0;
-    platform::ListBox& list = *platform::forms::get<frmMainVelmora>().lstSpells;
+    auto& game = platform::forms::get<frmMainVelmora>();
+    platform::ListBox& list = *game.lstSpells;
     // The selection follows the spell, but never beyond the list's lines; -1 is no selection.
     const int wanted = list.ListIndex() + (movedUp ? -1 : 1);
     list.setListIndex(std::clamp(wanted, -1, list.ListCount() - 1));
-    // The spell panel's up and down buttons (lblSpellUp, lblSpellDown) are enabled here again once the
-    // game window carries them.
+    // The move is answered: the next one may be asked for.
+    game.lblSpellDown->setEnabled(true);
+    game.lblSpellUp->setEnabled(true);
 }
 
 void HandleResting(const IncomingFields& f)

@@ -2,6 +2,7 @@
 
 #include "client/incoming/ChatMessages.h"
 #include "client/incoming/ContainersAndBars.h"
+#include "client/incoming/ConversationMessages.h"
 #include "client/incoming/FloatingTexts.h"
 #include "client/incoming/InventoryMessages.h"
 #include "client/incoming/ItemInformation.h"
@@ -14,7 +15,10 @@
 #include "client/incoming/PlayerMovement.h"
 #include "client/incoming/PlayerStates.h"
 #include "client/incoming/PlayerStats.h"
+#include "client/incoming/QuestMessages.h"
+#include "client/incoming/ServerPrompt.h"
 #include "client/incoming/SessionControl.h"
+#include "client/incoming/SpellMessages.h"
 #include "client/records/modOptions.h"
 #include "platform/sys/Cp1252.h"
 
@@ -124,12 +128,12 @@ constexpr Route kRoutes[] = {
     {"0p", Stage::First, nullptr},                      // shop summary
     {"0q", Stage::First, nullptr},                      // shop for the shop editor
     {"0r", Stage::First, nullptr},                      // spell index list
-    {"0s", Stage::First, nullptr},                      // spell summary
-    {"0t", Stage::First, nullptr},                      // spell for the spell editor
+    {"0s", Stage::First, HandleSpellSummary},           // spell summary
+    {"0t", Stage::First, HandleSpellDefinition},        // spell for the spell editor
     {"0u", Stage::First, nullptr},                      // open the NPC shop window
-    {"0v", Stage::First, nullptr},                      // own spell slots
-    {"0w", Stage::First, nullptr},                      // own spell slots; shows the spell panel
-    {"0x", Stage::First, nullptr},                      // one own spell slot
+    {"0v", Stage::First, HandleSpellSlots},             // own spell slots
+    {"0w", Stage::First, HandleSpellPanel},             // own spell slots; shows the spell panel
+    {"0x", Stage::First, HandleSpellSlot},              // one own spell slot
     {"0y", Stage::First, HandleWeatherState},           // state of the weather group
     {"0z", Stage::First, HandleNightFlag},              // night flag
     {"6n", Stage::First, HandleTimeOfDay},              // time-of-day picture
@@ -171,7 +175,7 @@ constexpr Route kRoutes[] = {
     {"2j", Stage::First, nullptr},                      // a player went offline
     {"2k", Stage::First, nullptr},                      // a player came online
     {"2l", Stage::First, nullptr},                      // one entry of the map list (map report)
-    {"2m", Stage::First, nullptr},                      // one function-key binding
+    {"2m", Stage::First, HandleHotkeyBinding},          // one function-key binding
     {"2n", Stage::First, HandleHotkeys},                // all function-key bindings
     {"2o", Stage::First, HandleSpellAnimation},         // a spell animation starts
     {"2p", Stage::First, HandleMapNpcHealthBar},        // health bar of a map NPC
@@ -198,10 +202,10 @@ constexpr Route kRoutes[] = {
     {"3m", Stage::First, HandlePotionIcon},             // a player drinks a potion (picture over the player)
     {"3p", Stage::Second, nullptr},                     // map list for the staff warp
     {"3q", Stage::Second, nullptr},                     // information on one player (opens a player information window)
-    {"3o", Stage::Second, nullptr},                     // show an NPC conversation message or ask for it
-    {"3n", Stage::Second, nullptr},                     // the NPC that the player talks to
+    {"3o", Stage::Second, HandleConversationShow},      // show an NPC conversation message or ask for it
+    {"3n", Stage::Second, HandleConversationPartner},   // the NPC that the player talks to
     {"3r", Stage::Second, nullptr},                     // editor data of the current map
-    {"3s", Stage::Second, nullptr},                     // server text prompt
+    {"3s", Stage::Second, HandleServerPrompt},          // server text prompt
     {"3t", Stage::Second, HandleFloatingText},          // floating text or picture
     {"3u", Stage::Second, nullptr},                     // top players
     {"7d", Stage::Second, nullptr},                     // music area index list
@@ -252,18 +256,18 @@ constexpr Route kRoutes[] = {
     {"5t", Stage::Second, HandleShopSpeech},            // a shopkeeper greets or says goodbye
     {"5s", Stage::Second, HandleLogoutCancelled},       // stop the log-out countdown
     {"5u", Stage::Second, HandleBombs},                 // the bombs on the current map
-    {"5v", Stage::Second, nullptr},                     // one NPC conversation message (text)
-    {"5y", Stage::Second, nullptr},                     // show the message that the chosen answer leads to
+    {"5v", Stage::Second, HandleConversationText},      // one NPC conversation message (text)
+    {"5y", Stage::Second, HandleConversationNext},      // show the message that the chosen answer leads to
     {"5z", Stage::Second, HandleQuestName},             // name of a quest
     {"6a", Stage::Second, nullptr},                     // quest index list
-    {"6b", Stage::Second, nullptr},                     // quest for the quest editor
-    {"6c", Stage::Second, nullptr},                     // one slot of the own quest log
-    {"6u", Stage::Second, nullptr},                     // kill counter of a quest log slot
+    {"6b", Stage::Second, HandleQuestDefinition},       // quest for the quest editor
+    {"6c", Stage::Second, HandleQuestSlot},             // one slot of the own quest log
+    {"6u", Stage::Second, HandleQuestCounter},          // kill counter of a quest log slot
     {"6d", Stage::Second, nullptr},                     // list of the current map's backups
     {"6e", Stage::Second, HandleBlinded},               // own limited view
     {"6f", Stage::Second, HandleEnterGameEcho},         // echo of the entry number: show the game window or quit
     {"6h", Stage::Second, HandleTutorialPage},          // show a tutorial page
-    {"6i", Stage::Second, nullptr},                     // close the NPC conversation
+    {"6i", Stage::Second, HandleConversationEnd},       // close the NPC conversation
     {"6j", Stage::Second, HandleItemDetails},           // item information with description
     {"6k", Stage::Second, HandleItemInformation},       // item information from the client's copy
     {"6m", Stage::Second, nullptr},                     // players whose names match a partial name

@@ -27,6 +27,8 @@ namespace {
 
 using platform::net::TcpClient;
 
+std::uint64_t connectionNumber = 0; // see CurrentConnectionNumber
+
 std::function<void()>& dropConnectionHook()
 {
     static std::function<void()> hook;
@@ -144,6 +146,11 @@ bool SocketIsOpen()
     return GameConnection().Socket().State() == TcpClient::sckConnected;
 }
 
+std::uint64_t CurrentConnectionNumber()
+{
+    return connectionNumber;
+}
+
 bool OpenServerConnection()
 {
     ServerConnection& c = GameConnection();
@@ -166,6 +173,7 @@ bool OpenServerConnection()
         }
         c.attempting_ = false;
         if (SocketIsOpen()) {
+            ++connectionNumber;
             platform::DoEvents();
             connected = true;
         } else {

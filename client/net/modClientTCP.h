@@ -91,6 +91,9 @@ void SetupConnection();
 bool OpenServerConnection();
 // True when the socket's state is 7 (connected).
 bool SocketIsOpen();
+// The number of the connection in use: it grows by one with every connection OpenServerConnection makes, so
+// a reply meant for one server can tell whether the connection is still that one.
+std::uint64_t CurrentConnectionNumber();
 // Sends one complete, already framed message and pumps events once; drops it silently while
 // not connected (never queued, never sent later). A send that fails while connected loses the
 // connection.

@@ -5,7 +5,9 @@
 #include "client/records/FixedText.h"
 #include "client/records/RecordTable.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -272,12 +274,58 @@ struct NpcScriptRecord {
     friend bool operator==(const NpcScriptRecord&, const NpcScriptRecord&) = default;
 };
 
-// One conversation as the client keeps it: the highest message index the server has named for it and the
-// messages seen, indexed from 0 (the server numbers them from 1; a message's Num is its revision).
+// The highest conversation number and message index the conversation messages may name.
+inline constexpr int ConvNumberCap = 65535;
+inline constexpr int ConvMessageCap = 255;
+
+// The messages of one conversation: a list that runs 0..last() (the server numbers messages from 1; a
+// message's Num is its revision). Only the messages the server's text was stored for take memory; every other
+// index of the list reads as the empty copy with revision 0.
+class ConvMessageList {
+public:
+    bool contains(long long index) const { return index >= 0 && index <= last_; }
+    int last() const { return last_; }
+    // Message `index`: the stored copy, or the empty one (also outside the list).
+    const ConvMessage& operator[](long long index) const;
+    // The list runs 0..last (0..ConvMessageCap): stored copies above it are dropped.
+    void resize(int last);
+    // The copy of message `index` (inside the list) to store into, made empty when there is none yet.
+    ConvMessage& store(int index);
+    std::size_t storedCount() const { return stored_.size(); }
+    friend bool operator==(const ConvMessageList&, const ConvMessageList&) = default;
+
+private:
+    int last_ = 0;
+    std::map<int, ConvMessage> stored_;
+};
+
+// One conversation as the client keeps it: the highest message index the server has named for it and its
+// messages.
 struct ConvCacheEntry {
     std::uint8_t HighestMsg = 0;
-    Table<ConvMessage, 0> Msgs;
+    ConvMessageList Msgs;
     friend bool operator==(const ConvCacheEntry&, const ConvCacheEntry&) = default;
+};
+
+// The conversations of a session, numbered 0..last(). An entry takes memory only once a message has named it;
+// the others read as empty.
+class ConvCacheTable {
+public:
+    bool contains(long long n) const { return n >= 0 && n <= last_; }
+    int last() const { return last_; }
+    // Conversation n: its entry, or the empty one (also outside the table).
+    const ConvCacheEntry& operator[](long long n) const;
+    // Enlarges the table to 0..n, keeping its entries; refused (false, nothing changes) above ConvNumberCap.
+    bool growTo(long long n);
+    // The entry of conversation n (inside the table) to write, made when there is none yet.
+    ConvCacheEntry& entry(int n);
+    // The single empty entry 0.
+    void resetToOne();
+    std::size_t entryCount() const { return entries_.size(); }
+
+private:
+    int last_ = 0;
+    std::map<int, ConvCacheEntry> entries_;
 };
 
 extern FixedTable<ItemRecord, 1, ItemCount> Items;
@@ -301,7 +349,7 @@ extern std::int16_t SpriteCount;               // the highest sprite number, set
 extern NpcScriptRecord EditedNpcScript;
 // The conversations seen in this session, by conversation number from 0; a game session starts it with the
 // single entry 0 (ResetConvCache), the conversation messages enlarge it.
-extern Table<ConvCacheEntry, 0> ConvCache;
+extern ConvCacheTable ConvCache;
 void ResetConvCache();
 
 // The largest tables the server may ask for; the message handlers pass these as the caps.

@@ -13,4 +13,14 @@ void ResetPartyList()
     IsPartyLeader = 0;
 }
 
+bool IsPartyMember(std::int32_t player)
+{
+    if (!InParty)
+        return false;
+    for (const PartyMemberRecord& member : PartyMembers)
+        if (member.PlayerIndex == player)
+            return true;
+    return false;
+}
+
 } // namespace velmora

@@ -26,4 +26,8 @@ extern std::uint8_t IsPartyLeader;
 // No party: the list becomes the single entry 1, not present; not in a party, not the leader.
 void ResetPartyList();
 
+// True while the own player is in a party and some entry of the party list holds player number `player`;
+// the table is not looked at outside a party.
+bool IsPartyMember(std::int32_t player);
+
 } // namespace velmora

@@ -80,7 +80,7 @@ void ClearGuildRecord()
 void ClearGuildShop()
 {
     BrowsedGuildShop.GuildName.blank();
-    BrowsedGuildShop.SlotCount = 0;
+    BrowsedGuildShop.GuildIndex = 0;
     BrowsedGuildShop.Slot.fill(GuildTradeSlot{});
 }
 

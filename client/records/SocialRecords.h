@@ -67,7 +67,7 @@ struct GuildRecord {
 
 struct GuildShopRecord {
     FixedText<20> GuildName;
-    std::int16_t SlotCount = 0;
+    std::int16_t GuildIndex = 0; // the GuildList number of the guild whose shop this is, 0 none
     FixedTable<GuildTradeSlot, 1, GuildTradeSlotCount> Slot{};
     friend bool operator==(const GuildShopRecord&, const GuildShopRecord&) = default;
 };

@@ -26,11 +26,6 @@ void SetCharacterDrawingQuestions(CharacterDrawingQuestions q)
     questions = std::move(q);
 }
 
-bool IsPartyMember(std::int32_t player)
-{
-    return questions.IsPartyMember && questions.IsPartyMember(player);
-}
-
 bool SpriteChangeShown()
 {
     return ask(questions.SpriteChangeShown);

@@ -1,7 +1,7 @@
 #pragma once
 // What the map view's drawing reads besides the records: the animation counters the game window's timers
 // advance, the pointer over the play field, and what it must ask of the windows above the drawing (the
-// party list and the sprite-choice windows). The windows write the counters and the pointer and install
+// sprite-choice windows). The windows write the counters and the pointer and install
 // the questions; a question not installed reads as false.
 #include <cstdint>
 #include <functional>
@@ -21,12 +21,10 @@ extern float MousePixelY;
 extern std::int16_t PreviewSprite;
 
 struct CharacterDrawingQuestions {
-    std::function<bool(std::int32_t player)> IsPartyMember; // the own player is in a party with the player
     std::function<bool()> SpriteChangeShown;                // the player's sprite-choice window is shown
     std::function<bool()> AdminSpriteChangeShown;           // the staff sprite-choice window is shown
 };
 void SetCharacterDrawingQuestions(CharacterDrawingQuestions questions);
-bool IsPartyMember(std::int32_t player);
 bool SpriteChangeShown();
 bool AdminSpriteChangeShown();
 

@@ -9,6 +9,7 @@
 #include "client/net/modClientDataHandling.h"
 #include "client/net/modClientTCP.h"
 #include "client/net/modStockPhrases.h"
+#include "client/records/ContentRecords.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "platform/ui/MsgBox.h"
@@ -162,6 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!status->document()->isEmpty())
             status->clearText();
     }
+    // The conversation cache grows with what the server names; an input starts from the empty cache.
+    ResetConvCache();
     QCoreApplication::sendPostedEvents();
     return 0;
 }

@@ -44,6 +44,8 @@ QColor colorFromOle(std::uint32_t value)
         return QColor(255, 255, 255);
     case 6: // window frame
         return QColor(100, 100, 100);
+    case 13: // highlight (selected items, the conversation box's replies)
+        return QColor(0, 120, 215);
     case 15: // button face
         return QColor(240, 240, 240);
     case 16: // button shadow

@@ -17,6 +17,7 @@ QColor colorFromBgr(std::uint32_t bgr);
 // colour without an entry there gives black.
 inline constexpr std::uint32_t kSystemWindow = 0x80000005;
 inline constexpr std::uint32_t kSystemWindowText = 0x80000008;
+inline constexpr std::uint32_t kSystemHighlight = 0x8000000D;
 inline constexpr std::uint32_t kSystemButtonFace = 0x8000000F;
 inline constexpr std::uint32_t kSystemButtonText = 0x80000012;
 QColor colorFromOle(std::uint32_t value);

@@ -6,6 +6,7 @@
 #include "client/records/modTypes.h"
 #include "client/render/GameArt.h"
 #include "client/render/frmGFX.h"
+#include "client/ui/game/frmMainVelmoraLayout.h"
 #include "client/ui/game/modChatOutput.h"
 #include "platform/sys/Numeric.h"
 #include "platform/ui/Colors.h"
@@ -33,6 +34,8 @@ std::uint8_t SpellPreviewFrame = 0;
 std::int16_t ConvNpcSlot = 0;
 
 namespace {
+
+namespace gl = game_layout;
 
 constexpr int kBackquote = 96;
 constexpr int kSpace = 32;
@@ -80,7 +83,7 @@ frmMainVelmora::frmMainVelmora()
 {
     setObjectName(QStringLiteral("frmMainVelmora"));
     setCaption(QStringLiteral("Velmora"));
-    setClientSizeTw(platform::toTwips(777), platform::toTwips(560));
+    setClientSizeTw(platform::toTwips(gl::Window.w), platform::toTwips(gl::Window.h));
     background_ = LoadWindowPicture("frmMainVelmora");
     if (background_.isNull()) {
         background_ = QImage(width(), height(), QImage::Format_RGB32);
@@ -242,25 +245,17 @@ void frmMainVelmora::buildControls()
     lstInv->setObjectName(QStringLiteral("lstInv"));
     lstInv->setGeometry(8, 24, 201, 200);
     picEquipment = box(this, "picEquipment", 0, 0, 200, 230, false);
-    picPlayerSpells = box(this, "picPlayerSpells", 0, 0, 217, 262, false);
+    picPlayerSpells = box(this, "picPlayerSpells", 0, 0, gl::SpellPanel.w, gl::SpellPanel.h, false);
     lstSpells = new platform::ListBox(picPlayerSpells);
     lstSpells->setObjectName(QStringLiteral("lstSpells"));
-    lstSpells->setGeometry(8, 24, 201, 200);
-    picWhoOnline = box(this, "picWhoOnline", 0, 0, 217, 262, false);
-    picTopPlayers = box(this, "picTopPlayers", 0, 0, 217, 262, false);
-    picQuests = box(this, "picQuests", 0, 0, 217, 262, false);
-    picPetMenu = box(this, "picPetMenu", 0, 0, 240, 320, false);
-    picParty = box(this, "picParty", 0, 0, 190, 200, false);
-    picDuel = box(this, "picDuel", 0, 0, 200, 100, false);
-    picDueling = box(this, "picDueling", 0, 0, 200, 60, false);
-    const QColor duelLinks = platform::colorFromBgr(0x956831);
-    for (auto [target, name, y] :
-         {std::tuple{&lblDuelAccept, "lblDuelAccept", 40}, std::tuple{&lblDuelDecline, "lblDuelDecline", 60},
-          std::tuple{&lblDuelDraw, "lblDuelDraw", 20}, std::tuple{&lblDuelForfeit, "lblDuelForfeit", 40}}) {
-        QWidget* parent = (target == &lblDuelAccept || target == &lblDuelDecline) ? picDuel : picDueling;
-        *target = linkLabel(parent, name, 8, y, 100, 16, true);
-        (*target)->setProperty("designColour", duelLinks);
-    }
+    lstSpells->setGeometry(gl::SpellList.x, gl::SpellList.y, gl::SpellList.w, gl::SpellList.h);
+    picWhoOnline = box(this, "picWhoOnline", 0, 0, gl::WhoOnlinePanel.w, gl::WhoOnlinePanel.h, false);
+    picTopPlayers = box(this, "picTopPlayers", 0, 0, gl::TopPlayersPanel.w, gl::TopPlayersPanel.h, false);
+    picQuests = box(this, "picQuests", 0, 0, gl::QuestPanel.w, gl::QuestPanel.h, false);
+    picPetMenu = box(this, "picPetMenu", 0, 0, gl::PetPanel.w, gl::PetPanel.h, false);
+    picParty = box(this, "picParty", 0, 0, gl::PartyPanel.w, gl::PartyPanel.h, false);
+    picDuel = box(this, "picDuel", 0, 0, gl::DuelPanel.w, gl::DuelPanel.h, false);
+    picDueling = box(picDuel, "picDueling", 0, 0, gl::DuelPanel.w, gl::DuelPanel.h, false);
 
     // Boxes over the play field.
     picNpcConvo = box(this, "picNpcConvo", 0, 0, 405, 268, false);
@@ -268,11 +263,14 @@ void frmMainVelmora::buildControls()
     picNpcConvoSprite->setBackColor(Qt::black);
     picNpcConvoSprite->Cls();
     picSign = box(this, "picSign", 60, 60, 405, 261, false);
-    picPassword = box(this, "picPassword", 150, 140, 217, 97, false);
+    picPassword = box(this, "picPassword", 150, 140, gl::PasswordPanel.w, gl::PasswordPanel.h, false);
     txtPassword = new platform::TextBox(picPassword);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    txtPassword->setGeometry(16, 32, 185, 20);
+    txtPassword->setGeometry(gl::PasswordBox.x, gl::PasswordBox.y, gl::PasswordBox.w, gl::PasswordBox.h);
+    txtPassword->setPasswordChar(QLatin1Char('*'));
     picFollower = box(this, "picFollower", 8, 8, 32, 32, false);
+    picFollower->setToolTip(QStringLiteral("Click to stop following..."));
+    picFollower->setCursor(Qt::PointingHandCursor);
     picBlack = box(picScreen, "picBlack", 0, 0, 512, 384, false);
     picBlack->setPicture(plainPicture(512, 384, Qt::black));
     picRingDrag = box(this, "picRingDrag", 0, 0, 32, 32, false);
@@ -369,7 +367,7 @@ void frmMainVelmora::Form_Load()
     ResetGUIWindows();
     for (auto* link : {lblDuelAccept, lblDuelDecline, lblDuelDraw, lblDuelForfeit}) {
         QPalette p = link->palette();
-        p.setColor(QPalette::WindowText, link->property("designColour").value<QColor>());
+        p.setColor(QPalette::WindowText, platform::colorFromBgr(0x956831));
         link->setPalette(p);
     }
     txtPassword->setMaxLength(8);
@@ -401,16 +399,14 @@ void frmMainVelmora::Form_Load()
 
 void frmMainVelmora::ResetGUIWindows()
 {
-    picPlayerSpells->move(520, 92);
-    picTopPlayers->move(552, 92);
-    picInv->move(552, 8);
-    picWhoOnline->setGeometry(552, 96, 217, 262);
-    picEquipment->move(560, 120);
-    picInvText->move(520, 104);
-    picDuel->move(560, 256);
-    picQuests->move(552, 96);
-    picPetMenu->move(528, 40);
-    picParty->move(576, 80);
+    for (const gl::HomePlace& home : gl::HomePlaces) {
+        auto* panel = findChild<platform::PictureBox*>(QString::fromLatin1(home.name), Qt::FindDirectChildrenOnly);
+        if (!panel)
+            continue;
+        panel->move(home.x, home.y);
+        if (panel == picWhoOnline)
+            panel->resize(home.size.w, home.size.h); // the one panel whose size is set again
+    }
 }
 
 void frmMainVelmora::ClearButtonSel(const std::string& key)

@@ -10,6 +10,7 @@
 #include "client/render/ViewState.h"
 #include "platform/draw/SurfaceView.h"
 #include "platform/net/TcpClient.h"
+#include "platform/ui/Buttons.h"
 #include "platform/ui/ClickArea.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ItemList.h"
@@ -26,8 +27,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QLabel;
+class QPlainTextEdit;
 
 namespace velmora {
 
@@ -67,6 +70,43 @@ void LayoutGameWindow();
 // Slide the message bar fully into view, or out of it but for its toggle.
 void OpenMessageBar();
 void CloseMessageBar();
+
+// The NPC conversation box: the statement of the message shown (ConvMessageNum of conversation ConvScriptNum)
+// with "$player" as the own name, the replies the own player may choose numbered as the message numbers them,
+// the others empty; then the box is shown and ConvOpen set.
+void ShowNpcConversation();
+
+// The top-players panel: the kind list ("All" and the classes) refilled with "All" chosen, which asks the
+// server for the list, then the panel shown.
+void OpenTopPlayersPanel();
+// The top-players list: "<n>: <place n>" for the 25 places, one a line; then the panel opens when hidden.
+void ShowTopPlayers(const std::vector<std::string>& places);
+
+// The duel box: a challenge from player `challenger`, a running duel with `opponent`, and its end.
+void ShowDuelChallenge(std::int32_t challenger);
+void ShowRunningDuel(std::int32_t opponent);
+void EndDuelView();
+
+// The password prompt over the play field asking for a chat room's password.
+void OpenChatRoomPasswordPrompt();
+
+// The party panel: the six rows from the party list (a row without a present member reads empty), the kick
+// label only for the party's leader.
+void RefreshPartyPanel();
+
+// The pet menu: filled from the own pet and shown. RefreshPetStats writes level, strength, defence, points and
+// both bars; RefreshPetBehavior the behaviour and mood.
+void OpenPetMenu();
+void RefreshPetStats();
+void RefreshPetBehavior();
+
+// One row of the party panel as the party control shows it.
+struct PartyPanelRow {
+    std::string Name; // "" for an empty row
+    std::string Location;
+    std::int32_t PlayerIndex = 0; // the member's player number, 0 for an empty row
+    bool operator==(const PartyPanelRow&) const = default;
+};
 
 class frmMainVelmora : public platform::Form {
     Q_OBJECT
@@ -184,6 +224,75 @@ public:
     void lblYourMsg_MouseMove(int index);
     void picNpcConvo_MouseMove();
     void lblCloseNpcConvo_Click();
+
+    // Spell panel.
+    void lblCast_Click();
+    void lblSpellMem_Click();
+    void lblForgetSpell_Click();
+    void lblRemoveSpell_Click();
+    void lblSpellUp_Click();
+    void lblSpellDown_Click();
+    void lblSpellsCancel_Click();
+    // Ends the hotkey-assign mode of the spell panel and hides the panel.
+    void HideSpellPanel();
+
+    // The twelve stat-point buttons by index: strength, defence, magic and speed for one point (0..3), ten (4..7)
+    // and a hundred (8..11).
+    static constexpr int kStatPointButtons = 12;
+    void statPointButton_Click(int index);
+    void statPointButton_MouseDown(int index);
+    void statPointButton_MouseUp(int index);
+    platform::PictureBox* statPointButton(int index) const;
+
+    // Pet menu and follower.
+    void cmdPetAttack_Click();
+    void cmdPetRun_Click();
+    void cmdPetRest_Click();
+    void cmdPetFollow_Click();
+    void lblPetDelete_Click();
+    void picPetAddSTR_Click();
+    void picPetAddDEF_Click();
+    void picPetAdd_MouseDown(platform::PictureBox* button);
+    void picPetAdd_MouseUp(platform::PictureBox* button);
+    void chkPetAutoAttack_Click();
+    void tmrPetAutoAttack_Timer();
+    void cmbPetAppearance_Click();
+    void chkPetHotkeys_Click();
+    void lblPetHotkeyHelp_Click();
+    void cmdPetClose_Click();
+    void tmrPetSprite_Timer();
+    void picFollower_Click();
+
+    // Quest panel.
+    void lstQuests_Click();
+    void cmdAbandonQuest_Click();
+    void cmdQuestsClose_Click();
+
+    // Duel box.
+    void lblDuelAccept_Click();
+    void lblDuelDecline_Click();
+    void lblDuelDraw_Click();
+    void lblDuelForfeit_Click();
+    void duelLabel_MouseMove(platform::ClickLabel* label);
+    void picDuel_MouseMove();
+    void picDueling_MouseMove();
+
+    // Party panel.
+    void lblPartyKick_Click();
+    void lblPartyLeave_Click();
+    void lblPartyClose_Click();
+
+    // The guild-shop tag (label and image share the handler).
+    void lblGuildShop_Click();
+
+    // Password prompt.
+    void lblPassOK_Click();
+    void lblPassCancel_Click();
+    void txtPassword_KeyPress(int& keyAscii);
+
+    // Top-players panel.
+    void cmdTopPlayersType_Click();
+    void lblCloseTopPlayers_Click();
 
     // Play field and the frame around it.
     platform::MouseControl<platform::draw::SurfaceView>* picScreen = nullptr;
@@ -304,18 +413,71 @@ public:
     platform::PictureBox* picPlayerSpells = nullptr;
     platform::ClickLabel* lblSpellsTitle = nullptr;
     platform::ListBox* lstSpells = nullptr;
+    platform::ClickLabel* lblCast = nullptr;
+    platform::ClickLabel* lblSpellMem = nullptr;
+    platform::ClickLabel* lblForgetSpell = nullptr;
+    platform::ClickLabel* lblRemoveSpell = nullptr;
+    platform::ClickLabel* lblSpellUp = nullptr;
+    platform::ClickLabel* lblSpellDown = nullptr;
+    platform::ClickLabel* lblSpellsCancel = nullptr;
     platform::PictureBox* picWhoOnline = nullptr;
     platform::ClickLabel* lblWhosOnline = nullptr;
     platform::PictureBox* picTopPlayers = nullptr;
     platform::ClickLabel* lblTopPlayers = nullptr;
+    platform::ComboBox* cmdTopPlayersType = nullptr;
+    QPlainTextEdit* txtTopPlayerList = nullptr;
+    platform::ClickLabel* lblCloseTopPlayers = nullptr;
     platform::PictureBox* picQuests = nullptr;
     platform::ClickLabel* lblQuests = nullptr;
+    platform::ListBox* lstQuests = nullptr;
+    QPlainTextEdit* txtQuest = nullptr;
+    platform::ClickLabel* cmdAbandonQuest = nullptr;
+    platform::ClickLabel* cmdQuestsClose = nullptr;
     platform::PictureBox* picPetMenu = nullptr;
     platform::ClickLabel* lblPetTitle = nullptr;
+    QLabel* lblPetName = nullptr;
+    QLabel* lblPetLevel = nullptr;
+    QLabel* lblPetSTR = nullptr;
+    QLabel* lblPetDEF = nullptr;
+    QLabel* lblPetPoints = nullptr;
+    platform::PictureBox* picPetExpBorder = nullptr;
+    platform::Shape* shpPetExp = nullptr;
+    QLabel* lblPetExp = nullptr;
+    platform::PictureBox* picPetHPBorder = nullptr;
+    platform::Shape* shpPetHP = nullptr;
+    QLabel* lblPetHP = nullptr;
+    platform::PictureBox* picPetSprite = nullptr;
+    platform::PictureBox* picPetAddSTR = nullptr;
+    platform::PictureBox* picPetAddDEF = nullptr;
+    QLabel* lblPetBehavior = nullptr;
+    QLabel* lblPetMood = nullptr;
+    QLabel* lblPetAppearance = nullptr;
+    platform::ComboBox* cmbPetAppearance = nullptr;
+    platform::CheckBox* chkPetAutoAttack = nullptr;
+    platform::CheckBox* chkPetHotkeys = nullptr;
+    platform::ClickLabel* lblPetHotkeyHelp = nullptr;
+    platform::ClickLabel* cmdPetAttack = nullptr;
+    platform::ClickLabel* cmdPetRun = nullptr;
+    platform::ClickLabel* cmdPetRest = nullptr;
+    platform::ClickLabel* cmdPetFollow = nullptr;
+    platform::ClickLabel* lblPetDelete = nullptr;
+    platform::ClickLabel* cmdPetClose = nullptr;
+    std::uint8_t PetAppearanceSent = 0; // the appearance list index last sent
     platform::PictureBox* picParty = nullptr;
     platform::ClickLabel* lblParty = nullptr;
+    platform::ClickLabel* lblPartyKick = nullptr;
+    platform::ClickLabel* lblPartyLeave = nullptr;
+    platform::ClickLabel* lblPartyClose = nullptr;
+    // What the party control shows (RefreshPartyPanel fills the six rows) and the player number of the row the
+    // player selected in it, 0 for none (the control sets it; Kick reads it).
+    std::array<PartyPanelRow, 6> PartyRows{};
+    std::int32_t PartySelectedPlayer = 0;
     platform::PictureBox* picDuel = nullptr;
     platform::PictureBox* picDueling = nullptr;
+    QLabel* lblDuel = nullptr;
+    QLabel* lblDuelName = nullptr;
+    QLabel* Label18 = nullptr;
+    QLabel* lblDuelingPlayerName = nullptr;
     platform::ClickLabel* lblDuelAccept = nullptr;
     platform::ClickLabel* lblDuelDecline = nullptr;
     platform::ClickLabel* lblDuelDraw = nullptr;
@@ -324,6 +486,7 @@ public:
     // Boxes over the play field.
     platform::PictureBox* picNpcConvo = nullptr;
     platform::PictureBox* picNpcConvoSprite = nullptr; // the NPC's portrait, 32 x 32
+    QLabel* lblNpcMsg = nullptr;                       // what the NPC says
     static constexpr int kReplies = 5;
     std::array<platform::ClickLabel*, kReplies> lblYourMsg{}; // the reply lines, "" when not offered
     platform::ClickLabel* lblCloseNpcConvo = nullptr;
@@ -334,7 +497,10 @@ public:
     QLabel* lblSignTextBG = nullptr;
     QLabel* lblSignTextBG2 = nullptr;
     platform::PictureBox* picPassword = nullptr;
+    platform::ClickLabel* lblpasstitle = nullptr;
     platform::TextBox* txtPassword = nullptr;
+    platform::ClickLabel* lblPassOK = nullptr;
+    platform::ClickLabel* lblPassCancel = nullptr;
     platform::PictureBox* picFollower = nullptr;
     platform::PictureBox* picBlack = nullptr;
     platform::PictureBox* picRingDrag = nullptr;
@@ -377,6 +543,11 @@ private:
     void buildEquipmentPanel();
     void buildStatButtons();
     void buildConversationReplies();
+    void buildSpellPanel();
+    void buildPetMenu();
+    void buildSocialPanels();
+    void buildTopPlayersPanel();
+    void connectGameWindowPanels();
     void connectSidePanels();
     // Ends a ring move: nothing picked up, the ring picture hidden, the drag timer stopped.
     void cancelRingMove();

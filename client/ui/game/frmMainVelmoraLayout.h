@@ -21,6 +21,11 @@ struct Place {
     const char* caption;
 };
 
+// The game window's client area: wide enough that every floating panel lies whole inside it at its home place.
+inline constexpr Rect Window{0, 0, 836, 560};
+inline constexpr Rect PlayField{8, 8, 512, 384}; // picScreen
+inline constexpr int SideLeft = 524;             // the toolbar and the figures stand right of this
+
 // The inventory grid panel picInv.
 inline constexpr Rect InvPanel{0, 0, 224, 388};
 inline constexpr Place InvTitle{"lblInvTitle", {0, 0, 224, 20}, "Inventory"};
@@ -38,7 +43,7 @@ inline constexpr Place GridClose{"lblcancel2", {148, 368, 68, 16}, "Close"};
 // The inventory list panel picInvText.
 inline constexpr Rect InvTextPanel{0, 0, 240, 288};
 inline constexpr Place InvTextTitle{"lblInvTextTitle", {0, 0, 240, 20}, "Inventory"};
-inline constexpr Rect InvList{8, 24, 224, 216}; // lstInv
+inline constexpr Rect InvList{8, 24, 224, 210}; // lstInv: sixteen whole rows
 inline constexpr Place UseItem2{"lblUseItem2", {8, 246, 72, 16}, "Use Item"};
 inline constexpr Place DropItem2{"lblDropItem2", {84, 246, 72, 16}, "Drop Item"};
 inline constexpr Place SwapItemList{"lblSwapItem", {160, 246, 72, 16}, "Swap"};
@@ -90,6 +95,139 @@ inline constexpr StatButton StatButtons[] = {
     {"picPAdd100Up", "picPAdd100Down", "+100", 712, 36},
 };
 inline constexpr int StatButtonHeight = 14;
+
+// The spell panel picPlayerSpells.
+inline constexpr Rect SpellPanel{0, 0, 217, 262};
+inline constexpr Place SpellsTitle{"lblSpellsTitle", {0, 0, 217, 20}, "Spells"};
+inline constexpr Rect SpellList{8, 24, 201, 158}; // lstSpells: twelve whole rows of 13 pixels
+inline constexpr Place Cast{"lblCast", {8, 194, 64, 16}, "Cast"};
+inline constexpr Place SpellMem{"lblSpellMem", {76, 194, 64, 16}, "Memorize"};
+inline constexpr Place ForgetSpell{"lblForgetSpell", {144, 194, 65, 16}, "Forget"};
+inline constexpr Place RemoveSpell{"lblRemoveSpell", {8, 214, 64, 16}, "Remove"};
+inline constexpr Place SpellUp{"lblSpellUp", {76, 214, 64, 16}, "UP"};
+inline constexpr Place SpellDown{"lblSpellDown", {144, 214, 65, 16}, "DOWN"};
+inline constexpr Place SpellsCancel{"lblSpellsCancel", {144, 238, 65, 16}, "Cancel"};
+
+// The quest panel picQuests.
+inline constexpr Rect QuestPanel{0, 0, 217, 262};
+inline constexpr Place QuestsTitle{"lblQuests", {0, 0, 217, 20}, "Quests"};
+inline constexpr Rect QuestList{8, 24, 201, 93};   // lstQuests: seven whole rows
+inline constexpr Rect QuestText{8, 126, 201, 104}; // txtQuest
+inline constexpr Place AbandonQuest{"cmdAbandonQuest", {8, 238, 64, 16}, "Abandon"};
+inline constexpr Place QuestsClose{"cmdQuestsClose", {145, 238, 64, 16}, "Close"};
+
+// The party panel picParty; the party rows control takes the well.
+inline constexpr Rect PartyPanel{0, 0, 190, 200};
+inline constexpr Place PartyTitle{"lblParty", {0, 0, 190, 20}, "Party"};
+inline constexpr Rect PartyRows{8, 24, 174, 148}; // ctrlParty: six rows
+inline constexpr Place PartyKick{"lblPartyKick", {8, 178, 54, 16}, "Kick"};
+inline constexpr Place PartyLeave{"lblPartyLeave", {68, 178, 54, 16}, "Leave"};
+inline constexpr Place PartyClose{"lblPartyClose", {128, 178, 54, 16}, "Close"};
+
+// The top-players panel picTopPlayers.
+inline constexpr Rect TopPlayersPanel{0, 0, 217, 262};
+inline constexpr Place TopPlayersTitle{"lblTopPlayers", {0, 0, 217, 20}, "Top Players"};
+inline constexpr Rect TopPlayersType{8, 24, 201, 22}; // cmdTopPlayersType
+inline constexpr Rect TopPlayerList{8, 50, 201, 182}; // txtTopPlayerList
+inline constexpr Place CloseTopPlayers{"lblCloseTopPlayers", {145, 238, 64, 16}, "Cancel"};
+
+// The who-is-online panel picWhoOnline (never shown; its size is fixed by ResetGUIWindows).
+inline constexpr Rect WhoOnlinePanel{0, 0, 217, 262};
+
+// The duel box picDuel and, covering it, the running duel picDueling.
+inline constexpr Rect DuelPanel{0, 0, 200, 100};
+inline constexpr Rect DuelHeading{0, 2, 200, 18}; // lblDuel, Label18
+inline constexpr Rect DuelName{8, 28, 184, 16};   // lblDuelName, lblDuelingPlayerName
+inline constexpr Rect DuelLeft{8, 64, 90, 18};    // lblDuelAccept, lblDuelDraw ("Cancel Draw" fits)
+inline constexpr Rect DuelRight{102, 64, 90, 18}; // lblDuelDecline, lblDuelForfeit
+
+// The pet menu picPetMenu.
+inline constexpr Rect PetPanel{0, 0, 240, 320};
+inline constexpr Place PetTitle{"lblPetTitle", {0, 0, 240, 20}, "Pet Menu"};
+inline constexpr Rect PetSprite{8, 26, 32, 32}; // picPetSprite
+inline constexpr Rect PetName{48, 26, 184, 14};
+inline constexpr Rect PetLevelCaption{48, 44, 40, 14};
+inline constexpr Rect PetLevel{90, 44, 60, 14};
+inline constexpr Rect PetStrCaption{8, 66, 28, 14};
+inline constexpr Rect PetStr{38, 66, 60, 14};
+inline constexpr Rect PetAddStr{100, 66, 18, 14}; // picPetAddSTR
+inline constexpr Rect PetDefCaption{128, 66, 28, 14};
+inline constexpr Rect PetDef{158, 66, 52, 14};
+inline constexpr Rect PetAddDef{214, 66, 18, 14}; // picPetAddDEF
+inline constexpr Rect PetPointsCaption{8, 84, 44, 14};
+inline constexpr Rect PetPoints{54, 84, 80, 14};
+inline constexpr Rect PetHpCaption{8, 104, 46, 14};
+inline constexpr Rect PetHpBorder{60, 104, 172, 14}; // picPetHPBorder
+inline constexpr Rect PetExpCaption{8, 122, 46, 14};
+inline constexpr Rect PetExpBorder{60, 122, 172, 14}; // picPetExpBorder
+inline constexpr Rect PetBehaviorCaption{8, 142, 58, 14};
+inline constexpr Rect PetBehavior{70, 142, 162, 14};
+inline constexpr Rect PetMoodCaption{8, 160, 58, 14};
+inline constexpr Rect PetMood{70, 160, 162, 14};
+inline constexpr Rect PetAppearanceCaption{8, 182, 70, 14}; // lblPetAppearance
+inline constexpr Rect PetAppearance{84, 178, 148, 22};      // cmbPetAppearance
+inline constexpr Rect PetAutoAttack{8, 206, 100, 18};       // chkPetAutoAttack
+inline constexpr Rect PetHotkeys{116, 206, 80, 18};         // chkPetHotkeys
+inline constexpr Place PetHotkeyHelp{"lblPetHotkeyHelp", {204, 206, 28, 18}, "?"};
+inline constexpr Place PetAttack{"cmdPetAttack", {8, 232, 108, 18}, "Attack"};
+inline constexpr Place PetRun{"cmdPetRun", {124, 232, 108, 18}, "Stop"};
+inline constexpr Place PetRest{"cmdPetRest", {8, 254, 108, 18}, "Rest / Wake"};
+inline constexpr Place PetFollow{"cmdPetFollow", {124, 254, 108, 18}, "Follow / Stay"};
+inline constexpr Place PetDelete{"lblPetDelete", {8, 294, 80, 18}, "Abandon"};
+inline constexpr Place PetClose{"cmdPetClose", {152, 294, 80, 18}, "Close"};
+
+// The password prompt picPassword over the play field.
+inline constexpr Rect PasswordPanel{0, 0, 217, 97};
+inline constexpr Rect PassTitle{16, 10, 185, 16};   // lblpasstitle
+inline constexpr Rect PasswordBox{16, 32, 185, 20}; // txtPassword
+inline constexpr Place PassOk{"lblPassOK", {16, 66, 80, 18}, "Ok"};
+inline constexpr Place PassCancel{"lblPassCancel", {121, 66, 80, 18}, "Cancel"};
+
+// The NPC conversation box picNpcConvo over the play field.
+inline constexpr Rect ConvoPanel{0, 0, 405, 268};
+inline constexpr Rect ConvoSprite{12, 12, 32, 32}; // picNpcConvoSprite
+inline constexpr Rect NpcMsg{56, 12, 337, 130};    // lblNpcMsg
+inline constexpr Rect YourMsgFirst{16, 150, 373, 18};
+inline constexpr int YourMsgStep = 20;
+inline constexpr Rect CloseNpcConvo{349, 248, 48, 14};
+
+// Where ResetGUIWindows puts the floating panels, with their sizes.
+struct HomePlace {
+    const char* name;
+    int x, y;
+    Rect size;
+};
+inline constexpr HomePlace HomePlaces[] = {
+    {"picPlayerSpells", 520, 92, SpellPanel},
+    {"picTopPlayers", 552, 92, TopPlayersPanel},
+    {"picInv", 552, 8, InvPanel},
+    {"picWhoOnline", 552, 96, WhoOnlinePanel},
+    {"picEquipment", 560, 120, EquipPanel},
+    {"picInvText", 520, 104, InvTextPanel},
+    {"picDuel", 560, 256, DuelPanel},
+    {"picQuests", 552, 96, QuestPanel},
+    {"picPetMenu", 528, 40, PetPanel},
+    {"picParty", 576, 80, PartyPanel},
+};
+
+// The escape menu frmQuitMenu: its picture, its client area and the four labels (twips as designed).
+namespace quit_menu {
+inline constexpr Rect Picture{0, 0, 258, 162};
+inline constexpr int ClientWidthTw = 3870;
+inline constexpr int ClientHeightTw = 2385;
+struct LabelTw {
+    const char* name;
+    const char* caption;
+    int left, top, width, height;
+    double points;
+};
+inline constexpr LabelTw Labels[] = {
+    {"lblOptions", "Game Options", 600, 480, 2640, 315, 15.75},
+    {"lblMainMenu", " Return to Main Menu", 600, 960, 2640, 315, 15.75},
+    {"lblQuit", "Quit the Game", 600, 1440, 2640, 315, 15.75},
+    {"lblCancel", "cancel", 2280, 1920, 960, 255, 12},
+};
+} // namespace quit_menu
 
 // The item information window (320 x 281).
 namespace item_info {

@@ -4,6 +4,7 @@
 // box's reply lines. Places come from frmMainVelmoraLayout.h, which the art generator paints under.
 #include "client/render/GameArt.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/frmMainVelmoraControls.h"
 #include "client/ui/game/frmMainVelmoraLayout.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/UiFonts.h"
@@ -13,75 +14,8 @@
 
 namespace velmora {
 
-namespace {
-
 namespace gl = game_layout;
-
-const QColor kPanelInk(235, 225, 200);
-const QColor kDisabledInk(120, 112, 100);
-const QColor kTitleInk(255, 236, 170);
-
-QRect rectOf(const gl::Rect& r)
-{
-    return {r.x, r.y, r.w, r.h};
-}
-
-void setInk(QWidget* w, const QColor& ink)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Active, QPalette::WindowText, ink);
-    p.setColor(QPalette::Inactive, QPalette::WindowText, ink);
-    p.setColor(QPalette::Disabled, QPalette::WindowText, kDisabledInk);
-    w->setPalette(p);
-}
-
-// A plain caption on a panel, in the bundled caption font.
-QLabel* caption(QWidget* parent, const char* name, const QRect& place, Qt::Alignment align = Qt::AlignLeft)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(place);
-    l->setTextFormat(Qt::PlainText); // item names come from the server
-    l->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
-    l->setAlignment(align | Qt::AlignVCenter);
-    setInk(l, kPanelInk);
-    return l;
-}
-
-// A command label drawn as a raised plate, so it looks like the button it is (and a hidden one leaves no trace).
-platform::ClickLabel* command(QWidget* parent, const gl::Place& place)
-{
-    auto* l = new platform::ClickLabel(QString::fromLatin1(place.caption), parent);
-    l->setStyleSheet(QString::fromLatin1(gl::CommandPlateStyle));
-    l->setObjectName(QString::fromLatin1(place.name));
-    l->setGeometry(rectOf(place.rect));
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
-    l->setAlignment(Qt::AlignCenter);
-    l->setCursor(Qt::PointingHandCursor);
-    setInk(l, kPanelInk);
-    return l;
-}
-
-// A panel's background from the art, or a plain dark fill when the picture is missing.
-void dressPanel(platform::PictureBox* panel, const char* control)
-{
-    panel->setBackColor(QColor(40, 34, 30));
-    panel->setPicture(LoadWindowPicture("frmMainVelmora", control));
-}
-
-platform::PictureBox* pictureIn(QWidget* parent, const char* name, const QRect& place, bool visible = true)
-{
-    auto* b = new platform::PictureBox(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(place);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setBackColor(Qt::black);
-    b->setVisible(visible);
-    return b;
-}
-
-} // namespace
+using namespace game_controls;
 
 platform::ClickLabel* frmMainVelmora::panelTitle(platform::PictureBox* panel, const char* name, const char* text,
                                                  int width, int height)
@@ -102,15 +36,14 @@ void frmMainVelmora::buildSidePanels()
     buildEquipmentPanel();
     buildStatButtons();
     buildConversationReplies();
-
-    // The other panels' titles; their contents come with those panels.
-    lblSpellsTitle = panelTitle(picPlayerSpells, "lblSpellsTitle", "Spells", picPlayerSpells->width(), 20);
+    buildSpellPanel();
+    buildPetMenu();
+    buildSocialPanels();
+    buildTopPlayersPanel();
+    // The window's own who-is-online panel is never shown; its title is there for the drag code.
     lblWhosOnline = panelTitle(picWhoOnline, "lblWhosOnline", "Who's Online", picWhoOnline->width(), 20);
-    lblTopPlayers = panelTitle(picTopPlayers, "lblTopPlayers", "Top Players", picTopPlayers->width(), 20);
-    lblPetTitle = panelTitle(picPetMenu, "lblPetTitle", "Pet", picPetMenu->width(), 20);
-    lblQuests = panelTitle(picQuests, "lblQuests", "Quests", picQuests->width(), 20);
-    lblParty = panelTitle(picParty, "lblParty", "Party", picParty->width(), 20);
     connectSidePanels();
+    connectGameWindowPanels();
 }
 
 void frmMainVelmora::buildInventoryPanels()
@@ -198,8 +131,7 @@ void frmMainVelmora::buildEquipmentPanel()
 
 void frmMainVelmora::buildStatButtons()
 {
-    // Beside the four statistics: "+", "+10" and "+100". Hidden until points are free; what a click on them does
-    // comes with the stat-point requests.
+    // Beside the four statistics: "+", "+10" and "+100", hidden until points are free.
     struct Row {
         platform::PictureBox** one;
         platform::PictureBox** ten;
@@ -243,22 +175,32 @@ void frmMainVelmora::buildStatButtons()
 
 void frmMainVelmora::buildConversationReplies()
 {
-    // Five reply lines under the NPC's words, and the close link.
+    // The NPC's portrait and words, five reply lines under them, and the close link.
+    dressPanel(picNpcConvo, "picNpcConvo");
+    lblNpcMsg = caption(picNpcConvo, "lblNpcMsg", rectOf(gl::NpcMsg));
+    lblNpcMsg->setWordWrap(true);
+    lblNpcMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblNpcMsg->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
+    static constexpr const char* kOrdinals[kReplies] = {"First", "Second", "Third", "Fourth", "Fifth"};
     for (int i = 0; i < kReplies; ++i) {
-        lblYourMsg[i] = new platform::ClickLabel(picNpcConvo);
+        // The design captions; the conversation replaces them before the box is first shown.
+        lblYourMsg[i] = new platform::ClickLabel(QStringLiteral("%1. %2 response you have the option of choosing...")
+                                                     .arg(i + 1)
+                                                     .arg(QLatin1String(kOrdinals[i])),
+                                                 picNpcConvo);
         lblYourMsg[i]->setObjectName(QStringLiteral("lblYourMsg"));
         lblYourMsg[i]->setProperty("index", i);
-        lblYourMsg[i]->setGeometry(16, 150 + 20 * i, 373, 18);
+        lblYourMsg[i]->setGeometry(rectOf(gl::YourMsgFirst).translated(0, gl::YourMsgStep * i));
         lblYourMsg[i]->setTextFormat(Qt::PlainText); // reply texts come from the server
         lblYourMsg[i]->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
         lblYourMsg[i]->setCursor(Qt::PointingHandCursor);
         QPalette p = lblYourMsg[i]->palette();
-        p.setColor(QPalette::WindowText, platform::colorFromOle(0x8000000D));
+        p.setColor(QPalette::WindowText, platform::colorFromOle(platform::kSystemHighlight));
         lblYourMsg[i]->setPalette(p);
     }
     lblCloseNpcConvo = new platform::ClickLabel(QStringLiteral("Close"), picNpcConvo);
     lblCloseNpcConvo->setObjectName(QStringLiteral("lblCloseNpcConvo"));
-    lblCloseNpcConvo->setGeometry(349, 248, 48, 14);
+    lblCloseNpcConvo->setGeometry(rectOf(gl::CloseNpcConvo));
     lblCloseNpcConvo->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
     lblCloseNpcConvo->setCursor(Qt::PointingHandCursor);
     setInk(lblCloseNpcConvo, kPanelInk);

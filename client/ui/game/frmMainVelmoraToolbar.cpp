@@ -12,8 +12,10 @@
 #include "client/records/modFileUtils.h"
 #include "client/records/modOptions.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/frmQuitMenu.h"
 #include "client/ui/game/modChatOutput.h"
 #include "client/ui/game/modItemTexts.h"
+#include "client/ui/game/modQuests.h"
 #include "client/ui/game/modWindowUpdaters.h"
 #include "platform/sys/Numeric.h"
 #include "platform/ui/Keyboard.h"
@@ -139,7 +141,7 @@ void frmMainVelmora::picSpells_Click()
 {
     picScreen->setFocus();
     if (!picPlayerSpells->isHidden()) {
-        // HideSpellPanel: it comes with the spell panel.
+        HideSpellPanel();
         return;
     }
     sendBare("spells"); // the server's spell list opens the panel
@@ -185,7 +187,7 @@ void frmMainVelmora::cmdQuests_Click()
         return;
     }
     picQuests->show();
-    // RefreshQuestList fills it: it comes with the quest list.
+    RefreshQuestList();
 }
 
 void frmMainVelmora::cmdParty_Click()
@@ -195,7 +197,7 @@ void frmMainVelmora::cmdParty_Click()
         picParty->hide();
     } else if (InParty) {
         picParty->show();
-        // RefreshPartyPanel fills it: it comes with the party panel.
+        RefreshPartyPanel();
     } else {
         AddChatLine("You are not in a party!", 15, 7);
     }
@@ -208,7 +210,7 @@ void frmMainVelmora::cmdAdminPanel_Click()
 
 void frmMainVelmora::imgQuit_Click()
 {
-    // frmQuitMenu, shown modally: it comes with the escape menu.
+    ShowQuitMenu();
 }
 
 void frmMainVelmora::imgWebOpen_Click()

@@ -129,17 +129,22 @@ void UpdateExperienceBar()
     g.picExpOut->setToolTip(tip);
 }
 
-void FillSpellList(std::int32_t slot, std::uint8_t key)
+std::string SpellListLine(std::int32_t slot, std::uint8_t key)
 {
-    if (slot < 1 || slot > SpellSlotCount)
-        return;
     const std::int32_t spell = GetPlayerSpellSlot(MyIndex, slot);
     if (!Spells.contains(spell))
+        return "<free spells slot>";
+    std::string line = std::to_string(slot) + ": " + Spells[spell].Name.trimmed();
+    if (key >= 1 && key <= HotkeyCount)
+        line += " (F" + std::to_string(key) + ")";
+    return line;
+}
+
+void FillSpellList(std::int32_t slot, std::uint8_t key)
+{
+    if (slot < 1 || slot > SpellSlotCount || !Spells.contains(GetPlayerSpellSlot(MyIndex, slot)))
         return;
-    std::string row = std::to_string(slot) + ": " + Spells[spell].Name.trimmed();
-    if (key != 0)
-        row += " (F" + std::to_string(key) + ")";
-    game().lstSpells->setList(slot - 1, platform::toUnicode(row));
+    game().lstSpells->setList(slot - 1, platform::toUnicode(SpellListLine(slot, key)));
 }
 
 void SetMouseTile(float x, float y)
@@ -164,7 +169,7 @@ void frmMainVelmora::lblYourMsg_MouseMove(int index)
 {
     for (int i = 0; i < kReplies; ++i) {
         QPalette p = lblYourMsg[i]->palette();
-        p.setColor(QPalette::WindowText, i == index ? QColor(255, 255, 255) : platform::colorFromOle(0x8000000D));
+        p.setColor(QPalette::WindowText, i == index ? QColor(255, 255, 255) : platform::colorFromOle(platform::kSystemHighlight));
         lblYourMsg[i]->setPalette(p);
     }
 }

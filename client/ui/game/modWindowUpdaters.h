@@ -5,6 +5,7 @@
 #include "client/render/ViewState.h"
 
 #include <cstdint>
+#include <string>
 
 namespace velmora {
 
@@ -34,8 +35,11 @@ void HandleSpaceKey();
 // tool tips to the cut percentage ("25%"). A next level of 0 or less shows an empty bar and "0%".
 void UpdateExperienceBar();
 
-// Rewrites row slot - 1 of the spell list: "3: Fire Bolt", with " (F2)" when function key 2 is bound. Nothing
-// for a slot outside 1..20 or one without a spell 1..500.
+// The spell list's line for an own spell slot: "3: Fire Bolt", with " (F2)" for function key 2 (a key outside
+// 1..8 adds nothing); "<free spells slot>" for a slot without a spell 1..500.
+std::string SpellListLine(std::int32_t slot, std::uint8_t key);
+// Rewrites row slot - 1 of the spell list with SpellListLine. Nothing for a slot outside 1..20 or one without a
+// spell 1..500.
 void FillSpellList(std::int32_t slot, std::uint8_t key);
 
 // Records where the pointer is on the play field: the tile is the pixel / 32, rounded down.

@@ -3,6 +3,8 @@
 // and the grid's sizes and scrolling.
 #include "client/ui/game/frmDrop.h"
 #include "client/ui/game/frmItemInfo.h"
+#include "client/ui/game/frmMainVelmoraLayout.h"
+#include "client/ui/game/frmQuitMenu.h"
 #include "tests/client/gamewin/GameWindowFixture.h"
 
 #include <QFontMetrics>
@@ -86,6 +88,73 @@ TEST_F(PanelLayoutTest, PanelsKeepTheirControlsInsideApartAndReadable)
     SelectedInvSlot = 1;
     auto& drop = platform::forms::get<frmDrop>();
     EXPECT_EQ(layoutFaults(&drop), "");
+}
+
+TEST_F(PanelLayoutTest, TheOtherPanelsAndBoxesKeepTheirControlsInsideApartAndReadable)
+{
+    auto& g = game();
+    // The widest texts each can show.
+    me().PetPoints = 1;
+    RefreshPetStats();
+    g.lblPetAppearance->show();
+    g.cmbPetAppearance->show();
+    g.lblPetName->setText(QStringLiteral("Twenty characters!!!"));
+    g.lblPetBehavior->setText(QStringLiteral("Attacking, Resting"));
+    g.lblPetHP->setText(QStringLiteral("2147483647/2147483647"));
+    g.lblDuelName->setText(QStringLiteral("Twenty characters!!!"));
+    g.lblDuelDraw->setCaption(QStringLiteral("Cancel Draw"));
+    for (QWidget* panel : {static_cast<QWidget*>(g.picPlayerSpells), static_cast<QWidget*>(g.picQuests),
+                           static_cast<QWidget*>(g.picParty), static_cast<QWidget*>(g.picTopPlayers),
+                           static_cast<QWidget*>(g.picPetMenu), static_cast<QWidget*>(g.picDueling),
+                           static_cast<QWidget*>(g.picPassword), static_cast<QWidget*>(g.picNpcConvo)})
+        EXPECT_EQ(layoutFaults(panel), "") << panel->objectName().toStdString();
+    g.picDueling->hide(); // the challenge beneath it
+    EXPECT_EQ(layoutFaults(g.picDuel), "");
+}
+
+// At their home places every floating panel lies whole inside the window, right of the play field and above the
+// message bar and chat boxes; the boxes over the play field stay inside it.
+TEST_F(PanelLayoutTest, PanelsAtHomeFitTheWindowAndLeaveThePlayFieldAndChatFree)
+{
+    namespace gl = game_layout;
+    auto& g = game();
+    g.ResetGUIWindows();
+    const QRect client = g.rect();
+    EXPECT_EQ(client.size(), QSize(gl::Window.w, gl::Window.h));
+    const QRect field = g.picScreen->geometry();
+    const QRect chat = g.txtChat[0]->geometry();
+    const QRect messageBar = g.picMessageTab->geometry().intersected(client);
+    int placed = 0;
+    for (const gl::HomePlace& home : gl::HomePlaces) {
+        const auto* panel = g.findChild<QWidget*>(QString::fromLatin1(home.name), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(panel, nullptr) << home.name;
+        ++placed;
+        EXPECT_EQ(panel->geometry(), QRect(home.x, home.y, home.size.w, home.size.h)) << home.name;
+        EXPECT_TRUE(client.contains(panel->geometry())) << home.name << " reaches past the window";
+        EXPECT_FALSE(panel->geometry().intersects(field)) << home.name << " covers the play field";
+        EXPECT_FALSE(panel->geometry().intersects(chat)) << home.name << " covers the chat";
+        EXPECT_FALSE(panel->geometry().intersects(messageBar)) << home.name << " covers the message bar";
+    }
+    EXPECT_EQ(placed, 10);
+    // The fixed controls of the side area and the frame lie inside the window too.
+    for (const QWidget* w : g.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow() && w != g.picMessageTab)
+            EXPECT_TRUE(client.contains(w->geometry())) << w->objectName().toStdString();
+    // The boxes over the play field, where the window puts them.
+    for (const QWidget* box :
+         {static_cast<QWidget*>(g.picNpcConvo), static_cast<QWidget*>(g.picSign), static_cast<QWidget*>(g.picPassword)})
+        EXPECT_TRUE(field.contains(box->geometry())) << box->objectName().toStdString();
+    EXPECT_EQ(g.picNpcConvo->pos(), QPoint(48, 54));
+}
+
+TEST_F(PanelLayoutTest, TheEscapeMenuShowsEveryCaptionWhole)
+{
+    // With the program's fonts, as the player sees it.
+    std::filesystem::copy(builtProgramFolder() / "fonts", folder_.file("fonts"),
+                          std::filesystem::copy_options::recursive);
+    auto& menu = platform::forms::get<frmQuitMenu>();
+    EXPECT_EQ(layoutFaults(&menu), "");
+    EXPECT_EQ(menu.lblQuit->geometry(), QRect(40, 96, 176, 21)) << "a caption that fits keeps its place";
 }
 
 TEST_F(PanelLayoutTest, TheGridShowsNineOfItsSeventeenRows)

@@ -194,22 +194,23 @@ public:
     {
         GameWindowTest::SetUp();
         // Conversation 2 names messages up to 2; message 1 offers replies leading to 2, 3 and to the end.
-        ASSERT_TRUE(ConvCache.growTo(2, 10));
-        ConvCacheEntry& conversation = ConvCache[2];
+        ASSERT_TRUE(ConvCache.growTo(2));
+        ConvCacheEntry& conversation = ConvCache.entry(2);
         conversation.HighestMsg = 2;
-        ASSERT_TRUE(conversation.Msgs.growTo(2, 30));
-        conversation.Msgs[1].Response[1].Target = 2;
-        conversation.Msgs[1].Response[2].Target = 3;
-        conversation.Msgs[1].Response[3].Target = 0;
-        conversation.Msgs[2].Num = 41;
+        conversation.Msgs.resize(2);
+        conversation.Msgs.store(1).Response[1].Target = 2;
+        conversation.Msgs.store(1).Response[2].Target = 3;
+        conversation.Msgs.store(1).Response[3].Target = 0;
+        conversation.Msgs.store(2).Num = 41;
         ConvScriptNum = 2;
         ConvMessageNum = 1;
         TalkNpcNum = 6;
         auto& g = game();
         g.picNpcConvo->show();
         ConvOpen = true;
-        for (int i = 0; i < 3; ++i)
-            g.lblYourMsg[i]->setCaption(QStringLiteral("%1. reply").arg(i + 1));
+        // As the box shows message 1: three replies, the last two lines empty.
+        for (int i = 0; i < frmMainVelmora::kReplies; ++i)
+            g.lblYourMsg[i]->setCaption(i < 3 ? QStringLiteral("%1. reply").arg(i + 1) : QString());
     }
 };
 

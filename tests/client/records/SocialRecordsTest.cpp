@@ -214,7 +214,7 @@ TEST_F(GuildState, GuildAccessorsStopAtSlotsOutsideTheirRanges)
 TEST_F(GuildState, ClearGuildShopBlanksTheNameAndEverySlot)
 {
     BrowsedGuildShop.GuildName = "Knights";
-    BrowsedGuildShop.SlotCount = 3;
+    BrowsedGuildShop.GuildIndex = 3;
     BrowsedGuildShop.Slot[1] = GuildTradeSlot{1, 2, 3, 4};
     ClearGuildShop();
     EXPECT_EQ(BrowsedGuildShop, GuildShopRecord{});

@@ -240,7 +240,7 @@ TEST_F(CharacterDrawing, TheBodyPictureGoesByFacingStepAndAttack)
          }},
         {"the own player is drawn with the sprite being chosen",
          [] {
-             SetCharacterDrawingQuestions({{}, [] { return true; }, {}});
+             SetCharacterDrawingQuestions({[] { return true; }, {}});
              PreviewSprite = 9;
              Players[1].Sprite = -10;
              Players[1].X = 2;
@@ -250,7 +250,7 @@ TEST_F(CharacterDrawing, TheBodyPictureGoesByFacingStepAndAttack)
          [] { DrawPlayer(1); }, [] { return std::vector<Draw>{body(3, 9, 64, 60)}; }},
         {"others keep their transformation while the own player chooses",
          [] {
-             SetCharacterDrawingQuestions({{}, [] { return true; }, {}});
+             SetCharacterDrawingQuestions({[] { return true; }, {}});
              ann().Sprite = -11;
          },
          drawAnn,
@@ -304,7 +304,8 @@ TEST_F(CharacterDrawing, MarksAndIconsOnTheBody)
          [] {
              ann();
              InParty = true;
-             SetCharacterDrawingQuestions({[](std::int32_t n) { return n == 2; }, {}, {}});
+             PartyMembers.recreate(2, PartyMemberCap);
+             PartyMembers[2].PlayerIndex = 2;
              Players[1].Target = 2;
              Players[1].TargetType = 0;
          },
@@ -316,7 +317,9 @@ TEST_F(CharacterDrawing, MarksAndIconsOnTheBody)
         {"not in a party: no party mark",
          [] {
              ann();
-             SetCharacterDrawingQuestions({[](std::int32_t) { return true; }, {}, {}});
+             InParty = false;
+             PartyMembers.recreate(2, PartyMemberCap);
+             PartyMembers[2].PlayerIndex = 2;
          },
          [] { DrawPlayer(2); }, [] { return std::vector<Draw>{body(3, 3, 160, 156)}; }},
         {"every icon, in order",

@@ -122,14 +122,6 @@ void definitions()
 
 } // namespace
 
-bool CrowdPartyMember(std::int32_t n)
-{
-    for (int k = PartyMembers.first(); k <= PartyMembers.last(); ++k)
-        if (PartyMembers[k].PlayerIndex == n)
-            return true;
-    return false;
-}
-
 void buildCrowdedTown(std::int32_t now)
 {
     CreatePlayerTable(kCrowdPlayers, PlayerTableCap);

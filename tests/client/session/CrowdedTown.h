@@ -16,8 +16,4 @@ inline constexpr int kCrowdMap = 7;
 // Builds the busy map and the crowd on it, with attack and bar times counted from `now`. Makes the player
 // table anew: the own player is player 1, "Mira", on (7, 5) of map 7.
 void buildCrowdedTown(std::int32_t now);
-
-// Whether player n is in the own party in the crowded town (the party list it makes).
-bool CrowdPartyMember(std::int32_t n);
-
 } // namespace velmora::test

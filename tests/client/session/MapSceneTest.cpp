@@ -30,7 +30,7 @@ protected:
         // drawing set-up pumps events.
         for (platform::Timer* timer : {game().tmrWeather, game().tmrRestAnim, game().tmrSprite, game().tmrSpellAnim})
             timer->setEnabled(false);
-        SetCharacterDrawingQuestions({CrowdPartyMember, {}, {}});
+        SetCharacterDrawingQuestions({});
         WeatherOverlay1 = WeatherOverlay2 = 0;
         WeatherFrame = 0;
         RestFrame = 2;

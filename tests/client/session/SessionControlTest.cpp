@@ -1,6 +1,7 @@
 // The server's session messages in one process: entry with the enciphered echo number, the echo, the account
 // already online, status lines for the start window and the re-layout.
 #include "client/incoming/SessionControl.h"
+#include "client/records/ContentRecords.h"
 
 #include "client/ui/menu/frmSendGetData.h"
 #include "tests/client/session/SessionFixture.h"
@@ -44,6 +45,10 @@ TEST_F(SessionControlTest, EntryResetsTheSessionSendsTheEchoNumberAndRunsTheSess
     TradeSelection = 4;
     InPlayerTrade = true;
     ItemRequestAllowed = false;
+    // A conversation cache of the last session.
+    ConvCache.growTo(9);
+    ConvCache.entry(9).Msgs.resize(2);
+    ConvCache.entry(9).Msgs.store(2).Num = 5;
     Players[MyIndex].Access = 2; // leaves at once
     menu().show();
     SetEchoNumberDraw([] { return 0.5; }); // 499.5 rounds to the even 500
@@ -53,6 +58,8 @@ TEST_F(SessionControlTest, EntryResetsTheSessionSendsTheEchoNumberAndRunsTheSess
         EXPECT_EQ(TradeSelection, -1);
         EXPECT_FALSE(InPlayerTrade);
         EXPECT_TRUE(ItemRequestAllowed);
+        EXPECT_EQ(ConvCache.last(), 0) << "a new session starts with the single empty conversation";
+        EXPECT_EQ(ConvCache.entryCount(), 0u);
         const auto cld = server_.nextMessage();
         ASSERT_TRUE(cld.has_value());
         EXPECT_TRUE(cld->enciphered);

@@ -3,9 +3,9 @@
 // countdown, at once on a Safe Zone, cancelled by the server, by closing the window), the connection is lost,
 // and a wrong echo ends the program.
 #include "client/records/modGraphicsPack.h"
-#include "client/render/modText.h"
 #include "tests/e2e/ClientProcess.h"
 #include "tests/e2e/GameEntry.h"
+#include "tests/e2e/LogoutCountdown.h"
 #include "tests/support/BuiltProgram.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/Golden.h"
@@ -51,26 +51,6 @@ protected:
         return QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32);
     }
 
-    // `background` with a text written over it as the frame writes its texts (black outline).
-    static QImage withText(const QImage& background, int x, int y, const std::string& text, std::uint32_t colour)
-    {
-        SelectGameFont(0);
-        platform::draw::Surface picture = platform::draw::Surface::fromImage(background);
-        DrawOutlinedText(picture, x, y, text, colour, 0);
-        return picture.image().copy();
-    }
-
-    // The count of the log-out line "Logging out in N seconds..." the field shows over `background`, 0 for
-    // none: the line is drawn here as the frame draws it and the pictures must match exactly.
-    static int countdownShown(const QImage& background, const QImage& field)
-    {
-        for (int n = 10; n >= 1; --n) {
-            if (withText(background, 5, 352, "Logging out in " + std::to_string(n) + " seconds...", 0x0000FF) == field)
-                return n;
-        }
-        return 0;
-    }
-
     FakeServer server_;
     TempProgramFolder folder_;
     ClientProcess client_{folder_.path()};
@@ -100,7 +80,7 @@ TEST_F(SessionE2ETest, TheMapArrivesThenComesFromTheCacheWithTheSamePicture)
     const QImage empty = playField();
     server_.sendRaw(mapAnnouncementMessage(map));
     EXPECT_TRUE(server_.expectMessage("needmap", {"yes"}));
-    const QImage receiving = withText(empty, 176, 192, "Receiving map data...", 0x00FFFF);
+    const QImage receiving = withFieldText(empty, 176, 192, "Receiving map data...", 0x00FFFF);
     EXPECT_TRUE(pumpUntil([&] { return playField() == receiving; }));
     server_.sendRaw(wholeMapMessage(map) + mapItemsMessage(map) + mapNpcsMessage(map) + mapDoneMessage());
     QImage shown;
@@ -144,7 +124,7 @@ TEST_F(SessionE2ETest, LogOutCountsDownThenReturnsToTheStartWindow)
         [&] {
             if (client_.countStatus("Connection closed.") > 0)
                 return true;
-            const int shown = countdownShown(background, playField());
+            const int shown = logoutCountdownShown(background, playField());
             if (shown > 0 && (seen.empty() || seen.back() != shown))
                 seen.push_back(shown);
             return false;
@@ -199,7 +179,7 @@ TEST_F(SessionE2ETest, TheServerStopsTheCountdownAndThePlayerStays)
     const QImage background = playField();
     EXPECT_EQ(client_.command("logout 1"), "logout");
     EXPECT_TRUE(server_.expectMessage("logout", {}));
-    EXPECT_TRUE(pumpUntil([&] { return countdownShown(background, playField()) == 10; }));
+    EXPECT_TRUE(pumpUntil([&] { return logoutCountdownShown(background, playField()) == 10; }));
     server_.send("5s");
     EXPECT_TRUE(pumpUntil([&] { return playField() == background; }));
     pumpUntil([] { return false; }, 1500);
@@ -216,7 +196,7 @@ TEST_F(SessionE2ETest, ClosingTheGameWindowLogsOutAndEndsTheProgram)
     EXPECT_EQ(client_.command("close frmMainVelmora"), "closed");
     EXPECT_TRUE(server_.expectMessage("logout", {}));
     EXPECT_TRUE(visible("frmMainVelmora")) << "the window stays until the countdown ends";
-    EXPECT_TRUE(pumpUntil([&] { return countdownShown(background, playField()) == 10; }));
+    EXPECT_TRUE(pumpUntil([&] { return logoutCountdownShown(background, playField()) == 10; }));
     EXPECT_EQ(client_.waitForExit(15000), 0);
 }
 

@@ -1,0 +1,106 @@
+#include "client/ui/game/frmInput.h"
+
+#include "client/net/MessageFraming.h"
+#include "client/net/modClientTCP.h"
+#include "platform/sys/Cp1252.h"
+#include "platform/ui/UiFonts.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+
+namespace velmora {
+
+std::string InputBoxReplyId;
+std::string PromptText;
+
+namespace {
+
+constexpr int kClientWidthTw = 4695;
+constexpr int kClientHeightTw = 2400;
+
+// The connection the question came on: the answer goes to that server only.
+std::uint64_t promptConnection = 0;
+
+platform::CommandButton* button(QWidget* parent, const char* name, const char* caption, const QRect& place)
+{
+    auto* b = new platform::CommandButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(place);
+    return b;
+}
+
+} // namespace
+
+frmInput::frmInput()
+{
+    setObjectName(QStringLiteral("frmInput"));
+    setCaption(QStringLiteral("Velmora"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setClientSizeTw(kClientWidthTw, kClientHeightTw);
+    setFixedSize(size());
+    setFont(platform::designFont("Arial", 12));
+
+    txtMessage = new QPlainTextEdit(this);
+    txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage->setGeometry(8, 8, 297, 76);
+    txtMessage->setReadOnly(true); // the server's question, shown as plain text
+    txtMessage->setFocusPolicy(Qt::NoFocus);
+    txtMessage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // long questions wrap
+    txtData = new platform::TextBox(this);
+    txtData->setObjectName(QStringLiteral("txtData"));
+    txtData->setGeometry(8, 92, 297, 24);
+    cmdOk = button(this, "cmdOk", "Ok", {70, 126, 84, 26});
+    cmdCancel = button(this, "cmdCancel", "Cancel", {160, 126, 84, 26});
+    cmdOk->setDefault(true);
+    cmdOk->onClick = [this] { cmdOk_Click(); };
+    cmdCancel->onClick = [this] { cmdCancel_Click(); };
+}
+
+void frmInput::reply(const std::string& answer, const char* confirmed)
+{
+    if (CurrentConnectionNumber() == promptConnection)
+        TransmitFramed(PlainMessage(InputBoxReplyId, {answer, confirmed}));
+    platform::unloadForm(this);
+}
+
+void frmInput::cmdOk_Click()
+{
+    reply(std::string(platform::trimBlanks(platform::fromUnicode(txtData->Text()))), "1");
+}
+
+void frmInput::cmdCancel_Click()
+{
+    reply({}, "0");
+}
+
+bool IsAnswerablePromptId(std::string_view identifier)
+{
+    if (!identifier.empty() && identifier.front() == '*')
+        return false;
+    for (const char c : identifier) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+            return false;
+    }
+    return true;
+}
+
+bool ShowServerPrompt(const std::string& identifier, const std::string& question)
+{
+    if (!IsAnswerablePromptId(identifier))
+        return false;
+    InputBoxReplyId = identifier;
+    PromptText = question;
+    promptConnection = CurrentConnectionNumber();
+    const bool open = platform::forms::isLoaded<frmInput>() && platform::forms::get<frmInput>().isModalShowing();
+    auto& prompt = platform::forms::get<frmInput>();
+    prompt.txtMessage->setPlainText(platform::toUnicode(PromptText));
+    if (open)
+        return true; // the prompt already open now asks the newer question
+    if (const QWidget* active = QApplication::activeWindow())
+        prompt.centreOver(*active);
+    prompt.showModal();
+    return true;
+}
+
+} // namespace velmora

@@ -1,0 +1,35 @@
+#include "client/ui/game/modSessionUtilities.h"
+
+#include "client/records/MapRecords.h"
+#include "client/records/PlayerRecords.h"
+#include "client/ui/game/frmMainVelmora.h"
+
+namespace velmora {
+
+void CloseInteractionWindows()
+{
+    // Before the prompt: the guild window, the guild shop's buy window, a player trade ("canceltrade" and the
+    // trade window) close here, and the pet shelter window after it; they come with those windows.
+    auto& g = platform::forms::get<frmMainVelmora>();
+    if (g.picPassword->isHidden())
+        return;
+    if (ChatRoomPasswordPrompt)
+        g.lblPassCancel_Click(); // leaving the room's door answers as Cancel does, so the mode cannot linger
+    else
+        g.picPassword->hide();
+}
+
+bool MapHasMailbox()
+{
+    for (const TileRecord& tile : CurrentMap.Tile)
+        if (tile.Type == TileKindMailbox)
+            return true;
+    return false;
+}
+
+std::int16_t GetDefaultLevelLimit()
+{
+    return GetPlayerRedName(MyIndex) != 0 ? 1000 : 500;
+}
+
+} // namespace velmora
