@@ -9,7 +9,8 @@
 // surfaces, QPainter on QImage, SDL's software blitter (SDL_BlitSurface with SDL_SetColorKey on the sheets)
 // and our surfaces without the key, one plain copy of as many bytes as the copies move, and the whole frame
 // (copies, fills and texts) through QPainter. QPainter gets the colour key as alpha made once beforehand and
-// texts in a fixed-width font with the same outline. Prints the median of each and their ratios. Needs the
+// texts in a fixed-width font with the same outline. IdleFrame draws the same frame again and again with nothing
+// in between, as an idle view does. Prints the median of each and their ratios. Needs the
 // art of a build: run it from build/<preset>/bench.
 #include "bench/MedianReporter.h"
 #include "bench/ReferenceBlitters.h"
@@ -109,12 +110,25 @@ const Scene& sceneOf(const benchmark::State& state)
     return scenes[std::size_t(state.range(0))];
 }
 
+// Each pass draws the frame in full: the writable row handed out counts as a change of the back buffer, so
+// the next frame is never found to repeat the last one.
 void Frame(benchmark::State& state)
 {
     sceneOf(state).show();
     for (auto _ : state) {
         DrawFrame();
         benchmark::DoNotOptimize(BackBuffer.scanLine(0));
+    }
+}
+
+// The same frame again and again with nothing in between, as an idle view draws it.
+void IdleFrame(benchmark::State& state)
+{
+    sceneOf(state).show();
+    DrawFrame();
+    for (auto _ : state) {
+        DrawFrame();
+        benchmark::DoNotOptimize(BackBuffer.contentId());
     }
 }
 
@@ -279,6 +293,7 @@ int main(int argc, char** argv)
 
     const std::pair<const char*, void (*)(benchmark::State&)> benchmarks[] = {
         {"Frame", Frame},
+        {"IdleFrame", IdleFrame},
         {"QPainterFrame", QPainterFrame},
         {"SurfaceCopies", [](benchmark::State& st) { SurfaceCopies(st, true); }},
         {"SurfaceUnkeyed", [](benchmark::State& st) { SurfaceCopies(st, false); }},
@@ -309,6 +324,7 @@ int main(int argc, char** argv)
     auto ratio = [&](const std::string& a, const std::string& b) { bench::printRatio(m, a, b); };
     for (const std::string scene : {"/scene:0", "/scene:1"}) {
         ratio("Frame" + scene, "QPainterFrame" + scene);
+        ratio("IdleFrame" + scene, "Frame" + scene);
         ratio("SurfaceCopies" + scene, "QPainterCopies" + scene);
         ratio("SurfaceCopies" + scene, "SdlCopies" + scene);
         ratio("SurfaceCopies" + scene, "memcpy" + scene);

@@ -373,6 +373,12 @@ void DrawLimitedSightMask()
 
 void DrawFrame()
 {
+    // An idle view draws the same calls frame after frame: the back buffer holds them back and leaves its
+    // pixels alone when they repeat.
+    struct HeldFrame {
+        HeldFrame() { BackBuffer.beginFrame(); }
+        ~HeldFrame() { BackBuffer.endFrame(); }
+    } held;
     for (int y = 0; y < MapHeight; ++y)
         for (int x = 0; x < MapWidth; ++x)
             DrawLowerTile(x, y);

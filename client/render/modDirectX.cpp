@@ -44,9 +44,10 @@ std::array<Surface, ResourcePictureCount> resourceSurfaces;
 std::function<platform::draw::SurfaceView*()> playFieldHook;
 QPointer<platform::draw::SurfaceView> playField; // bound by the set-up; a deleted widget reads as none
 bool ready = false;
-// What the play field was last given to show, as a fingerprint of its pixels. A frame that draws the same
-// picture again (an idle view) does not repaint the play field: the paint costs far more than the
-// fingerprint of the freshly drawn pixels.
+// What the play field was last given to show: the back buffer's content id and a fingerprint of its pixels.
+// A frame that leaves the back buffer alone (an idle view drawn again) or draws the same picture again does
+// not repaint the play field: the paint costs far more than the fingerprint of the freshly drawn pixels.
+std::uint64_t lastShownContent = 0;
 std::uint64_t lastShown = 0;
 platform::draw::Rect lastSource;
 bool shownKnown = false;
@@ -58,8 +59,9 @@ std::uint64_t fingerprint(const platform::draw::Rect& source)
     constexpr int kLanes = 8;
     std::uint64_t lane[kLanes] = {1, 2, 3, 4, 5, 6, 7, 8};
     const int pairs = source.width() / 2;
+    const Surface& pixels = BackBuffer; // read only: a writable row would count as a change
     for (int y = source.top; y < source.bottom; ++y) {
-        const platform::draw::Rgb* row = BackBuffer.scanLine(y) + source.left;
+        const platform::draw::Rgb* row = pixels.scanLine(y) + source.left;
         int p = 0;
         for (; p + kLanes <= pairs; p += kLanes)
             for (int k = 0; k < kLanes; ++k) {
@@ -196,8 +198,12 @@ void PresentBackBuffer(const platform::draw::Rect& source)
     const bool inside = source.left >= 0 && source.top >= 0 && source.right <= BackBuffer.width() &&
                         source.bottom <= BackBuffer.height() && source.width() > 0 && source.height() > 0;
     if (inside) {
+        const bool sameView = shownKnown && source == lastSource && playField->surface() == &BackBuffer;
+        if (sameView && BackBuffer.contentId() == lastShownContent)
+            return;
+        lastShownContent = BackBuffer.contentId();
         const std::uint64_t shown = fingerprint(source);
-        if (shownKnown && shown == lastShown && source == lastSource && playField->surface() == &BackBuffer)
+        if (sameView && shown == lastShown)
             return;
         lastShown = shown;
     }

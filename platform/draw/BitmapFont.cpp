@@ -48,6 +48,8 @@ void BitmapFont::drawText(Surface& target, int x, int y, std::string_view text, 
     if (auto* log = target.drawLog())
         log->push_back(
             {DrawCall::Kind::Text, nullptr, {}, {x, y, x + advance, y + height()}, false, colour, std::string(text)});
+    if (target.holdText(*this, x, y, text, colour))
+        return;
     const int rowFrom = std::max(0, -y), rowTo = std::min(height(), target.height() - y);
     // Characters wholly left of the surface are skipped by count, so no position can overflow.
     std::size_t i = x < 0 ? std::size_t(-(std::int64_t(x) + 1)) / advance : 0;

@@ -1,9 +1,11 @@
 #include "platform/draw/Surface.h"
 
+#include "platform/draw/BitmapFont.h"
 #include "platform/draw/PixelRows.h"
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace velmora::platform::draw {
 
@@ -55,6 +57,27 @@ void put16(std::string& out, std::uint16_t v)
 
 } // namespace
 
+// A frame's calls as held back, and the last frame carried out, to compare the next one with.
+struct Surface::Frame {
+    struct Call {
+        DrawCall::Kind kind = DrawCall::Kind::Copy;
+        const Surface* source = nullptr;  // copies and stretches
+        std::uint64_t sourceContent = 0;  // the source's pixels when the call was made
+        const BitmapFont* font = nullptr; // texts
+        Rect sourceRect, target;          // a copy's and a text's target: its corner in left and top
+        bool colourKey = false;
+        Rgb colour = 0;
+        std::size_t textAt = 0, textSize = 0; // a text's bytes in `text`
+        bool operator==(const Call&) const = default;
+    };
+    std::vector<Call> calls, last;
+    std::string text, lastText;
+    bool lastKnown = false;       // `last` is the frame that made the pixels...
+    std::uint64_t lastResult = 0; // ...with this content id
+};
+
+Surface::Surface() = default;
+
 Surface::Surface(int width, int height)
 {
     if (!validSize(width, height))
@@ -63,6 +86,138 @@ Surface::Surface(int width, int height)
     height_ = height;
     stride_ = paddedStride(width);
     pixels_.assign(std::size_t(stride_) * height, 0);
+    content_ = ++lastContent_;
+}
+
+Surface::Surface(const Surface& other)
+{
+    *this = other;
+}
+
+Surface::Surface(Surface&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+Surface& Surface::operator=(const Surface& other)
+{
+    if (this == &other)
+        return *this;
+    if (holding_)
+        holding_->carryOut(); // this surface changes, `other` is read
+    width_ = other.width_;
+    height_ = other.height_;
+    stride_ = other.stride_;
+    pixels_ = other.pixels_;
+    log_ = other.log_;
+    content_ = other.content_;
+    return *this;
+}
+
+Surface& Surface::operator=(Surface&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    if (holding_)
+        holding_->carryOut(); // this surface changes, `other` loses its pixels
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+    stride_ = std::exchange(other.stride_, 0);
+    pixels_ = std::move(other.pixels_);
+    other.pixels_.clear();
+    log_ = other.log_;
+    content_ = std::exchange(other.content_, 0);
+    return *this;
+}
+
+Surface::~Surface()
+{
+    if (holding_ == this)
+        holding_ = nullptr;
+    else if (holding_ && !isNull())
+        holding_->carryOut(); // it may be the source of a held copy
+}
+
+void Surface::beginFrame()
+{
+    if (holding_)
+        holding_->carryOut();
+    if (!frame_)
+        frame_ = std::make_unique<Frame>();
+    frame_->calls.clear();
+    frame_->text.clear();
+    holding_ = this;
+}
+
+bool Surface::endFrame()
+{
+    if (!frame_)
+        return true;
+    Frame& f = *frame_;
+    if (holding_ != this) {
+        f.lastKnown = false; // carried out early: the frame is not known whole
+        return true;
+    }
+    holding_ = nullptr;
+    if (f.lastKnown && f.lastResult == content_ && f.calls == f.last && f.text == f.lastText)
+        return false;
+    carryOut();
+    f.calls.swap(f.last);
+    f.text.swap(f.lastText);
+    f.lastKnown = true;
+    f.lastResult = content_;
+    return true;
+}
+
+bool Surface::holds(const Surface* source)
+{
+    if (holding_ != this)
+        return false;
+    if (source == this) {
+        carryOut(); // a copy within the surface reads what the held calls draw
+        return false;
+    }
+    return true;
+}
+
+bool Surface::holdText(const BitmapFont& font, int x, int y, std::string_view text, Rgb colour)
+{
+    if (holding_ != this)
+        return false;
+    Frame& f = *frame_;
+    f.calls.push_back(
+        {DrawCall::Kind::Text, nullptr, 0, &font, {}, {x, y, x, y}, false, colour, f.text.size(), text.size()});
+    f.text.append(text);
+    return true;
+}
+
+void Surface::carryOut()
+{
+    if (holding_ == this)
+        holding_ = nullptr;
+    if (!frame_)
+        return;
+    Frame& f = *frame_;
+    f.lastKnown = false;
+    std::vector<DrawCall>* const log = std::exchange(log_, nullptr); // logged when they were accepted
+    for (const Frame::Call& c : f.calls) {
+        switch (c.kind) {
+        case DrawCall::Kind::Copy:
+            copy(c.target.left, c.target.top, *c.source, c.sourceRect, c.colourKey);
+            break;
+        case DrawCall::Kind::Stretch:
+            stretch(c.target, *c.source, c.sourceRect, c.colourKey);
+            break;
+        case DrawCall::Kind::Fill:
+            fillArea(c.target, c.colour);
+            break;
+        case DrawCall::Kind::Text:
+            c.font->drawText(*this, c.target.left, c.target.top, std::string_view(f.text).substr(c.textAt, c.textSize),
+                             c.colour);
+            break;
+        }
+    }
+    log_ = log;
 }
 
 bool Surface::bltFast(int x, int y, const Surface& source, const Rect& sourceRect, bool colourKey)
@@ -74,13 +229,33 @@ bool Surface::bltFast(int x, int y, const Surface& source, const Rect& sourceRec
     const int w = sourceRect.width(), h = sourceRect.height();
     if (log_)
         log_->push_back({DrawCall::Kind::Copy, &source, sourceRect, {x, y, x + w, y + h}, colourKey, 0, {}});
+    if (holds(&source))
+        frame_->calls.push_back({DrawCall::Kind::Copy,
+                                 &source,
+                                 source.content_,
+                                 nullptr,
+                                 sourceRect,
+                                 {x, y, x + w, y + h},
+                                 colourKey,
+                                 0,
+                                 0,
+                                 0});
+    else
+        copy(x, y, source, sourceRect, colourKey);
+    return true;
+}
+
+void Surface::copy(int x, int y, const Surface& source, const Rect& sourceRect, bool colourKey)
+{
+    touch();
+    const int w = sourceRect.width(), h = sourceRect.height();
     // Within one surface a copy downwards runs from the bottom row, so no row is read after it was written.
     const bool same = &source == this;
     const bool upwards = same && y > sourceRect.top;
     const int first = upwards ? h - 1 : 0;
     const std::ptrdiff_t step = upwards ? -1 : 1;
-    const Rgb* from = source.scanLine(sourceRect.top + first) + sourceRect.left;
-    Rgb* to = scanLine(y + first) + x;
+    const Rgb* from = source.constLine(sourceRect.top + first) + sourceRect.left;
+    Rgb* to = pixels_.data() + std::size_t(y + first) * stride_ + x;
     const std::ptrdiff_t fromStride = step * source.stride_, toStride = step * stride_;
     if (!colourKey) {
         for (int row = 0; row < h; ++row, from += fromStride, to += toStride)
@@ -96,40 +271,50 @@ bool Surface::bltFast(int x, int y, const Surface& source, const Rect& sourceRec
     } else {
         copyRowsKeyed(to, toStride, from, fromStride, w, h);
     }
-    return true;
 }
 
 bool Surface::bltStretch(const Rect& destRect, const Surface& source, const Rect& sourceRect, bool colourKey)
 {
     if (displayLost || !inside(sourceRect, source.width_, source.height_) || !inside(destRect, width_, height_))
         return false;
-    const int dw = destRect.width(), dh = destRect.height(), sw = sourceRect.width(), sh = sourceRect.height();
     if (log_)
         log_->push_back({DrawCall::Kind::Stretch, &source, sourceRect, destRect, colourKey, 0, {}});
+    if (holds(&source))
+        frame_->calls.push_back(
+            {DrawCall::Kind::Stretch, &source, source.content_, nullptr, sourceRect, destRect, colourKey, 0, 0, 0});
+    else
+        stretch(destRect, source, sourceRect, colourKey);
+    return true;
+}
+
+void Surface::stretch(const Rect& destRect, const Surface& source, const Rect& sourceRect, bool colourKey)
+{
+    const int dw = destRect.width(), dh = destRect.height(), sw = sourceRect.width(), sh = sourceRect.height();
     if (&source == this && overlap(destRect, sourceRect)) {
         // Rows written early may be read later at another scale: stretch from a copy of the source instead.
-        Surface copy(sw, sh);
-        copy.bltFast(0, 0, *this, sourceRect, false);
-        return bltStretch(destRect, copy, copy.rect(), colourKey);
+        Surface from(sw, sh);
+        from.copy(0, 0, *this, sourceRect, false);
+        stretch(destRect, from, from.rect(), colourKey);
+        return;
     }
+    touch();
     // Each target row is gathered into a spare row at the target's scale, then copied like bltFast's rows.
     std::vector<Rgb> scaled(std::size_t(dw), 0);
     int scaledRow = -1;
     for (int row = 0; row < dh; ++row) {
         const int sourceRow = sourceRect.top + int(std::int64_t(row) * sh / dh);
         if (sourceRow != scaledRow) {
-            const Rgb* from = source.scanLine(sourceRow) + sourceRect.left;
+            const Rgb* from = source.constLine(sourceRow) + sourceRect.left;
             for (int i = 0; i < dw; ++i)
                 scaled[std::size_t(i)] = from[std::int64_t(i) * sw / dw];
             scaledRow = sourceRow;
         }
-        Rgb* to = scanLine(destRect.top + row) + destRect.left;
+        Rgb* to = pixels_.data() + std::size_t(destRect.top + row) * stride_ + destRect.left;
         if (colourKey)
             copyRowsKeyed(to, 0, scaled.data(), 0, dw, 1);
         else
             std::memcpy(to, scaled.data(), std::size_t(dw) * sizeof(Rgb));
     }
-    return true;
 }
 
 bool Surface::fill(const Rect& area, Rgb colour)
@@ -138,13 +323,24 @@ bool Surface::fill(const Rect& area, Rgb colour)
         return false;
     if (log_)
         log_->push_back({DrawCall::Kind::Fill, nullptr, {}, area, false, colour, {}});
-    for (int row = area.top; row < area.bottom; ++row)
-        std::fill_n(scanLine(row) + area.left, area.width(), colour);
+    if (holds(nullptr))
+        frame_->calls.push_back({DrawCall::Kind::Fill, nullptr, 0, nullptr, {}, area, false, colour, 0, 0});
+    else
+        fillArea(area, colour);
     return true;
+}
+
+void Surface::fillArea(const Rect& area, Rgb colour)
+{
+    touch();
+    for (int row = area.top; row < area.bottom; ++row)
+        std::fill_n(pixels_.data() + std::size_t(row) * stride_ + area.left, area.width(), colour);
 }
 
 QImage Surface::image() const
 {
+    if (holding_ == this)
+        holding_->carryOut(); // whoever reads the image sees the frame drawn so far
     if (isNull())
         return {};
     return QImage(reinterpret_cast<const uchar*>(pixels_.data()), width_, height_, stride_ * int(sizeof(Rgb)),
@@ -253,6 +449,7 @@ bool isDisplayLost()
 
 void forceDisplayLost()
 {
+    Surface::carryOutHeld(); // calls accepted before the loss are drawn
     displayLost = true;
 }
 

@@ -7,9 +7,11 @@
 // and draws nothing (no clipping); with the colour key, source pixels of pure black are left out.
 #include <QImage>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora::platform::draw {
@@ -39,6 +41,8 @@ inline constexpr int maxSurfaceSide = 16384;
 inline constexpr std::int64_t maxSurfacePixels = 64LL * 1024 * 1024;
 
 class Surface;
+class BitmapFont;
+void forceDisplayLost();
 
 // One drawing call made on a surface, as a surface with a draw log records it (see Surface::setDrawLog).
 struct DrawCall {
@@ -52,11 +56,17 @@ struct DrawCall {
     std::string text;
 };
 
+// Surfaces belong to the thread that draws (the GUI thread).
 class Surface {
 public:
-    Surface() = default;
+    Surface();
     // A black picture; sizes outside 1..maxSurfaceSide give an empty surface.
     Surface(int width, int height);
+    Surface(const Surface& other);
+    Surface(Surface&& other) noexcept;
+    Surface& operator=(const Surface& other);
+    Surface& operator=(Surface&& other) noexcept;
+    ~Surface();
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -65,10 +75,19 @@ public:
     // Bytes from one row of pixels to the next.
     std::size_t bytesPerLine() const { return std::size_t(stride_) * sizeof(Rgb); }
 
-    Rgb pixel(int x, int y) const { return pixels_[std::size_t(y) * stride_ + x]; }
-    void setPixel(int x, int y, Rgb colour) { pixels_[std::size_t(y) * stride_ + x] = colour; }
-    Rgb* scanLine(int y) { return pixels_.data() + std::size_t(y) * stride_; }
-    const Rgb* scanLine(int y) const { return pixels_.data() + std::size_t(y) * stride_; }
+    // A writable row is written at once: the surface counts as changed when it is handed out.
+    Rgb pixel(int x, int y) const { return constLine(y)[x]; }
+    void setPixel(int x, int y, Rgb colour) { scanLine(y)[x] = colour; }
+    Rgb* scanLine(int y)
+    {
+        touch();
+        return pixels_.data() + std::size_t(y) * stride_;
+    }
+    const Rgb* scanLine(int y) const { return constLine(y); }
+
+    // Names the pixels: two surfaces (or one at two times) with the same id hold the same pixels. Every
+    // change gives a new id; a copy keeps its source's.
+    std::uint64_t contentId() const { return content_; }
 
     // Copies `source` (all of `sourceRect`) to (x, y). Returns false, drawing nothing, when the rectangle
     // is empty or leaves `source`, when the destination leaves this surface, or while the display is lost.
@@ -77,6 +96,18 @@ public:
     bool bltStretch(const Rect& destRect, const Surface& source, const Rect& sourceRect, bool colourKey);
     // Fills `area` (right and bottom exclusive); refused when it is empty or leaves the surface.
     bool fill(const Rect& area, Rgb colour);
+
+    // A frame drawn again and again: between beginFrame() and endFrame() the copies, stretches, fills and
+    // texts this surface accepts are held back, and endFrame() carries them out in order, unless they are
+    // the calls of the frame before, on sources with the same pixels, and nothing else changed this
+    // surface since: then its pixels already are what the calls would give, and they are left alone (the
+    // content id stays). Anything that reads this surface, writes it otherwise, or changes, moves or
+    // destroys another surface meanwhile has the held calls carried out first, and the rest of the frame is
+    // drawn at once; so the pixels anyone sees are always those of drawing at once. One surface at a time
+    // holds a frame; beginFrame() on another carries out the first one's calls.
+    void beginFrame();
+    // Returns whether the frame's calls were carried out (false: the same frame as before was left alone).
+    bool endFrame();
 
     // While a log is set, every copy, stretch and fill this surface accepts, and every text written on it, is
     // appended to it (benchmarks replay one frame's work elsewhere). Off (nullptr) unless set; a new surface
@@ -97,10 +128,46 @@ public:
     std::string toBitmap() const;
 
 private:
+    friend class BitmapFont;
+    friend void forceDisplayLost();
+    struct Frame;
+
+    static void carryOutHeld()
+    {
+        if (holding_)
+            holding_->carryOut();
+    }
+    const Rgb* constLine(int y) const
+    {
+        if (holding_ == this)
+            holding_->carryOut();
+        return pixels_.data() + std::size_t(y) * stride_;
+    }
+    // Every change of the pixels passes here first.
+    void touch()
+    {
+        if (holding_)
+            holding_->carryOut();
+        content_ = ++lastContent_;
+    }
+    // Whether a call that the surface accepted is held back for the frame (false: draw it at once).
+    bool holds(const Surface* source);
+    // Carries out the held calls; the rest of the frame is drawn at once.
+    void carryOut();
+    bool holdText(const BitmapFont& font, int x, int y, std::string_view text, Rgb colour);
+    void copy(int x, int y, const Surface& source, const Rect& sourceRect, bool colourKey);
+    void stretch(const Rect& destRect, const Surface& source, const Rect& sourceRect, bool colourKey);
+    void fillArea(const Rect& area, Rgb colour);
+
     int width_ = 0, height_ = 0;
     int stride_ = 0; // pixels from one row to the next
     std::vector<Rgb> pixels_;
     std::vector<DrawCall>* log_ = nullptr;
+    std::uint64_t content_ = 0; // 0: empty
+    std::unique_ptr<Frame> frame_;
+
+    static inline Surface* holding_ = nullptr; // the surface whose frame calls are held back, if any
+    static inline std::uint64_t lastContent_ = 0;
 };
 
 // Lost display. DirectDraw could lose every surface (a mode change, another program taking the screen);

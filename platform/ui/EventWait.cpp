@@ -22,13 +22,15 @@ void WaitForEventsUntil(std::int64_t deadlineTick)
     }
     if (!QCoreApplication::instance())
         return;
-    // The timer only wakes the wait; an event that comes first ends a round earlier and the loop goes on.
-    // Each round handles what is pending before it sleeps.
+    // The timer only wakes the wait; an event that comes first ends a round earlier and the loop goes on with
+    // the timer still set (it never runs past the deadline). Each round handles what is pending before it
+    // sleeps.
     QTimer wake;
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
     for (std::int64_t left = deadlineTick - GetTickCount(); left > 0; left = deadlineTick - GetTickCount()) {
-        wake.start(static_cast<int>(std::min<std::int64_t>(left, 1000)));
+        if (!wake.isActive())
+            wake.start(static_cast<int>(std::min<std::int64_t>(left, 1000)));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }

@@ -2,7 +2,7 @@
 
 #include "platform/ui/RaiseEvent.h"
 
-#include <QPointer>
+#include <QEvent>
 #include <algorithm>
 
 namespace velmora::platform {
@@ -37,19 +37,78 @@ int Timer::effectiveInterval(int intervalMs)
 
 void Timer::restart()
 {
-    if (enabled_ && interval_ > 0) {
+    counting_.start();
+    realigning_ = false;
+    if (enabled_ && interval_ > 0 && !paused_) {
         timer_.start(effectiveInterval(interval_));
     } else {
         timer_.stop();
     }
 }
 
+void Timer::pauseWhileHidden(QWidget* widget, bool onScreen)
+{
+    if (watched_)
+        watched_->removeEventFilter(this);
+    watched_ = widget;
+    onScreen_ = onScreen;
+    if (widget) {
+        widget->installEventFilter(this);
+        connect(widget, &QObject::destroyed, this, [this, widget] {
+            if (watched_.isNull() || watched_ == widget) {
+                watched_ = nullptr;
+                updatePause();
+            }
+        });
+    }
+    updatePause();
+}
+
+bool Timer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == watched_) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            updatePause();
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Timer::updatePause()
+{
+    const bool hidden = watched_ && (onScreen_ ? !watched_->isVisible() : watched_->isHidden());
+    if (hidden == paused_)
+        return;
+    paused_ = hidden;
+    if (!enabled_ || interval_ <= 0)
+        return;
+    if (paused_) {
+        timer_.stop();
+        return;
+    }
+    // The next tick falls where the count would have put it had it run all along.
+    const qint64 every = effectiveInterval(interval_);
+    timer_.start(int(every - counting_.elapsed() % every));
+    realigning_ = true;
+}
+
 void Timer::tick()
 {
+    if (realigning_) {
+        realigning_ = false;
+        timer_.start(effectiveInterval(interval_));
+    }
     if (inHandler_) {
         return;
     }
-    QPointer<Timer> self(this);
+    const QPointer<Timer> self(this);
     inHandler_ = true;
     raiseEvent(onTick);
     if (self) {

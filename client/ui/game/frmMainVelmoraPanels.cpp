@@ -256,6 +256,7 @@ void frmMainVelmora::connectSidePanels()
     lblCancel->onClick = [this] { lblCancel_Click(); };
 
     tmrBitBltEquip->onTick = [this] { tmrBitBltEquip_Timer(); };
+    tmrBitBltEquip->pauseWhileHidden(picEquipment, false); // its ticks do nothing then
     for (int r = 0; r < 4; ++r)
         picRing[r]->onMouseDown = [this, r](int b, int s, float x, float y) { picRing_MouseDown(r, b, s, x, y); };
     picRingDrag->onMouseUp = [this](int, int, float, float) { picRingDrag_MouseUp(); };

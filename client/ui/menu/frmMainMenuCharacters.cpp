@@ -193,10 +193,12 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
     picUseCharInvisible->onClick = [] { picUseCharInvisible_Click(); };
     picDelChar->onClick = [] { picDelChar_Click(); };
     cmdCancelChar->onClick = [] { cmdCancelChar_Click(); };
-    // Both preview timers run from the start; a tick while their panel is hidden returns at once.
+    // Both preview timers run from the start; a tick while their panel is not on screen would return at
+    // once, so none comes then.
     tmrBltCharCreateSprite = new platform::Timer(this, 1);
     tmrBltCharCreateSprite->setObjectName(QStringLiteral("tmrBltCharCreateSprite"));
     tmrBltCharCreateSprite->onTick = [] { tmrBltCharCreateSprite_Timer(); };
+    tmrBltCharCreateSprite->pauseWhileHidden(list, true);
 
     QWidget* creation = menu.picNewCharMenu;
     MakePanelTitle(creation, QStringLiteral("Character Creation"));
@@ -224,6 +226,7 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
     tmrBltNewCharSprite = new platform::Timer(this, 1);
     tmrBltNewCharSprite->setObjectName(QStringLiteral("tmrBltNewCharSprite"));
     tmrBltNewCharSprite->onTick = [] { tmrBltNewCharSprite_Timer(); };
+    tmrBltNewCharSprite->pauseWhileHidden(creation, true);
     picAddChar->onClick = [] { picAddChar_Click(); };
     cmdCancelNewChar->onClick = [] { cmdCancelNewChar_Click(); };
     menu.cmbClass->onClick = [] { cmbClass_Click(); };

@@ -116,6 +116,48 @@ TEST_F(GameLoopTest, AFrameLastsAtLeastTheFrameDelayAndTheScreenInterval)
     }
 }
 
+TEST_F(GameLoopTest, AnIdleFrameNeitherRedrawsNorRepaintsButAChangeShows)
+{
+    auto& g = game();
+    g.show();
+    SetupDirectDrawAndSound();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    g.picScreen->installEventFilter(&counter);
+    auto shownCell = [&](int x, int y) {
+        return g.picScreen->snapshot().copy(32 * x, 32 * y, 32, 32).convertToFormat(QImage::Format_RGB32);
+    };
+    auto sheetCell = [](int n) {
+        const platform::draw::Rect c = TileCell(n);
+        return TileSurface.image().copy(c.left, c.top, 32, 32).convertToFormat(QImage::Format_RGB32);
+    };
+    ASSERT_NE(sheetCell(0), sheetCell(5));
+
+    RunFrame();
+    QCoreApplication::processEvents();
+    const std::uint64_t drawn = BackBuffer.contentId();
+    counter.paints = 0;
+    for (int frame = 0; frame < 3; ++frame)
+        RunFrame();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(BackBuffer.contentId(), drawn);
+    EXPECT_EQ(counter.paints, 0);
+    EXPECT_EQ(shownCell(2, 1), sheetCell(0));
+
+    CurrentMap.Tile(2, 1).Ground = 5;
+    RunFrame();
+    QCoreApplication::processEvents();
+    EXPECT_NE(BackBuffer.contentId(), drawn);
+    EXPECT_GT(counter.paints, 0);
+    EXPECT_EQ(shownCell(2, 1), sheetCell(5));
+}
+
 TEST_F(GameLoopTest, WithoutAConnectionTheFrameEndsTheSessionAndDrawsNothing)
 {
     SetupDirectDrawAndSound();
