@@ -57,21 +57,23 @@ void centred(Canvas& c, int x, int y, int w, int h, std::string_view text, Rgb c
     c.text(x + (w - int(text.size()) * 8) / 2, y + (h - 13) / 2, text, colour);
 }
 
-// A panel of the inventory: body, title strip and sunken wells (the command labels draw their own plates).
-Surface commandPanel(const gl::Rect& size, const gl::Place& title, std::initializer_list<gl::Rect> wells, int seed)
+// A panel of the window: body, title strip (when it has one) and sunken wells (the command labels draw their
+// own plates).
+Surface titledPanel(const gl::Rect& size, const gl::Rect* title, std::initializer_list<gl::Rect> wells, int seed)
 {
     Surface s = sized(size.w, size.h);
     Canvas c(s);
     panelBody(c, size.w, size.h, seed);
-    titleStrip(c, title.rect);
-    for (const gl::Rect& w : wells)
-        well(c, w.x, w.y, w.w, w.h);
+    if (title)
+        titleStrip(c, *title);
+    for (const gl::Rect& r : wells)
+        well(c, r.x, r.y, r.w, r.h);
     return s;
 }
 
 Surface paintInvPanel()
 {
-    Surface s = commandPanel(gl::InvPanel, gl::InvTitle, {gl::InvShowBorder, gl::InvScroll}, 301);
+    Surface s = titledPanel(gl::InvPanel, &gl::InvTitle.rect, {gl::InvShowBorder, gl::InvScroll}, 301);
     // A darker band behind the selected item's name and durability.
     Canvas(s).box(gl::InvItemName.x, gl::InvItemName.y, gl::InvItemName.w,
                   gl::InvItemDur.y + gl::InvItemDur.h - gl::InvItemName.y, shade(Body, 80));
@@ -80,15 +82,13 @@ Surface paintInvPanel()
 
 Surface paintInvTextPanel()
 {
-    return commandPanel(gl::InvTextPanel, gl::InvTextTitle, {gl::InvList}, 302);
+    return titledPanel(gl::InvTextPanel, &gl::InvTextTitle.rect, {gl::InvList}, 302);
 }
 
 Surface paintEquipPanel()
 {
-    Surface s = sized(gl::EquipPanel.w, gl::EquipPanel.h);
+    Surface s = titledPanel(gl::EquipPanel, &gl::EquipTitle.rect, {}, 303);
     Canvas c(s);
-    panelBody(c, gl::EquipPanel.w, gl::EquipPanel.h, 303);
-    titleStrip(c, gl::EquipTitle.rect);
     // A faint figure outline joins the worn places round the character.
     const Rgb trace = shade(Body, 130);
     c.line(113, 74, 113, 106, trace);
@@ -187,19 +187,6 @@ Surface paintWindowBackground()
         c.text(gl::FigureCaptionX, f.y, f.caption, rgb(200, 180, 140));
     // The chat boxes' well below the tab strip.
     well(c, 8, 410, w.w - 24, w.h - 410 - 32);
-    return s;
-}
-
-// A panel of the window: body, title strip (when it has one) and sunken wells.
-Surface titledPanel(const gl::Rect& size, const gl::Rect* title, std::initializer_list<gl::Rect> wells, int seed)
-{
-    Surface s = sized(size.w, size.h);
-    Canvas c(s);
-    panelBody(c, size.w, size.h, seed);
-    if (title)
-        titleStrip(c, *title);
-    for (const gl::Rect& r : wells)
-        well(c, r.x, r.y, r.w, r.h);
     return s;
 }
 
