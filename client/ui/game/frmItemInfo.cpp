@@ -6,6 +6,7 @@
 #include "client/render/GameArt.h"
 #include "client/render/frmGFX.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/frmMainVelmoraControls.h"
 #include "client/ui/game/frmMainVelmoraLayout.h"
 #include "client/ui/game/modItemTexts.h"
 #include "platform/sys/Cp1252.h"
@@ -26,13 +27,11 @@ namespace {
 
 namespace il = game_layout::item_info;
 
-constexpr int kCell = 32;
-const QColor kInk(235, 225, 200);
+using game_controls::kPanelInk;
+using game_controls::kTitleInk;
+using game_controls::rectOf;
 
-QRect rectOf(const game_layout::Rect& r)
-{
-    return {r.x, r.y, r.w, r.h};
-}
+constexpr int kCell = 32;
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption, const QRect& place,
               platform::BitmapUiFont font = platform::BitmapUiFont::Caption)
@@ -43,7 +42,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, const Q
     l->setFont(platform::bitmapUiFont(font));
     l->setGeometry(place);
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, kInk);
+    p.setColor(QPalette::WindowText, kPanelInk);
     l->setPalette(p);
     return l;
 }
@@ -58,7 +57,7 @@ platform::ClickLabel* link(QWidget* parent, const char* name, const char* captio
     l->setCursor(Qt::PointingHandCursor);
     l->setStyleSheet(QString::fromLatin1(game_layout::CommandPlateStyle));
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(255, 236, 170));
+    p.setColor(QPalette::WindowText, kTitleInk);
     l->setPalette(p);
     return l;
 }
