@@ -34,11 +34,6 @@ std::int64_t now()
     return platform::GetTickCount();
 }
 
-bool sinceLastAction(std::int64_t ms)
-{
-    return platform::elapsedMoreThan(now(), Players[MyIndex].AttackTimer, ms);
-}
-
 // The attack pose shows for a moment after a pet command, a rest or a function key.
 void markAction()
 {
@@ -77,7 +72,7 @@ void petCommand(int keyCode, int shift)
         return;
     const PlayerRecord& me = Players[MyIndex];
     if (me.HasPet != 1 || PetHotkeys != 1 || !ChatInput.empty() || shift != 0 || me.PetMap != me.Map ||
-        !sinceLastAction(800))
+        !OwnActionWaitOver(800))
         return;
     TransmitFramed(PlainMessage("pet", {kCommands[keyCode - kPetKeyFirst]}));
     markAction();
@@ -115,14 +110,14 @@ void bindItemHotkey(std::uint8_t n)
 // cannot be cast now).
 bool useHotkey(std::uint8_t n)
 {
-    if (!IsPlayerNumber(MyIndex) || !sinceLastAction(800))
+    if (!IsPlayerNumber(MyIndex) || !OwnActionWaitOver(800))
         return true;
     const HotkeySlot binding = Hotkeys[n];
     switch (binding.Kind) {
     case 0:
         return false;
     case 1:
-        if (Players[MyIndex].BarLock >= 1 || !sinceLastAction(1000))
+        if (Players[MyIndex].BarLock >= 1 || !OwnActionWaitOver(1000))
             return false;
         if (Players[MyIndex].Moving != 0) {
             AddChatLine("Cannot cast while walking!", 12, 7);
@@ -176,7 +171,7 @@ bool press(int keyCode, int shift)
     } else if (keyCode >= kPetKeyFirst && keyCode <= kPetKeyLast) {
         petCommand(keyCode, shift);
     } else if (keyCode == vk::Insert) {
-        if (IsPlayerNumber(MyIndex) && sinceLastAction(1000)) {
+        if (IsPlayerNumber(MyIndex) && OwnActionWaitOver(1000)) {
             SendRest();
             if (IsPlayerNumber(MyIndex))
                 Players[MyIndex].AttackTimer = static_cast<std::int32_t>(now());

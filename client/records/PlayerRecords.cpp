@@ -3,6 +3,7 @@
 #include "client/records/ContentRecords.h"
 #include "client/records/FieldValue.h"
 #include "client/records/GameSession.h"
+#include "platform/sys/Clock.h"
 
 #include <algorithm>
 
@@ -49,6 +50,12 @@ void clearFloatingText(FloatingTextRecord& entry)
 bool IsPlayerNumber(std::int32_t n)
 {
     return n >= 1 && n <= HighIndex && Players.contains(n);
+}
+
+bool OwnActionWaitOver(std::int64_t ms)
+{
+    return IsPlayerNumber(MyIndex) &&
+           platform::elapsedMoreThan(platform::GetTickCount(), Players[MyIndex].AttackTimer, ms);
 }
 
 bool CreatePlayerTable(std::int32_t highIndex, std::int32_t cap)

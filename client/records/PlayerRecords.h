@@ -200,6 +200,9 @@ extern FixedTable<HotkeySlot, 1, HotkeyCount> Hotkeys;
 bool CreatePlayerTable(std::int32_t highIndex, std::int32_t cap);
 bool IsPlayerNumber(std::int32_t n);
 
+// More than `ms` since the own player's last rate-limited action (its AttackTimer); false without an own player.
+bool OwnActionWaitOver(std::int64_t ms);
+
 // What function key k (1..8) does; a kind other than 1 or 2, or a slot outside its range, does nothing.
 HotkeyTarget ResolveHotkey(int key);
 

@@ -38,11 +38,6 @@ std::int64_t now()
     return platform::GetTickCount();
 }
 
-bool sinceLastAction(std::int64_t ms)
-{
-    return IsPlayerNumber(MyIndex) && platform::elapsedMoreThan(now(), Players[MyIndex].AttackTimer, ms);
-}
-
 void sendPet(std::initializer_list<MessageField> fields)
 {
     TransmitFramed(PlainMessage("pet", fields));
@@ -51,7 +46,7 @@ void sendPet(std::initializer_list<MessageField> fields)
 // A pet command ("pet" and its code) at most once per 800 ms; the own character shows its action frame.
 void petCommand(int code)
 {
-    if (!sinceLastAction(800))
+    if (!OwnActionWaitOver(800))
         return;
     sendPet({code});
     if (!IsPlayerNumber(MyIndex))
@@ -63,7 +58,7 @@ void petCommand(int code)
 // A point button: at most once per 300 ms, the timer set before the request.
 void petPoint(int code)
 {
-    if (!sinceLastAction(300))
+    if (!OwnActionWaitOver(300))
         return;
     Players[MyIndex].AttackTimer = static_cast<std::int32_t>(now());
     sendPet({code});
@@ -258,13 +253,13 @@ void frmMainVelmora::picPetAddDEF_Click()
 
 void frmMainVelmora::picPetAdd_MouseDown(platform::PictureBox* button)
 {
-    if (sinceLastAction(300))
+    if (OwnActionWaitOver(300))
         button->setPicture(picPAddDown->picture());
 }
 
 void frmMainVelmora::picPetAdd_MouseUp(platform::PictureBox* button)
 {
-    if (sinceLastAction(300))
+    if (OwnActionWaitOver(300))
         button->setPicture(picPAddUp->picture());
 }
 

@@ -24,12 +24,6 @@ std::int64_t now()
     return platform::GetTickCount();
 }
 
-// More than `ms` since the own player's last rate-limited action.
-bool sinceLastAction(std::int64_t ms)
-{
-    return IsPlayerNumber(MyIndex) && platform::elapsedMoreThan(now(), Players[MyIndex].AttackTimer, ms);
-}
-
 // The spell in a slot of the own player (0 for none, and for a slot outside 1..20).
 std::int32_t spellIn(std::int32_t slot)
 {
@@ -83,7 +77,7 @@ void frmMainVelmora::lblCast_Click()
         AddChatLine("No spell here.", 12, 7);
         return;
     }
-    if (!sinceLastAction(1000))
+    if (!OwnActionWaitOver(1000))
         return;
     if (Players[MyIndex].Moving != 0) {
         AddChatLine("Cannot cast while walking!", 12, 7);
@@ -177,7 +171,7 @@ platform::PictureBox* frmMainVelmora::statPointButton(int index) const
 
 void frmMainVelmora::statPointButton_Click(int index)
 {
-    if (index < 0 || index >= kStatPointButtons || !sinceLastAction(400))
+    if (index < 0 || index >= kStatPointButtons || !OwnActionWaitOver(400))
         return;
     const StatPointButton& b = kStatPointTable[index];
     Players[MyIndex].AttackTimer = static_cast<std::int32_t>(now());
@@ -187,7 +181,7 @@ void frmMainVelmora::statPointButton_Click(int index)
 
 void frmMainVelmora::statPointButton_MouseDown(int index)
 {
-    if (index < 0 || index >= kStatPointButtons || !sinceLastAction(400))
+    if (index < 0 || index >= kStatPointButtons || !OwnActionWaitOver(400))
         return;
     const StatPointButton& b = kStatPointTable[index];
     (this->*b.button)->setPicture((this->*b.pressed)->picture());
@@ -195,7 +189,7 @@ void frmMainVelmora::statPointButton_MouseDown(int index)
 
 void frmMainVelmora::statPointButton_MouseUp(int index)
 {
-    if (index < 0 || index >= kStatPointButtons || !sinceLastAction(400))
+    if (index < 0 || index >= kStatPointButtons || !OwnActionWaitOver(400))
         return;
     const StatPointButton& b = kStatPointTable[index];
     (this->*b.button)->setPicture((this->*b.released)->picture());

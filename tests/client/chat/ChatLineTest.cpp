@@ -349,7 +349,7 @@ TEST_F(ChatLineTest, PlayerCommands)
          "",
          [] { MyGuild.Founder.Name = "Mira"; }},
         {"/ff only alone", "/ff\r/ffa\r", {"guildff<FE><ED>"}, {}, ""},
-        {"commands still to be wired clear the line", "/guildkick Bob\r/promote Bob\r/demote Bob\r/pet\r", {}, {}, ""},
+        {"guild commands whose windows come later, and /pet without a pet, only clear the line", "/guildkick Bob\r/promote Bob\r/demote Bob\r/pet\r", {}, {}, ""},
     };
     runRows(rows);
 }
