@@ -23,8 +23,7 @@ class GameWindowTwoE2ETest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder_.write("data/client.ini",
-                      "[SERVER]\r\nHost=127.0.0.1\r\nPort=" + std::to_string(server_.port()) + "\r\n");
+        folder_.write("data/client.ini", loopbackServerSettings(server_.port()));
         ASSERT_TRUE(copyBuiltArt(folder_.path()));
         ASSERT_TRUE(client_.start()) << client_.errors();
         ASSERT_EQ(enterGame(client_, server_), "");

@@ -21,8 +21,7 @@ class MusicE2ETest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder_.write("data/client.ini",
-                      "[SERVER]\r\nHost=127.0.0.1\r\nPort=" + std::to_string(server_.port()) + "\r\n");
+        folder_.write("data/client.ini", loopbackServerSettings(server_.port()));
         // A low music volume keeps each fade short: it steps from 20 down to half of it.
         folder_.write("data/options.ini", "[Mira]\r\nMusicVolume=20\r\n");
         ASSERT_TRUE(copyBuiltFiles(
