@@ -208,9 +208,7 @@ TEST_F(GameWindowE2ETest, ToolbarButtonsOpenTheirPanelsOrSendTheirRequests)
     // On a map with a shop the trade button waits for the shop's answer.
     MapFixture map = fixtureMap();
     map.shop = 3;
-    server_.sendRaw(mapAnnouncementMessage(map));
-    ASSERT_TRUE(server_.expectMessage("needmap", {"yes"}));
-    server_.sendRaw(wholeMapMessage(map) + mapItemsMessage(map) + mapNpcsMessage(map) + mapDoneMessage());
+    ASSERT_TRUE(sendUnknownMap(server_, map));
     pumpUntil([] { return false; }, 200);
     click("picTrade");
     EXPECT_TRUE(server_.waitForMessage("trade").has_value());

@@ -38,9 +38,7 @@ protected:
         MapFixture map = fixtureMap();
         map.number = kMap;
         map.moral = moral;
-        server_.sendRaw(mapAnnouncementMessage(map));
-        ASSERT_TRUE(server_.expectMessage("needmap", {"yes"}));
-        server_.sendRaw(wholeMapMessage(map) + mapItemsMessage(map) + mapNpcsMessage(map) + mapDoneMessage());
+        ASSERT_TRUE(sendUnknownMap(server_, map));
         ASSERT_TRUE(pumpUntil([&] { return command("own") == "own 7 4 6 0 0 0"; })) << command("own");
     }
 

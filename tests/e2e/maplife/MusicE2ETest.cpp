@@ -67,9 +67,7 @@ TEST_F(MusicE2ETest, ThePlayerReplacesTheMapsMusicUntilChooseSongIsUntickedAndTh
     server_.send("7c", {"2", "Vale", "5", "1"});
     MapFixture map = fixtureMap();
     map.music = 2;
-    server_.sendRaw(mapAnnouncementMessage(map));
-    ASSERT_TRUE(server_.expectMessage("needmap", {"yes"}));
-    server_.sendRaw(wholeMapMessage(map) + mapItemsMessage(map) + mapNpcsMessage(map) + mapDoneMessage());
+    ASSERT_TRUE(sendUnknownMap(server_, map));
     ASSERT_TRUE(heardLast({"music play 5"})) << client_.errors();
 
     EXPECT_EQ(client_.command("type frmMainVelmora.picScreen /music"), "typed");

@@ -3,6 +3,7 @@
 // field send their requests. Steps and the held keys, which need a running session's frame, are in
 // StepsAndActionsE2ETest.
 #include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/GameEntry.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/MapMessages.h"
 #include "tests/support/ProtocolMessages.h"
@@ -34,9 +35,7 @@ protected:
                            "0", "",     "0", "0", "0", "0", "0", "0", "0", "0"});
         MapFixture map = fixtureMap();
         map.tile(4, 6).type = kLinkTile;
-        server_.sendRaw(mapAnnouncementMessage(map));
-        ASSERT_TRUE(server_.expectMessage("needmap", {"yes"}));
-        server_.sendRaw(wholeMapMessage(map) + mapItemsMessage(map) + mapNpcsMessage(map) + mapDoneMessage());
+        ASSERT_TRUE(sendUnknownMap(server_, map));
     }
 
     std::string text(const std::string& control) { return client_.command("text " + control); }

@@ -56,9 +56,7 @@ protected:
         server_.send("7f", {std::to_string(kSeed)});
         server_.send("g", playerData(1, "Mira", 7, 4, 6, Down));
         const MapFixture map = stepMap();
-        server_.sendRaw(mapAnnouncementMessage(map));
-        ASSERT_TRUE(server_.expectMessage("needmap", {"yes"}));
-        server_.sendRaw(wholeMapMessage(map) + mapItemsMessage(map) + mapNpcsMessage(map) + mapDoneMessage());
+        ASSERT_TRUE(sendUnknownMap(server_, map));
         ASSERT_TRUE(pumpUntil([&] { return own() == ownState(4, 6, Down); })) << own();
     }
 

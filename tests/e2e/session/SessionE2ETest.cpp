@@ -156,9 +156,7 @@ TEST_F(SessionE2ETest, StaffAndPlayersOnSafeZonesAndArenasLogOutAtOnce)
         map.number = number++;
         map.moral = c.moral;
         server_.send("g", playerData(1, "Mira", map.number, 4, 6, 0, c.access));
-        server_.sendRaw(mapAnnouncementMessage(map));
-        EXPECT_TRUE(server_.expectMessage("needmap", {"yes"}));
-        server_.sendRaw(wholeMapMessage(map) + mapItemsMessage(map) + mapNpcsMessage(map) + mapDoneMessage());
+        EXPECT_TRUE(sendUnknownMap(server_, map));
         const std::string standing = "own " + std::to_string(map.number) + " 4 6 0 0 0"; // the map has come
         ASSERT_TRUE(pumpUntil([&] { return client_.command("own") == standing; })) << client_.command("own");
         EXPECT_EQ(client_.command("logout 1"), "logout");
