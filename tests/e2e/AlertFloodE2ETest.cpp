@@ -21,7 +21,7 @@ TEST(AlertFloodE2ETest, UnansweredAlertsStackNoDeeperThanTheNestingBoundAndAllAp
 
     FakeServer server;
     TempProgramFolder folder;
-    folder.write("data/client.ini", "[SERVER]\r\nHost=127.0.0.1\r\nPort=" + std::to_string(server.port()) + "\r\n");
+    folder.write("data/client.ini", loopbackServerSettings(server.port()));
     ClientProcess client(folder.path());
     ASSERT_TRUE(client.start()) << client.errors();
     ASSERT_EQ(client.command("connect"), "connect 1");

@@ -5,6 +5,7 @@
 #include "tests/support/ControlledProgram.h"
 
 #include <QElapsedTimer>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -60,5 +61,11 @@ private:
     std::vector<std::pair<int, std::string>> status_;
     QElapsedTimer welcomed_;
 };
+
+// The program's settings file (data/client.ini) pointing it at a server on this loopback port.
+inline std::string loopbackServerSettings(std::uint16_t port)
+{
+    return "[SERVER]\r\nHost=127.0.0.1\r\nPort=" + std::to_string(port) + "\r\n";
+}
 
 } // namespace velmora::test

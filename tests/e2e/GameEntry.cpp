@@ -80,4 +80,13 @@ std::vector<std::string> playerData(int n, const std::string& name, int map, int
             "0",     "",   "0", text(invisible), "0",     "0",     "0",       "0",          "0", "0"};
 }
 
+bool sendUnknownMap(FakeServer& server, const MapFixture& map)
+{
+    server.sendRaw(mapAnnouncementMessage(map));
+    if (!server.expectMessage("needmap", {"yes"}))
+        return false;
+    server.sendRaw(wholeMapMessage(map) + mapItemsMessage(map) + mapNpcsMessage(map) + mapDoneMessage());
+    return true;
+}
+
 } // namespace velmora::test

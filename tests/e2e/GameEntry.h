@@ -4,6 +4,7 @@
 // echo in "6f".
 #include "tests/e2e/ClientProcess.h"
 #include "tests/support/FakeServer.h"
+#include "tests/support/MapMessages.h"
 
 #include <string>
 #include <vector>
@@ -31,5 +32,9 @@ std::string enterGame(ClientProcess& client, FakeServer& server, const GameEntry
 // 2 left, 3 right), with an access level and the invisible flag; no guild and no other mark.
 std::vector<std::string> playerData(int n, const std::string& name, int map, int x, int y, int dir, int access = 0,
                                     int invisible = 0);
+
+// Announces `map`, which the client does not hold, and sends it whole once the client asks for it ("needmap"
+// "yes"); false when the request never came.
+bool sendUnknownMap(FakeServer& server, const MapFixture& map);
 
 } // namespace velmora::test

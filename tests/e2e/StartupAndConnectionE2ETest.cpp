@@ -80,10 +80,7 @@ private:
 
 class StartupAndConnectionE2ETest : public ::testing::Test {
 protected:
-    void useServerPort(std::uint16_t port)
-    {
-        folder_.write("data/client.ini", "[SERVER]\r\nHost=127.0.0.1\r\nPort=" + std::to_string(port) + "\r\n");
-    }
+    void useServerPort(std::uint16_t port) { folder_.write("data/client.ini", loopbackServerSettings(port)); }
 
     static std::string hex(std::string_view bytes)
     {

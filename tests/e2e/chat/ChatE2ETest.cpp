@@ -26,11 +26,7 @@ namespace fs = std::filesystem;
 // A client in a program folder that knows the fake server; the chat tabs as the remote control reads them.
 class ChatWindowTest : public ::testing::Test {
 protected:
-    ChatWindowTest()
-    {
-        folder_.write("data/client.ini",
-                      "[SERVER]\r\nHost=127.0.0.1\r\nPort=" + std::to_string(server_.port()) + "\r\n");
-    }
+    ChatWindowTest() { folder_.write("data/client.ini", loopbackServerSettings(server_.port())); }
 
     // The paragraphs of chat tab t after the empty first one, each as its coloured runs.
     std::vector<std::string> tab(int t)

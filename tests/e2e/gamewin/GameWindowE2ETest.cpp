@@ -35,8 +35,7 @@ class GameWindowE2ETest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder_.write("data/client.ini",
-                      "[SERVER]\r\nHost=127.0.0.1\r\nPort=" + std::to_string(server_.port()) + "\r\n");
+        folder_.write("data/client.ini", loopbackServerSettings(server_.port()));
         ASSERT_TRUE(copyBuiltArt(folder_.path()));
         writeItemCache();
     }
@@ -209,9 +208,7 @@ TEST_F(GameWindowE2ETest, ToolbarButtonsOpenTheirPanelsOrSendTheirRequests)
     // On a map with a shop the trade button waits for the shop's answer.
     MapFixture map = fixtureMap();
     map.shop = 3;
-    server_.sendRaw(mapAnnouncementMessage(map));
-    ASSERT_TRUE(server_.expectMessage("needmap", {"yes"}));
-    server_.sendRaw(wholeMapMessage(map) + mapItemsMessage(map) + mapNpcsMessage(map) + mapDoneMessage());
+    ASSERT_TRUE(sendUnknownMap(server_, map));
     pumpUntil([] { return false; }, 200);
     click("picTrade");
     EXPECT_TRUE(server_.waitForMessage("trade").has_value());

@@ -23,8 +23,7 @@ class GameWindowTwoE2ETest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder_.write("data/client.ini",
-                      "[SERVER]\r\nHost=127.0.0.1\r\nPort=" + std::to_string(server_.port()) + "\r\n");
+        folder_.write("data/client.ini", loopbackServerSettings(server_.port()));
         ASSERT_TRUE(copyBuiltArt(folder_.path()));
         ASSERT_TRUE(client_.start()) << client_.errors();
         ASSERT_EQ(enterGame(client_, server_), "");
@@ -39,9 +38,7 @@ protected:
         MapFixture map = fixtureMap();
         map.number = kMap;
         map.moral = moral;
-        server_.sendRaw(mapAnnouncementMessage(map));
-        ASSERT_TRUE(server_.expectMessage("needmap", {"yes"}));
-        server_.sendRaw(wholeMapMessage(map) + mapItemsMessage(map) + mapNpcsMessage(map) + mapDoneMessage());
+        ASSERT_TRUE(sendUnknownMap(server_, map));
         ASSERT_TRUE(pumpUntil([&] { return command("own") == "own 7 4 6 0 0 0"; })) << command("own");
     }
 

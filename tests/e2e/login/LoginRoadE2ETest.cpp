@@ -21,8 +21,8 @@ class LoginRoadE2ETest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder_.write("data/client.ini", "[SERVER]\r\nHost=127.0.0.1\r\nPort=" + std::to_string(server_.port()) +
-                                             "\r\n[WEB]\r\nGameSite=https://velmora.example\r\n");
+        folder_.write("data/client.ini",
+                      loopbackServerSettings(server_.port()) + "[WEB]\r\nGameSite=https://velmora.example\r\n");
         ASSERT_TRUE(client_.start()) << client_.errors();
     }
 

@@ -21,8 +21,7 @@ class MusicE2ETest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder_.write("data/client.ini",
-                      "[SERVER]\r\nHost=127.0.0.1\r\nPort=" + std::to_string(server_.port()) + "\r\n");
+        folder_.write("data/client.ini", loopbackServerSettings(server_.port()));
         // A low music volume keeps each fade short: it steps from 20 down to half of it.
         folder_.write("data/options.ini", "[Mira]\r\nMusicVolume=20\r\n");
         ASSERT_TRUE(copyBuiltFiles(
@@ -68,9 +67,7 @@ TEST_F(MusicE2ETest, ThePlayerReplacesTheMapsMusicUntilChooseSongIsUntickedAndTh
     server_.send("7c", {"2", "Vale", "5", "1"});
     MapFixture map = fixtureMap();
     map.music = 2;
-    server_.sendRaw(mapAnnouncementMessage(map));
-    ASSERT_TRUE(server_.expectMessage("needmap", {"yes"}));
-    server_.sendRaw(wholeMapMessage(map) + mapItemsMessage(map) + mapNpcsMessage(map) + mapDoneMessage());
+    ASSERT_TRUE(sendUnknownMap(server_, map));
     ASSERT_TRUE(heardLast({"music play 5"})) << client_.errors();
 
     EXPECT_EQ(client_.command("type frmMainVelmora.picScreen /music"), "typed");

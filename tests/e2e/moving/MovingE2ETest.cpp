@@ -3,6 +3,7 @@
 // field send their requests. Steps and the held keys, which need a running session's frame, are in
 // StepsAndActionsE2ETest.
 #include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/GameEntry.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/MapMessages.h"
 #include "tests/support/ProtocolMessages.h"
@@ -20,8 +21,7 @@ class MovingE2ETest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder_.write("data/client.ini",
-                      "[SERVER]\r\nHost=127.0.0.1\r\nPort=" + std::to_string(server_.port()) + "\r\n");
+        folder_.write("data/client.ini", loopbackServerSettings(server_.port()));
         ASSERT_TRUE(client_.start()) << client_.errors();
         ASSERT_EQ(client_.command("connect"), "connect 1");
         ASSERT_TRUE(server_.waitForClient());
@@ -35,9 +35,7 @@ protected:
                            "0", "",     "0", "0", "0", "0", "0", "0", "0", "0"});
         MapFixture map = fixtureMap();
         map.tile(4, 6).type = kLinkTile;
-        server_.sendRaw(mapAnnouncementMessage(map));
-        ASSERT_TRUE(server_.expectMessage("needmap", {"yes"}));
-        server_.sendRaw(wholeMapMessage(map) + mapItemsMessage(map) + mapNpcsMessage(map) + mapDoneMessage());
+        ASSERT_TRUE(sendUnknownMap(server_, map));
     }
 
     std::string text(const std::string& control) { return client_.command("text " + control); }

@@ -49,17 +49,14 @@ class StepsAndActionsE2ETest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder_.write("data/client.ini",
-                      "[SERVER]\r\nHost=127.0.0.1\r\nPort=" + std::to_string(server_.port()) + "\r\n");
+        folder_.write("data/client.ini", loopbackServerSettings(server_.port()));
         ASSERT_TRUE(client_.start()) << client_.errors();
         ASSERT_EQ(enterGame(client_, server_), "");
         entered_.start();
         server_.send("7f", {std::to_string(kSeed)});
         server_.send("g", playerData(1, "Mira", 7, 4, 6, Down));
         const MapFixture map = stepMap();
-        server_.sendRaw(mapAnnouncementMessage(map));
-        ASSERT_TRUE(server_.expectMessage("needmap", {"yes"}));
-        server_.sendRaw(wholeMapMessage(map) + mapItemsMessage(map) + mapNpcsMessage(map) + mapDoneMessage());
+        ASSERT_TRUE(sendUnknownMap(server_, map));
         ASSERT_TRUE(pumpUntil([&] { return own() == ownState(4, 6, Down); })) << own();
     }
 

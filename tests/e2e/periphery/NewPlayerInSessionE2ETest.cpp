@@ -19,8 +19,7 @@ class NewPlayerInSessionE2ETest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder_.write("data/client.ini",
-                      "[SERVER]\r\nHost=127.0.0.1\r\nPort=" + std::to_string(server_.port()) + "\r\n");
+        folder_.write("data/client.ini", loopbackServerSettings(server_.port()));
         const char* build = std::getenv("VELMORA_BINARY_DIR");
         fs::create_directories(folder_.file("dll"));
         fs::copy_file(fs::path(build ? build : ".") / "program" / "dll" / "libVelmoraTutorial.so",

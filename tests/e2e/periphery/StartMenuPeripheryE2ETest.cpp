@@ -39,8 +39,7 @@ class StartMenuPeripheryE2ETest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder_.write("data/client.ini",
-                      "[SERVER]\r\nHost=127.0.0.1\r\nPort=" + std::to_string(server_.port()) + "\r\n");
+        folder_.write("data/client.ini", loopbackServerSettings(server_.port()));
         folder_.write("velmoraupdater", kOldUpdater);
         ::chmod(folder_.file("velmoraupdater").c_str(), 0755);
     }

@@ -24,8 +24,7 @@ class SessionE2ETest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder_.write("data/client.ini",
-                      "[SERVER]\r\nHost=127.0.0.1\r\nPort=" + std::to_string(server_.port()) + "\r\n");
+        folder_.write("data/client.ini", loopbackServerSettings(server_.port()));
         ASSERT_TRUE(copyBuiltArt(folder_.path()));
         ASSERT_TRUE(client_.start()) << client_.errors();
     }
@@ -157,9 +156,7 @@ TEST_F(SessionE2ETest, StaffAndPlayersOnSafeZonesAndArenasLogOutAtOnce)
         map.number = number++;
         map.moral = c.moral;
         server_.send("g", playerData(1, "Mira", map.number, 4, 6, 0, c.access));
-        server_.sendRaw(mapAnnouncementMessage(map));
-        EXPECT_TRUE(server_.expectMessage("needmap", {"yes"}));
-        server_.sendRaw(wholeMapMessage(map) + mapItemsMessage(map) + mapNpcsMessage(map) + mapDoneMessage());
+        EXPECT_TRUE(sendUnknownMap(server_, map));
         const std::string standing = "own " + std::to_string(map.number) + " 4 6 0 0 0"; // the map has come
         ASSERT_TRUE(pumpUntil([&] { return client_.command("own") == standing; })) << client_.command("own");
         EXPECT_EQ(client_.command("logout 1"), "logout");
