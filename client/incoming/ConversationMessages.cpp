@@ -40,7 +40,7 @@ void HandleConversationPartner(const IncomingFields& f)
 void HandleConversationShow(const IncomingFields& f)
 {
     const std::int32_t conversation = f.index(1, 0, ConvNumberCap);
-    const std::int32_t highest = ReadStrictInt32(f, 2, 0, ConvMessageCap);
+    const std::int32_t highest = f.strictInt32(2, 0, ConvMessageCap);
     const std::int16_t index = f.int16(3, 0, ConvMessageCap);
     const std::int16_t speaker = f.int16(4);
     const std::int32_t revision = f.int32(5);
