@@ -217,7 +217,11 @@ double IncomingFields::number(std::size_t i) const
 
 std::int32_t IncomingFields::strictInt32(std::size_t i) const
 {
-    return whole(i, strictValue(i), lowest<std::int32_t>, highest<std::int32_t>);
+    return strictInt32(i, lowest<std::int32_t>, highest<std::int32_t>);
+}
+std::int32_t IncomingFields::strictInt32(std::size_t i, std::int32_t lo, std::int32_t hi) const
+{
+    return whole(i, strictValue(i), lo, hi);
 }
 std::int16_t IncomingFields::strictInt16(std::size_t i) const
 {

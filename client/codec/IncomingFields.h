@@ -60,6 +60,7 @@ public:
     std::int32_t index(std::size_t i, std::int32_t lo, std::int32_t hi) const { return int32(i, lo, hi); }
 
     std::int32_t strictInt32(std::size_t i) const;
+    std::int32_t strictInt32(std::size_t i, std::int32_t lo, std::int32_t hi) const;
     std::int16_t strictInt16(std::size_t i) const;
     std::uint8_t strictByte(std::size_t i) const;
     double strictNumber(std::size_t i) const;

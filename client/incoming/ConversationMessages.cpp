@@ -40,7 +40,7 @@ void HandleConversationPartner(const IncomingFields& f)
 void HandleConversationShow(const IncomingFields& f)
 {
     const std::int32_t conversation = f.index(1, 0, ConvNumberCap);
-    const std::int32_t highest = ReadStrictInt32(f, 2, 0, ConvMessageCap);
+    const std::int32_t highest = f.strictInt32(2, 0, ConvMessageCap);
     const std::int16_t index = f.int16(3, 0, ConvMessageCap);
     const std::int16_t speaker = f.int16(4);
     const std::int32_t revision = f.int32(5);
@@ -49,7 +49,7 @@ void HandleConversationShow(const IncomingFields& f)
     ConvMessageNum = index;
     ConvNpcSlot = speaker;
     ConvCache.growTo(conversation);
-    ConvCacheEntry& entry = ConvCache.entry(conversation);
+    ConvCacheEntry& entry = ConvCache.store(conversation);
     entry.Msgs.resize(highest);
     if (entry.HighestMsg < index)
         entry.HighestMsg = static_cast<std::uint8_t>(index);
@@ -80,7 +80,7 @@ void HandleConversationText(const IncomingFields& f)
     const std::int32_t takeValue = f.int32(28);
 
     ConvCache.growTo(conversation);
-    ConvMessageList& messages = ConvCache.entry(conversation).Msgs;
+    ConvMessageList& messages = ConvCache.store(conversation).Msgs;
     // The list ends at this message: later copies are dropped and asked for anew when named again.
     messages.resize(index);
     ConvMessage& m = messages.store(index);

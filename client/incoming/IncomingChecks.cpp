@@ -41,14 +41,6 @@ void StorePlayerByte(const IncomingFields& f, std::uint8_t PlayerRecord::*field)
     Players[n].*field = value;
 }
 
-std::int32_t ReadStrictInt32(const IncomingFields& f, std::size_t i, std::int32_t lo, std::int32_t hi)
-{
-    const std::int32_t value = f.strictInt32(i);
-    if (value < lo || value > hi)
-        DropMessage(f, "field " + std::to_string(i) + " outside " + std::to_string(lo) + ".." + std::to_string(hi));
-    return value;
-}
-
 void DropMessage(const IncomingFields& f, std::string_view why)
 {
     throw MessageFieldError("message \"" + f.id() + "\": " + std::string(why));

@@ -22,8 +22,6 @@ std::uint8_t ReadTileY(const IncomingFields& f, std::size_t i);
 PlayerRecord& OwnPlayer(const IncomingFields& f);
 // The messages that set one byte of a player: player number in field 1, the value in field 2.
 void StorePlayerByte(const IncomingFields& f, std::uint8_t PlayerRecord::*field);
-// A strict whole number (the whole field a number) within lo..hi.
-std::int32_t ReadStrictInt32(const IncomingFields& f, std::size_t i, std::int32_t lo, std::int32_t hi);
 // Drops the message for a reason the field reads cannot see (thrown like a failed read).
 [[noreturn]] void DropMessage(const IncomingFields& f, std::string_view why);
 

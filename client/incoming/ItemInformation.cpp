@@ -1,5 +1,6 @@
 #include "client/incoming/ItemInformation.h"
 
+#include "client/incoming/IncomingChecks.h"
 #include "client/records/ContentRecords.h"
 #include "client/ui/game/frmItemInfo.h"
 
@@ -28,7 +29,7 @@ void HandleItemInformation(const IncomingFields& f)
     if (item <= 0)
         return;
     if (item > ItemCount)
-        throw MessageFieldError("message \"6k\": item " + std::to_string(item) + " beyond the item table");
+        DropMessage(f, "item " + std::to_string(item) + " beyond the item table");
     ShowItemInformation(item);
 }
 

@@ -57,7 +57,7 @@ void HandleTileOpenStates(const IncomingFields& f)
     // Taken only when the list reaches the empty field after the last separator of a whole message.
     if (!f.has(4))
         return;
-    const auto state = static_cast<std::uint8_t>(f.int32(1, 0, 255));
+    const auto state = f.byte(1);
     const std::int32_t count = f.int32(2, 0, std::numeric_limits<std::int32_t>::max());
     std::vector<std::pair<int, int>> tiles;
     for (std::int32_t i = 0; i < count; ++i) {

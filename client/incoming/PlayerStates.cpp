@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <vector>
 
 namespace velmora {
@@ -37,9 +36,8 @@ void HandleItemDurability(const IncomingFields& f)
 {
     PlayerRecord& own = OwnPlayer(f);
     const std::int32_t slot = f.index(1, 1, InventorySlotCount);
-    const std::int32_t durability =
-        f.int32(2, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
-    own.Inv[slot].Dur = static_cast<std::int16_t>(durability);
+    const std::int16_t durability = f.int16(2);
+    own.Inv[slot].Dur = durability;
 }
 
 void HandleItemActionReady(const IncomingFields&)
@@ -67,7 +65,7 @@ void HandleHotkeys(const IncomingFields& f)
         if (!f.has(2 * j - 1))
             continue;
         HotkeySlot& key = keys[j - 1];
-        key.Kind = static_cast<std::uint8_t>(f.int32(2 * j - 1, 0, 255));
+        key.Kind = f.byte(2 * j - 1);
         key.Value = key.Kind == 1 ? f.index(2 * j, 1, SpellSlotCount) : f.int32(2 * j);
     }
     for (int j = 1; j <= HotkeyCount; ++j) {

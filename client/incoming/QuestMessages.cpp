@@ -6,15 +6,11 @@
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modQuests.h"
 
-#include <limits>
 #include <vector>
 
 namespace velmora {
 
 namespace {
-
-constexpr std::int32_t kInt16Min = std::numeric_limits<std::int16_t>::min();
-constexpr std::int32_t kInt16Max = std::numeric_limits<std::int16_t>::max();
 
 // A step as "6b" carries it; a step without a kill goal has no NPC and count.
 struct StepRead {
@@ -24,22 +20,6 @@ struct StepRead {
     std::int16_t NpcNum = 0;
     std::int16_t GoalValue = 0;
 };
-
-// The step fields are read trimmed and strictly: an empty or non-numeric one drops the message.
-std::uint8_t strictByte(const IncomingFields& f, std::size_t i)
-{
-    return static_cast<std::uint8_t>(ReadStrictInt32(f, i, 0, 255));
-}
-
-std::int16_t strictInt16(const IncomingFields& f, std::size_t i)
-{
-    return static_cast<std::int16_t>(ReadStrictInt32(f, i, kInt16Min, kInt16Max));
-}
-
-std::int16_t readInt16(const IncomingFields& f, std::size_t i)
-{
-    return static_cast<std::int16_t>(f.int32(i, kInt16Min, kInt16Max));
-}
 
 bool questPanelShown()
 {
@@ -61,12 +41,13 @@ void HandleQuestDefinition(const IncomingFields& f)
     std::size_t p = 8;
     for (int s = 1; s <= stepCount; ++s) {
         StepRead step;
+        // The step fields are read strictly: an empty or non-numeric one drops the message.
         step.Text = f.trimmed(p);
-        step.FailOnDeath = strictByte(f, p + 1);
-        step.GoalKind = strictByte(f, p + 2);
+        step.FailOnDeath = f.strictByte(p + 1);
+        step.GoalKind = f.strictByte(p + 2);
         if (step.GoalKind == 1) {
-            step.NpcNum = strictInt16(f, p + 3);
-            step.GoalValue = strictInt16(f, p + 4);
+            step.NpcNum = f.strictInt16(p + 3);
+            step.GoalValue = f.strictInt16(p + 4);
             p += 5;
         } else {
             p += 3;
@@ -107,12 +88,12 @@ void HandleQuestSlot(const IncomingFields& f)
     PlayerRecord& me = OwnPlayer(f);
     const std::int32_t slot = f.index(1, 1, QuestLogSlotCount);
     const auto questNum = static_cast<std::int16_t>(f.int32(2, 0, QuestCount));
-    const auto progress = static_cast<std::uint8_t>(f.int32(3, 0, 255));
+    const auto progress = f.byte(3);
     const std::string title = f.trimmed(4);
     const std::string task = f.trimmed(5);
     // Field 6 counts when the message reaches it, the empty field after the last separator included.
     const bool counterSent = f.has(6);
-    const std::int16_t hasCounter = counterSent ? readInt16(f, 6) : 0;
+    const std::int16_t hasCounter = counterSent ? f.int16(6) : 0;
     const bool countsSent = counterSent && hasCounter == 1 && f.has(7) && f.has(8);
     const std::int16_t done = countsSent ? f.int16(7) : 0;
     const std::int16_t needed = countsSent ? f.int16(8) : 0;
@@ -142,8 +123,8 @@ void HandleQuestCounter(const IncomingFields& f)
 {
     PlayerRecord& me = OwnPlayer(f);
     const std::int32_t slot = f.index(1, 1, QuestLogSlotCount);
-    const std::int16_t done = readInt16(f, 2);
-    const std::int16_t needed = readInt16(f, 3);
+    const std::int16_t done = f.int16(2);
+    const std::int16_t needed = f.int16(3);
     me.Quest[slot].CountDone = done;
     me.Quest[slot].CountNeeded = needed;
     if (!questPanelShown())

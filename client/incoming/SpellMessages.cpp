@@ -118,7 +118,7 @@ void HandleHotkeyBinding(const IncomingFields& f)
 {
     PlayerRecord& me = OwnPlayer(f);
     const std::int32_t key = f.index(1, 1, HotkeyCount);
-    const auto kind = static_cast<std::uint8_t>(f.int32(2, 0, 255));
+    const auto kind = f.byte(2);
     const std::int32_t value = f.int32(3);
     if (value < 1 || value > SpellSlotCount)
         return;

@@ -1,6 +1,5 @@
 #include "client/records/ContentRecords.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -142,55 +141,6 @@ void ClearShopRecords()
 {
     for (int n = Shops.first(); n <= Shops.last(); ++n)
         ClearShopRecord(n);
-}
-
-const ConvMessage& ConvMessageList::operator[](long long index) const
-{
-    static const ConvMessage empty{};
-    if (!contains(index))
-        return empty;
-    const auto it = stored_.find(static_cast<int>(index));
-    return it != stored_.end() ? it->second : empty;
-}
-
-void ConvMessageList::resize(int last)
-{
-    last_ = std::clamp(last, 0, ConvMessageCap);
-    stored_.erase(stored_.upper_bound(last_), stored_.end());
-}
-
-ConvMessage& ConvMessageList::store(int index)
-{
-    return stored_[std::clamp(index, 0, last_)];
-}
-
-const ConvCacheEntry& ConvCacheTable::operator[](long long n) const
-{
-    static const ConvCacheEntry empty{};
-    if (!contains(n))
-        return empty;
-    const auto it = entries_.find(static_cast<int>(n));
-    return it != entries_.end() ? it->second : empty;
-}
-
-bool ConvCacheTable::growTo(long long n)
-{
-    if (n > ConvNumberCap)
-        return false;
-    if (n > last_)
-        last_ = static_cast<int>(n);
-    return true;
-}
-
-ConvCacheEntry& ConvCacheTable::entry(int n)
-{
-    return entries_[std::clamp(n, 0, last_)];
-}
-
-void ConvCacheTable::resetToOne()
-{
-    last_ = 0;
-    entries_.clear();
 }
 
 void ResetConvCache()

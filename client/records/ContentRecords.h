@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -281,23 +280,7 @@ inline constexpr int ConvMessageCap = 255;
 // The messages of one conversation: a list that runs 0..last() (the server numbers messages from 1; a
 // message's Num is its revision). Only the messages the server's text was stored for take memory; every other
 // index of the list reads as the empty copy with revision 0.
-class ConvMessageList {
-public:
-    bool contains(long long index) const { return index >= 0 && index <= last_; }
-    int last() const { return last_; }
-    // Message `index`: the stored copy, or the empty one (also outside the list).
-    const ConvMessage& operator[](long long index) const;
-    // The list runs 0..last (0..ConvMessageCap): stored copies above it are dropped.
-    void resize(int last);
-    // The copy of message `index` (inside the list) to store into, made empty when there is none yet.
-    ConvMessage& store(int index);
-    std::size_t storedCount() const { return stored_.size(); }
-    friend bool operator==(const ConvMessageList&, const ConvMessageList&) = default;
-
-private:
-    int last_ = 0;
-    std::map<int, ConvMessage> stored_;
-};
+using ConvMessageList = SparseTable<ConvMessage, ConvMessageCap>;
 
 // One conversation as the client keeps it: the highest message index the server has named for it and its
 // messages.
@@ -309,24 +292,7 @@ struct ConvCacheEntry {
 
 // The conversations of a session, numbered 0..last(). An entry takes memory only once a message has named it;
 // the others read as empty.
-class ConvCacheTable {
-public:
-    bool contains(long long n) const { return n >= 0 && n <= last_; }
-    int last() const { return last_; }
-    // Conversation n: its entry, or the empty one (also outside the table).
-    const ConvCacheEntry& operator[](long long n) const;
-    // Enlarges the table to 0..n, keeping its entries; refused (false, nothing changes) above ConvNumberCap.
-    bool growTo(long long n);
-    // The entry of conversation n (inside the table) to write, made when there is none yet.
-    ConvCacheEntry& entry(int n);
-    // The single empty entry 0.
-    void resetToOne();
-    std::size_t entryCount() const { return entries_.size(); }
-
-private:
-    int last_ = 0;
-    std::map<int, ConvCacheEntry> entries_;
-};
+using ConvCacheTable = SparseTable<ConvCacheEntry, ConvNumberCap>;
 
 extern FixedTable<ItemRecord, 1, ItemCount> Items;
 extern FixedTable<NpcRecord, 1, NpcCount> Npcs;

@@ -6,12 +6,16 @@
 //   0..ClassCount, the rising-text lists from 0 ...). It starts empty. Every change of its size takes a cap,
 //   so a number that came from the server can never make it grow without limit.
 // - TileGrid<T>: one element per tile of a map screen, (0..15, 0..11).
+// - SparseTable<T, Cap>: a table 0..last() (last at most Cap) whose elements take memory only once written;
+//   every other index reads as a fresh record.
 //
 // Every table tests its index. An index outside the bounds reaches a scratch element that is reset to a fresh
 // record on each such access: a read sees zero or empty fields, a write is lost. Code that must know whether
 // a number is valid asks contains() first; numbers from the server are tested before they are used.
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <map>
 #include <vector>
 
 namespace velmora {
@@ -184,6 +188,59 @@ private:
     static std::size_t offset(long long x, long long y) { return static_cast<std::size_t>(x + MapWidth * y); }
 
     std::array<T, MapTileCount> items_{};
+};
+
+template <typename T, int Cap> class SparseTable {
+public:
+    using value_type = T;
+
+    bool contains(long long n) const { return n >= 0 && n <= last_; }
+    int last() const { return last_; }
+
+    // Element n: the stored one, or a fresh record (also outside the table).
+    const T& operator[](long long n) const
+    {
+        static const T fresh{};
+        if (!contains(n))
+            return fresh;
+        const auto it = stored_.find(static_cast<int>(n));
+        return it != stored_.end() ? it->second : fresh;
+    }
+
+    // Element n (inside the table) to write into, made fresh when there is none yet.
+    T& store(int n) { return stored_[std::clamp(n, 0, last_)]; }
+
+    // Enlarges the table to 0..n, keeping its elements; refused (false, nothing changes) above Cap.
+    bool growTo(long long n)
+    {
+        if (n > Cap)
+            return false;
+        if (n > last_)
+            last_ = static_cast<int>(n);
+        return true;
+    }
+
+    // The table runs 0..last (held within 0..Cap): stored elements above it are dropped.
+    void resize(int last)
+    {
+        last_ = std::clamp(last, 0, Cap);
+        stored_.erase(stored_.upper_bound(last_), stored_.end());
+    }
+
+    // The single fresh element 0.
+    void resetToOne()
+    {
+        last_ = 0;
+        stored_.clear();
+    }
+
+    std::size_t storedCount() const { return stored_.size(); }
+
+    friend bool operator==(const SparseTable&, const SparseTable&) = default;
+
+private:
+    int last_ = 0;
+    std::map<int, T> stored_;
 };
 
 } // namespace velmora

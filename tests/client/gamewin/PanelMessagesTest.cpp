@@ -372,14 +372,14 @@ TEST_F(PanelMessagesTest, ConversationNumbersAboveTheCapsAreDroppedWithoutMemory
     };
     run(beyond);
     EXPECT_EQ(ConvCache.last(), 0);
-    EXPECT_EQ(ConvCache.entryCount(), 0u);
+    EXPECT_EQ(ConvCache.storedCount(), 0u);
     EXPECT_TRUE(sent().empty());
     EXPECT_TRUE(game().picNpcConvo->isHidden());
 
     // The largest numbers allowed take one entry and one copy, not a table of them.
     run({text("65535", "255", "1", "Last")});
     EXPECT_EQ(ConvCache.last(), 65535);
-    EXPECT_EQ(ConvCache.entryCount(), 1u);
+    EXPECT_EQ(ConvCache.storedCount(), 1u);
     EXPECT_EQ(ConvCache[65535].Msgs.storedCount(), 1u);
     EXPECT_TRUE(game().picNpcConvo->isHidden()) << "messages above 25 are stored only";
     run({{"3o", {"65535", "255", "255", "3", "1"}}});

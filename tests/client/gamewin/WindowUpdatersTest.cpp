@@ -195,7 +195,7 @@ public:
         GameWindowTest::SetUp();
         // Conversation 2 names messages up to 2; message 1 offers replies leading to 2, 3 and to the end.
         ASSERT_TRUE(ConvCache.growTo(2));
-        ConvCacheEntry& conversation = ConvCache.entry(2);
+        ConvCacheEntry& conversation = ConvCache.store(2);
         conversation.HighestMsg = 2;
         conversation.Msgs.resize(2);
         conversation.Msgs.store(1).Response[1].Target = 2;

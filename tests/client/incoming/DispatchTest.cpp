@@ -93,6 +93,9 @@ TEST(IncomingFields, MissingFieldsRangesAndText)
     EXPECT_THROW(f.int32(4), MessageFieldError);
     EXPECT_THROW(f.index(2, 1, 10), MessageFieldError);
     EXPECT_EQ(f.index(3, 1, 10), 3);
+    EXPECT_EQ(f.strictInt32(2, 0, 11), 11);
+    EXPECT_THROW(f.strictInt32(1, 0, 20), MessageFieldError); // not a number
+    EXPECT_THROW(f.strictInt32(2, 0, 10), MessageFieldError);
     EXPECT_TRUE(f.flag(3));
     EXPECT_DOUBLE_EQ(f.number(3), 3.0);
     try {

@@ -47,8 +47,8 @@ TEST_F(SessionControlTest, EntryResetsTheSessionSendsTheEchoNumberAndRunsTheSess
     ItemRequestAllowed = false;
     // A conversation cache of the last session.
     ConvCache.growTo(9);
-    ConvCache.entry(9).Msgs.resize(2);
-    ConvCache.entry(9).Msgs.store(2).Num = 5;
+    ConvCache.store(9).Msgs.resize(2);
+    ConvCache.store(9).Msgs.store(2).Num = 5;
     Players[MyIndex].Access = 2; // leaves at once
     menu().show();
     SetEchoNumberDraw([] { return 0.5; }); // 499.5 rounds to the even 500
@@ -59,7 +59,7 @@ TEST_F(SessionControlTest, EntryResetsTheSessionSendsTheEchoNumberAndRunsTheSess
         EXPECT_FALSE(InPlayerTrade);
         EXPECT_TRUE(ItemRequestAllowed);
         EXPECT_EQ(ConvCache.last(), 0) << "a new session starts with the single empty conversation";
-        EXPECT_EQ(ConvCache.entryCount(), 0u);
+        EXPECT_EQ(ConvCache.storedCount(), 0u);
         const auto cld = server_.nextMessage();
         ASSERT_TRUE(cld.has_value());
         EXPECT_TRUE(cld->enciphered);
