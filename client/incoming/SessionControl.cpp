@@ -66,10 +66,10 @@ void HandleEnterGame(const IncomingFields&)
     SpellPreviewFrame = 0;
     CloseNewPlayerPrompt();
     ResetConvCache();
-    // TODO(later): recreate empty the conversation script editor's Msgs (1..25) and the market listings
-    // (one entry).
+    // The conversation script editor's Msgs (1..25) and the market listings (one entry) are made anew here
+    // once those windows exist.
     StartGraphics();
-    // TODO(later): frmWhoOnline.SetupWhoOnlineMenu.
+    // frmWhoOnline.SetupWhoOnlineMenu goes here once the who-is-online window exists.
     LoginEchoNumber = static_cast<std::int16_t>(platform::roundHalfEven(drawFraction() * 999));
     if (const auto reply = EncipheredMessage("cld", {LoginEchoNumber}))
         TransmitMessage(*reply);
