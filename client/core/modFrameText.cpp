@@ -26,12 +26,10 @@ std::uint8_t ServerNoticeShown = 0;
 
 namespace {
 
-constexpr std::uint32_t colourRef(int r, int g, int b)
-{
-    return std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16;
-}
-constexpr std::uint32_t kWhite = colourRef(255, 255, 255);
-constexpr std::uint32_t kOrange = colourRef(255, 128, 0);
+using platform::draw::toColorRef;
+
+constexpr std::uint32_t kWhite = toColorRef(255, 255, 255);
+constexpr std::uint32_t kOrange = toColorRef(255, 128, 0);
 
 // A colour of the tables below: a palette index, or a Windows colour value when `rgb` is set.
 struct TextColour {
@@ -86,7 +84,7 @@ CaptionColours captionColours(std::uint8_t moral)
     case 3:
         return {palette(14), 0};
     case 4:
-        return {rgbColour(colourRef(226, 154, 65)), 0};
+        return {rgbColour(toColorRef(226, 154, 65)), 0};
     case 5:
         return {palette(0), 8};
     default:
@@ -186,8 +184,8 @@ void drawCaptureArea(TextOrigin o)
     const CaptureAreaRecord& a = CaptureAreas[area];
     const std::string tag = guildTag(a.OwnerGuild);
     if (!tag.empty()) {
-        write(o.x + 128 - textWidth(tag) / 2, o.y + 1, tag, colourRef(50, 140, 50));
-        write(o.x + 384 - textWidth(tag) / 2, o.y + 1, tag, colourRef(50, 140, 50));
+        write(o.x + 128 - textWidth(tag) / 2, o.y + 1, tag, toColorRef(50, 140, 50));
+        write(o.x + 384 - textWidth(tag) / 2, o.y + 1, tag, toColorRef(50, 140, 50));
     }
     if (CurrentMapExtra.IsCaptureMap == 1) {
         const std::string taken = std::to_string(a.TakenPercent) + "%";

@@ -15,22 +15,19 @@ namespace velmora {
 
 namespace {
 
-constexpr std::uint32_t colourRef(int r, int g, int b)
-{
-    return std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16;
-}
+using platform::draw::toColorRef;
 
 std::uint32_t nameColour(const PlayerRecord& p)
 {
     if (p.NameHighlight == 1)
-        return colourRef(226, 154, 65);
+        return toColorRef(226, 154, 65);
     if (p.PkState == 1)
         return PaletteColour(12);
     if (p.PkState != 0)
         return 0;
     switch (p.Access) {
     case 0:
-        return p.NameMark == 1 ? colourRef(240, 227, 193) : PaletteColour(6);
+        return p.NameMark == 1 ? toColorRef(240, 227, 193) : PaletteColour(6);
     case 1:
         return PaletteColour(8);
     case 2:
@@ -49,7 +46,7 @@ std::uint32_t nameOutline(const PlayerRecord& p)
     if (p.RedName != 0)
         return PaletteColour(4);
     if (p.Access >= 5)
-        return colourRef(43, 43, 43);
+        return toColorRef(43, 43, 43);
     if (p.NameMark == 1)
         return PaletteColour(6);
     return PaletteColour(0);
@@ -65,7 +62,7 @@ std::uint32_t guildColour(std::uint8_t rank)
     case 2:
         return PaletteColour(9);
     case 1:
-        return colourRef(100, 165, 253);
+        return toColorRef(100, 165, 253);
     case 0:
         return PaletteColour(15);
     default:
