@@ -6,6 +6,7 @@
 #include "client/records/modOptions.h"
 #include "client/render/ViewPlacement.h"
 #include "client/render/modDirectX.h"
+#include "client/render/modPetDrawing.h"
 #include "client/render/modText.h"
 
 #include <optional>
@@ -107,11 +108,6 @@ std::optional<ViewPoint> nameShift(const PlayerRecord& p)
     return std::nullopt;
 }
 
-bool petShownOnOwnMap(const PlayerRecord& p)
-{
-    return CurrentMapExtra.HidePets != 1 && p.PetMap == Players[MyIndex].Map && DuelActive != 1;
-}
-
 // Rising texts of one owner standing on tile (tileX, tileY) with its pixel offsets. `lift` is 4 for players
 // and pets, 0 for map NPCs; `right` moves the texts of a large NPC.
 void drawRisingTexts(const FloatingTextList& list, int tileX, int tileY, double xOffset, double yOffset, bool textsOnly,
@@ -159,7 +155,7 @@ void DrawPetName(std::int32_t n)
     if (!IsPlayerNumber(n))
         return;
     const PlayerRecord& p = Players[n];
-    if (!petShownOnOwnMap(p))
+    if (!PetMarksShown(p))
         return;
     const std::string name = p.PetName.trimmed();
     const double centre = kTileSize * p.PetX + p.PetXOffset + 16;
@@ -180,7 +176,7 @@ void DrawPetFloatingTexts(std::int32_t n)
     if (!IsPlayerNumber(n))
         return;
     const PlayerRecord& p = Players[n];
-    if (!petShownOnOwnMap(p))
+    if (!PetMarksShown(p))
         return;
     drawRisingTexts(p.PetFloatingTexts, p.PetX, p.PetY, p.PetXOffset, p.PetYOffset, true, 4, 0);
 }
