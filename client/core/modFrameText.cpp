@@ -13,7 +13,6 @@
 #include "client/render/modDirectX.h"
 #include "client/render/modText.h"
 #include "client/ui/game/frmMainVelmora.h"
-#include "platform/sys/Cp1252.h"
 
 #include <array>
 #include <string_view>
@@ -103,13 +102,6 @@ void write(int x, int y, std::string_view text, std::uint32_t colour, int outlin
 }
 
 // The tag of guild g (its second text, trimmed), or nothing for numbers outside 1..60.
-std::string guildTag(int g)
-{
-    if (g < 1 || g > GuildCount)
-        return {};
-    return std::string(platform::trimBlanks(GuildList[g].Acronym));
-}
-
 bool mouseOn(int x, int y)
 {
     return MouseTileX == x && MouseTileY == y;
@@ -182,7 +174,7 @@ void drawCaptureArea(TextOrigin o)
     if (HideMapOwnerTags != 0 || area < 1 || area > CaptureAreaCount)
         return;
     const CaptureAreaRecord& a = CaptureAreas[area];
-    const std::string tag = guildTag(a.OwnerGuild);
+    const std::string tag = GuildTag(a.OwnerGuild);
     if (!tag.empty()) {
         write(o.x + 128 - textWidth(tag) / 2, o.y + 1, tag, toColorRef(50, 140, 50));
         write(o.x + 384 - textWidth(tag) / 2, o.y + 1, tag, toColorRef(50, 140, 50));
@@ -201,7 +193,7 @@ void drawCaption(TextOrigin o)
         const CaptionColours c = captionColours(CurrentMap.Moral);
         write(o.x + 256 - textWidth(name) / 2, o.y + 1, name, c.text.ref(), c.outline);
     }
-    const std::string tag = CurrentMap.Guild != 0 ? guildTag(CurrentMap.Guild) : std::string();
+    const std::string tag = CurrentMap.Guild != 0 ? GuildTag(CurrentMap.Guild) : std::string();
     if (!tag.empty()) {
         const bool letters = MapEditorActive && MapEditorDisplay.chkShowAttributes;
         write(o.x + (letters ? 480 : 492), o.y + 1, tag, PaletteColour(10));

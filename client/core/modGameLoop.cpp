@@ -31,6 +31,7 @@
 #include "client/ui/game/modChatOutput.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
 #include "platform/ui/DoEvents.h"
 #include "platform/ui/EventWait.h"
@@ -323,6 +324,11 @@ bool IsEquippedSlot(std::uint8_t slot)
         if (p.RingSlot[ring] == slot)
             return true;
     return false;
+}
+
+std::string GuildTag(std::int32_t g)
+{
+    return GuildList.contains(g) ? std::string(platform::trimBlanks(GuildList[g].Acronym)) : std::string();
 }
 
 int FrameMinimumMs()
