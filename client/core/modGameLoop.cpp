@@ -10,6 +10,7 @@
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/ContentRecords.h"
+#include "client/records/FixedText.h"
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/SocialRecords.h"
@@ -31,7 +32,6 @@
 #include "client/ui/game/modChatOutput.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "platform/sys/Clock.h"
-#include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
 #include "platform/ui/DoEvents.h"
 #include "platform/ui/EventWait.h"
@@ -328,7 +328,7 @@ bool IsEquippedSlot(std::uint8_t slot)
 
 std::string GuildTag(std::int32_t g)
 {
-    return GuildList.contains(g) ? std::string(platform::trimBlanks(GuildList[g].Acronym)) : std::string();
+    return GuildList.contains(g) ? trimBlanks(GuildList[g].Acronym) : std::string();
 }
 
 int FrameMinimumMs()
