@@ -84,12 +84,6 @@ bool insideNameWindow(int blockX, int blockY)
     return blockX - me.X <= 9 && me.X - blockX <= 8 && blockY - me.Y <= 7 && me.Y - blockY <= 6;
 }
 
-struct NeighbourCell {
-    int cx, cy; // the neighbour's cell, in map widths and heights from the current map
-};
-// Neighbour slots in the order the names look for a player: above, then clockwise.
-constexpr NeighbourCell kNeighbourCells[8] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
-
 // Where player p's name is moved to in the back buffer: the current map's cell, or in the 3 x 3 view the
 // cell of the map the player is found on; nothing when he is on none of them.
 std::optional<ViewPoint> nameShift(const PlayerRecord& p)

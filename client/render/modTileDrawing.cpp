@@ -4,6 +4,7 @@
 #include "client/records/PlayerRecords.h"
 #include "client/records/modOptions.h"
 #include "client/render/MapEditorView.h"
+#include "client/render/ViewPlacement.h"
 #include "client/render/modDirectX.h"
 
 namespace velmora {
@@ -15,12 +16,6 @@ std::uint8_t BlinkState = 0;
 namespace {
 
 constexpr int kTile = 32;
-
-// Where each neighbour slot's cell lies in the 3 x 3 block, in map widths and heights from the current map.
-struct BlockCell {
-    int cx, cy;
-};
-constexpr BlockCell kNeighbourCells[8] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
 
 void copyTile(int x, int y, int n, bool colourKey)
 {
