@@ -8,6 +8,7 @@
 #include "client/net/modChatRequests.h"
 #include "client/net/modPlayRequests.h"
 #include "client/net/modSocialRequests.h"
+#include "client/records/FixedText.h"
 #include "client/records/modFileUtils.h"
 #include "client/records/modOptions.h"
 #include "client/records/modTypes.h"
@@ -46,11 +47,6 @@ std::int32_t tickNow()
 std::string from(const std::string& line, std::size_t position)
 {
     return position - 1 <= line.size() ? line.substr(position - 1) : std::string();
-}
-
-std::string trimmed(std::string_view text)
-{
-    return std::string(platform::trimBlanks(text));
 }
 
 void print(std::string_view text, int colour, int channel = kCommandChannel)
@@ -233,7 +229,7 @@ Result socialCommand(const CommandLine& c, const std::string& line)
     if (c.is("/help")) {
         printHelp();
     } else if (c.is("/?")) {
-        const std::string topic = platform::asciiLower(trimmed(c.from(3)));
+        const std::string topic = platform::asciiLower(trimBlanks(c.from(3)));
         if (topic == "emote" || topic == "emotes")
             ShowEmoteList();
     } else if (c.is("/ping")) {
@@ -266,7 +262,7 @@ Result socialCommand(const CommandLine& c, const std::string& line)
         SendLeaveParty();
     } else if (c.is("/trade")) {
         // The bank window (frmItemBank) is not built yet, so it is never visible and never refuses a trade.
-        const std::string name = trimmed(c.from(8));
+        const std::string name = trimBlanks(c.from(8));
         SendPlayerTradeRequest(name.empty() ? "*target*" : name);
     } else if (c.is("/yes") && PartnerTradeSlot != 0 && !InPlayerTrade) {
         SendTradeAccept();
@@ -331,9 +327,9 @@ Result socialCommand(const CommandLine& c, const std::string& line)
     } else if (c.is("/email")) {
         SendAssignEmail();
     } else if (c.is("/roll")) {
-        rollDice(trimmed(c.from(6)));
+        rollDice(trimBlanks(c.from(6)));
     } else if (c.is("/q ")) {
-        const std::string question = trimmed(c.from(3));
+        const std::string question = trimBlanks(c.from(3));
         if (!question.empty())
             SendEightBall(question);
     } else if (c.isWhole("/store")) {
@@ -348,10 +344,10 @@ Result socialCommand(const CommandLine& c, const std::string& line)
             print("Usage: /givepet playername", 5, -1);
         else
             SendGivePet(name);
-    } else if (platform::asciiLower(trimmed(line.substr(0, 2))) == "/e" && trimmed(line).size() == 2) {
+    } else if (platform::asciiLower(trimBlanks(line.substr(0, 2))) == "/e" && trimBlanks(line).size() == 2) {
         ShowEmoteList();
     } else if (c.is("/e ")) {
-        SendEmote(EmoteNumberOfWord(platform::asciiLower(trimmed(c.from(3)))));
+        SendEmote(EmoteNumberOfWord(platform::asciiLower(trimBlanks(c.from(3)))));
     } else if (c.is("/killself")) {
         const std::int32_t cost = GetPlayerLevel(MyIndex) * 350;
         if (ask("Are you sure you want to kill yourself? It will cost " + std::to_string(cost) + " gold...",

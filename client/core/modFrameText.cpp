@@ -13,7 +13,6 @@
 #include "client/render/modDirectX.h"
 #include "client/render/modText.h"
 #include "client/ui/game/frmMainVelmora.h"
-#include "platform/sys/Cp1252.h"
 
 #include <array>
 #include <string_view>
@@ -26,12 +25,10 @@ std::uint8_t ServerNoticeShown = 0;
 
 namespace {
 
-constexpr std::uint32_t colourRef(int r, int g, int b)
-{
-    return std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16;
-}
-constexpr std::uint32_t kWhite = colourRef(255, 255, 255);
-constexpr std::uint32_t kOrange = colourRef(255, 128, 0);
+using platform::draw::toColorRef;
+
+constexpr std::uint32_t kWhite = toColorRef(255, 255, 255);
+constexpr std::uint32_t kOrange = toColorRef(255, 128, 0);
 
 // A colour of the tables below: a palette index, or a Windows colour value when `rgb` is set.
 struct TextColour {
@@ -86,7 +83,7 @@ CaptionColours captionColours(std::uint8_t moral)
     case 3:
         return {palette(14), 0};
     case 4:
-        return {rgbColour(colourRef(226, 154, 65)), 0};
+        return {rgbColour(toColorRef(226, 154, 65)), 0};
     case 5:
         return {palette(0), 8};
     default:
@@ -105,13 +102,6 @@ void write(int x, int y, std::string_view text, std::uint32_t colour, int outlin
 }
 
 // The tag of guild g (its second text, trimmed), or nothing for numbers outside 1..60.
-std::string guildTag(int g)
-{
-    if (g < 1 || g > GuildCount)
-        return {};
-    return std::string(platform::trimBlanks(GuildList[g].Acronym));
-}
-
 bool mouseOn(int x, int y)
 {
     return MouseTileX == x && MouseTileY == y;
@@ -184,10 +174,10 @@ void drawCaptureArea(TextOrigin o)
     if (HideMapOwnerTags != 0 || area < 1 || area > CaptureAreaCount)
         return;
     const CaptureAreaRecord& a = CaptureAreas[area];
-    const std::string tag = guildTag(a.OwnerGuild);
+    const std::string tag = GuildTag(a.OwnerGuild);
     if (!tag.empty()) {
-        write(o.x + 128 - textWidth(tag) / 2, o.y + 1, tag, colourRef(50, 140, 50));
-        write(o.x + 384 - textWidth(tag) / 2, o.y + 1, tag, colourRef(50, 140, 50));
+        write(o.x + 128 - textWidth(tag) / 2, o.y + 1, tag, toColorRef(50, 140, 50));
+        write(o.x + 384 - textWidth(tag) / 2, o.y + 1, tag, toColorRef(50, 140, 50));
     }
     if (CurrentMapExtra.IsCaptureMap == 1) {
         const std::string taken = std::to_string(a.TakenPercent) + "%";
@@ -203,7 +193,7 @@ void drawCaption(TextOrigin o)
         const CaptionColours c = captionColours(CurrentMap.Moral);
         write(o.x + 256 - textWidth(name) / 2, o.y + 1, name, c.text.ref(), c.outline);
     }
-    const std::string tag = CurrentMap.Guild != 0 ? guildTag(CurrentMap.Guild) : std::string();
+    const std::string tag = CurrentMap.Guild != 0 ? GuildTag(CurrentMap.Guild) : std::string();
     if (!tag.empty()) {
         const bool letters = MapEditorActive && MapEditorDisplay.chkShowAttributes;
         write(o.x + (letters ? 480 : 492), o.y + 1, tag, PaletteColour(10));

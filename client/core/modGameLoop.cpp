@@ -10,6 +10,7 @@
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/ContentRecords.h"
+#include "client/records/FixedText.h"
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/SocialRecords.h"
@@ -323,6 +324,11 @@ bool IsEquippedSlot(std::uint8_t slot)
         if (p.RingSlot[ring] == slot)
             return true;
     return false;
+}
+
+std::string GuildTag(std::int32_t g)
+{
+    return GuildList.contains(g) ? trimBlanks(GuildList[g].Acronym) : std::string();
 }
 
 int FrameMinimumMs()

@@ -116,5 +116,7 @@ bool PlayerRuleAllows(std::int32_t n);
 bool SlotItemHasAmount(std::int16_t slot);
 // Whether the slot is one of the own player's worn slots.
 bool IsEquippedSlot(std::uint8_t slot);
+// The acronym of guild g (1..GuildCount) without its padding blanks; empty for any other number.
+std::string GuildTag(std::int32_t g);
 
 } // namespace velmora

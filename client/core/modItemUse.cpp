@@ -29,11 +29,6 @@ void sendBare(std::string_view identifier)
 
 // The tag of guild number g (the second text of its guild list entry), trimmed; empty for a number outside the
 // list.
-std::string guildTag(std::int32_t g)
-{
-    return GuildList.contains(g) ? std::string(platform::trimBlanks(GuildList[g].Acronym)) : std::string();
-}
-
 void replaceAll(std::string& text, std::string_view what, std::string_view with)
 {
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
@@ -54,7 +49,7 @@ void UseInventoryItem(std::int32_t slot)
         return;
     const ItemRecord& definition = Items[item];
     if (definition.GuildReq != 0) {
-        const std::string tag = guildTag(definition.GuildReq);
+        const std::string tag = GuildTag(definition.GuildReq);
         if (tag != platform::trimBlanks(MyGuild.Acronym)) {
             AddChatLine("This can only be used by members of " + tag + "!", 15, 7);
             return;

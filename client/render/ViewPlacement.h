@@ -30,6 +30,14 @@ struct ViewPoint {
 // Where the current map's view lies in the back buffer: (512, 384) in the 3 x 3 view, else (0, 0).
 ViewPoint MapCellShift();
 
+// Where neighbour slot s (0 above, then clockwise) lies in the 3 x 3 view, in map widths and heights from the
+// current map.
+struct NeighbourCell {
+    int cx, cy;
+};
+inline constexpr NeighbourCell kNeighbourCells[8] = {{0, -1}, {1, -1}, {1, 0},  {1, 1},
+                                                     {0, 1},  {-1, 1}, {-1, 0}, {-1, -1}};
+
 // A character's body position on tile (x, y) with its pixel offsets: (32 x + xOffset, 32 y + yOffset - 4),
 // rounded.
 ViewPoint CharacterPosition(int tileX, int tileY, double xOffset, double yOffset);

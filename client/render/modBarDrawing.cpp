@@ -8,6 +8,7 @@
 #include "client/render/ViewPlacement.h"
 #include "client/render/ViewState.h"
 #include "client/render/modDirectX.h"
+#include "client/render/modPetDrawing.h"
 #include "client/render/modTileDrawing.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Numeric.h"
@@ -25,11 +26,6 @@ namespace {
 struct Anchor {
     double bx, by;
 };
-
-bool petOnOwnMap(const PlayerRecord& p)
-{
-    return CurrentMapExtra.HidePets != 1 && p.PetMap == Players[MyIndex].Map && DuelActive != 1;
-}
 
 // Frame RestFrame of the resting mark, right of and above the character, cut at the view's top.
 void drawRestingMark(Anchor a)
@@ -123,7 +119,7 @@ void DrawPetRestingMark(std::int32_t n)
     if (!IsPlayerNumber(n))
         return;
     const PlayerRecord& p = Players[n];
-    if (!petOnOwnMap(p) || p.PetResting != 1)
+    if (!PetMarksShown(p) || p.PetResting != 1)
         return;
     drawRestingMark({double(kTileSize * p.PetX) + p.PetXOffset, double(kTileSize * p.PetY) + p.PetYOffset});
 }
@@ -146,7 +142,7 @@ void DrawPetHealthBar(std::int32_t n)
     if (!IsPlayerNumber(n))
         return;
     const PlayerRecord& p = Players[n];
-    if (!petOnOwnMap(p) || p.PetMaxHP == 0)
+    if (!PetMarksShown(p) || p.PetMaxHP == 0)
         return;
     drawHealthBar({double(kTileSize * p.PetX) + p.PetXOffset, double(kTileSize * p.PetY) + p.PetYOffset}, p.PetHP,
                   p.PetMaxHP);

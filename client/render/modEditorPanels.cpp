@@ -14,10 +14,10 @@ using platform::draw::rgb;
 
 namespace {
 
-// Staff see a layer only while its editor switch is on; players always see every layer.
+// A layer holding a tile, shown by its switch.
 bool layerShown(std::int16_t layer, bool editorSwitch)
 {
-    return layer > 0 && (GetPlayerAccess(MyIndex) < 2 || editorSwitch);
+    return layer > 0 && TileLayerShown(editorSwitch);
 }
 
 void drawLayer(std::int16_t layer, int x, int y, bool colourKey)

@@ -6,6 +6,7 @@
 #include "client/records/modOptions.h"
 #include "client/render/ViewPlacement.h"
 #include "client/render/modDirectX.h"
+#include "client/render/modPetDrawing.h"
 #include "client/render/modText.h"
 
 #include <optional>
@@ -15,22 +16,19 @@ namespace velmora {
 
 namespace {
 
-constexpr std::uint32_t colourRef(int r, int g, int b)
-{
-    return std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16;
-}
+using platform::draw::toColorRef;
 
 std::uint32_t nameColour(const PlayerRecord& p)
 {
     if (p.NameHighlight == 1)
-        return colourRef(226, 154, 65);
+        return toColorRef(226, 154, 65);
     if (p.PkState == 1)
         return PaletteColour(12);
     if (p.PkState != 0)
         return 0;
     switch (p.Access) {
     case 0:
-        return p.NameMark == 1 ? colourRef(240, 227, 193) : PaletteColour(6);
+        return p.NameMark == 1 ? toColorRef(240, 227, 193) : PaletteColour(6);
     case 1:
         return PaletteColour(8);
     case 2:
@@ -49,7 +47,7 @@ std::uint32_t nameOutline(const PlayerRecord& p)
     if (p.RedName != 0)
         return PaletteColour(4);
     if (p.Access >= 5)
-        return colourRef(43, 43, 43);
+        return toColorRef(43, 43, 43);
     if (p.NameMark == 1)
         return PaletteColour(6);
     return PaletteColour(0);
@@ -65,7 +63,7 @@ std::uint32_t guildColour(std::uint8_t rank)
     case 2:
         return PaletteColour(9);
     case 1:
-        return colourRef(100, 165, 253);
+        return toColorRef(100, 165, 253);
     case 0:
         return PaletteColour(15);
     default:
@@ -86,12 +84,6 @@ bool insideNameWindow(int blockX, int blockY)
     return blockX - me.X <= 9 && me.X - blockX <= 8 && blockY - me.Y <= 7 && me.Y - blockY <= 6;
 }
 
-struct NeighbourCell {
-    int cx, cy; // the neighbour's cell, in map widths and heights from the current map
-};
-// Neighbour slots in the order the names look for a player: above, then clockwise.
-constexpr NeighbourCell kNeighbourCells[8] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
-
 // Where player p's name is moved to in the back buffer: the current map's cell, or in the 3 x 3 view the
 // cell of the map the player is found on; nothing when he is on none of them.
 std::optional<ViewPoint> nameShift(const PlayerRecord& p)
@@ -108,11 +100,6 @@ std::optional<ViewPoint> nameShift(const PlayerRecord& p)
             return ViewPoint{kViewWidth * (1 + c.cx), kViewHeight * (1 + c.cy)};
     }
     return std::nullopt;
-}
-
-bool petShownOnOwnMap(const PlayerRecord& p)
-{
-    return CurrentMapExtra.HidePets != 1 && p.PetMap == Players[MyIndex].Map && DuelActive != 1;
 }
 
 // Rising texts of one owner standing on tile (tileX, tileY) with its pixel offsets. `lift` is 4 for players
@@ -162,7 +149,7 @@ void DrawPetName(std::int32_t n)
     if (!IsPlayerNumber(n))
         return;
     const PlayerRecord& p = Players[n];
-    if (!petShownOnOwnMap(p))
+    if (!PetMarksShown(p))
         return;
     const std::string name = p.PetName.trimmed();
     const double centre = kTileSize * p.PetX + p.PetXOffset + 16;
@@ -183,7 +170,7 @@ void DrawPetFloatingTexts(std::int32_t n)
     if (!IsPlayerNumber(n))
         return;
     const PlayerRecord& p = Players[n];
-    if (!petShownOnOwnMap(p))
+    if (!PetMarksShown(p))
         return;
     drawRisingTexts(p.PetFloatingTexts, p.PetX, p.PetY, p.PetXOffset, p.PetYOffset, true, 4, 0);
 }

@@ -2,6 +2,7 @@
 
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
+#include "client/records/SocialRecords.h"
 #include "client/render/ViewPlacement.h"
 #include "client/render/modDirectX.h"
 #include "client/render/modPlayerDrawing.h"
@@ -35,6 +36,11 @@ void DrawPlayerPet(std::int32_t n)
     ViewCopy(SpriteSurface, {32 * column, 32 * p.PetSprite, 32 * column + 32, 32 * p.PetSprite + 32}, at.x, at.y)
         .draw();
     DrawPetSpell(n);
+}
+
+bool PetMarksShown(const PlayerRecord& p)
+{
+    return CurrentMapExtra.HidePets != 1 && p.PetMap == Players[MyIndex].Map && DuelActive != 1;
 }
 
 void DrawPlayerEmote(std::int32_t n)

@@ -33,7 +33,7 @@ void SelectGameFont(std::uint8_t kind)
 std::uint32_t PaletteColour(int index)
 {
     const QColor c = platform::qbColor(index);
-    return std::uint32_t(c.red()) | std::uint32_t(c.green()) << 8 | std::uint32_t(c.blue()) << 16;
+    return platform::draw::toColorRef(c.red(), c.green(), c.blue());
 }
 
 void DrawOutlinedText(platform::draw::Surface& target, double x, double y, std::string_view text, std::uint32_t colour,

@@ -4,6 +4,7 @@
 #include "client/records/PlayerRecords.h"
 #include "client/records/modOptions.h"
 #include "client/render/MapEditorView.h"
+#include "client/render/ViewPlacement.h"
 #include "client/render/modDirectX.h"
 
 namespace velmora {
@@ -16,21 +17,9 @@ namespace {
 
 constexpr int kTile = 32;
 
-// Where each neighbour slot's cell lies in the 3 x 3 block, in map widths and heights from the current map.
-struct BlockCell {
-    int cx, cy;
-};
-constexpr BlockCell kNeighbourCells[8] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
-
 void copyTile(int x, int y, int n, bool colourKey)
 {
     BackBuffer.bltFast(x, y, TileSurface, TileCell(n), colourKey);
-}
-
-// Staff see a layer only while its editor switch is on; players always see every layer.
-bool layerShown(bool editorSwitch)
-{
-    return GetPlayerAccess(MyIndex) <= 1 || editorSwitch;
 }
 
 // The 3 x 3 view draws a tile only within 18 x 14 tiles round the own player (one more than the shown
@@ -83,12 +72,12 @@ void drawFringes(const TileRecord& t, int dx, int dy)
 {
     const auto& show = MapEditorDisplay;
     if (BlinkState == 1 && t.FringeAnim > 0) {
-        if (layerShown(show.chkShowAnimU))
+        if (TileLayerShown(show.chkShowAnimU))
             copyTile(dx, dy, t.FringeAnim, true);
-    } else if (layerShown(show.chkShowFringe) && t.Fringe >= 1) {
+    } else if (TileLayerShown(show.chkShowFringe) && t.Fringe >= 1) {
         copyTile(dx, dy, t.Fringe, true);
     }
-    if (layerShown(show.chkShowFringe2) && t.Fringe2 > 0)
+    if (TileLayerShown(show.chkShowFringe2) && t.Fringe2 > 0)
         copyTile(dx, dy, t.Fringe2, true);
 }
 
@@ -105,6 +94,11 @@ Rect TileCell(int n)
 {
     const int left = n % 7 * kTile, top = n / 7 * kTile;
     return {left, top, left + kTile, top + kTile};
+}
+
+bool TileLayerShown(bool editorSwitch)
+{
+    return GetPlayerAccess(MyIndex) <= 1 || editorSwitch;
 }
 
 void DrawLowerTile(int x, int y)
@@ -130,16 +124,16 @@ void DrawLowerTileFixed(int x, int y)
     const auto& show = MapEditorDisplay;
     const int dx = kTile * x, dy = kTile * y;
 
-    if (layerShown(show.chkShowGround))
+    if (TileLayerShown(show.chkShowGround))
         copyTile(dx, dy, t.Ground, false);
     if (BlinkState == 1 && t.Anim > 0) {
-        if (layerShown(show.chkShowAnimL))
+        if (TileLayerShown(show.chkShowAnimL))
             copyTile(dx, dy, t.Anim, true);
-    } else if (layerShown(show.chkShowMask) && t.Mask >= 1 &&
+    } else if (TileLayerShown(show.chkShowMask) && t.Mask >= 1 &&
                !((t.Type == TileKindKeyDoor || t.Type == TileKindPasswordDoor) && open)) {
         copyTile(dx, dy, t.Mask, true);
     }
-    if (layerShown(show.chkShowMask2) && t.Mask2 >= 1 &&
+    if (TileLayerShown(show.chkShowMask2) && t.Mask2 >= 1 &&
         !((t.Type == TileKindPasswordDoor || t.Type == TileKindChest || t.Type == TileKindItemHolder) && open))
         copyTile(dx, dy, t.Mask2, true);
 

@@ -21,6 +21,9 @@ extern std::uint8_t BlinkState;
 platform::draw::Rect TileCell(int n);
 // The placeholder drawn for a neighbouring map that is not loaded.
 inline constexpr int kMissingMapTile = 19;
+// Whether a layer with this editor switch is drawn: staff see it only while the switch is on; players always
+// see every layer.
+bool TileLayerShown(bool editorSwitch);
 
 // x 0..15, y 0..11; each picks the fixed or the 3 x 3 variant by ScrlMaps.
 void DrawLowerTile(int x, int y);

@@ -27,6 +27,11 @@ inline constexpr Rgb fromColorRef(std::uint32_t colorRef)
 {
     return rgb(colorRef & 0xFF, (colorRef >> 8) & 0xFF, (colorRef >> 16) & 0xFF);
 }
+// And the other way: a Windows colour value from its parts.
+inline constexpr std::uint32_t toColorRef(int r, int g, int b)
+{
+    return std::uint32_t(r & 0xFF) | std::uint32_t(g & 0xFF) << 8 | std::uint32_t(b & 0xFF) << 16;
+}
 
 // A rectangle as left, top, right, bottom; right and bottom are exclusive.
 struct Rect {
