@@ -1,6 +1,7 @@
 // The game window's small social panels: the quest panel, the duel box, the party panel, the guild-shop tag and
 // the password prompt over the play field. The server's messages open and fill most of them; these handlers
 // send the player's answers.
+#include "client/core/modGameLoop.h"
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
 #include "client/net/modSocialRequests.h"
@@ -269,7 +270,7 @@ void frmMainVelmora::lblGuildShop_Click()
     const std::int32_t held = BrowsedGuildShop.GuildIndex;
     if (GuildList.contains(held)) {
         const std::string tag(platform::trimBlanks(platform::fromUnicode(lblGuildShop->Caption())));
-        if (tag != platform::trimBlanks(GuildList[held].Acronym)) {
+        if (tag != GuildTag(held)) {
             sendBare("shopguildbuy"); // the offers held are another guild's: ask for this one's
             return;
         }
