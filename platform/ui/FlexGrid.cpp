@@ -4,6 +4,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 #include <optional>
@@ -69,6 +70,9 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Rows as high as the design's default (240 twips), or the font's line where that is taller.
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(std::max(tw(240), fontMetrics().height() + 3));
     verticalHeader()->setHighlightSections(false);
     verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->viewport()->installEventFilter(this);
@@ -475,13 +479,7 @@ void FlexGrid::mouseEvent(QWidget* part, QMouseEvent* e)
     case QEvent::MouseButtonPress:
         // A press on a cell makes it current; headers only report where they were pressed.
         if (row >= fixedRows_ && col >= fixedCols_) {
-            if (selectionMode_ == SelectionByRow) {
-                select(row, fixedCols_, row, Cols() - 1);
-            } else if (selectionMode_ == SelectionByColumn) {
-                select(fixedRows_, col, Rows() - 1, col);
-            } else {
-                select(row, col, row, col);
-            }
+            selectCell(row, col);
         }
         mousePressed(&inGridPixels);
         break;
@@ -498,6 +496,38 @@ void FlexGrid::mouseEvent(QWidget* part, QMouseEvent* e)
         break;
     }
     e->accept();
+}
+
+void FlexGrid::selectCell(int row, int col)
+{
+    // The person's choice of a cell: with whole rows or columns the range spans the row or column.
+    if (selectionMode_ == SelectionByRow) {
+        select(row, fixedCols_, row, Cols() - 1);
+    } else if (selectionMode_ == SelectionByColumn) {
+        select(fixedRows_, col, Rows() - 1, col);
+    } else {
+        select(row, col, row, col);
+    }
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* e)
+{
+    int row = row_, col = col_;
+    switch (e->key()) {
+    case Qt::Key_Up: --row; break;
+    case Qt::Key_Down: ++row; break;
+    case Qt::Key_Left: --col; break;
+    case Qt::Key_Right: ++col; break;
+    default:
+        e->ignore(); // the grid's own moves only; other keys go to the window
+        return;
+    }
+    row = std::clamp(row, fixedRows_, std::max(fixedRows_, Rows() - 1));
+    col = std::clamp(col, fixedCols_, std::max(fixedCols_, Cols() - 1));
+    selectCell(row, col);
+    if (row >= fixedRows_ && col >= fixedCols_ && row < Rows() && col < Cols()) {
+        scrollTo(model()->index(row - fixedRows_, col - fixedCols_));
+    }
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* e)

@@ -6,7 +6,7 @@
 // Row and Col are the current cell, RowSel and ColSel the other corner of the selected range; setting Row
 // or Col (code or a click) resets RowSel/ColSel to them, and with whole-row selection the range spans every
 // non-fixed column. RowColChange is raised when the current cell changes and SelChange when the range does,
-// from code or a click. A press on a cell makes it current; a press on a header selects nothing. Mouse
+// from code, a click or the arrow keys (which move the current cell over the non-fixed cells). A press on a cell makes it current; a press on a header selects nothing. Mouse
 // handlers get positions in pixels of the grid (MouseHandlers), MouseRow and MouseCol the cell under the
 // pointer; order for one press: MouseDown, MouseUp, Click.
 //
@@ -108,6 +108,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -121,6 +122,7 @@ private:
     // Sets the current cell and range, raising RowColChange and SelChange for what changed.
     void select(int row, int col, int rowSel, int colSel);
     void showSelection();
+    void selectCell(int row, int col);
     // A mouse event of a part of the grid (cells or headers), told to the mouse handlers in grid pixels.
     void mouseEvent(QWidget* part, QMouseEvent* e);
     void applyLook();

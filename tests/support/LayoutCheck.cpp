@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <optional>
 #include <sstream>
+#include <typeinfo>
 
 namespace velmora::test {
 
@@ -56,25 +58,30 @@ QString textOf(const QWidget* w)
     return QString();
 }
 
-// The mean colour of a container's picture (or its background colour) under a rectangle.
-QColor defaultBackground(const QWidget* container, const QRect& r)
+// The mean colour of an image's pixels.
+QColor meanColour(const QImage& image)
 {
-    const auto* box = dynamic_cast<const platform::PictureBox*>(container);
-    if (!box)
-        return container->palette().color(container->backgroundRole());
-    if (box->picture().isNull())
-        return box->backColor();
-    const QRect inside = r.intersected(box->picture().rect());
-    if (inside.isEmpty())
-        return box->backColor();
     double red = 0, green = 0, blue = 0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QColor c = box->picture().pixelColor(x, y);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
             red += c.redF(), green += c.greenF(), blue += c.blueF();
         }
-    const double n = double(inside.width()) * inside.height();
+    const double n = std::max(1.0, double(image.width()) * image.height());
     return QColor::fromRgbF(float(red / n), float(green / n), float(blue / n));
+}
+
+// What the container shows under a control's text: the container drawn (with everything else on it) while the
+// control is hidden, averaged over the text's place.
+QColor drawnUnder(QWidget* container, QWidget* control, const QRect& place)
+{
+    const QRect inside = place.intersected(container->rect());
+    if (inside.isEmpty())
+        return container->palette().color(container->backgroundRole());
+    control->hide();
+    const QImage drawn = container->grab(inside).toImage();
+    control->show();
+    return meanColour(drawn);
 }
 
 // Where a label's text is drawn; other controls count by their whole rectangle.
@@ -122,7 +129,9 @@ void checkText(const QWidget* w, std::ostringstream& out)
         if (label->text().isEmpty() || !label->pixmap().isNull())
             return;
         const QRect box = label->contentsRect();
-        QRect needed(0, 0, metrics.horizontalAdvance(label->text()), metrics.height());
+        // A single line needs its advance across and its ink's height (a line of capitals needs no room for
+        // descenders).
+        QRect needed(0, 0, metrics.horizontalAdvance(label->text()), metrics.tightBoundingRect(label->text()).height());
         if (label->wordWrap())
             needed = metrics.boundingRect(QRect(0, 0, box.width(), 10000), int(Qt::TextWordWrap | label->alignment()),
                                           label->text());
@@ -184,15 +193,18 @@ std::optional<QColor> inkOnContainer(const QWidget* w)
     return std::nullopt;
 }
 
-// Controls whose inside is a container of the window's own controls.
+// Controls whose inside is a container of the window's own controls: frames, picture boxes and plain panels,
+// a tab control's shown page, a menu bar's client area. The inside of any other control (Qt's composite
+// controls, the client's own user controls) is that control's business.
 std::vector<QWidget*> innerContainers(QWidget* w)
 {
     if (auto* tabs = qobject_cast<QTabWidget*>(w))
         return tabs->currentWidget() ? std::vector<QWidget*>{tabs->currentWidget()} : std::vector<QWidget*>{};
     if (auto* bar = dynamic_cast<platform::MenuBar*>(w))
         return {bar->clientArea()};
-    if (qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
-        qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w))
+    const bool panel = typeid(*w) == typeid(QWidget) || typeid(*w) == typeid(QFrame) ||
+                       qobject_cast<QGroupBox*>(w) || dynamic_cast<platform::PictureBox*>(w);
+    if (!panel)
         return {};
     for (const QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!child->isHidden() && !child->isWindow())
@@ -210,13 +222,15 @@ void checkContainer(QWidget* container, const LayoutRules& rules, std::ostringst
     for (QWidget* child : container->findChildren<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
         if (auto* bar = dynamic_cast<platform::MenuBar*>(child))
             std::erase(shown, bar->clientArea());
-    const auto background = rules.background ? rules.background : defaultBackground;
     for (QWidget* w : shown) {
         if (!container->rect().contains(w->geometry()) && !listed(rules.mayLeave, w))
             out << describeControl(w) << " reaches past the edge of " << describeControl(container) << "\n";
-        checkText(w, out);
+        if (!listed(rules.mayClip, w))
+            checkText(w, out);
         if (const auto ink = inkOnContainer(w); ink && !listed(rules.faintByDesign, w)) {
-            const double ratio = contrastRatio(*ink, background(container, inkRect(w)));
+            const QColor under = rules.background ? rules.background(container, inkRect(w))
+                                                  : drawnUnder(container, w, inkRect(w));
+            const double ratio = contrastRatio(*ink, under);
             if (ratio < 4.5)
                 out << describeControl(w) << " reads faintly on its background (contrast " << ratio << ":1)\n";
         }

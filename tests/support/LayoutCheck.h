@@ -29,10 +29,12 @@ struct LayoutRules {
     QStringList mayEnclose;
     // Controls that may reach past their container's edge.
     QStringList mayLeave;
+    // Controls whose design size may cut the longest text they can be given (the size is the design's).
+    QStringList mayClip;
     // Controls whose text colour the design sets, readable or not.
     QStringList faintByDesign;
     // What lies under a rectangle of a container, for the contrast of text drawn there; by default the mean
-    // colour of a picture box's picture, else the container's background colour.
+    // colour the container draws there with the control hidden.
     std::function<QColor(const QWidget* container, const QRect& place)> background;
 };
 

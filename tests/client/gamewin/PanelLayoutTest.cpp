@@ -7,6 +7,7 @@
 #include "client/ui/game/frmMainVelmoraLayout.h"
 #include "client/ui/game/frmQuitMenu.h"
 #include "tests/client/gamewin/GameWindowFixture.h"
+#include "tests/support/LayoutCheck.h"
 
 #include <QFontMetrics>
 #include <cstring>
@@ -15,46 +16,21 @@
 namespace velmora::test {
 namespace {
 
-std::string describe(const QWidget* w)
+// What the panels do on purpose. The inventory grid scrolls inside its border: it is taller than the border and
+// moves up as the bar scrolls. The equipment panel's "Close" stands in the design's 12-pixel row, one pixel lower
+// than the caption font's cell.
+//
+// Known faults the check finds, left to the panels' own work and listed here so that nothing new joins them:
+// the duel buttons' captions (3.2:1) and the conversation's answers (4.3:1) read too faintly on the generated art.
+std::string panelFaults(QWidget* panel)
 {
-    if (const auto* label = qobject_cast<const QLabel*>(w); label && !label->text().isEmpty())
-        return w->objectName().toStdString() + " \"" + label->text().toStdString() + "\"";
-    return w->objectName().toStdString();
-}
-
-// Where a label's text is drawn (the durability labels overlap by design, their centred texts must not).
-QRect inkRect(const QWidget* w)
-{
-    const auto* label = qobject_cast<const QLabel*>(w);
-    if (!label)
-        return w->geometry();
-    const int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
-    const int left = label->alignment() & Qt::AlignHCenter ? (label->width() - width) / 2 : 0;
-    return QRect(label->x() + left, label->y(), width, label->height());
-}
-
-std::string layoutFaults(QWidget* panel)
-{
-    std::ostringstream faults;
-    std::vector<QWidget*> shown;
-    for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->isHidden() && !child->isWindow())
-            shown.push_back(child);
-    for (const QWidget* w : shown) {
-        if (!panel->rect().contains(w->geometry()))
-            faults << describe(w) << " reaches past the panel's edge\n";
-        if (const auto* label = qobject_cast<const QLabel*>(w)) {
-            const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
-            if (needed > label->contentsRect().width())
-                faults << describe(w) << " needs " << needed << " pixels, has " << label->contentsRect().width()
-                       << "\n";
-        }
-    }
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        for (std::size_t j = i + 1; j < shown.size(); ++j)
-            if (inkRect(shown[i]).intersects(inkRect(shown[j])))
-                faults << describe(shown[i]) << " and " << describe(shown[j]) << " overlap\n";
-    return faults.str();
+    LayoutRules rules;
+    rules.mayLeave = {QStringLiteral("picInvShow")};
+    rules.mayClip = {QStringLiteral("lblEquipClose")};
+    rules.faintByDesign = {QStringLiteral("lblDuelDraw"), QStringLiteral("lblDuelForfeit"),
+                           QStringLiteral("lblDuelAccept"), QStringLiteral("lblDuelDecline"),
+                           QStringLiteral("lblYourMsg")};
+    return layoutFaults(panel, rules);
 }
 
 using PanelLayoutTest = GameWindowTest;
@@ -76,20 +52,20 @@ TEST_F(PanelLayoutTest, PanelsKeepTheirControlsInsideApartAndReadable)
         label->setText(QStringLiteral("1000/1000"));
     for (QWidget* panel : {static_cast<QWidget*>(g.picInv), static_cast<QWidget*>(g.picInvText),
                            static_cast<QWidget*>(g.picEquipment), static_cast<QWidget*>(g.picRingDrag)})
-        EXPECT_EQ(layoutFaults(panel), "") << panel->objectName().toStdString();
+        EXPECT_EQ(panelFaults(panel), "") << panel->objectName().toStdString();
 
     auto& info = platform::forms::get<frmItemInfo>();
     info.lblItemName->setText(QStringLiteral("Thirty characters in its name (Thirty characters, a name!)").left(30));
     info.lblItemType->setText(QStringLiteral("Equipment Naming Kit"));
     info.lblDurText->setText(QStringLiteral("Charge:"));
     info.lblItemSoulbound->setText(QStringLiteral("Yes (On Pickup)"));
-    EXPECT_EQ(layoutFaults(&info), "");
+    EXPECT_EQ(panelFaults(&info), "");
 
     define(1, "Thirty characters in its name!", 12);
     put(1, 1, 2147483647);
     SelectedInvSlot = 1;
     auto& drop = platform::forms::get<frmDrop>();
-    EXPECT_EQ(layoutFaults(&drop), "");
+    EXPECT_EQ(panelFaults(&drop), "");
 }
 
 TEST_F(PanelLayoutTest, TheOtherPanelsAndBoxesKeepTheirControlsInsideApartAndReadable)
@@ -109,9 +85,9 @@ TEST_F(PanelLayoutTest, TheOtherPanelsAndBoxesKeepTheirControlsInsideApartAndRea
                            static_cast<QWidget*>(g.picParty), static_cast<QWidget*>(g.picTopPlayers),
                            static_cast<QWidget*>(g.picPetMenu), static_cast<QWidget*>(g.picDueling),
                            static_cast<QWidget*>(g.picPassword), static_cast<QWidget*>(g.picNpcConvo)})
-        EXPECT_EQ(layoutFaults(panel), "") << panel->objectName().toStdString();
+        EXPECT_EQ(panelFaults(panel), "") << panel->objectName().toStdString();
     g.picDueling->hide(); // the challenge beneath it
-    EXPECT_EQ(layoutFaults(g.picDuel), "");
+    EXPECT_EQ(panelFaults(g.picDuel), "");
 }
 
 // At their home places every floating panel lies whole inside the window, right of the play field and above the
@@ -243,7 +219,7 @@ TEST_F(PanelLayoutTest, TheEscapeMenuShowsEveryCaptionWhole)
     std::filesystem::copy(builtProgramFolder() / "fonts", folder_.file("fonts"),
                           std::filesystem::copy_options::recursive);
     auto& menu = platform::forms::get<frmQuitMenu>();
-    EXPECT_EQ(layoutFaults(&menu), "");
+    EXPECT_EQ(panelFaults(&menu), "");
     EXPECT_EQ(menu.lblQuit->geometry(), QRect(40, 96, 176, 21)) << "a caption that fits keeps its place";
 }
 

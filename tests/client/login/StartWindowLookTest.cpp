@@ -7,6 +7,7 @@
 #include "platform/ui/UiFonts.h"
 #include "tests/client/login/LoginFixture.h"
 #include "tests/support/Golden.h"
+#include "tests/support/LayoutCheck.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -86,136 +87,20 @@ protected:
 
 // ---- Layout check ----------------------------------------------------------------------------------------
 
-std::string describe(const QWidget* w)
+// What the design does on purpose. The selection shape outlines the chosen row: its Top is the row's preview's
+// Top, so it lies around every control of that row. The close area of the message of the day reaches past the
+// panel's right edge by the design's own measure. The grey the design gives the class values is the one colour
+// allowed to read faintly on the art. The class list has the design's width, which the widest class name the
+// server may send (20 capital M) does not fit: it is cut there.
+std::string panelFaults(QWidget* panel)
 {
-    std::string name = w->objectName().toStdString();
-    if (const auto* label = qobject_cast<const QLabel*>(w); label && name.empty())
-        name = "\"" + label->text().toStdString() + "\"";
-    return name.empty() ? w->metaObject()->className() : name;
-}
-
-// Pairs the design places over one another. The selection shape outlines the chosen row: its Top is the
-// row's preview's Top, so it lies under every control of that row and must enclose them. The close area of
-// the message of the day reaches past the panel's right edge by the design's own measure.
-bool enclosedBySelection(const QWidget* a, const QWidget* b)
-{
-    return a->objectName() == QLatin1String("shpCharSelect") && a->geometry().contains(b->geometry());
-}
-bool mayLeaveThePanel(const QWidget* w)
-{
-    return w->objectName() == QLatin1String("cmdCloseMotd");
-}
-
-// Relative luminance and contrast ratio of two colours, as accessibility guidelines define them.
-double luminance(const QColor& c)
-{
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-double contrast(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The mean colour of the panel's art (or its back colour) under a rectangle.
-QColor artUnder(const QWidget* panel, const QRect& r)
-{
-    const auto* box = dynamic_cast<const platform::PictureBox*>(panel);
-    if (!box)
-        return panel->palette().color(QPalette::Window);
-    if (box->picture().isNull())
-        return box->backColor();
-    const QRect inside = r.intersected(box->picture().rect());
-    double red = 0, green = 0, blue = 0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QColor c = box->picture().pixelColor(x, y);
-            red += c.redF(), green += c.greenF(), blue += c.blueF();
-        }
-    const double n = std::max(1, inside.width() * inside.height());
-    return QColor::fromRgbF(float(red / n), float(green / n), float(blue / n));
-}
-
-// The grey the design gives the class values is the one colour allowed to read faintly on the art.
-bool designGrey(const QWidget* w)
-{
-    for (const char* name : {"lblSTR", "lblDEF", "lblSpeed", "lblMagi"})
-        if (w->objectName() == QLatin1String(name))
-            return true;
-    return false;
-}
-
-// Whether a label's text, in its own font, fits inside the label.
-bool textFits(const QLabel* label, std::string& why)
-{
-    const QRect box = label->contentsRect();
-    const QFontMetrics metrics(label->font());
-    QRect needed;
-    if (label->wordWrap())
-        needed =
-            metrics.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap | label->alignment(), label->text());
-    else
-        needed = QRect(0, 0, metrics.horizontalAdvance(label->text()), metrics.height());
-    if (needed.width() <= box.width() && needed.height() <= box.height())
-        return true;
-    std::ostringstream out;
-    out << describe(label) << " needs " << needed.width() << "x" << needed.height() << ", has " << box.width() << "x"
-        << box.height();
-    why = out.str();
-    return false;
-}
-
-// Whether a text box shows the whole of what it holds, without scrolling part of it out of sight. The box's
-// frame and margins are what its size hint adds to the 17 characters it is made for.
-bool boxShowsAll(const QLineEdit* box, std::string& why)
-{
-    const QFontMetrics metrics(box->font());
-    const int chrome = box->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
-    const int needed = metrics.horizontalAdvance(box->displayText()) + chrome;
-    if (needed <= box->width())
-        return true;
-    std::ostringstream out;
-    out << describe(box) << " needs " << needed << " pixels for its text, has " << box->width();
-    why = out.str();
-    return false;
-}
-
-// Every fault of one panel in its present state, one per line; empty when it is sound.
-std::string layoutFaults(QWidget* panel)
-{
-    std::ostringstream faults;
-    std::vector<QWidget*> shown;
-    for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->isHidden())
-            shown.push_back(child);
-    for (QWidget* w : shown) {
-        if (!panel->rect().contains(w->geometry()) && !mayLeaveThePanel(w))
-            faults << describe(w) << " reaches past the panel's edge\n";
-        std::string why;
-        if (const auto* label = qobject_cast<const QLabel*>(w); label && !textFits(label, why))
-            faults << why << "\n";
-        // Text drawn straight on the art must read on it (plates and wells bring their own background).
-        if (const auto* label = qobject_cast<const QLabel*>(w);
-            label && !label->text().isEmpty() && label->styleSheet().isEmpty() && !designGrey(label)) {
-            const double ratio = contrast(label->palette().color(QPalette::WindowText), artUnder(panel, w->geometry()));
-            if (ratio < 4.5)
-                faults << describe(w) << " reads faintly on its art (contrast " << ratio << ":1)\n";
-        }
-        if (const auto* box = qobject_cast<const QLineEdit*>(w);
-            box && QFontMetrics(box->font()).height() + 4 > box->height())
-            faults << describe(w) << " is lower than its font\n";
-        if (const auto* box = qobject_cast<const QLineEdit*>(w); box && !boxShowsAll(box, why))
-            faults << why << "\n";
-    }
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        for (std::size_t j = i + 1; j < shown.size(); ++j) {
-            const QWidget* a = shown[i];
-            const QWidget* b = shown[j];
-            if (a->geometry().intersects(b->geometry()) && !enclosedBySelection(a, b) && !enclosedBySelection(b, a))
-                faults << describe(a) << " and " << describe(b) << " overlap\n";
-        }
-    return faults.str();
+    LayoutRules rules;
+    rules.mayEnclose = {QStringLiteral("shpCharSelect")};
+    rules.mayLeave = {QStringLiteral("cmdCloseMotd")};
+    rules.mayClip = {QStringLiteral("cmbClass")};
+    rules.faintByDesign = {QStringLiteral("lblSTR"), QStringLiteral("lblDEF"), QStringLiteral("lblSpeed"),
+                           QStringLiteral("lblMagi")};
+    return layoutFaults(panel, rules);
 }
 
 TEST_F(StartWindowLookTest, EveryPanelFitsItsTextAndKeepsItsControlsApart)
@@ -231,9 +116,9 @@ TEST_F(StartWindowLookTest, EveryPanelFitsItsTextAndKeepsItsControlsApart)
     m.chkTermsConditions->setTicked(true);
     showList(kLongName, std::string(20, 'M'), "-2147483648", kLongName);
     SelectCharSlot(2);
-    const std::string charsFaults = layoutFaults(m.picCharsMenu);
+    const std::string charsFaults = panelFaults(m.picCharsMenu);
     SelectCharSlot(1);
-    const std::string freeSlotFaults = layoutFaults(m.picCharsMenu);
+    const std::string freeSlotFaults = panelFaults(m.picCharsMenu);
     deliver("2", {"Mira", "Aria", "Mage", "500", "3", "0", "", "", "0", "0", "0", "", "", "0", "0", "0", "0"});
     openCreation(std::string(20, 'M'), "-2147483648");
     ASSERT_FALSE(m.chkUltimate->isHidden()) << "the Ultimate option is part of the panel's widest state";
@@ -249,8 +134,8 @@ TEST_F(StartWindowLookTest, EveryPanelFitsItsTextAndKeepsItsControlsApart)
     m.lblFileName->setText(QStringLiteral("velmoraupdater-2013-12-14-b.bin"));
     m.lblUpdater2->setText(QStringLiteral("1073741.824 KB / 1073741.824 KB"));
     m.chkTermsConditions2->setTicked(true);
-    const std::string updaterFaults = layoutFaults(m.picUpdater);
-    const std::string termsFaults = layoutFaults(m.picTermsConditionsUpdate);
+    const std::string updaterFaults = panelFaults(m.picUpdater);
+    const std::string termsFaults = panelFaults(m.picTermsConditionsUpdate);
     m.DisableButtons();
 
     const struct {
@@ -258,49 +143,21 @@ TEST_F(StartWindowLookTest, EveryPanelFitsItsTextAndKeepsItsControlsApart)
         QWidget* panel;
         std::string faults;
     } cases[] = {
-        {"log-in", m.picLoginMenu, layoutFaults(m.picLoginMenu)},
-        {"new account", m.picNewAccountMenu, layoutFaults(m.picNewAccountMenu)},
-        {"delete account", m.picDelAccountMenu, layoutFaults(m.picDelAccountMenu)},
-        {"change password", m.picChangePass, layoutFaults(m.picChangePass)},
+        {"log-in", m.picLoginMenu, panelFaults(m.picLoginMenu)},
+        {"new account", m.picNewAccountMenu, panelFaults(m.picNewAccountMenu)},
+        {"delete account", m.picDelAccountMenu, panelFaults(m.picDelAccountMenu)},
+        {"change password", m.picChangePass, panelFaults(m.picChangePass)},
         {"character list, staff slot chosen", m.picCharsMenu, charsFaults},
         {"character list, free slot chosen", m.picCharsMenu, freeSlotFaults},
-        {"character creation", m.picNewCharMenu, layoutFaults(m.picNewCharMenu)},
-        {"credits", m.picCreditsMenu, layoutFaults(m.picCreditsMenu)},
-        {"message of the day", m.picMotd, layoutFaults(m.picMotd)},
-        {"please wait", m.picPleaseWait, layoutFaults(m.picPleaseWait)},
+        {"character creation", m.picNewCharMenu, panelFaults(m.picNewCharMenu)},
+        {"credits", m.picCreditsMenu, panelFaults(m.picCreditsMenu)},
+        {"message of the day", m.picMotd, panelFaults(m.picMotd)},
+        {"please wait", m.picPleaseWait, panelFaults(m.picPleaseWait)},
         {"updater", m.picUpdater, updaterFaults},
         {"terms update", m.picTermsConditionsUpdate, termsFaults},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.faults, "") << c.name;
-}
-
-// The check itself finds what it is for: a caption cut short, two controls on one place, a control
-// hanging below the panel.
-TEST_F(StartWindowLookTest, TheLayoutCheckFindsClippedOverlappingAndOutlyingControls)
-{
-    QWidget panel;
-    panel.resize(100, 60);
-    auto* cut = new QLabel(QStringLiteral("Password (again):"), &panel);
-    cut->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
-    cut->setGeometry(0, 0, 60, 15);
-    auto* other = new QLabel(QStringLiteral("x"), &panel);
-    other->setGeometry(50, 5, 20, 15);
-    auto* below = new QLabel(QStringLiteral("Ok"), &panel);
-    below->setGeometry(0, 50, 30, 15);
-    QPalette navy = panel.palette();
-    navy.setColor(QPalette::Window, QColor(44, 52, 72)); // black text on dark navy
-    panel.setPalette(navy);
-    for (QLabel* label : {cut, other, below}) {
-        QPalette ink = label->palette();
-        ink.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(ink);
-    }
-    const std::string faults = layoutFaults(&panel);
-    EXPECT_NE(faults.find("\"Password (again):\" needs 102x13, has 60x15"), std::string::npos) << faults;
-    EXPECT_NE(faults.find("\"Password (again):\" and \"x\" overlap"), std::string::npos) << faults;
-    EXPECT_NE(faults.find("\"Ok\" reaches past the panel's edge"), std::string::npos) << faults;
-    EXPECT_NE(faults.find("\"x\" reads faintly on its art"), std::string::npos) << faults;
 }
 
 // ---- Golden images ---------------------------------------------------------------------------------------

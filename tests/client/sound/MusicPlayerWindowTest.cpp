@@ -4,6 +4,7 @@
 #include "platform/ui/Twips.h"
 #include "tests/client/sound/SoundFixture.h"
 #include "tests/support/BuiltProgram.h"
+#include "tests/support/LayoutCheck.h"
 
 #include <QLabel>
 #include <QTest>
@@ -67,25 +68,10 @@ TEST_F(MusicPlayerWindow, EveryCaptionFitsItsBoxInTheShippedFontAndNothingOverla
     ASSERT_EQ(w.font().family(), QStringLiteral("Liberation Sans"));
     w.lblFadeTimer->setText(QStringLiteral("False"));
     w.lblPlayindex->setText(QStringLiteral("255"));
-    const QList<QWidget*> controls = w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* control : controls) {
-        SCOPED_TRACE(control->objectName().toStdString());
-        EXPECT_TRUE(w.rect().contains(control->geometry()));
-        const QFontMetrics metrics(control->font());
-        if (auto* label = qobject_cast<QLabel*>(control)) {
-            EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width());
-            EXPECT_LE(metrics.height(), label->contentsRect().height());
-        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            // The caption with a margin on either side (the check box's own box comes first).
-            const int box = button == w.chkCustom ? 20 : 0;
-            EXPECT_LE(box + metrics.horizontalAdvance(button->text()) + 8, button->width());
-        }
-        // The design lets the caption above the title box reach one pixel into it.
-        for (QWidget* other : controls)
-            if (other != control && !(control == w.Label5 && other == w.txtCurSong) &&
-                !(control == w.txtCurSong && other == w.Label5))
-                EXPECT_FALSE(control->geometry().intersects(other->geometry())) << other->objectName().toStdString();
-    }
+    // The design lets the caption above the title box reach one pixel into it.
+    LayoutRules rules;
+    rules.mayOverlap = {{QStringLiteral("Label5"), QStringLiteral("txtCurSong")}};
+    EXPECT_EQ(layoutFaults(&w, rules), "");
 }
 
 TEST_F(MusicPlayerWindow, StatusRowsShowOnlyForAccessZero)

@@ -8,6 +8,7 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/TextBox.h"
+#include "tests/support/CaseName.h"
 
 #include <QApplication>
 #include <QTest>
@@ -109,7 +110,7 @@ TEST_P(DefaultCancelKeys, ClickTheRightButton)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, DefaultCancelKeys, ::testing::ValuesIn(keyCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         velmora::test::caseName);
 
 // A user control made of two boxes, as an element of an array.
 class NameAndLevel : public QWidget {

@@ -7,6 +7,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sliders.h"
 #include "platform/ui/Timer.h"
+#include "tests/support/CaseName.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -210,15 +211,7 @@ TEST_P(ControlEventsTest, RaisesExactlyTheseEvents)
     EXPECT_EQ(c.log, GetParam().expectedLog);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, ControlEventsTest, ::testing::ValuesIn(cases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) {
-            ch = '_';
-        }
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Rules, ControlEventsTest, ::testing::ValuesIn(cases), velmora::test::caseName);
 
 TEST(ProgressBarTest, MinMaxAndValueStayConsistent)
 {

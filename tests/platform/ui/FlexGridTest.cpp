@@ -3,6 +3,7 @@
 // (a 1,001-row grid, as the staff's NPC list has).
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/CaseName.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -117,6 +118,12 @@ const SelectCase selectCases[] = {
          g.grid->setRow(4);
      },
      "rc2,0 sel2,3 up1@2,2 click rc4,0 sel4,3", 4, 0, 4, 3},
+    {"arrow keys move the current cell, never onto the header", SelectionFree,
+     [](Grid& g) {
+         for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Right})
+             QTest::keyClick(g.grid, key);
+     },
+     "rc2,1 sel2,1 rc1,1 sel1,1 rc1,2 sel1,2", 1, 2, 1, 2},
     {"a click on the header selects nothing; MouseUp tells the header cell", SelectionFree,
      [](Grid& g) { g.clickHeader(2); }, "up1@0,2 click", 1, 1, 1, 1},
 };
@@ -136,7 +143,7 @@ TEST_P(FlexGridSelection, CurrentCellAndRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Selection, FlexGridSelection, ::testing::ValuesIn(selectCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         velmora::test::caseName);
 
 TEST(FlexGrid, CellBackColorPaintsOneCellOrTheWholeRange)
 {

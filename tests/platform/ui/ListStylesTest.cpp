@@ -1,6 +1,7 @@
 // The list styles: multi-select lists, the check-box list, lines on tab stops, the editable combo box and
 // filling thousands of lines at once.
 #include "platform/ui/ItemList.h"
+#include "tests/support/CaseName.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -122,7 +123,7 @@ TEST_P(ListStyleCases, SelectionAndEvents)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ListStyleCases, ::testing::ValuesIn(cases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         velmora::test::caseName);
 
 TEST(ListBox, CheckBoxLinesAddedLaterAreCheckableAndKeepTheirData)
 {

@@ -2,6 +2,7 @@
 // and what a disabled or hidden item (or menu) refuses.
 #include "platform/ui/MenuBar.h"
 #include "platform/ui/MultiLineTextBox.h"
+#include "tests/support/CaseName.h"
 
 #include <QMenu>
 #include <QTest>
@@ -105,7 +106,7 @@ TEST_P(MenuBarCases, RaisesClick)
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, MenuBarCases, ::testing::ValuesIn(cases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         velmora::test::caseName);
 
 TEST(MenuBar, ItemsKeepTheirStateAndAreFoundByName)
 {

@@ -4,6 +4,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/TabControl.h"
 #include "platform/ui/TextBox.h"
+#include "tests/support/CaseName.h"
 
 #include <QTabBar>
 #include <QTest>
@@ -91,7 +92,7 @@ TEST_P(TabControlCases, RaisesClickWithThePreviousTab)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, TabControlCases, ::testing::ValuesIn(cases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         velmora::test::caseName);
 
 TEST(TabControl, PropertiesRoundTripAndOutOfRangeIsHarmless)
 {
