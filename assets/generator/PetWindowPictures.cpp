@@ -125,11 +125,12 @@ Surface paintWheelBackground()
     Canvas c(s);
     c.texture(0, 0, 370, 372, rgb(40, 20, 50), 405, 10);
     c.frame(0, 0, 370, 372, Edge);
-    c.ring(41 + kWheelSize / 2, 42 + kWheelSize / 2, kWheelSize / 2 + 6, Gold);
-    c.ring(41 + kWheelSize / 2, 42 + kWheelSize / 2, kWheelSize / 2 + 7, shade(Gold, 60));
+    // A gold band round the square the frames are copied into.
+    c.frame(41 - 3, 42 - 3, kWheelSize + 6, kWheelSize + 6, shade(Gold, 60));
+    c.frame(41 - 2, 42 - 2, kWheelSize + 4, kWheelSize + 4, Gold);
     // The pointer at the top.
     for (int row = 0; row < 12; ++row)
-        c.box(41 + kWheelSize / 2 - (11 - row), 26 + row, 2 * (11 - row) + 1, 1, Gold);
+        c.box(41 + kWheelSize / 2 - (11 - row), 24 + row, 2 * (11 - row) + 1, 1, Gold);
     return s;
 }
 

@@ -110,8 +110,11 @@ void frmCTF::tmrWindowDrag_Timer()
 void ShowCaptureTheFlagLobby()
 {
     auto& lobby = platform::forms::get<frmCTF>();
+    if (lobby.isVisible()) {
+        static_cast<QWidget&>(lobby).raise();
+        return;
+    }
     lobby.showModeless(&platform::forms::get<frmMainVelmora>());
-    static_cast<QWidget&>(lobby).raise();
 }
 
 } // namespace velmora
