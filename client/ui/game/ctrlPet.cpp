@@ -4,6 +4,7 @@
 #include "client/ui/game/modSpritePictures.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/UiFonts.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,9 +17,12 @@ namespace {
 using namespace game_controls;
 using platform::tw;
 
+// The row's texts in the narrow design font, so "Outstanding Bill:" ends before the bill that stands 1320 twips in.
 QLabel* rowLabel(QWidget* parent, const char* name, int leftTw, int topTw, int widthTw, const QString& text = {})
 {
-    return caption(parent, name, QRect(tw(leftTw), tw(topTw), tw(widthTw), 16), Qt::AlignLeft, text);
+    QLabel* l = caption(parent, name, QRect(tw(leftTw), tw(topTw), tw(widthTw), 16), Qt::AlignLeft, text);
+    l->setFont(platform::designFont("Arial", 11));
+    return l;
 }
 
 } // namespace
