@@ -71,7 +71,10 @@ frmPetShelter::frmPetShelter()
 
     auto* first = new ctrlPet(picPetSelection);
     first->move(tw(sl::FirstRow.left), tw(sl::FirstRow.top));
-    ctrlPets.setWiring([this](ctrlPet& row, int index) { row.onGotFocus = [this, index] { ctrlPet_GotFocus(index); }; });
+    ctrlPets.setWiring([this](ctrlPet& row, int index) {
+        row.setProperty("index", index);
+        row.onGotFocus = [this, index] { ctrlPet_GotFocus(index); };
+    });
     ctrlPets.add(0, first);
     first->setTopTw(sl::FirstRow.top);
     first->hide();
