@@ -121,8 +121,12 @@ void ctrlPet::focusInEvent(QFocusEvent* e)
 
 void ctrlPet::mousePressEvent(QMouseEvent* e)
 {
-    setFocus(Qt::MouseFocusReason);
     e->accept();
+    window()->activateWindow();
+    setFocus(Qt::MouseFocusReason);
+    // A window that is not active yet records the focus without raising it: the press still chooses the row.
+    if (!hasFocus() && onGotFocus)
+        onGotFocus();
 }
 
 void ctrlPet::resizeEvent(QResizeEvent* e)
