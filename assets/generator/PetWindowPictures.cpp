@@ -137,9 +137,9 @@ Surface paintWheelBackground()
 Surface paintWheelStrip()
 {
     static const Rgb sectorColours[kSectors] = {
-        rgb(200, 40, 40),  rgb(240, 200, 60), rgb(40, 140, 60),  rgb(40, 90, 200),   rgb(210, 110, 30),
-        rgb(150, 50, 170), rgb(220, 60, 120), rgb(60, 170, 170), rgb(230, 230, 230), rgb(120, 80, 40),
-        rgb(90, 200, 90),  rgb(70, 60, 140),
+        rgb(200, 40, 40),   rgb(240, 200, 60), rgb(40, 140, 60),  rgb(40, 90, 200),
+        rgb(210, 110, 30),  rgb(150, 50, 170), rgb(220, 60, 120), rgb(60, 170, 170),
+        rgb(230, 230, 230), rgb(120, 80, 40),  rgb(90, 200, 90),  rgb(70, 60, 140),
     };
     Surface s(kWheelSize, kWheelSize * kWheelFrames);
     const double centre = (kWheelSize - 1) / 2.0;

@@ -33,8 +33,7 @@ QLabel* caption(QWidget* parent, const char* name, const char* text, int leftTw,
     return l;
 }
 
-platform::TextBox* box(QWidget* parent, const char* name, int topTw, int leftTw = kBoxLeftTw,
-                       int widthTw = kBoxWidthTw)
+platform::TextBox* box(QWidget* parent, const char* name, int topTw, int leftTw = kBoxLeftTw, int widthTw = kBoxWidthTw)
 {
     auto* t = new platform::TextBox(parent);
     t->setObjectName(QString::fromLatin1(name));

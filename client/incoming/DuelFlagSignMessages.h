@@ -6,11 +6,11 @@
 
 namespace velmora {
 
-void HandleDuelChallenge(const IncomingFields& f); // "4v"
-void HandleOwnDuel(const IncomingFields& f);       // "4x"
-void HandleDuelMarks(const IncomingFields& f);     // "5e"
+void HandleDuelChallenge(const IncomingFields& f);    // "4v"
+void HandleOwnDuel(const IncomingFields& f);          // "4x"
+void HandleDuelMarks(const IncomingFields& f);        // "5e"
 void HandleFlagTakenMessage(const IncomingFields& f); // "5c"
-void HandleSignText(const IncomingFields& f);      // "5a"
-void HandleWebLink(const IncomingFields& f);       // "4z"
+void HandleSignText(const IncomingFields& f);         // "5a"
+void HandleWebLink(const IncomingFields& f);          // "4z"
 
 } // namespace velmora

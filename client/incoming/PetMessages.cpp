@@ -264,11 +264,10 @@ void HandlePetGiftOffer(const IncomingFields& f)
     const std::int32_t giver = ReadPlayerNumber(f, 1);
     if (!IsPlayerSlotInUse(giver))
         return;
-    const std::string question = GetPlayerName(giver) + " has offered to give you " +
-                                 Players[giver].PetName.trimmed() + " (pet). Do you accept?";
+    const std::string question = GetPlayerName(giver) + " has offered to give you " + Players[giver].PetName.trimmed() +
+                                 " (pet). Do you accept?";
     const bool yes = platform::MsgBox(platform::toUnicode(question), platform::MsgButtons::YesNo,
-                                      platform::MsgIcon::None,
-                                      QStringLiteral("Velmora")) == platform::MsgResult::Yes;
+                                      platform::MsgIcon::None, QStringLiteral("Velmora")) == platform::MsgResult::Yes;
     TransmitFramed(PlainMessage("acptpet", {giver, yes ? 1 : 0}));
 }
 

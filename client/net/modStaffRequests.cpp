@@ -6,8 +6,8 @@
 
 namespace velmora {
 
-void SendAdminNewPet(std::string_view player, std::string_view petName, std::int16_t sprite, double level,
-                     double str, double def)
+void SendAdminNewPet(std::string_view player, std::string_view petName, std::int16_t sprite, double level, double str,
+                     double def)
 {
     TransmitFramed(PlainMessage("admnewpet", {trimBlanks(player), trimBlanks(petName), sprite, level, str, def}));
 }

@@ -9,7 +9,7 @@ namespace velmora {
 
 // "admnewpet": a pet for `player` named `petName` with the sprite and the three numbers as read from the
 // window's boxes (a fraction stays a fraction, always written with "."). The names are sent trimmed.
-void SendAdminNewPet(std::string_view player, std::string_view petName, std::int16_t sprite, double level,
-                     double str, double def);
+void SendAdminNewPet(std::string_view player, std::string_view petName, std::int16_t sprite, double level, double str,
+                     double def);
 
 } // namespace velmora

@@ -51,8 +51,8 @@ frmCTF::frmCTF()
     imgDragMove->setCursor(Qt::SizeAllCursor);
     imgDragMove->setMouseInTwips(true);
 
-    lblGameStatus = game_controls::caption(this, "lblGameStatus", QRect(), Qt::AlignLeft,
-                                           QStringLiteral("Game status: Waiting"));
+    lblGameStatus =
+        game_controls::caption(this, "lblGameStatus", QRect(), Qt::AlignLeft, QStringLiteral("Game status: Waiting"));
     place(lblGameStatus, cl::Status);
     List1 = new platform::ListBox(this);
     List1->setObjectName(QStringLiteral("List1"));

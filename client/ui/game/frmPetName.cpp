@@ -4,8 +4,8 @@
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/ContentRecords.h"
-#include "client/records/PlayerRecords.h"
 #include "client/records/FixedText.h"
+#include "client/records/PlayerRecords.h"
 #include "client/render/GameArt.h"
 #include "client/ui/game/PetWindowsLayout.h"
 #include "client/ui/game/frmMainVelmoraControls.h"
@@ -60,15 +60,14 @@ frmPetName::frmPetName()
     setFixedSize(tw(nl::Client.width), tw(nl::Client.height));
     background_ = LoadWindowPicture("frmPetName");
 
-    auto* title = game_controls::caption(this, "lblTitle",
-                                         QRect(tw(nl::Title.left), tw(nl::Title.top), tw(nl::Title.width),
-                                               tw(nl::Title.height)),
-                                         Qt::AlignHCenter, QStringLiteral("Name your pet"));
+    auto* title = game_controls::caption(
+        this, "lblTitle", QRect(tw(nl::Title.left), tw(nl::Title.top), tw(nl::Title.width), tw(nl::Title.height)),
+        Qt::AlignHCenter, QStringLiteral("Name your pet"));
     game_controls::setInk(title, game_controls::kTitleInk);
-    game_controls::caption(this, "lblNameCaption",
-                           QRect(tw(nl::NameCaption.left), tw(nl::NameCaption.top), tw(nl::NameCaption.width),
-                                 tw(nl::NameCaption.height)),
-                           Qt::AlignLeft, QStringLiteral("Name:"));
+    game_controls::caption(
+        this, "lblNameCaption",
+        QRect(tw(nl::NameCaption.left), tw(nl::NameCaption.top), tw(nl::NameCaption.width), tw(nl::NameCaption.height)),
+        Qt::AlignLeft, QStringLiteral("Name:"));
 
     picSprite = new platform::PictureBox(this);
     picSprite->setObjectName(QStringLiteral("picSprite"));

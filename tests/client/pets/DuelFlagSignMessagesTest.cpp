@@ -2,6 +2,7 @@
 // marks, a flag taken, a sign's text and picture, and a server's web link, which opens only after the player's
 // Yes and only as a plain web address.
 #include "client/incoming/DuelFlagSignMessages.h"
+
 #include "client/records/SocialRecords.h"
 #include "platform/sys/Shell.h"
 #include "tests/client/gamewin/GameWindowFixture.h"
@@ -106,8 +107,8 @@ TEST_F(DuelFlagSignMessagesTest, WebLinkOpensOnlyAfterYesAndOnlyAPlainAddress)
     EXPECT_EQ(opened_.size(), 1u);
 
     // A second link while the question is open is dropped.
-    dialogs.expectMessage(question + QStringLiteral("first.example/"), QStringLiteral("Velmora"),
-                          platform::MsgResult::Yes)
+    dialogs
+        .expectMessage(question + QStringLiteral("first.example/"), QStringLiteral("Velmora"), platform::MsgResult::Yes)
         .whenReady([] {
             deliver("4z", {"second.example/"});
             return true;

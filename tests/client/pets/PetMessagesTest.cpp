@@ -2,6 +2,7 @@
 // follower), a pet's step in each direction, every pet property, the pet types' growth, the pet menu, and the
 // messages that break a limit, which are dropped before anything changes.
 #include "client/incoming/PetMessages.h"
+
 #include "client/records/ContentRecords.h"
 #include "client/records/SocialRecords.h"
 #include "client/ui/game/frmPetName.h"
@@ -22,9 +23,8 @@ auto petState(const PlayerRecord& p)
 {
     return std::make_tuple(p.HasPet, p.PetName.trimmed(), p.PetSprite, p.PetX, p.PetY, p.PetMap, p.PetDir, p.PetHP,
                            p.PetMaxHP, p.PetExp, p.PetNextExp, p.PetPoints, p.PetFollowing, p.PetAttacking,
-                           p.PetResting, p.PetAttackTimer, p.PetMoving, p.PetAutoAttack, p.PetLevel, p.PetStr,
-                           p.PetDef, p.PetXOffset, p.PetYOffset, p.FollowerSlot, p.FollowerMap, p.InDuel,
-                           p.CarriesFlag);
+                           p.PetResting, p.PetAttackTimer, p.PetMoving, p.PetAutoAttack, p.PetLevel, p.PetStr, p.PetDef,
+                           p.PetXOffset, p.PetYOffset, p.FollowerSlot, p.FollowerMap, p.InDuel, p.CarriesFlag);
 }
 
 class PetMessagesTest : public GameWindowTest {
@@ -39,8 +39,8 @@ public:
     // "5k" for a pet (not a follower) with distinct values in every field.
     static Fields wholePet(const char* player, const char* name = " Rex ")
     {
-        return {player, "1", name, "7", "11", "12", "3", "90", "80", "500", "250", "1", "42", "4", "6", "12", "2",
-                "1", "0"};
+        return {player, "1", name, "7", "11", "12", "3", "90", "80", "500",
+                "250",  "1", "42", "4", "6",  "12", "2", "1",  "0"};
     }
 };
 
@@ -128,7 +128,8 @@ TEST_F(PetMessagesTest, EveryPropertyKindChangesItsFieldsAndRefreshesTheOpenMenu
         std::function<bool(const PlayerRecord&)> holds;
         const char* what;
     } rows[] = {
-        {{"0", "1", "0", "14", "11"}, [](auto& p) { return p.PetFollowing == 0 && p.PetX == 14 && p.PetY == 11; },
+        {{"0", "1", "0", "14", "11"},
+         [](auto& p) { return p.PetFollowing == 0 && p.PetX == 14 && p.PetY == 11; },
          "following and place"},
         {{"1", "1", "1"}, [](auto& p) { return p.PetResting == 1; }, "resting"},
         {{"2", "1", "3"}, [](auto& p) { return p.PetDir == 3; }, "direction"},

@@ -358,7 +358,7 @@ TEST_F(PetWindowsTest, HelpBoxShowsOnlyTheLatestTitleAndText)
     readAndClose();
     ShowHelpMessage("Items", "Only this");
     EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::string>>{{"Warps", "Line one\nLine two"},
-                                                                       {"Items", "Only this"}}));
+                                                                      {"Items", "Only this"}}));
 }
 
 TEST_F(PetWindowsTest, LobbyOpensOnACaptureTheFlagTileMovesByItsHandleAndClosesByKeys)

@@ -120,8 +120,8 @@ protected:
 TEST_F(PetsE2ETest, OwnPetMenuAndTheShelterListSelectSendAndScroll)
 {
     const QImage before = playField();
-    server_.send("5k", {"1", "1", "Rex", "7", "11", "12", "3", "90", "80", "500", "250", "1", "42", "2", "3",
-                        "7", "1", "1", "0"});
+    server_.send("5k", {"1", "1", "Rex", "7", "11", "12", "3", "90", "80", "500", "250", "1", "42", "2", "3", "7", "1",
+                        "1", "0"});
     server_.send("7r");
     ASSERT_TRUE(pumpUntil([&] { return visible("picPetMenu"); }));
     EXPECT_EQ(text("lblPetName"), "Rex");
@@ -223,8 +223,8 @@ TEST_F(PetsE2ETest, NamingRefusesSendsAndWaitsForTheServerAndAGiftIsAnswered)
     EXPECT_TRUE(server_.expectMessage("renamepet", {"Sir Fluff", "17"}));
     EXPECT_TRUE(pumpUntil([&] { return command("modal") == "modal none"; }));
 
-    server_.send("5k", {"2", "1", "Spot", "1", "1", "1", "0", "10", "10", "10", "0", "0", "3", "8", "7", "7", "1",
-                        "1", "0"});
+    server_.send("5k",
+                 {"2", "1", "Spot", "1", "1", "1", "0", "10", "10", "10", "0", "0", "3", "8", "7", "7", "1", "1", "0"});
     const std::string gift = "Bram has offered to give you Spot (pet). Do you accept?";
     server_.send("7v", {"2"});
     answerBox(gift, "No");
@@ -248,7 +248,9 @@ TEST_F(PetsE2ETest, DuelFlagAndSignShowInThePanelsAndTheViewAndALinkOpensOnlyAft
 
     server_.send("5e", {"0", "2", "1"});
     server_.send("5c", {"0", "1", "10", "3"});
-    server_.send("5a", {"Hello $player!\xD1\xD1" "Mind the step.", "9", "2"});
+    server_.send("5a", {"Hello $player!\xD1\xD1"
+                        "Mind the step.",
+                        "9", "2"});
     ASSERT_TRUE(pumpUntil([&] { return visible("picSign"); }));
     EXPECT_EQ(text("lblSignText"), "Hello Mira!\\n\\nMind the step.");
     pumpUntil([] { return false; }, 300);
