@@ -65,7 +65,6 @@ frmPetShelter::frmPetShelter()
     picPetSelection = new platform::PictureBox(picPetSelBorder);
     picPetSelection->setObjectName(QStringLiteral("picPetSelection"));
     picPetSelection->setBackColor(QColor(30, 24, 14));
-    picPetSelection->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     setCanvasHeightTw(kViewHeightTw);
     setCanvasTopTw(0);
 
