@@ -51,6 +51,18 @@ std::vector<NamedPicture> paintUpdaterWindow();
 // The new-player prompt's picture (299 x 164): its two signs lie under the prompt's click areas.
 std::vector<NamedPicture> paintNewPlayerWindow();
 
+// A window's background ("" control) or a picture of one of its controls.
+struct WindowPicture {
+    std::string window;
+    std::string control;
+    Surface picture;
+};
+
+// The pet shelter (360 x 580) with its list well and arrow plates, the pet naming dialog (280 x 180), the admin
+// pet dialog (340 x 304), the capture-the-flag lobby (360 x 320) with its drag strip, and the wheel of chance's
+// background (370 x 372, "Picture1") and its strip of 48 frames of 288 x 288 ("Picture2").
+std::vector<WindowPicture> paintPetAndLobbyWindows();
+
 // The tutorial control's four 400 x 400 pages, named "page0" (the menu) to "page3".
 std::vector<NamedPicture> paintTutorialPages();
 

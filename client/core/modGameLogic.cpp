@@ -6,6 +6,7 @@
 #include "client/records/modTypes.h"
 #include "client/render/modDirectX.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/frmPetShelter.h"
 #include "client/ui/game/modDiceRolls.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "platform/sys/Clock.h"
@@ -206,6 +207,8 @@ void UnloadGameWindows()
     if (!platform::forms::isLoaded<frmMainVelmora>())
         return;
     auto& game = platform::forms::get<frmMainVelmora>();
+    if (platform::forms::isLoaded<frmPetShelter>() && platform::forms::get<frmPetShelter>().isVisible())
+        platform::forms::get<frmPetShelter>().hide();
     if (!game.picNpcConvo->isHidden())
         game.picNpcConvo->hide();
     if (!game.picParty->isHidden())

@@ -119,6 +119,13 @@ void ShowSignText(std::string_view text)
     game.picSign->show();
 }
 
+void SetSignPicture(std::int32_t style)
+{
+    auto& game = platform::forms::get<frmMainVelmora>();
+    const int shown = style >= 0 && style < frmMainVelmora::kSignTypes ? style : 0;
+    game.picSign->setPicture(game.picSign_type[std::size_t(shown)]->picture());
+}
+
 bool UseFrontTile()
 {
     if (!IsPlayerNumber(MyIndex) || Players[MyIndex].Dir > 3)
@@ -189,9 +196,7 @@ bool UseFrontTile()
             sendBare("CHKSIGN");
             return true;
         }
-        // A style the sign box has no picture for shows the first one.
-        const int style = tile.Data1 >= 0 && tile.Data1 < frmMainVelmora::kSignTypes ? tile.Data1 : 0;
-        game.picSign->setPicture(game.picSign_type[style]->picture());
+        SetSignPicture(tile.Data1);
         ShowSignText(signText);
         return true;
     }

@@ -28,5 +28,8 @@ bool HasCurrencyAmount(std::int32_t amount);
 // Shows a sign's text in the sign box: "\xD1" becomes a line break, "$player" the own name, "$gcaowner" the
 // tag of the guild that holds the map's capture area ("-n/a-" when none).
 void ShowSignText(std::string_view text);
+// Gives the sign box the picture of sign style `style` (a tile's Data1); a style it has no picture for shows
+// the first one.
+void SetSignPicture(std::int32_t style);
 
 } // namespace velmora

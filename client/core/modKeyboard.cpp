@@ -11,6 +11,7 @@
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/modOptions.h"
+#include "client/ui/game/frmCTF.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modChatOutput.h"
 #include "client/ui/game/modSessionUtilities.h"
@@ -57,7 +58,8 @@ void pressArrow(int keyCode)
         closeConversation(game);
     if (!game.picSign->isHidden())
         game.picSign->hide();
-    // The capture-the-flag window is hidden here: it comes with that window.
+    if (platform::forms::isLoaded<frmCTF>() && platform::forms::get<frmCTF>().isVisible())
+        platform::forms::get<frmCTF>().hide();
     UpKeyHeld = keyCode == vk::Up;
     DownKeyHeld = keyCode == vk::Down;
     LeftKeyHeld = keyCode == vk::Left;
@@ -149,8 +151,9 @@ bool press(int keyCode, int shift)
         if (!game.picNpcConvo->isHidden()) {
             closeConversation(game);
             game.picSign->hide();
+        } else if (platform::forms::isLoaded<frmCTF>() && platform::forms::get<frmCTF>().isVisible()) {
+            platform::forms::unload<frmCTF>();
         }
-        // Otherwise the capture-the-flag window is unloaded: it comes with that window.
     } else if (keyCode == vk::Return) {
         TryPickUp();
     } else if (keyCode == vk::Control) {

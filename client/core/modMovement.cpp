@@ -12,6 +12,7 @@
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/SocialRecords.h"
+#include "client/ui/game/frmCTF.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modChatOutput.h"
 #include "platform/sys/Clock.h"
@@ -119,9 +120,8 @@ Verdict directionTests(std::uint8_t d)
     if ((tile.Type == TileKindPasswordDoor || tile.Type == TileKindKeyDoor) && !ownInvisible() &&
         TileStates(front.x, front.y).OpenState == 0)
         return Verdict::Refuse;
-    if (tile.Type == TileKindGameMenu && tile.Data1 == 0) {
-        // frmCTF, shown modeless and owned by the game window: it comes with the capture-the-flag window.
-    }
+    if (tile.Type == TileKindGameMenu && tile.Data1 == 0)
+        ShowCaptureTheFlagLobby();
     if (tile.Type == TileKindWarp) {
         if (DuelActive == 1)
             return Verdict::Refuse;

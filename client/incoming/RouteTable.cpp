@@ -3,6 +3,7 @@
 #include "client/incoming/ChatMessages.h"
 #include "client/incoming/ContainersAndBars.h"
 #include "client/incoming/ConversationMessages.h"
+#include "client/incoming/DuelFlagSignMessages.h"
 #include "client/incoming/FloatingTexts.h"
 #include "client/incoming/InventoryMessages.h"
 #include "client/incoming/ItemInformation.h"
@@ -12,6 +13,7 @@
 #include "client/incoming/MapSettings.h"
 #include "client/incoming/MapTransfer.h"
 #include "client/incoming/NewPlayerMessages.h"
+#include "client/incoming/PetMessages.h"
 #include "client/incoming/PlayerMovement.h"
 #include "client/incoming/PlayerStates.h"
 #include "client/incoming/PlayerStats.h"
@@ -232,24 +234,24 @@ constexpr Route kRoutes[] = {
     {"4n", Stage::Second, nullptr},                     // market status line
     {"4o", Stage::Second, nullptr},                     // mark an own inventory slot for the market
     {"4s", Stage::Second, HandleAccountAlreadyOnline},  // the account is already logged on
-    {"4v", Stage::Second, nullptr},                     // duel challenge
-    {"4x", Stage::Second, nullptr},                     // the own duel started or ended
-    {"4z", Stage::Second, nullptr},                     // open a web page
-    {"5a", Stage::Second, nullptr},                     // text of a sign tile
+    {"4v", Stage::Second, HandleDuelChallenge},         // duel challenge
+    {"4x", Stage::Second, HandleOwnDuel},               // the own duel started or ended
+    {"4z", Stage::Second, HandleWebLink},               // open a web page
+    {"5a", Stage::Second, HandleSignText},              // text of a sign tile
     {"5b", Stage::Second, HandleMenuStatusLine},        // status line for the start window
-    {"5c", Stage::Second, nullptr},                     // a capture-the-flag flag was taken
+    {"5c", Stage::Second, HandleFlagTakenMessage},      // a capture-the-flag flag was taken
     {"5d", Stage::Second, nullptr},                     // one line for the admin data list window
-    {"5e", Stage::Second, nullptr},                     // duel marks of two players
+    {"5e", Stage::Second, HandleDuelMarks},             // duel marks of two players
     {"5f", Stage::Second, HandleContainerOpened},       // item holder opened, all slots
     {"5g", Stage::Second, HandleContainerSlot},         // one item holder slot
     {"5h", Stage::Second, HandleContainerClosed},       // item holder closed
     {"5i", Stage::Second, HandleTimedBarStart},         // timed bar starts
     {"5j", Stage::Second, HandleTimedBarStop},          // timed bar stops
     {"5o", Stage::Second, HandleOwnTarget},             // own player's target
-    {"5k", Stage::Second, nullptr},                     // a player's whole pet
-    {"5l", Stage::Second, nullptr},                     // a pet takes a step
-    {"5m", Stage::Second, nullptr},                     // one pet property
-    {"5n", Stage::Second, nullptr},                     // pet shelter list
+    {"5k", Stage::Second, HandlePlayerPet},             // a player's whole pet
+    {"5l", Stage::Second, HandlePetStep},               // a pet takes a step
+    {"5m", Stage::Second, HandlePetProperty},           // one pet property
+    {"5n", Stage::Second, HandlePetShelterList},        // pet shelter list
     {"5p", Stage::Second, HandleAcceptedWithoutEffect}, // accepted without effect (one int16 field)
     {"5q", Stage::Second, HandleNextDataSyncStage},     // next record synchronisation stage
     {"5r", Stage::Second, HandleNpcAttackSpeech},       // an NPC speaks while attacking
@@ -277,10 +279,10 @@ constexpr Route kRoutes[] = {
     {"6s", Stage::Second, nullptr},                     // own ignore list
     {"6t", Stage::Second, HandleSavageDropItem},        // item shown beside the map name
     {"6w", Stage::Second, nullptr},                     // pet type index list
-    {"6x", Stage::Second, nullptr},                     // pet type summary
+    {"6x", Stage::Second, HandlePetTypeSummary},        // pet type summary
     {"6y", Stage::Second, nullptr},                     // pet type for the pet editor
-    {"6z", Stage::Second, nullptr},                     // pet naming dialog for a new pet
-    {"8e", Stage::Second, nullptr},                     // pet renaming dialog
+    {"6z", Stage::Second, HandleNewPetNaming},          // pet naming dialog for a new pet
+    {"8e", Stage::Second, HandlePetRenaming},           // pet renaming dialog
     {"7a", Stage::Second, HandlePlayerEmote},           // emote over a player
     {"7b", Stage::Second, HandleMapNpcEmote},           // emote over a map NPC
     {"7g", Stage::Second, HandleWaitingMail},           // number of waiting mails
@@ -288,10 +290,10 @@ constexpr Route kRoutes[] = {
     {"7h", Stage::Second, nullptr},                     // list of the own mail
     {"7i", Stage::Second, nullptr},                     // one mail opened for reading
     {"7q", Stage::Second, nullptr},                     // list of blocked mail senders
-    {"7r", Stage::Second, nullptr},                     // open the pet menu
-    {"7s", Stage::Second, nullptr},                     // close the pet naming dialog
+    {"7r", Stage::Second, HandleOpenPetMenu},           // open the pet menu
+    {"7s", Stage::Second, HandleClosePetNaming},        // close the pet naming dialog
     {"7u", Stage::Second, HandlePlayerClip},            // player-blocking rule of a map
-    {"7v", Stage::Second, nullptr},                     // a pet offered by another player
+    {"7v", Stage::Second, HandlePetGiftOffer},          // a pet offered by another player
     {"8c", Stage::Second, nullptr},                     // one custom tileset
     {"8d", Stage::Second, nullptr},                     // number of custom tilesets
     {"8f", Stage::Second, nullptr},                     // NPC list data complete

@@ -84,9 +84,9 @@ void HandleFlagTaken(const std::vector<std::string>& fields)
     if (!f.has(1) || f.text(1) != "0")
         return;
     try {
-        const std::int32_t p = f.int32(2);
-        const std::int32_t x = f.int32(3);
-        const std::int32_t y = f.int32(4);
+        const std::int32_t p = f.strictInt32(2);
+        const std::int32_t x = f.strictInt32(3);
+        const std::int32_t y = f.strictInt32(4);
         if (!IsPlayerNumber(p) || !CurrentMapExtra.FlagTaken.contains(x, y))
             return;
         CurrentMapExtra.FlagTaken(x, y) = 1;

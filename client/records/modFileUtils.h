@@ -33,8 +33,8 @@ bool IsVowel(std::string_view letter);
 bool ByteToBool(unsigned char b);
 
 // The server's "5c" message (field 0 the identifier): when field 1 is "0", player field 2 carries the
-// flag from tile (field 3, field 4) of the current map. A message whose player number, column or row
-// lies outside its table changes nothing.
+// flag from tile (field 3, field 4) of the current map. The three numbers must be whole numbers as text; a
+// message whose player number, column or row is not, or lies outside its table, changes nothing.
 void HandleFlagTaken(const std::vector<std::string>& fields);
 
 } // namespace velmora

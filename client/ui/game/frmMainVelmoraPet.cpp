@@ -5,10 +5,10 @@
 #include "client/net/modPlayRequests.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/modOptions.h"
-#include "client/render/frmGFX.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/frmMainVelmoraControls.h"
 #include "client/ui/game/modChatOutput.h"
+#include "client/ui/game/modSpritePictures.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
@@ -24,9 +24,6 @@ namespace {
 
 namespace gl = game_layout;
 using namespace game_controls;
-
-constexpr int kCell = 32;
-constexpr int kStandingX = 96;
 
 frmMainVelmora& game()
 {
@@ -309,14 +306,10 @@ void frmMainVelmora::tmrPetSprite_Timer()
     if (!IsPlayerNumber(MyIndex))
         return;
     const PlayerRecord& me = Players[MyIndex];
-    const QImage& sheet = frmGFX.picSprites.image();
-    const auto draw = [&](platform::PictureBox* target) {
-        target->BitBlt(0, 0, kCell, kCell, sheet, kStandingX, kCell * me.PetSprite, platform::RasterOp::SrcCopy);
-    };
     if (!picPetMenu->isHidden())
-        draw(picPetSprite);
+        DrawStandingSprite(*picPetSprite, me.PetSprite);
     if (!picFollower->isHidden() && me.FollowerSlot != 0)
-        draw(picFollower);
+        DrawStandingSprite(*picFollower, me.PetSprite);
 }
 
 void frmMainVelmora::picFollower_Click()

@@ -3,20 +3,23 @@
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/frmPetShelter.h"
 
 namespace velmora {
 
 void CloseInteractionWindows()
 {
     // Before the prompt: the guild window, the guild shop's buy window, a player trade ("canceltrade" and the
-    // trade window) close here, and the pet shelter window after it; they come with those windows.
+    // trade window) close here; they come with those windows.
     auto& g = platform::forms::get<frmMainVelmora>();
-    if (g.picPassword->isHidden())
-        return;
-    if (ChatRoomPasswordPrompt)
-        g.lblPassCancel_Click(); // leaving the room's door answers as Cancel does, so the mode cannot linger
-    else
-        g.picPassword->hide();
+    if (!g.picPassword->isHidden()) {
+        if (ChatRoomPasswordPrompt)
+            g.lblPassCancel_Click(); // leaving the room's door answers as Cancel does, so the mode cannot linger
+        else
+            g.picPassword->hide();
+    }
+    if (platform::forms::isLoaded<frmPetShelter>() && platform::forms::get<frmPetShelter>().isVisible())
+        platform::forms::get<frmPetShelter>().hide();
 }
 
 bool MapHasMailbox()

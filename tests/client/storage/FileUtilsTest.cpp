@@ -103,6 +103,8 @@ TEST_F(FlagTaken, MarksTileAndCarrierOnlyForValidMessages)
         {"5c", "0", "4", "2", "-1", ""},          // row outside the map
         {"5c", "0", "4", "2"},                    // row missing
         {"5c", "0", "4", "99999999999", "2", ""}, // beyond 32 bits
+        {"5c", "0", "4", "2x", "2", ""},          // not a number
+        {"5c", "0", "4", "", "2", ""},            // empty
         {"5c"},
     };
     for (const auto& message : ignored)

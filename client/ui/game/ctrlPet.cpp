@@ -1,0 +1,140 @@
+#include "client/ui/game/ctrlPet.h"
+
+#include "client/ui/game/frmMainVelmoraControls.h"
+#include "client/ui/game/modSpritePictures.h"
+#include "platform/sys/Cp1252.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/UiFonts.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+using namespace game_controls;
+using platform::tw;
+
+// The row's texts in the narrow design font, so "Outstanding Bill:" ends before the bill that stands 1320 twips in.
+QLabel* rowLabel(QWidget* parent, const char* name, int leftTw, int topTw, int widthTw, const QString& text = {})
+{
+    QLabel* l = caption(parent, name, QRect(tw(leftTw), tw(topTw), tw(widthTw), 16), Qt::AlignLeft, text);
+    l->setFont(platform::designFont("Arial", 11));
+    return l;
+}
+
+} // namespace
+
+ctrlPet::ctrlPet(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ctrlPet"));
+    setFocusPolicy(Qt::ClickFocus);
+    setCursor(Qt::PointingHandCursor);
+
+    // The plate and the picture only show; a press anywhere on the row is the row's.
+    picPetBorder = new platform::PictureBox(this);
+    picPetBorder->setObjectName(QStringLiteral("picPetBorder"));
+    picPetBorder->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picPetSprite = new platform::PictureBox(picPetBorder);
+    picPetSprite->setObjectName(QStringLiteral("picPetSprite"));
+    picPetSprite->setGeometry(tw(20), tw(10), tw(480), tw(480));
+    picPetSprite->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    lblPetName = rowLabel(picPetBorder, "lblPetName", 600, 0, 2295);
+    lblLevelCaption = rowLabel(picPetBorder, "lblLevelCaption", 600, 240, 600, QStringLiteral("Level:"));
+    lblPetLevel = rowLabel(picPetBorder, "lblPetLevel", 1200, 240, 1200);
+    lblBillText = rowLabel(picPetBorder, "lblBillText", 0, 480, 1320, QStringLiteral("Outstanding Bill:"));
+    lblBill = rowLabel(picPetBorder, "lblBill", 1320, 480, 1600);
+    setInk(lblBill, QColor(255, 64, 64));
+    lblBillText->hide();
+    lblBill->hide();
+
+    tmrPetSprite = new platform::Timer(this, 50, false);
+    tmrPetSprite->setObjectName(QStringLiteral("tmrPetSprite"));
+    tmrPetSprite->onTick = [this] { tmrPetSprite_Timer(); };
+
+    SetSelected(false);
+    applyHeight(kPlainHeightTw);
+}
+
+void ctrlPet::setSprite(std::int32_t sprite)
+{
+    sprite_ = sprite;
+    tmrPetSprite->setEnabled(true);
+}
+
+void ctrlPet::SetName(std::string_view name)
+{
+    name_ = std::string(name);
+    lblPetName->setText(platform::toUnicode(name));
+}
+
+void ctrlPet::setLevel(std::int32_t level)
+{
+    level_ = static_cast<std::int16_t>(std::clamp<std::int32_t>(level, INT16_MIN, INT16_MAX));
+    lblPetLevel->setText(QString::number(level_));
+}
+
+void ctrlPet::setBill(std::int32_t bill)
+{
+    bill_ = bill;
+    const bool owing = bill >= 1;
+    if (owing)
+        lblBill->setText(QString::number(bill) + QStringLiteral(" gold"));
+    lblBillText->setVisible(owing);
+    lblBill->setVisible(owing);
+    applyHeight(owing ? kBillHeightTw : kPlainHeightTw);
+}
+
+void ctrlPet::SetSelected(bool selected)
+{
+    picPetBorder->setBackColor(selected ? selectedColour() : normalColour());
+    picPetBorder->Cls();
+}
+
+void ctrlPet::tmrPetSprite_Timer()
+{
+    DrawStandingSprite(*picPetSprite, sprite_);
+}
+
+void ctrlPet::setTopTw(int twips)
+{
+    topTw_ = twips;
+    move(x(), tw(twips));
+}
+
+void ctrlPet::applyHeight(std::int16_t heightTw)
+{
+    height_ = heightTw;
+    resize(tw(kWidthTw), tw(heightTw));
+    picPetBorder->setGeometry(0, 0, tw(kWidthTw), tw(heightTw));
+}
+
+void ctrlPet::focusInEvent(QFocusEvent* e)
+{
+    QWidget::focusInEvent(e);
+    if (onGotFocus)
+        onGotFocus();
+}
+
+void ctrlPet::mousePressEvent(QMouseEvent* e)
+{
+    e->accept();
+    window()->activateWindow();
+    setFocus(Qt::MouseFocusReason);
+    // A window that is not active yet records the focus without raising it: the press still chooses the row.
+    if (!hasFocus() && onGotFocus)
+        onGotFocus();
+}
+
+void ctrlPet::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // The row's width is fixed whatever it is given.
+    if (width() != tw(kWidthTw))
+        resize(tw(kWidthTw), height());
+}
+
+} // namespace velmora

@@ -1,0 +1,177 @@
+#include "client/ui/game/frmPetName.h"
+
+#include "client/core/modChatFilters.h"
+#include "client/net/MessageFraming.h"
+#include "client/net/modClientTCP.h"
+#include "client/records/ContentRecords.h"
+#include "client/records/FixedText.h"
+#include "client/records/PlayerRecords.h"
+#include "client/render/GameArt.h"
+#include "client/ui/game/PetWindowsLayout.h"
+#include "client/ui/game/frmMainVelmoraControls.h"
+#include "client/ui/game/modSpritePictures.h"
+#include "platform/sys/Cp1252.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Twips.h"
+
+#include <QPainter>
+
+namespace velmora {
+
+namespace {
+
+namespace nl = pet_windows_layout::pet_name;
+using pet_windows_layout::RectTw;
+using platform::tw;
+
+void place(QWidget* w, const RectTw& r)
+{
+    platform::placeTw(w, r.left, r.top, r.width, r.height);
+}
+
+platform::ClickLabel* plate(QWidget* parent, const char* name, const char* text, const RectTw& r)
+{
+    return game_controls::command(parent, {name, {tw(r.left), tw(r.top), tw(r.width), tw(r.height)}, text});
+}
+
+void refuse(const char* why)
+{
+    platform::MsgBox(QString::fromLatin1(why), platform::MsgButtons::OkOnly, platform::MsgIcon::None,
+                     QStringLiteral("Velmora"));
+}
+
+bool allowedNameCharacter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' || c == '_';
+}
+
+// The dialog is on screen (a loaded but hidden one counts as closed).
+bool dialogShown()
+{
+    return platform::forms::isLoaded<frmPetName>() && platform::forms::get<frmPetName>().isVisible();
+}
+
+} // namespace
+
+frmPetName::frmPetName()
+{
+    setObjectName(QStringLiteral("frmPetName"));
+    setCaption(QStringLiteral("Velmora Pet Creation"));
+    setFixedSize(tw(nl::Client.width), tw(nl::Client.height));
+    background_ = LoadWindowPicture("frmPetName");
+
+    auto* title = game_controls::caption(
+        this, "lblTitle", QRect(tw(nl::Title.left), tw(nl::Title.top), tw(nl::Title.width), tw(nl::Title.height)),
+        Qt::AlignHCenter, QStringLiteral("Name your pet"));
+    game_controls::setInk(title, game_controls::kTitleInk);
+    game_controls::caption(
+        this, "lblNameCaption",
+        QRect(tw(nl::NameCaption.left), tw(nl::NameCaption.top), tw(nl::NameCaption.width), tw(nl::NameCaption.height)),
+        Qt::AlignLeft, QStringLiteral("Name:"));
+
+    picSprite = new platform::PictureBox(this);
+    picSprite->setObjectName(QStringLiteral("picSprite"));
+    picSprite->setBackColor(Qt::black);
+    place(picSprite, nl::Sprite);
+
+    txtName = new platform::TextBox(this);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    place(txtName, nl::Name);
+    txtName->onKeyPress = [this](int& keyAscii) { txtName_KeyPress(keyAscii); };
+
+    cmdOk = plate(this, "cmdOk", "Ok", nl::Ok);
+    cmdCancel = plate(this, "cmdCancel", "Cancel", nl::Cancel);
+    cmdOk->onClick = [this] { cmdOk_Click(); };
+    cmdCancel->onClick = [this] { cmdCancel_Click(); };
+
+    tmrSprite = new platform::Timer(this, 50, true);
+    tmrSprite->setObjectName(QStringLiteral("tmrSprite"));
+    tmrSprite->onTick = [this] { tmrSprite_Timer(); };
+}
+
+void frmPetName::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(52, 40, 26));
+    if (!background_.isNull())
+        painter.drawImage(0, 0, background_);
+}
+
+void frmPetName::SetPetTypeNum(std::int16_t index, bool isRenaming, std::int16_t invNum)
+{
+    petType_ = index;
+    renaming_ = isRenaming;
+    invNum_ = invNum;
+}
+
+void frmPetName::txtName_KeyPress(int& keyAscii)
+{
+    if ((keyAscii < 32 || keyAscii > 126) && keyAscii != 8)
+        keyAscii = 0;
+}
+
+void frmPetName::cmdOk_Click()
+{
+    const std::string name = trimBlanks(platform::fromUnicode(txtName->Text()));
+    for (const char c : name) {
+        if (!allowedNameCharacter(c)) {
+            refuse("Invalid name, only letters, numbers, spaces, and _ allowed in names.");
+            return;
+        }
+    }
+    if (HasForbiddenWord(name)) {
+        refuse("That name contains inappropriate language!");
+        return;
+    }
+    if (name.size() <= 2) {
+        refuse("Name must be at least three characters in length.");
+        return;
+    }
+    if (renaming_) {
+        TransmitFramed(PlainMessage("renamepet", {name, invNum_}));
+        platform::unloadForm(this);
+    } else {
+        // The dialog stays until the server's answer closes it.
+        TransmitFramed(PlainMessage("makepet", {name}));
+    }
+}
+
+void frmPetName::cmdCancel_Click()
+{
+    platform::unloadForm(this);
+}
+
+void frmPetName::tmrSprite_Timer()
+{
+    if (renaming_) {
+        if (IsPlayerNumber(MyIndex))
+            DrawStandingSprite(*picSprite, Players[MyIndex].PetSprite);
+        return;
+    }
+    if (petType_ >= 1 && petType_ <= PetTypeCount && PetTypes.contains(petType_))
+        DrawStandingSprite(*picSprite, PetTypes[petType_].Sprite);
+}
+
+void OpenPetNaming(std::int16_t petType)
+{
+    const bool shown = dialogShown();
+    platform::forms::get<frmPetName>().SetPetTypeNum(petType, false);
+    if (!shown)
+        platform::forms::get<frmPetName>().showModal();
+}
+
+void OpenPetRenaming(std::int16_t invSlot)
+{
+    const bool shown = dialogShown();
+    platform::forms::get<frmPetName>().SetPetTypeNum(0, true, invSlot);
+    if (!shown)
+        platform::forms::get<frmPetName>().showModal();
+}
+
+void ClosePetNaming()
+{
+    if (dialogShown())
+        platform::forms::unload<frmPetName>();
+}
+
+} // namespace velmora
