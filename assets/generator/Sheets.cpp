@@ -141,9 +141,10 @@ Surface paintItems()
     Canvas canvas(sheet);
     for (int p = 0; p < 7 * ItemRows; ++p) {
         Canvas c = canvas.cell(p % 7 * Cell, p / 7 * Cell);
-        // Ten kinds in turn; each group of ten has its own tint (all groups apart) and ornament.
+        // Ten kinds in turn, each picture its own tint (the hues come round after 360 pictures; those beyond
+        // are turned 13 degrees), and an ornament by group of ten.
         const int group = p / 10;
-        const Rgb tint = hue(group * 97 + 10), metal = rgb(190, 195, 205);
+        const Rgb tint = hue(p * 29 + p / 360 * 13), metal = rgb(190, 195, 205);
         switch (p % 10) {
         case 0: // sword
             c.line(8, 24, 24, 8, metal);
