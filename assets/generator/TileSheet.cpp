@@ -178,11 +178,11 @@ void decorateGround(Canvas c, const GroundFamily& f, int variant, int n)
 {
     auto at = [&](int i, int k) { return 4 + noise(n, i, k) % 24; };
     switch (variant) {
-    case 1: // a few small stones, tufts or shells
+    case 1: // a few tufts or small stones in the ground's own colours: the quiet variant a map is mostly laid with
         for (int i = 0; i < 4; ++i) {
             const int x = at(i, 1), y = at(i, 2);
-            c.box(x, y, 2, 2, shade(f.other, 110));
-            c.dot(x, y, shade(f.other, 140));
+            c.box(x, y, 2, 2, shade(f.base, 78));
+            c.dot(x, y, shade(f.base, 122));
         }
         break;
     case 2: // flowers, pebbles or sparkles in the accent colours

@@ -28,7 +28,7 @@ MapFixture everyFamilyMap()
             rows.push_back(row);
     MapFixture map;
     map.number = 9;
-    map.name = "Family Fields";
+    map.name = ""; // no caption: every pixel of the field is a tile's
     for (int y = 0; y < kMapFixtureHeight; ++y)
         for (int x = 0; x < kMapFixtureWidth; ++x) {
             const std::size_t block = static_cast<std::size_t>(y / 2 * 8 + x / 2);
