@@ -1,20 +1,16 @@
 #include "assets/generator/Canvas.h"
 
 #include "platform/draw/BitmapFont.h"
+#include "platform/draw/SmallDigits.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 namespace velmora::art {
 
 namespace {
-
-// 3 x 5 digits, one row per byte (three low bits, leftmost pixel in bit 2); index 10 is "-".
-constexpr unsigned char digitRows[11][5] = {
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 3, 1, 7}, {5, 5, 7, 1, 1}, {7, 4, 7, 1, 7},
-    {7, 4, 7, 5, 7}, {7, 1, 1, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}, {0, 0, 7, 0, 0},
-};
 
 int channel(Rgb c, int shift)
 {
@@ -36,6 +32,27 @@ Rgb mix(Rgb a, Rgb b, int p)
 {
     auto f = [&](int shift) { return (channel(a, shift) * (100 - p) + channel(b, shift) * p) / 100; };
     return rgb(f(16), f(8), f(0));
+}
+
+Rgb hue(int degrees, int light)
+{
+    const double h = std::fmod(degrees, 360.0) / 60.0;
+    const double x = 1.0 - std::fabs(std::fmod(h, 2.0) - 1.0);
+    double r = 0, g = 0, b = 0;
+    if (h < 1)
+        r = 1, g = x;
+    else if (h < 2)
+        r = x, g = 1;
+    else if (h < 3)
+        g = 1, b = x;
+    else if (h < 4)
+        g = x, b = 1;
+    else if (h < 5)
+        r = x, b = 1;
+    else
+        r = 1, b = x;
+    auto f = [&](double v) { return int(60 + v * 170); };
+    return shade(rgb(f(r), f(g), f(b)), light);
 }
 
 int noise(int a, int b, int c)
@@ -128,20 +145,15 @@ void Canvas::texture(int x, int y, int w, int h, Rgb base, int seed, int amount)
 
 int Canvas::numberWidth(long value)
 {
-    return int(std::to_string(value).size()) * 4 + 1;
+    return platform::draw::smallNumberWidth(value);
 }
 
 void Canvas::number(int x, int y, long value, Rgb colour)
 {
-    const std::string digits = std::to_string(value);
-    box(x, y, numberWidth(value), 7, rgb(20, 20, 28));
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        const auto& rows = digitRows[digits[i] == '-' ? 10 : digits[i] - '0'];
-        for (int r = 0; r < 5; ++r)
-            for (int b = 0; b < 3; ++b)
-                if (rows[r] & (4 >> b))
-                    dot(x + 1 + int(i) * 4 + b, y + 1 + r, colour);
-    }
+    const Surface picture = platform::draw::smallNumberPicture(value, colour, rgb(20, 20, 28));
+    for (int row = 0; row < picture.height(); ++row)
+        for (int col = 0; col < picture.width(); ++col)
+            dot(x + col, y + row, picture.pixel(col, row));
 }
 
 void Canvas::text(int x, int y, std::string_view text, Rgb colour, Rgb outline)

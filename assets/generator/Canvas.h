@@ -1,6 +1,6 @@
 #pragma once
 // Painting primitives of the art generator: a surface with simple shapes, dithering, a 3 x 5 digit font
-// for the numbers printed in every cell, and a deterministic noise so every build paints the same pixels.
+// for the pictures that show numbers, and a deterministic noise so every build paints the same pixels.
 #include "platform/draw/Surface.h"
 
 #include <cstdint>
@@ -18,6 +18,8 @@ inline constexpr Rgb Clear = 0;
 // A colour scaled by percent (never reaching pure black unless it was black), and a mix of two colours.
 Rgb shade(Rgb colour, int percent);
 Rgb mix(Rgb a, Rgb b, int percentOfB);
+// A bright colour from a hue angle (degrees), scaled by `light` percent.
+Rgb hue(int degrees, int light = 100);
 // A stable pseudo-random value 0..255 from a few integers.
 int noise(int a, int b, int c = 0);
 

@@ -8,193 +8,9 @@ namespace velmora::art {
 namespace {
 
 constexpr int Cell = 32;
-
-// A bright colour from a hue angle (degrees), for the families of sprites, items and spells.
-Rgb hue(int degrees, int light = 100)
-{
-    const double h = std::fmod(degrees, 360.0) / 60.0;
-    const double x = 1.0 - std::fabs(std::fmod(h, 2.0) - 1.0);
-    double r = 0, g = 0, b = 0;
-    if (h < 1)
-        r = 1, g = x;
-    else if (h < 2)
-        r = x, g = 1;
-    else if (h < 3)
-        g = 1, b = x;
-    else if (h < 4)
-        g = x, b = 1;
-    else if (h < 5)
-        r = x, b = 1;
-    else
-        r = 1, b = x;
-    auto f = [&](double v) { return int(60 + v * 170); };
-    return shade(rgb(f(r), f(g), f(b)), light);
-}
-
-void cellNumber(Canvas c, int size, long value)
-{
-    c.number(size - Canvas::numberWidth(value) - 1, size - 8, value);
-}
-
-// ---- tiles -------------------------------------------------------------------------------------------
-
-constexpr std::array<Rgb, 10> groundColours = {
-    rgb(70, 140, 60),  rgb(120, 96, 60), rgb(210, 190, 120), rgb(50, 90, 170), rgb(128, 128, 128),
-    rgb(150, 105, 60), rgb(150, 70, 60), rgb(225, 230, 240), rgb(90, 70, 90),  rgb(60, 110, 90)};
-
-void paintGround(Canvas c, int row, int col, int n)
-{
-    const Rgb base = shade(groundColours[std::size_t(row % 10)], 85 + col * 5);
-    c.texture(0, 0, Cell, Cell, base, n, 18 + col * 4);
-    switch (row % 10) {
-    case 3: // water: light ripples
-        for (int i = 0; i < 4; ++i)
-            c.line(4 + 7 * i, 8 + 5 * (i % 2) + col, 8 + 7 * i, 8 + 5 * (i % 2) + col, shade(base, 140));
-        break;
-    case 4: // stone floor: slabs
-    case 6: // brick floor
-        for (int y = 0; y < Cell; y += 8)
-            c.box(0, y, Cell, 1, shade(base, 65));
-        for (int y = 0; y < Cell; y += 8)
-            c.box(((y / 8) % 2) * 8 + 4, y, 1, 8, shade(base, 65));
-        break;
-    case 5: // wood floor: planks
-        for (int x = 0; x < Cell; x += 6)
-            c.box(x, 0, 1, Cell, shade(base, 70));
-        break;
-    default:
-        if (col == 2) // flowers in the grass family
-            for (int i = 0; i < 5; ++i)
-                c.dot(noise(n, i) % 30 + 1, noise(i, n) % 30 + 1, hue(noise(n, i, 3)));
-        break;
-    }
-}
-
-void paintWall(Canvas c, int row, int col, int n)
-{
-    const Rgb base = shade(groundColours[std::size_t((row + 4) % 10)], 75 + col * 6);
-    c.texture(0, 0, Cell, Cell, base, n, 20);
-    for (int y = 0; y < Cell; y += 8) {
-        c.box(0, y, Cell, 1, shade(base, 55));
-        for (int x = (y / 8 % 2) * 8; x < Cell; x += 16)
-            c.box(x, y, 1, 8, shade(base, 55));
-    }
-    if (col == 6) { // a door
-        c.box(9, 6, 14, 26, rgb(110, 70, 30));
-        c.frame(9, 6, 14, 26, rgb(60, 36, 16));
-        c.dot(20, 20, rgb(230, 200, 60));
-    }
-}
-
-void paintObject(Canvas c, int kind, int n)
-{
-    const Rgb tint = hue(noise(n, 7) * 3);
-    switch (kind % 8) {
-    case 0: // flowers
-        for (int i = 0; i < 6; ++i) {
-            const int x = 6 + noise(n, i) % 20, y = 8 + noise(i, n) % 18;
-            c.line(x, y, x, y + 4, rgb(40, 120, 40));
-            c.disc(x, y, 1, tint);
-        }
-        break;
-    case 1: // bush
-        c.ellipse(4, 10, 24, 18, rgb(40, 110, 40));
-        c.ellipse(8, 12, 10, 8, rgb(70, 150, 60));
-        break;
-    case 2: // rock
-        c.ellipse(5, 12, 22, 16, rgb(120, 120, 115));
-        c.ellipse(8, 14, 10, 6, rgb(165, 165, 160));
-        break;
-    case 3: // sign post
-        c.box(15, 16, 3, 14, rgb(100, 70, 40));
-        c.plate(6, 6, 20, 11, rgb(170, 130, 80));
-        break;
-    case 4: // chest
-        c.plate(6, 12, 20, 14, rgb(140, 90, 40));
-        c.box(6, 17, 20, 2, rgb(200, 170, 60));
-        c.box(15, 16, 3, 4, rgb(230, 210, 80));
-        break;
-    case 5: // barrel
-        c.ellipse(9, 8, 14, 20, rgb(130, 85, 45));
-        c.box(9, 12, 14, 1, rgb(70, 70, 70));
-        c.box(9, 22, 14, 1, rgb(70, 70, 70));
-        break;
-    case 6: // fence
-        for (int x = 2; x < Cell; x += 10)
-            c.box(x, 8, 3, 20, rgb(150, 110, 70));
-        c.box(0, 12, Cell, 2, rgb(120, 85, 50));
-        c.box(0, 21, Cell, 2, rgb(120, 85, 50));
-        break;
-    default: // crate
-        c.plate(6, 8, 20, 20, rgb(170, 120, 60));
-        c.line(7, 9, 24, 26, rgb(110, 75, 35));
-        c.line(24, 9, 7, 26, rgb(110, 75, 35));
-        break;
-    }
-}
-
-void paintFringe(Canvas c, int kind, int n)
-{
-    switch (kind % 4) {
-    case 0: // tree crown
-        c.disc(16, 14, 13, rgb(30, 95, 35));
-        c.disc(12, 10, 6, rgb(55, 135, 50));
-        for (int i = 0; i < 8; ++i)
-            c.dot(6 + noise(n, i) % 20, 4 + noise(i, n) % 20, rgb(80, 160, 70));
-        break;
-    case 1: // roof
-        for (int y = 0; y < 24; ++y)
-            c.box(0, y, Cell, 1, (y / 4) % 2 ? rgb(150, 50, 40) : rgb(120, 40, 32));
-        break;
-    case 2: // arch
-        c.box(0, 0, Cell, 8, rgb(140, 140, 135));
-        c.box(0, 0, 6, 28, rgb(140, 140, 135));
-        c.box(26, 0, 6, 28, rgb(140, 140, 135));
-        break;
-    default: // hanging vines
-        for (int x = 3; x < Cell; x += 6)
-            c.line(x, 0, x + noise(n, x) % 3 - 1, 10 + noise(x, n) % 16, rgb(50, 140, 60));
-        break;
-    }
-}
-
-void paintPlaceholder(Canvas c)
-{
-    for (int y = 0; y < Cell; ++y)
-        for (int x = 0; x < Cell; ++x)
-            c.dot(x, y, ((x / 4 + y / 4) % 2) ? rgb(24, 24, 40) : rgb(40, 40, 64));
-    c.text(12, 9, "?", rgb(200, 200, 230));
-}
+constexpr double Pi = 3.14159265358979;
 
 } // namespace
-
-Surface paintTiles(bool night)
-{
-    Surface sheet(7 * Cell, TileRows * Cell);
-    Canvas canvas(sheet);
-    for (int n = 0; n < 7 * TileRows; ++n) {
-        const int row = n / 7, col = n % 7;
-        Canvas c = canvas.cell(col * Cell, row * Cell);
-        const int family = row % 60;
-        if (n == 19)
-            paintPlaceholder(c);
-        else if (family < 10)
-            paintGround(c, family, col, n);
-        else if (family < 20)
-            paintWall(c, family, col, n);
-        else if (family < 40)
-            paintObject(c, family + col, n);
-        else
-            paintFringe(c, family + col, n);
-    }
-    if (night) // moonlight: darker and bluer, colour key kept
-        for (int y = 0; y < sheet.height(); ++y)
-            for (Rgb* p = sheet.scanLine(y); p != sheet.scanLine(y) + sheet.width(); ++p)
-                *p = *p == Clear ? Clear : mix(shade(*p, 45), rgb(20, 30, 80), 25);
-    for (int n = 0; n < 7 * TileRows; ++n)
-        cellNumber(canvas.cell(n % 7 * Cell, n / 7 * Cell), Cell, n);
-    return sheet;
-}
 
 void paintCharacter(Canvas c, int sprite, int direction, int step)
 {
@@ -269,7 +85,6 @@ Surface paintSprites()
         for (int col = 0; col < 13; ++col) {
             Canvas c = canvas.cell(col * Cell, s * Cell);
             paintCharacter(c, s, col == 12 ? -1 : col / 3, col % 3);
-            c.number(0, 0, s);
         }
     return sheet;
 }
@@ -293,8 +108,20 @@ Surface paintBigSprites()
                 c.ellipse(8, 14, 16, 10, shade(skin, 125));
                 c.box(8, 26, 4, 5 - (step == 1 ? 2 : 0), shade(skin, 70));
                 c.box(20, 26, 4, 5, shade(skin, 70));
-                c.line(8, 9, 5, 3, rgb(235, 230, 210));
-                c.line(23, 9, 26, 3, rgb(235, 230, 210));
+                switch (s % 3) { // horns, ears or a crest
+                case 0:
+                    c.line(8, 9, 5, 3, rgb(235, 230, 210));
+                    c.line(23, 9, 26, 3, rgb(235, 230, 210));
+                    break;
+                case 1:
+                    c.box(7, 5, 3, 5, shade(skin, 80));
+                    c.box(22, 5, 3, 5, shade(skin, 80));
+                    break;
+                default:
+                    for (int x = 10; x <= 22; x += 4)
+                        c.line(x, 8, x + 1, 4, hue(s * 71 + 200));
+                    break;
+                }
                 if (direction != 0) {
                     const int eyeShift = direction == 2 ? -3 : direction == 3 ? 3 : 0;
                     c.dot(12 + eyeShift, 13, rgb(255, 230, 40));
@@ -304,7 +131,6 @@ Surface paintBigSprites()
                     c.box(direction == 2 ? 0 : 26, 16, 6, 3, rgb(255, 120, 40));
             }
             sheet.bltStretch({col * Big, s * Big, col * Big + Big, s * Big + Big}, small, small.rect(), false);
-            Canvas(sheet).cell(col * Big, s * Big).number(0, 0, s);
         }
     return sheet;
 }
@@ -315,7 +141,10 @@ Surface paintItems()
     Canvas canvas(sheet);
     for (int p = 0; p < 7 * ItemRows; ++p) {
         Canvas c = canvas.cell(p % 7 * Cell, p / 7 * Cell);
-        const Rgb tint = hue(p * 29), metal = rgb(190, 195, 205);
+        // Ten kinds in turn, each picture its own tint (the hues come round after 360 pictures; those beyond
+        // are turned 13 degrees), and an ornament by group of ten.
+        const int group = p / 10;
+        const Rgb tint = hue(p * 29 + p / 360 * 13), metal = rgb(190, 195, 205);
         switch (p % 10) {
         case 0: // sword
             c.line(8, 24, 24, 8, metal);
@@ -350,7 +179,7 @@ Surface paintItems()
             break;
         case 7: // coins
             c.disc(13, 18, 5, rgb(230, 190, 50));
-            c.disc(19, 15, 5, rgb(250, 215, 80));
+            c.disc(19, 15, 5, mix(rgb(250, 215, 80), tint, 30));
             break;
         case 8: // scroll
             c.box(8, 10, 16, 12, rgb(230, 215, 170));
@@ -363,7 +192,10 @@ Surface paintItems()
             c.dot(14, 13, rgb(255, 255, 255));
             break;
         }
-        cellNumber(c, Cell, p);
+        if (group % 3 == 1) // an inlaid stone
+            c.disc(24, 24, 1, hue(group * 97 + 190));
+        else if (group % 3 == 2) // a glint
+            c.dot(7, 7, rgb(255, 255, 230));
     }
     return sheet;
 }
@@ -377,16 +209,37 @@ Surface paintSpells(int size, int rows)
             Canvas c = canvas.cell(f * size, a * size);
             const Rgb colour = hue(a * 53 + 10, f < 8 ? 110 : 110 - (f - 7) * 12);
             const int centre = size / 2, radius = 2 + f * (size / 2 - 3) / SpellFrames;
-            c.ring(centre, centre, radius, colour);
-            if (radius > 4)
-                c.ring(centre, centre, radius - 3, shade(colour, 70));
+            switch (a % 4) { // a ring, a star, a spiral or a square burst
+            case 0:
+                c.ring(centre, centre, radius, colour);
+                if (radius > 4)
+                    c.ring(centre, centre, radius - 3, shade(colour, 70));
+                break;
+            case 1:
+                for (int ray = 0; ray < 8; ++ray) {
+                    const double angle = ray * Pi / 4 + f * 0.2;
+                    c.line(centre, centre, centre + int(radius * std::cos(angle)), centre + int(radius * std::sin(angle)),
+                           ray % 2 ? shade(colour, 70) : colour);
+                }
+                break;
+            case 2:
+                for (int i = 0; i < radius * 6; ++i) {
+                    const double angle = i * 0.2 + f * 0.5, r = i / 6.0;
+                    c.dot(centre + int(r * std::cos(angle)), centre + int(r * std::sin(angle)), colour);
+                }
+                break;
+            default:
+                c.frame(centre - radius, centre - radius, 2 * radius + 1, 2 * radius + 1, colour);
+                if (radius > 4)
+                    c.frame(centre - radius + 3, centre - radius + 3, 2 * radius - 5, 2 * radius - 5, shade(colour, 70));
+                break;
+            }
             c.disc(centre, centre, std::max(1, (SpellFrames - f) * size / 96), rgb(255, 250, 220));
             for (int i = 0; i < size / 4; ++i) { // sparks flying outwards
                 const double angle = noise(a, i) * 6.283 / 256;
                 const int r = radius + noise(i, a, f) % 5;
                 c.dot(centre + int(r * std::cos(angle)), centre + int(r * std::sin(angle)), shade(colour, 130));
             }
-            c.number(0, 0, a);
         }
     return sheet;
 }

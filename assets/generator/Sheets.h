@@ -15,6 +15,12 @@ inline constexpr int BigSpellRows = 20;
 inline constexpr int BigSpriteRows = 30;
 inline constexpr int SpellFrames = 12;
 
+// What a row of the tile sheet holds: ground and wall rows are one family each (seven variants that join
+// without seams), object rows and the upper layer's rows hold pictures over a transparent background.
+enum class TileKind { Ground, Wall, Object, Upper };
+TileKind tileKind(int row);
+// The family of a ground or wall row, 0..19.
+int tileFamily(int row);
 Surface paintTiles(bool night);
 Surface paintSprites();
 Surface paintBigSprites();

@@ -3,19 +3,25 @@
 //   velmora_artgen <program folder>
 //   velmora_artgen --tutorial-pages <folder>
 //   velmora_artgen --updater-pictures <folder>
+//   velmora_artgen --contact-sheets <folder>
 //
 // The first form writes data/velmoradata.0 .. .8 (the graphics packs) and art/*.bmp (named pictures,
 // window backgrounds and the pictures of the hidden picture store). The second writes the tutorial control's pages,
 // page0.bmp .. page3.bmp, which the build compiles into the tutorial library. The third writes the updater's window
 // background and button faces
-// (<control>.bmp), which the build compiles into the updater. Files whose content did not change are left alone.
+// (<control>.bmp), which the build compiles into the updater. The fourth writes a contact sheet of each pack
+// (<entry>.png, and tiles_joins.png with the tile families laid side by side) for people checking the art; they
+// stay in the build folder. Files whose content did not change are left alone.
 #include "assets/common/OutputFile.h"
+#include "assets/generator/ContactSheets.h"
 #include "assets/generator/Pictures.h"
 #include "assets/generator/Sheets.h"
 #include "client/codec/modEncryption.h"
 #include "client/records/modGraphicsPack.h"
 #include "client/render/GameArt.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -53,16 +59,59 @@ bool write(const fs::path& folder, const std::string& relative, const std::strin
     return assets::writeIfChanged(folder, relative, bytes, "velmora_artgen");
 }
 
+std::string png(const art::Surface& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.image().save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+struct PackSheet {
+    int pack;
+    const char* entry;
+    art::Surface (*paint)();
+    int cellWidth, cellHeight, numbersPerRow; // the pictures' layout, for the contact sheet
+};
+
+const PackSheet packs[] = {
+    {PackTiles, "tiles.bmp", [] { return art::paintTiles(false); }, 32, 32, 7},
+    {PackSpells, "spells.bmp", [] { return art::paintSpells(32, art::SpellRows); }, 32, 32, 1},
+    {PackItems, "items.bmp", art::paintItems, 32, 32, 7},
+    {PackBigSpells, "bigspells.bmp", [] { return art::paintSpells(96, art::BigSpellRows); }, 96, 96, 1},
+    {PackWeather1, "weather1.bmp", art::paintWeatherRain, 256, 256, 1},
+    {PackWeather2, "weather2.bmp", art::paintWeatherSnow, 64, 64, 1},
+    {PackSprites, "sprites.bmp", art::paintSprites, 32, 32, 1},
+    {PackTilesNight, "tiles_night.bmp", [] { return art::paintTiles(true); }, 32, 32, 7},
+    {PackBigSprites, "bigsprites.bmp", art::paintBigSprites, 64, 64, 1},
+};
+
+bool writeContactSheets(const fs::path& folder)
+{
+    bool ok = true;
+    for (const auto& p : packs) {
+        const art::Surface sheet = p.paint();
+        const std::string name = fs::path(p.entry).stem().string();
+        ok &= write(folder, name + ".png", png(art::contactSheet(sheet, p.cellWidth, p.cellHeight, p.numbersPerRow)));
+        if (p.pack == PackTiles || p.pack == PackTilesNight)
+            ok &= write(folder, name + "_joins.png", png(art::tileFamilyJoins(sheet)));
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const bool tutorialPages = argc == 3 && std::string_view(argv[1]) == "--tutorial-pages";
     const bool updaterPictures = argc == 3 && std::string_view(argv[1]) == "--updater-pictures";
-    if (argc != 2 && !tutorialPages && !updaterPictures) {
+    const bool contactSheets = argc == 3 && std::string_view(argv[1]) == "--contact-sheets";
+    if (argc != 2 && !tutorialPages && !updaterPictures && !contactSheets) {
         std::fprintf(stderr, "usage: velmora_artgen <program folder>\n"
                              "       velmora_artgen --tutorial-pages <folder>\n"
-                             "       velmora_artgen --updater-pictures <folder>\n");
+                             "       velmora_artgen --updater-pictures <folder>\n"
+                             "       velmora_artgen --contact-sheets <folder>\n");
         return 2;
     }
     const fs::path folder = argv[argc - 1];
@@ -72,27 +121,14 @@ int main(int argc, char** argv)
             ok &= write(folder, page.name + ".bmp", page.picture.toBitmap());
         return ok ? 0 : 1;
     }
+    if (contactSheets)
+        return writeContactSheets(folder) ? 0 : 1;
     if (updaterPictures) {
         for (const auto& picture : art::paintUpdaterWindow())
             ok &= write(folder, picture.name + ".bmp", picture.picture.toBitmap());
         return ok ? 0 : 1;
     }
 
-    const struct {
-        int pack;
-        const char* entry;
-        art::Surface (*paint)();
-    } packs[] = {
-        {PackTiles, "tiles.bmp", [] { return art::paintTiles(false); }},
-        {PackSpells, "spells.bmp", [] { return art::paintSpells(32, art::SpellRows); }},
-        {PackItems, "items.bmp", art::paintItems},
-        {PackBigSpells, "bigspells.bmp", [] { return art::paintSpells(96, art::BigSpellRows); }},
-        {PackWeather1, "weather1.bmp", art::paintWeatherRain},
-        {PackWeather2, "weather2.bmp", art::paintWeatherSnow},
-        {PackSprites, "sprites.bmp", art::paintSprites},
-        {PackTilesNight, "tiles_night.bmp", [] { return art::paintTiles(true); }},
-        {PackBigSprites, "bigsprites.bmp", art::paintBigSprites},
-    };
     for (const auto& p : packs)
         ok &= write(folder, GraphicsPackFile(p.pack), packOf(p.entry, p.paint()));
 

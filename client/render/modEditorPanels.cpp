@@ -6,6 +6,9 @@
 #include "client/render/ViewPlacement.h"
 #include "client/render/modDirectX.h"
 #include "client/render/modTileDrawing.h"
+#include "platform/draw/SmallDigits.h"
+
+#include <map>
 
 namespace velmora {
 
@@ -34,6 +37,21 @@ void drawAnimatedOrStill(std::int16_t animated, bool animatedSwitch, std::int16_
     } else if (layerShown(still, stillSwitch)) {
         drawLayer(still, x, y, true);
     }
+}
+
+// The tile pictures carry no numbers; staff choosing tiles read each one's number in its bottom-right
+// corner. The number pictures are made once each, so a frame drawn again copies the same pixels.
+void drawTileNumber(std::int16_t tile, int x, int y)
+{
+    if (tile < 0 || TileCell(tile).bottom > TileSurface.height())
+        return;
+    static std::map<int, platform::draw::Surface> pictures;
+    auto [at, added] = pictures.try_emplace(tile);
+    if (added)
+        at->second = platform::draw::smallNumberPicture(tile, TileNumberColour, TileNumberBacking);
+    const platform::draw::Surface& picture = at->second;
+    ViewCopy(picture, picture.rect(), x + kTileSize - picture.width() - 1, y + kTileSize - picture.height() - 1)
+        .draw(false);
 }
 
 } // namespace
@@ -78,8 +96,10 @@ void DrawCustomTilesetPanel()
         const int y = kTileSize * (i - 1) - kTileSize * editor.TilesetPanelRow;
         if (y < 0 || y + kTileSize > kViewHeight)
             continue; // rows outside the view are not drawn (in the 3 x 3 view neither)
-        for (int j = 1; j <= set.Width; ++j)
+        for (int j = 1; j <= set.Width; ++j) {
             drawLayer(set.Tiles(j, i), 160 + kTileSize * (j - 1), y, false);
+            drawTileNumber(set.Tiles(j, i), 160 + kTileSize * (j - 1), y);
+        }
     }
 
     const auto bar = rgb(10, 125, 10);

@@ -7,7 +7,10 @@
 namespace velmora::test {
 
 ClientProcess::ClientProcess(const std::filesystem::path& programFolder, const std::filesystem::path& program)
-    : program_(program.empty() ? std::filesystem::path(VELMORA_CLIENT_PROGRAM) : program, programFolder)
+    : program_(!program.empty()                   ? program
+               : std::getenv("VELMORA_E2E_PROGRAM") ? std::filesystem::path(std::getenv("VELMORA_E2E_PROGRAM"))
+                                                    : std::filesystem::path(VELMORA_CLIENT_PROGRAM),
+               programFolder)
 {
     if (const char* platform = std::getenv("VELMORA_E2E_QPA"); platform && *platform)
         program_.setEnvironment("QT_QPA_PLATFORM", platform);

@@ -1,7 +1,8 @@
 #pragma once
 // The velmora program run headless for one test (a ControlledProgram), with status lines mirrored to its
 // standard output (VELMORA_STATUS_LOG=-) and connect attempts cut short. VELMORA_E2E_QPA names another Qt
-// platform than offscreen, e.g. xcb to watch a run under Xvfb.
+// platform than offscreen, e.g. xcb to watch a run under Xvfb; VELMORA_E2E_PROGRAM another velmora to run than
+// this build's (the release build's, say).
 #include "tests/support/ControlledProgram.h"
 
 #include <QElapsedTimer>
@@ -19,7 +20,7 @@ public:
     // Each connect attempt is cut to this for tests, so three failing attempts take about a second.
     static constexpr int kTestConnectTimeoutMs = 300;
 
-    // Runs the build's velmora, or `program` when given.
+    // Runs `program` when given, else $VELMORA_E2E_PROGRAM when set, else the build's velmora.
     explicit ClientProcess(const std::filesystem::path& programFolder, const std::filesystem::path& program = {});
 
     // An environment variable of the program (before start()).

@@ -4,7 +4,10 @@
 #include "client/render/modContainerDrawing.h"
 #include "client/render/modEditorPanels.h"
 #include "client/render/modMapObjects.h"
+#include "platform/draw/SmallDigits.h"
 #include "tests/client/render/ViewDrawingFixture.h"
+
+#include <map>
 
 namespace velmora::test {
 namespace {
@@ -443,13 +446,20 @@ TEST_F(MapObjectsDrawing, TheCustomTilesetPanelAndItsThumb)
             e.ChosenTilesetHeight = std::int16_t(chosenHeight);
         };
     };
-    auto panel = [](int height, int row, int thumbTop) {
+    // Each tile's number stands over its picture, in the bottom-right corner.
+    std::map<int, Surface> numbers;
+    auto panel = [&numbers](int height, int row, int thumbTop) {
         std::vector<Draw> d{fill({0, 0, 512, 384}, rgb(10, 10, 10))};
         for (int i = 1; i <= height; ++i) {
             const int y = 32 * (i - 1 - row);
             if (y >= 0 && y + 32 <= 384)
-                for (int j = 1; j <= 2; ++j)
-                    d.push_back(copy(TileSurface, TileCell(7 * i + j), 160 + 32 * (j - 1), y, false));
+                for (int j = 1; j <= 2; ++j) {
+                    const int tile = 7 * i + j, x = 160 + 32 * (j - 1);
+                    d.push_back(copy(TileSurface, TileCell(tile), x, y, false));
+                    const Surface& number = numbers[tile] =
+                        platform::draw::smallNumberPicture(tile, rgb(255, 255, 160), rgb(20, 20, 28));
+                    d.push_back(copy(number, number.rect(), x + 31 - number.width(), y + 24, false));
+                }
         }
         for (Rect r : {Rect{384, 0, 416, 32}, Rect{384, 352, 416, 384}, Rect{398, 32, 402, 351}})
             d.push_back(fill(r, rgb(10, 125, 10)));
@@ -472,6 +482,14 @@ TEST_F(MapObjectsDrawing, TheCustomTilesetPanelAndItsThumb)
         EXPECT_TRUE(drawn(panel(c.height, c.row, c.thumbTop)));
         EXPECT_EQ(MapEditorDisplay.TilesetPanelThumb, (Rect{392, c.thumbTop, 408, c.thumbTop + 16}));
     }
+    resetRecords();
+    tileset(1, 0, 1)();
+    MapEditorDisplay.EditedTileset.setTile(1, 1, 9999);
+    MapEditorDisplay.EditedTileset.setTile(2, 1, -3);
+    DrawCustomTilesetPanel();
+    auto noTiles = panel(0, 0, 32);
+    EXPECT_TRUE(drawn(noTiles)) << "tiles beyond the sheet show neither a picture nor a number";
+
     resetRecords();
     tileset(30, 0, 30)();
     MapEditorDisplay.TilesetEditing = false;
