@@ -26,6 +26,8 @@ endfunction()
 # With clang the target is a libFuzzer program; with other compilers it is built with a small
 # driver that replays the files named on its command line, so the target keeps compiling. With
 # that driver and a CORPUS folder, CTest replays the corpus under the build's sanitizers.
+# With clang each target adds a line "<name> TAB <corpus>" to <build>/fuzz/targets.txt, the list scripts/fuzz
+# runs.
 function(velmora_fuzz)
   cmake_parse_arguments(F "" "NAME;CORPUS" "SOURCES;LIBS" ${ARGN})
   add_executable(${F_NAME} ${F_SOURCES})
@@ -34,6 +36,7 @@ function(velmora_fuzz)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     target_compile_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
     target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
+    set_property(GLOBAL APPEND PROPERTY VELMORA_FUZZ_TARGETS "${F_NAME}\t${F_CORPUS}")
   else()
     target_sources(${F_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
     if(F_CORPUS AND VELMORA_BUILD_TESTS)

@@ -1,5 +1,6 @@
 #include "client/records/MapCache.h"
 
+#include "platform/sys/Cp1252.h"
 #include "platform/sys/Ini.h"
 #include "platform/sys/Paths.h"
 
@@ -7,6 +8,8 @@
 #include <filesystem>
 #include <map>
 #include <system_error>
+#include <unordered_map>
+#include <vector>
 
 namespace velmora {
 
@@ -119,9 +122,41 @@ fs::path settingsPath(std::int32_t map)
     return platform::programPath(MapSettingsFileName(map));
 }
 
-std::uint8_t settingsByte(const fs::path& file, const char* section, const std::string& key)
+// One section of a map's settings file, read with one look at the file: a map reads a thousand keys.
+// A key reads as Ini::getString reads it (names without regard to case, the first of a repeated key).
+class SettingsSection {
+public:
+    SettingsSection(const fs::path& file, const char* section)
+    {
+        for (auto& [key, value] : Ini::getSection(file, section))
+            values_.emplace(std::move(key), std::move(value));
+    }
+
+    std::string text(const std::string& key) const
+    {
+        const auto it = values_.find(platform::asciiLower(key));
+        return it == values_.end() ? std::string() : it->second;
+    }
+    std::uint8_t byte(const std::string& key) const { return MapSettingsByte(text(key)); }
+
+private:
+    std::unordered_map<std::string, std::string> values_; // lower-case key -> value
+};
+
+// The directional-block sum of one [DB] section (see GetMapBlockSum).
+std::int16_t blockSum(const SettingsSection& blocks)
 {
-    return MapSettingsByte(Ini::getString(file, section, key));
+    int sum = 0;
+    for (int y = 0; y < MapHeight; ++y) {
+        for (int x = 0; x < MapWidth; ++x) {
+            if (blocks.byte(tileKey("En", x, y)) != 1)
+                continue;
+            for (int d = 0; d <= 3; ++d)
+                sum += blocks.byte(blockedKey(d, x, y)) == 1 ? 1 : 0;
+            sum += x + y;
+        }
+    }
+    return static_cast<std::int16_t>(sum); // at most 3,264
 }
 
 std::optional<MapRecord> readMapFile(std::int32_t map)
@@ -193,27 +228,38 @@ bool SaveMapCache(std::int32_t map)
     fs::remove(settings, error);
     Ini::forget(settings);
 
+    // Every section's keys in one write each: the file is new, so [DB], [MT] and [GENERAL] come in that
+    // order, each with its keys in tile order. A map text holding a line break cannot be stored (that key is
+    // left out); it reads back empty.
     const MapExtraRecord& extra = CurrentMapExtra;
-    Ini::Batch batch;
-    auto put = [&](const char* section, const std::string& key, std::string_view value) {
-        // A map text holding a line break cannot be stored; it reads back empty.
-        Ini::putString(settings, section, key, value);
-    };
+    std::vector<std::pair<std::string, std::string>> blocks, texts;
     for (int y = 0; y < MapHeight; ++y) {
         for (int x = 0; x < MapWidth; ++x) {
             const TileDirBlockRecord& block = extra.DirBlock(x, y);
-            put(kBlocks, tileKey("En", x, y), std::to_string(block.Enabled));
+            blocks.emplace_back(tileKey("En", x, y), std::to_string(block.Enabled));
             if (block.Enabled == 1) {
                 for (int d = 0; d <= 3; ++d)
-                    put(kBlocks, blockedKey(d, x, y), std::to_string(block.Blocked[d]));
+                    blocks.emplace_back(blockedKey(d, x, y), std::to_string(block.Blocked[d]));
             }
             if (IncomingMap.Tile(x, y).Type == TileKindMapText)
-                put(kTexts, tileKey("T", x, y), trimBlanks(extra.TileText(x, y)));
+                texts.emplace_back(tileKey("T", x, y), trimBlanks(extra.TileText(x, y)));
         }
     }
-    put(kGeneral, "GCA", std::to_string(extra.CaptureArea));
-    put(kGeneral, "GCA_CM", std::to_string(extra.IsCaptureMap));
-    put(kGeneral, "HPts", std::to_string(extra.HidePets));
+    const std::vector<std::pair<std::string, std::string>> general = {
+        {"GCA", std::to_string(extra.CaptureArea)},
+        {"GCA_CM", std::to_string(extra.IsCaptureMap)},
+        {"HPts", std::to_string(extra.HidePets)},
+    };
+    Ini::Batch batch;
+    auto put = [&](const char* section, const std::vector<std::pair<std::string, std::string>>& values) {
+        if (values.empty())
+            return;
+        std::vector<std::pair<std::string_view, std::string_view>> views(values.begin(), values.end());
+        Ini::putStrings(settings, section, views);
+    };
+    put(kBlocks, blocks);
+    put(kTexts, texts);
+    put(kGeneral, general);
     written &= batch.finish();
     return written;
 }
@@ -225,20 +271,22 @@ void LoadMapCache(std::int32_t map)
     IncomingMap = readMapFile(map).value_or(MapRecord{});
 
     const fs::path settings = settingsPath(map);
-    const bool haveSettings = platform::isRegularFile(settings);
+    const SettingsSection blocks(settings, kBlocks);
+    const SettingsSection texts(settings, kTexts);
     for (int y = 0; y < MapHeight; ++y) {
         for (int x = 0; x < MapWidth; ++x) {
             TileDirBlockRecord& block = extra.DirBlock(x, y);
-            block.Enabled = haveSettings ? settingsByte(settings, kBlocks, tileKey("En", x, y)) : 0;
+            block.Enabled = blocks.byte(tileKey("En", x, y));
             for (int d = 0; d <= 3; ++d)
-                block.Blocked[d] = block.Enabled == 1 ? settingsByte(settings, kBlocks, blockedKey(d, x, y)) : 0;
+                block.Blocked[d] = block.Enabled == 1 ? blocks.byte(blockedKey(d, x, y)) : 0;
             if (IncomingMap.Tile(x, y).Type == TileKindMapText)
-                extra.TileText(x, y) = Ini::getString(settings, kTexts, tileKey("T", x, y));
+                extra.TileText(x, y) = texts.text(tileKey("T", x, y));
         }
     }
-    extra.CaptureArea = settingsByte(settings, kGeneral, "GCA");
-    extra.IsCaptureMap = settingsByte(settings, kGeneral, "GCA_CM");
-    extra.HidePets = settingsByte(settings, kGeneral, "HPts");
+    const SettingsSection general(settings, kGeneral);
+    extra.CaptureArea = general.byte("GCA");
+    extra.IsCaptureMap = general.byte("GCA_CM");
+    extra.HidePets = general.byte("HPts");
 }
 
 std::int32_t GetMapFileRevision(std::int32_t map)
@@ -255,18 +303,7 @@ std::int32_t GetMapFileRevision(std::int32_t map)
 
 std::int16_t GetMapBlockSum(std::int32_t map)
 {
-    const fs::path settings = settingsPath(map);
-    int sum = 0;
-    for (int y = 0; y < MapHeight; ++y) {
-        for (int x = 0; x < MapWidth; ++x) {
-            if (settingsByte(settings, kBlocks, tileKey("En", x, y)) != 1)
-                continue;
-            for (int d = 0; d <= 3; ++d)
-                sum += settingsByte(settings, kBlocks, blockedKey(d, x, y)) == 1 ? 1 : 0;
-            sum += x + y;
-        }
-    }
-    return static_cast<std::int16_t>(sum); // at most 3,264
+    return blockSum(SettingsSection(settingsPath(map), kBlocks));
 }
 
 bool IsMapCacheCurrent(std::int32_t map, std::int32_t revision, std::optional<std::int32_t> blockSum)

@@ -13,6 +13,7 @@
 #include "client/ui/menu/frmMainMenu.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/RichTextBox.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -74,7 +75,9 @@ public:
             if (widget && widget->isWindow() && widget->windowModality() != Qt::NonModal)
                 QTimer::singleShot(0, widget, &QWidget::close);
         }
-        return event->type() == QEvent::Paint;
+        // Without the update requests the windows' backing stores are never composed and flushed either.
+        const QEvent::Type type = event->type();
+        return type == QEvent::Paint || type == QEvent::UpdateRequest || type == QEvent::UpdateLater;
     }
 };
 
@@ -83,6 +86,16 @@ class DeclineEveryBox : public platform::DialogHandler {
 public:
     platform::DialogAnswer answer(const platform::DialogRequest&) override { return {platform::MsgResult::Cancel, {}}; }
 };
+
+// Every text box keeps the lines an input added (status lines, chat lines): they are emptied again.
+void dropAddedLines()
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* box = dynamic_cast<platform::RichTextBox*>(widget);
+        if (box && !box->document()->isEmpty())
+            box->clearText();
+    }
+}
 
 } // namespace
 
@@ -96,6 +109,9 @@ extern "C" const char* __lsan_default_suppressions()
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Entering the game opens the sound device: the silent one opens at once and stays open, where a
+    // missing device would be looked for again at every entry.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     // Handlers write caches and settings: keep them in a program folder of the run's own. It holds a
     // settings file, as an installed client does: looking for a missing one costs a search of the folders on
     // every enciphered message.
@@ -155,16 +171,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (offset < bytes.size())
         reader.Receive(nextChunk());
 
-    // Settle what the input did to the windows and drop the status lines it added: an input then releases
-    // what it made, and libFuzzer, seeing as many frees as allocations, skips its leak scan, which costs far
-    // more than the input.
-    if (platform::forms::isLoaded<frmMainMenu>()) {
-        auto* status = platform::forms::get<frmMainMenu>().txtStatusMessage;
-        if (!status->document()->isEmpty())
-            status->clearText();
-    }
+    // Settle what the input did to the windows and drop the lines it added to the status box and the chat
+    // tabs: an input then releases what it made, and libFuzzer, seeing as many frees as allocations, skips
+    // its leak scan, which costs far more than the input.
+    dropAddedLines();
     // The conversation cache grows with what the server names; an input starts from the empty cache.
     ResetConvCache();
     QCoreApplication::sendPostedEvents();
+    // Windows a handler unloaded are deleted later, which without an event loop would be never.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

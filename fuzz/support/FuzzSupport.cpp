@@ -1,5 +1,7 @@
 #include "fuzz/support/FuzzSupport.h"
 
+#include "platform/sys/Paths.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -32,6 +34,8 @@ struct Folder {
         path = pattern;
         fs::create_directory(path / "data");
         ::setenv("VELMORA_HOME", path.c_str(), 1);
+        // What a target writes is thrown away with the folder: durability would only cost a sync per file.
+        platform::setDurableWrites(false);
         createdFolder = path.string();
     }
     ~Folder()

@@ -409,17 +409,35 @@ std::int32_t Ini::getInt(const fs::path& file, std::string_view section, std::st
 bool Ini::putString(const fs::path& file, std::string_view section, std::string_view key, std::string_view value,
                     FileAccess access)
 {
-    const std::string_view name = trimSpace(key);
-    // A key line starting with "[" would read back as a section line and take the keys after it along.
-    if (!validSection(section) || hasLineBreak(key) || hasLineBreak(value) || name.empty() || name.front() == '[' ||
-        name.find('=') != std::string_view::npos)
+    const std::pair<std::string_view, std::string_view> one{key, value};
+    return putStrings(file, section, std::span(&one, 1), access);
+}
+
+bool Ini::putStrings(const fs::path& file, std::string_view section,
+                     std::span<const std::pair<std::string_view, std::string_view>> values, FileAccess access)
+{
+    if (!validSection(section))
         return false;
+    // A key line starting with "[" would read back as a section line and take the keys after it along.
+    auto refused = [](std::string_view key, std::string_view value) {
+        const std::string_view name = trimSpace(key);
+        return hasLineBreak(key) || hasLineBreak(value) || name.empty() || name.front() == '[' ||
+               name.find('=') != std::string_view::npos;
+    };
+    std::size_t accepted = 0;
+    for (const auto& [key, value] : values)
+        accepted += refused(key, value) ? 0 : 1;
+    if (accepted == 0)
+        return values.empty(); // nothing to write: the file is left alone
+    const bool allValid = accepted == values.size();
     const std::string_view trimmedSection = trimSpace(section);
     return cache().withFile(file, [&](IniFile& entry, const std::string& path) {
         if (entry.unreadable)
             return false;
-        entry.setValue(trimmedSection, name, trimSpace(value));
-        return cache().write(entry, path, access);
+        for (const auto& [key, value] : values)
+            if (!refused(key, value))
+                entry.setValue(trimmedSection, trimSpace(key), trimSpace(value));
+        return cache().write(entry, path, access) && allValid;
     });
 }
 

@@ -30,6 +30,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,6 +49,12 @@ public:
     // `access` applies to the file written (see FileAccess); Keep preserves an existing file's mode.
     static bool putString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                           std::string_view value, FileAccess access = FileAccess::Keep);
+    // Many keys of one section with one look at the file and one write: each pair as putString would write
+    // it, in order; a pair putString would refuse is left out and makes the result false, as does a failed
+    // write. A refused section, or no pair to write, leaves the file alone. For bulk writers (a map save).
+    static bool putStrings(const std::filesystem::path& file, std::string_view section,
+                           std::span<const std::pair<std::string_view, std::string_view>> values,
+                           FileAccess access = FileAccess::Keep);
 
     // Every key of a section with the value getString gives for it (keys in lower case, in no particular
     // order); empty when the file or the section is missing. One look at the file for the whole section,

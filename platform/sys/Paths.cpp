@@ -2,6 +2,7 @@
 
 #include "platform/sys/Cp1252.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -227,6 +228,20 @@ void PendingFile::discard()
         ::unlink(temp_.c_str());
         temp_.clear();
     }
+}
+
+namespace {
+std::atomic<bool> durable{true};
+} // namespace
+
+void setDurableWrites(bool on)
+{
+    durable = on;
+}
+
+bool durableWrites()
+{
+    return durable;
 }
 
 bool writeFileAtomic(const fs::path& path, std::string_view bytes, FileAccess access)

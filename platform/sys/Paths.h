@@ -81,6 +81,11 @@ private:
 // for readers, which is what the client needs.
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, FileAccess access = FileAccess::Keep);
 
+// Whether files written whole are made durable (on by default). Programs that write many throw-away files,
+// such as the fuzz targets, turn it off.
+void setDurableWrites(bool on);
+bool durableWrites();
+
 // The whole content of a regular file, or nothing when it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 

@@ -122,6 +122,30 @@ TEST_F(MapCache, LoadingReadsBothFilesBack)
     EXPECT_FALSE(IsMapCacheCurrent(7, 3, 7));
 }
 
+TEST_F(MapCache, AHandEditedSettingsFileReadsAsTheSettingsRulesSay)
+{
+    saveFixture(fixtureMap());
+    // Names in any case and with blanks around, a repeated key (the first counts), a repeated section.
+    folder_.write("maps/mapdata/map7.ini", "[db]\r\n"
+                                          " EN[1,2] = 1\r\n"
+                                          "dr2[1,2]=1\r\n"
+                                          "En[1,2]=0\r\n"
+                                          "[General]\r\n"
+                                          "gca=5\r\n"
+                                          "[DB]\r\n"
+                                          "en[4,0]=1\r\n");
+    platform::Ini::clearCache();
+    LoadMapCache(7);
+    TileDirBlockRecord leftBlocked;
+    leftBlocked.Enabled = 1;
+    leftBlocked.Blocked[2] = 1;
+    EXPECT_EQ(CurrentMapExtra.DirBlock(1, 2), leftBlocked);
+    EXPECT_EQ(CurrentMapExtra.DirBlock(4, 0).Enabled, 1);
+    EXPECT_EQ(CurrentMapExtra.DirBlock(0, 0).Enabled, 0);
+    EXPECT_EQ(CurrentMapExtra.CaptureArea, 5);
+    EXPECT_EQ(GetMapBlockSum(7), (1 + 1 + 2) + (4 + 0));
+}
+
 TEST_F(MapCache, SettingsValuesOutsideAByteReadAsZero)
 {
     const struct {

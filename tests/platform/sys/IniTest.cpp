@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 using velmora::platform::FileAccess;
@@ -170,6 +173,25 @@ TEST_F(IniTest, UnsafeWritesAreRefusedAndChangeNothing)
 
     EXPECT_FALSE(Ini::putString(home.file("nofolder/x.ini"), "S", "k", "v")); // the folder is not created
     EXPECT_FALSE(fs::exists(home.file("nofolder")));
+}
+
+TEST_F(IniTest, ManyKeysOfASectionAreWrittenInOneGoAsSingleWritesWould)
+{
+    home.write("data/test.ini", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
+    using Pairs = std::vector<std::pair<std::string_view, std::string_view>>;
+    // In place keeping the key's spelling, new keys after the section's last line in order, values trimmed;
+    // the pairs a single write would refuse are left out and make the answer false.
+    EXPECT_FALSE(Ini::putStrings(file, "a", Pairs{{"X", " 3 "}, {"n", "new"}, {"bad", "a\nb"}, {"[k", "v"}, {"m", ""}}));
+    EXPECT_EQ(bytes(), "[A]\r\nx=3\r\nn=new\r\nm=\r\n[B]\r\ny=2\r\n");
+
+    ASSERT_TRUE(Ini::putStrings(file, "C", Pairs{{"En[0,0]", "1"}, {"Dr0[0,0]", "0"}}));
+    EXPECT_EQ(bytes(), "[A]\r\nx=3\r\nn=new\r\nm=\r\n[B]\r\ny=2\r\n[C]\r\nEn[0,0]=1\r\nDr0[0,0]=0\r\n");
+
+    const std::string before = bytes();
+    EXPECT_FALSE(Ini::putStrings(file, "S]x", Pairs{{"k", "v"}})); // a refused section writes nothing
+    EXPECT_FALSE(Ini::putStrings(home.file("nofolder/x.ini"), "S", Pairs{{"k", "v"}}));
+    EXPECT_TRUE(Ini::putStrings(file, "D", Pairs{})); // nothing to write: no empty section either
+    EXPECT_EQ(bytes(), before);
 }
 
 TEST_F(IniTest, EveryOtherByteIsKeptAsItIs)
