@@ -1,5 +1,17 @@
 # Shared helpers for the project's CMake files.
 
+# velmora_reuse_test_pch(<target>): compile <target> against the tests' precompiled headers. The file that
+# gathers the target's moc output is left out: for a test it is empty, and loading the headers would cost
+# more than compiling it.
+function(velmora_reuse_test_pch target)
+  if(TARGET velmora_test_pch)
+    target_precompile_headers(${target} REUSE_FROM velmora_test_pch)
+    target_compile_options(${target} PRIVATE -Winvalid-pch)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
+endfunction()
+
 # velmora_test(NAME <name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest program per area; the shared main sets up a headless QApplication.
 function(velmora_test)
@@ -7,6 +19,7 @@ function(velmora_test)
   add_executable(${T_NAME} ${T_SOURCES})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${T_NAME} PRIVATE velmora_test_support ${T_LIBS} GTest::gtest GTest::gmock)
+  velmora_reuse_test_pch(${T_NAME})
   gtest_discover_tests(${T_NAME}
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 300)
@@ -99,4 +112,53 @@ function(velmora_compiled_art target)
     VERBATIM)
   set_source_files_properties(${pictures} PROPERTIES GENERATED TRUE)
   qt_add_resources(${target} ${target}_art PREFIX ${A_PREFIX} BASE ${dir} FILES ${pictures})
+endfunction()
+
+# Precompiled headers. Parsing the standard library's, Qt's and GoogleTest's headers is about two thirds of
+# compiling a file of this project (more under the sanitizers), so every library compiles against one
+# precompiled set and every test program against another. Only headers of those outside libraries go in
+# (never the project's own), so editing a project header rebuilds what includes it and nothing more. Each
+# set is compiled once, by its host target (velmora_platform for the libraries, velmora_test_pch for the
+# tests), and reused by the rest, which must then share its compile flags: the same sanitizer and build type,
+# and -fPIC for libraries, -fPIE for programs (GCC refuses a precompiled header made with the other one and
+# falls back to parsing the headers, which -Winvalid-pch reports).
+# The sets are kept to what most files include: a larger set costs every file more to load than it saves.
+set(VELMORA_PCH_HEADERS
+  <algorithm> <array> <cstdint> <cstdlib> <filesystem> <functional> <map> <memory> <optional> <string>
+  <string_view> <vector> <QColor> <QImage> <QLabel> <QObject> <QPointer> <QString> <QTimer> <QWidget>)
+set(VELMORA_TEST_PCH_HEADERS ${VELMORA_PCH_HEADERS} <gtest/gtest.h>)
+option(VELMORA_PCH "Compile against precompiled standard, Qt and GoogleTest headers" ON)
+
+# velmora_library_pch(<target>): the library compiles against the libraries' precompiled headers.
+function(velmora_library_pch target)
+  if(NOT VELMORA_PCH)
+    return()
+  endif()
+  if(target STREQUAL "velmora_platform")
+    target_precompile_headers(${target} PRIVATE ${VELMORA_PCH_HEADERS})
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Winvalid-pch>)
+  else()
+    target_precompile_headers(${target} REUSE_FROM velmora_platform)
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Winvalid-pch>)
+  endif()
+endfunction()
+
+# velmora_test_pch_host(): the object library that compiles the tests' precompiled headers, built as a
+# program's code is (-fPIE), with the libraries the test harness links. The harness (a static library linked
+# only into test programs) is compiled the same way and reuses them.
+function(velmora_test_pch_host)
+  if(NOT VELMORA_PCH)
+    return()
+  endif()
+  set(stub ${CMAKE_CURRENT_BINARY_DIR}/velmora_test_pch.cpp)
+  if(NOT EXISTS ${stub})
+    file(WRITE ${stub} "// Compiles the tests' precompiled headers; holds no code.\n")
+  endif()
+  add_library(velmora_test_pch OBJECT ${stub})
+  set_target_properties(velmora_test_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF AUTOMOC OFF)
+  target_compile_options(velmora_test_pch PRIVATE -fPIE -Winvalid-pch)
+  # Not Qt6::Test: it defines QT_TESTCASE_BUILDDIR as the folder of each test, which would make the set fit
+  # no other; its headers are not in the set, so the definition does not matter to it.
+  target_link_libraries(velmora_test_pch PRIVATE velmora_codec velmora_platform GTest::gtest GTest::gmock)
+  target_precompile_headers(velmora_test_pch PRIVATE ${VELMORA_TEST_PCH_HEADERS})
 endfunction()

@@ -1,8 +1,9 @@
 // How the drawing stand-in composes a full map view (7 tile layers over 16 x 12 tiles, 20 characters,
 // their names) into a 512 x 384 back buffer. The same copies are timed four ways: our surfaces, QPainter
 // on QImage (the colour key turned into alpha once, beforehand), SDL's software blitter on SDL surfaces of
-// the same pixel format (colour key set on the sheets), and one plain memcpy of as many bytes. Each is run
-// for the keyed copies alone (the per-pixel compare and select) and for every copy of the scene.
+// the same pixel format (colour key and run-length encoding set on the sheets), and our surfaces without the
+// key. Each is run for the keyed copies alone (the per-pixel compare and select) and for every copy of the
+// scene. Every keyed-row variant the processor runs is timed on the keyed copies and on one 32 x 32 cell.
 // Prints the median of each and their ratios. Needs the art of a build: run it from build/<preset>/bench.
 #include "bench/MedianReporter.h"
 #include "bench/ReferenceBlitters.h"
@@ -15,7 +16,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -86,16 +86,32 @@ void SurfaceUnkeyed(benchmark::State& state)
     }
 }
 
-// The keyed copies through the portable row loop (what a processor without AVX2 runs).
-void PortableKeyed(benchmark::State& state)
+// The keyed copies through one row variant (argument: its index in keyedCopyVariants()).
+void KeyedRows(benchmark::State& state)
 {
+    const auto& variant = platform::draw::keyedCopyVariants()[std::size_t(state.range(0))];
     Surface back(512, 384);
+    const std::ptrdiff_t toStride = std::ptrdiff_t(back.bytesPerLine() / sizeof(platform::draw::Rgb));
     for (auto _ : state) {
         for (const auto& c : fixture->keyedCopies)
-            platform::draw::copyRowsKeyedPortable(back.scanLine(c.y) + c.x, back.width(),
-                                                  c.sheet->scanLine(c.source.top) + c.source.left, c.sheet->width(),
-                                                  c.source.width(), c.source.height());
+            variant.copy(back.scanLine(c.y) + c.x, toStride, c.sheet->scanLine(c.source.top) + c.source.left,
+                         std::ptrdiff_t(c.sheet->bytesPerLine() / sizeof(platform::draw::Rgb)), c.source.width(),
+                         c.source.height());
         benchmark::DoNotOptimize(back.scanLine(0));
+    }
+}
+
+// One 32 x 32 cell of the sprite sheet through one row variant, again and again (target rows in cache).
+void KeyedCell(benchmark::State& state)
+{
+    const auto& variant = platform::draw::keyedCopyVariants()[std::size_t(state.range(0))];
+    Surface back(512, 384);
+    const Surface& sheet = fixture->sheets.sprites;
+    for (auto _ : state) {
+        variant.copy(back.scanLine(100) + 100, std::ptrdiff_t(back.bytesPerLine() / sizeof(platform::draw::Rgb)),
+                     sheet.scanLine(0), std::ptrdiff_t(sheet.bytesPerLine() / sizeof(platform::draw::Rgb)), 32, 32);
+        benchmark::DoNotOptimize(back.scanLine(100));
+        benchmark::ClobberMemory();
     }
 }
 
@@ -119,7 +135,7 @@ void SdlCopies(benchmark::State& state)
 {
     const auto& copies = copiesOf(state);
     Surface backPixels(512, 384);
-    SdlSurface back = sdlView(backPixels, false);
+    SdlSurface back = sdlView(backPixels, bench::SdlKey::None);
     for (auto _ : state) {
         for (const auto& c : copies) {
             SDL_Surface* from = (c.colourKey ? fixture->sdlKeyed : fixture->sdlOpaque)[c.sheet].get();
@@ -128,17 +144,6 @@ void SdlCopies(benchmark::State& state)
             SDL_BlitSurface(from, &source, back.get(), &to);
         }
         benchmark::DoNotOptimize(backPixels.scanLine(0));
-    }
-}
-
-void PlainCopy(benchmark::State& state)
-{
-    const std::size_t bytes = bytesOf(copiesOf(state));
-    std::vector<char> from(bytes, 1), to(bytes);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), to.size());
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
     }
 }
 
@@ -160,8 +165,8 @@ int main(int argc, char** argv)
     for (const Surface* sheet : {&f.sheets.tiles, &f.sheets.sprites}) {
         f.opaque[sheet] = sheet->image().copy();
         f.keyed[sheet] = keyedImage(*sheet);
-        f.sdlOpaque.emplace(sheet, sdlView(*sheet, false));
-        f.sdlKeyed.emplace(sheet, sdlView(*sheet, true));
+        f.sdlOpaque.emplace(sheet, sdlView(*sheet, bench::SdlKey::None));
+        f.sdlKeyed.emplace(sheet, sdlView(*sheet, bench::SdlKey::KeyRle));
         if (!f.sdlOpaque.at(sheet) || !f.sdlKeyed.at(sheet)) {
             std::fprintf(stderr, "bench_draw: SDL surface: %s\n", SDL_GetError());
             return 1;
@@ -173,7 +178,7 @@ int main(int argc, char** argv)
     // Argument 1: the keyed copies alone; 0: every copy of the scene.
     for (auto [name, function] :
          {std::pair{"Surface", &SurfaceCopies}, std::pair{"QPainter", &QPainterCopies}, std::pair{"SDL", &SdlCopies},
-          std::pair{"memcpy", &PlainCopy}, std::pair{"SurfaceUnkeyed", &SurfaceUnkeyed}})
+          std::pair{"SurfaceUnkeyed", &SurfaceUnkeyed}})
         benchmark::RegisterBenchmark(name, function)
             ->ArgName("keyed")
             ->Arg(1)
@@ -181,10 +186,19 @@ int main(int argc, char** argv)
             ->Repetitions(9)
             ->ReportAggregatesOnly(true)
             ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("SurfacePortable/keyed:1", &PortableKeyed)
-        ->Repetitions(9)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMicrosecond);
+    const auto variants = platform::draw::keyedCopyVariants();
+    for (std::size_t v = 0; v < variants.size(); ++v) {
+        benchmark::RegisterBenchmark((std::string("KeyedRows/") + variants[v].name).c_str(), &KeyedRows)
+            ->Arg(int(v))
+            ->Repetitions(9)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("KeyedCell/") + variants[v].name).c_str(), &KeyedCell)
+            ->Arg(int(v))
+            ->Repetitions(9)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kNanosecond);
+    }
     benchmark::RegisterBenchmark("SurfaceScene", &SurfaceScene)
         ->Repetitions(9)
         ->ReportAggregatesOnly(true)
@@ -199,10 +213,11 @@ int main(int argc, char** argv)
     for (const std::string work : {"/keyed:1", "/keyed:0"}) {
         ratio("QPainter" + work, "Surface" + work);
         ratio("SDL" + work, "Surface" + work);
-        ratio("Surface" + work, "memcpy" + work);
         ratio("Surface" + work, "SurfaceUnkeyed" + work);
     }
-    ratio("SurfacePortable/keyed:1", "Surface/keyed:1");
+    for (const auto& variant : variants)
+        ratio(std::string("KeyedRows/") + variant.name + "/" + std::to_string(&variant - variants.data()),
+              "Surface/keyed:1");
     ratio("SurfaceScene", "Surface/keyed:0");
     return 0;
 }

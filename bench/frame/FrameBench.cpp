@@ -6,12 +6,15 @@
 //   NPCs with bars and emotes, rising texts, spells on casters and tiles, items, bombs, body markers, the snow
 //   overlay and an open container.
 // One frame's drawing calls are recorded from the back buffer and replayed: the copies alone through our
-// surfaces, QPainter on QImage, SDL's software blitter (SDL_BlitSurface with SDL_SetColorKey on the sheets)
-// and our surfaces without the key, one plain copy of as many bytes as the copies move, and the whole frame
-// (copies, fills and texts) through QPainter. QPainter gets the colour key as alpha made once beforehand and
-// texts in a fixed-width font with the same outline. IdleFrame draws the same frame again and again with nothing
-// in between, as an idle view does. Prints the median of each and their ratios. Needs the
-// art of a build: run it from build/<preset>/bench.
+// surfaces, through QPainter on QImage, through SDL's software blitter (SDL_BlitSurface on sheets with the
+// colour key and run-length encoding, SDL's fast path for keyed sprites, and with the key alone; stretches
+// through SDL_BlitScaled with the key alone), and through our surfaces without the key (the baseline: the same rectangles, nothing
+// skipped); and the whole frame (copies, fills and texts) through QPainter. Every target has our back
+// buffer's row length (512 pixels and one cache line of padding). QPainter gets the colour key as alpha made
+// once beforehand, and its texts blitted from the same glyph pictures our text drawing uses, one strip per
+// font and colour made beforehand. IdleFrame draws the same frame again and again with nothing in between,
+// as an idle view does. Prints the median of each and their ratios. Needs the art of a build: run it from
+// build/<preset>/bench.
 #include "bench/MedianReporter.h"
 #include "bench/ReferenceBlitters.h"
 #include "client/core/modFrameText.h"
@@ -32,14 +35,12 @@
 #include "tests/support/BuiltProgram.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -64,9 +65,12 @@ struct Scene {
 };
 
 struct Sources {
-    // QPainter's sources (as they are, and with black transparent) and SDL's (without and with the key).
+    // QPainter's sources (as they are, and with black transparent) and SDL's (without the key, with the key
+    // and run-length encoded for copies, with the key alone for stretches, which SDL does not run-length).
     std::map<const Surface*, QImage> opaque, keyed;
-    std::map<const Surface*, bench::SdlSurface> sdlOpaque, sdlKeyed;
+    std::map<const Surface*, bench::SdlSurface> sdlOpaque, sdlKeyed, sdlKeyedRle;
+    // QPainter's glyph strips, by font height and colour.
+    std::map<std::pair<int, platform::draw::Rgb>, QImage> glyphs;
 };
 
 std::vector<Scene> scenes;
@@ -150,7 +154,8 @@ void SurfaceCopies(benchmark::State& state, bool colourKey)
 void QPainterCopies(benchmark::State& state)
 {
     const Scene& scene = sceneOf(state);
-    QImage back(512, 384, QImage::Format_RGB32);
+    bench::PaddedImage target(512, 384);
+    QImage& back = target.image();
     for (auto _ : state) {
         QPainter painter(&back);
         for (const DrawCall& c : scene.copies)
@@ -160,48 +165,37 @@ void QPainterCopies(benchmark::State& state)
     }
 }
 
-void SdlCopies(benchmark::State& state)
+// SDL's blitter; `rle`: the keyed sheets run-length encoded (SDL's fast path for keyed sprites).
+void SdlCopies(benchmark::State& state, bool rle)
 {
     const Scene& scene = sceneOf(state);
     Surface backPixels(512, 384);
-    bench::SdlSurface back = bench::sdlView(backPixels, false);
+    bench::SdlSurface back = bench::sdlView(backPixels, bench::SdlKey::None);
+    auto& keyedCopies = rle ? sources->sdlKeyedRle : sources->sdlKeyed;
     for (auto _ : state) {
         for (const DrawCall& c : scene.copies) {
-            SDL_Surface* from = (c.colourKey ? sources->sdlKeyed : sources->sdlOpaque)[c.source].get();
             SDL_Rect source{c.sourceRect.left, c.sourceRect.top, c.sourceRect.width(), c.sourceRect.height()};
             SDL_Rect to{c.target.left, c.target.top, c.target.width(), c.target.height()};
             if (c.kind == DrawCall::Kind::Copy)
-                SDL_BlitSurface(from, &source, back.get(), &to);
+                SDL_BlitSurface((c.colourKey ? keyedCopies : sources->sdlOpaque)[c.source].get(), &source, back.get(),
+                                &to);
             else
-                SDL_BlitScaled(from, &source, back.get(), &to);
+                SDL_BlitScaled((c.colourKey ? sources->sdlKeyed : sources->sdlOpaque)[c.source].get(), &source,
+                               back.get(), &to);
         }
         benchmark::DoNotOptimize(backPixels.scanLine(0));
     }
 }
 
-void PlainCopy(benchmark::State& state)
-{
-    const std::size_t bytes = sceneOf(state).copiedBytes;
-    std::vector<char> from(bytes, 1), to(bytes);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), to.size());
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-}
-
 // Every call of the frame through QPainter: copies, stretches, fills and texts (each outline pass of a text is
-// a call of its own, as in the frame).
+// a call of its own, as in the frame), the texts' characters blitted from glyph strips.
 void QPainterFrame(benchmark::State& state)
 {
     const Scene& scene = sceneOf(state);
-    QImage back(512, 384, QImage::Format_RGB32);
-    QFont font(QStringLiteral("Monospace"));
-    font.setPixelSize(16);
-    font.setStyleStrategy(QFont::NoAntialias);
+    bench::PaddedImage target(512, 384);
+    QImage& back = target.image();
     for (auto _ : state) {
         QPainter painter(&back);
-        painter.setFont(font);
         for (const DrawCall& c : scene.calls) {
             switch (c.kind) {
             case DrawCall::Kind::Copy:
@@ -212,9 +206,8 @@ void QPainterFrame(benchmark::State& state)
                 painter.fillRect(qRect(c.target), QColor::fromRgb(c.colour));
                 break;
             case DrawCall::Kind::Text:
-                painter.setPen(QColor::fromRgb(c.colour));
-                painter.drawText(QPoint(c.target.left, c.target.top + 12),
-                                 QString::fromLatin1(c.text.data(), int(c.text.size())));
+                bench::drawGlyphs(painter, sources->glyphs[{c.target.height(), c.colour}], c.target.left,
+                                  c.target.top, c.text);
                 break;
             }
         }
@@ -238,21 +231,35 @@ void record(Scene& scene)
     }
 }
 
+// A text call's font, told by its cell height.
+const platform::draw::BitmapFont& fontOf(const DrawCall& c)
+{
+    using platform::draw::BitmapFont;
+    const BitmapFont& medium = BitmapFont::get(BitmapFont::Cell::Medium13);
+    return c.target.height() == medium.height() ? medium : BitmapFont::get(BitmapFont::Cell::Large16);
+}
+
 bool prepareSources(Sources& s)
 {
-    for (const Scene& scene : scenes)
+    using bench::SdlKey;
+    for (const Scene& scene : scenes) {
+        for (const DrawCall& c : scene.calls)
+            if (c.kind == DrawCall::Kind::Text && !s.glyphs.count({c.target.height(), c.colour}))
+                s.glyphs[{c.target.height(), c.colour}] = bench::glyphStrip(fontOf(c), c.colour);
         for (const DrawCall& c : scene.copies) {
             if (s.opaque.count(c.source))
                 continue;
             s.opaque[c.source] = c.source->image().copy();
             s.keyed[c.source] = bench::keyedImage(*c.source);
-            s.sdlOpaque.emplace(c.source, bench::sdlView(*c.source, false));
-            s.sdlKeyed.emplace(c.source, bench::sdlView(*c.source, true));
-            if (!s.sdlOpaque.at(c.source) || !s.sdlKeyed.at(c.source)) {
+            s.sdlOpaque.emplace(c.source, bench::sdlView(*c.source, SdlKey::None));
+            s.sdlKeyed.emplace(c.source, bench::sdlView(*c.source, SdlKey::Key));
+            s.sdlKeyedRle.emplace(c.source, bench::sdlView(*c.source, SdlKey::KeyRle));
+            if (!s.sdlOpaque.at(c.source) || !s.sdlKeyed.at(c.source) || !s.sdlKeyedRle.at(c.source)) {
                 std::fprintf(stderr, "bench_frame: SDL surface: %s\n", SDL_GetError());
                 return false;
             }
         }
+    }
     return true;
 }
 
@@ -298,8 +305,8 @@ int main(int argc, char** argv)
         {"SurfaceCopies", [](benchmark::State& st) { SurfaceCopies(st, true); }},
         {"SurfaceUnkeyed", [](benchmark::State& st) { SurfaceCopies(st, false); }},
         {"QPainterCopies", QPainterCopies},
-        {"SdlCopies", SdlCopies},
-        {"memcpy", PlainCopy},
+        {"SdlCopies", [](benchmark::State& st) { SdlCopies(st, true); }},
+        {"SdlCopiesUnencoded", [](benchmark::State& st) { SdlCopies(st, false); }},
     };
     for (const auto& [name, function] : benchmarks)
         benchmark::RegisterBenchmark(name, function)
@@ -327,7 +334,7 @@ int main(int argc, char** argv)
         ratio("IdleFrame" + scene, "Frame" + scene);
         ratio("SurfaceCopies" + scene, "QPainterCopies" + scene);
         ratio("SurfaceCopies" + scene, "SdlCopies" + scene);
-        ratio("SurfaceCopies" + scene, "memcpy" + scene);
+        ratio("SurfaceCopies" + scene, "SdlCopiesUnencoded" + scene);
         ratio("SurfaceCopies" + scene, "SurfaceUnkeyed" + scene);
     }
     ReleaseDirectX();

@@ -329,6 +329,8 @@ bool soundEffectsOn()
     return PlaySFX == 0;
 }
 
+ServerMessageCounts counts;
+
 // Runs the handler; a field check that fails drops the message here, before the handler changed
 // anything (handlers read all their fields first).
 void runHandler(const RouteEntry& entry, const std::vector<std::string>& fields)
@@ -340,7 +342,9 @@ void runHandler(const RouteEntry& entry, const std::vector<std::string>& fields)
         } else if (entry.builtIn) {
             entry.builtIn(reader);
         }
+        ++counts.applied;
     } catch (const MessageFieldError& error) {
+        ++counts.dropped;
         qCDebug(lcIncoming).noquote() << "dropped" << error.what();
     }
 }
@@ -362,8 +366,10 @@ void DispatchServerMessage(const std::string& message)
     const RouteEntry* route = findRoute(platform::asciiLower(id), [](Stage s) { return s == Stage::AnyCase; });
     if (!route)
         route = findRoute(id, [](Stage s) { return s == Stage::First || s == Stage::WhileSoundOn; });
-    if (route && route->stage == Stage::WhileSoundOn && !soundEffectsOn())
+    if (route && route->stage == Stage::WhileSoundOn && !soundEffectsOn()) {
+        ++counts.ignored;
         return;
+    }
     if (route) {
         runHandler(*route, fields);
         return;
@@ -373,11 +379,19 @@ void DispatchServerMessage(const std::string& message)
 
 void DispatchServerMessageExtra(const std::string& /*message*/, const std::vector<std::string>& fields)
 {
-    if (fields.empty())
+    if (fields.empty()) {
+        ++counts.ignored;
         return;
-    if (const RouteEntry* route = findRoute(fields.front(), [](Stage s) { return s == Stage::Second; })) {
-        runHandler(*route, fields);
     }
+    if (const RouteEntry* route = findRoute(fields.front(), [](Stage s) { return s == Stage::Second; }))
+        runHandler(*route, fields);
+    else
+        ++counts.ignored;
+}
+
+ServerMessageCounts CountedServerMessages()
+{
+    return counts;
 }
 
 std::vector<std::string> ServerMessageIdentifiers()

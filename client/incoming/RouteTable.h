@@ -3,6 +3,7 @@
 // handler that applies it. The stream reader hands each plain message to DispatchServerMessage.
 #include "client/codec/IncomingFields.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,13 @@ namespace velmora {
 void DispatchServerMessage(const std::string& message);
 // The second set of identifiers, on the same field list.
 void DispatchServerMessageExtra(const std::string& message, const std::vector<std::string>& fields);
+
+// How the dispatchers fared since the start: messages handed to a handler and applied, dropped at a field
+// check, and ignored (an unknown identifier, or a sound message while sound effects are off).
+struct ServerMessageCounts {
+    std::uint64_t applied = 0, dropped = 0, ignored = 0;
+};
+ServerMessageCounts CountedServerMessages();
 
 using MessageHandler = std::function<void(const IncomingFields& fields)>;
 // Every identifier the server may send, in the order the dispatchers test them.

@@ -243,7 +243,7 @@ void collectDebug(QtMsgType, const QMessageLogContext&, const QString& text)
     debugLines.push_back(text.toStdString());
 }
 
-TEST_F(DispatchTest, FailedFieldCheckDropsTheMessageWithOneDebugLine)
+TEST_F(DispatchTest, FailedFieldCheckDropsTheMessageWithOneDebugLineAndIsCounted)
 {
     int applied = 0;
     SetMessageHandler("a", [&](const IncomingFields& f) {
@@ -252,13 +252,19 @@ TEST_F(DispatchTest, FailedFieldCheckDropsTheMessageWithOneDebugLine)
         applied += player + hp;
     });
     debugLines.clear();
+    const ServerMessageCounts before = CountedServerMessages();
     const auto previous = qInstallMessageHandler(collectDebug);
     DispatchServerMessage(wire("a^99^5^"));
     DispatchServerMessage(wire("a^2^"));   // field 2 is the empty last field: reads 0
     DispatchServerMessage(wire("a^2"));    // field 2 missing
     DispatchServerMessage(wire("a^3^x^")); // "x" reads 0
+    DispatchServerMessage(wire("zz^1^"));  // no such identifier
     qInstallMessageHandler(previous);
     EXPECT_EQ(applied, 2 + 3);
+    const ServerMessageCounts after = CountedServerMessages();
+    EXPECT_EQ(after.applied - before.applied, 2u);
+    EXPECT_EQ(after.dropped - before.dropped, 2u);
+    EXPECT_EQ(after.ignored - before.ignored, 1u);
     ASSERT_EQ(debugLines.size(), 2u);
     EXPECT_NE(debugLines[0].find("\"a\": field 1 is outside 1..10"), std::string::npos) << debugLines[0];
     EXPECT_NE(debugLines[1].find("\"a\": field 2 is missing"), std::string::npos) << debugLines[1];
