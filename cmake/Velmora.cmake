@@ -127,7 +127,7 @@ set(VELMORA_PCH_HEADERS
   <algorithm> <array> <cstdint> <cstdlib> <filesystem> <functional> <map> <memory> <optional> <string>
   <string_view> <vector> <QColor> <QImage> <QLabel> <QObject> <QPointer> <QString> <QTimer> <QWidget>)
 set(VELMORA_TEST_PCH_HEADERS ${VELMORA_PCH_HEADERS} <gtest/gtest.h>)
-option(VELMORA_PCH "Compile against precompiled standard, Qt and GoogleTest headers" ON)
+option(VELMORA_PCH "Compile against precompiled standard, Qt and GoogleTest headers" OFF)
 
 # velmora_library_pch(<target>): the library compiles against the libraries' precompiled headers.
 function(velmora_library_pch target)
