@@ -3,13 +3,21 @@
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/guild/frmGuild.h"
+#include "client/ui/guild/frmGuildBuy.h"
+#include "client/ui/guild/modGuild.h"
 
 namespace velmora {
 
 void CloseInteractionWindows()
 {
     // Before the prompt: the guild window, the guild shop's buy window, a player trade ("canceltrade" and the
-    // trade window) close here, and the pet shelter window after it; they come with those windows.
+    // trade window) close here, and the pet shelter window after it; the trade window and the shelter come with
+    // those windows.
+    if (GuildWindowShown())
+        platform::forms::unload<frmGuild>();
+    if (platform::forms::isLoaded<frmGuildBuy>() && platform::forms::get<frmGuildBuy>().isVisible())
+        platform::forms::unload<frmGuildBuy>();
     auto& g = platform::forms::get<frmMainVelmora>();
     if (g.picPassword->isHidden())
         return;
