@@ -439,10 +439,11 @@ void frmGuild::LoadIt()
     const double rowTw = platform::geometryTw(&lblGuildMemberMOTD[0]).height();
     const double boxHeight = capacity * rowTw / platform::TwipsPerPixel -
                              double(capacity * kRowOverlapTw) / platform::TwipsPerPixel + 2;
-    picMembersBox->resize(picMembersBox->width(), static_cast<int>(std::ceil(boxHeight)));
-    const double inner = picMembersBoxBorder->height();
-    if (boxHeight > inner) {
-        const int max = static_cast<int>(platform::roundHalfEven(boxHeight - inner));
+    const int height = static_cast<int>(platform::roundHalfEven(boxHeight));
+    picMembersBox->resize(picMembersBox->width(), height);
+    const int inner = picMembersBoxBorder->height();
+    if (height > inner) {
+        const int max = height - inner;
         scrlMembers->setMaximum(max);
         const int change = static_cast<int>(platform::roundHalfEven(max / 10.0));
         scrlMembers->setSingleStep(change);
