@@ -67,6 +67,17 @@ ClickLabel* link(QWidget* parent, const char* name, const QString& caption, int 
     return l;
 }
 
+// A seat's tax: grey on the seats' window colour, so the strip of name and tax reads as one row.
+ClickLabel* seatTaxLabel(QWidget* parent, const char* name, int x, int y)
+{
+    ClickLabel* l = label(parent, name, QStringLiteral("100%"), x, y, 495, 255, QColor(0x80, 0x80, 0x80));
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, platform::colorFromOle(kUnselectedBack));
+    l->setPalette(p);
+    return l;
+}
+
 PictureBox* panel(QWidget* parent, const char* name, GuildPanel art)
 {
     auto* p = new PictureBox(parent);
@@ -264,10 +275,7 @@ frmGuild::frmGuild()
     picOffline->setGeometry(0, 0, 12, 14);
     picOffline->hide();
 
-    const auto taxLabel = [](QWidget* parent, int x, int y) {
-        ClickLabel* l = label(parent, "lblTax", QStringLiteral("100%"), x, y, 495, 255, QColor(0x80, 0x80, 0x80));
-        return l;
-    };
+    const auto taxLabel = [](QWidget* parent, int x, int y) { return seatTaxLabel(parent, "lblTax", x, y); };
     const auto seat = [](QWidget* parent, const char* name, int x, int y, int w) {
         auto* l = new SeatLabel(parent);
         l->setObjectName(QString::fromLatin1(name));
@@ -308,17 +316,14 @@ frmGuild::frmGuild()
     picMembersBox->setBackColor(platform::colorFromOle(kUnselectedBack));
     placeTw(picMembersBox, 0, 0, 3375, 3135);
     lblGuildMember.add(0, seat(picMembersBox, "lblGuildMember", 330, 0, 2175));
-    lblGuildMemberTax.add(0, taxLabel(picMembersBox, 2490, 0));
+    lblGuildMemberTax.add(0, seatTaxLabel(picMembersBox, "lblGuildMemberTax", 2490, 0));
     auto* motd0 = new RightMark(picMembersBox);
     motd0->setObjectName(QStringLiteral("lblGuildMemberMOTD"));
     placeTw(motd0, 3000, 0, 255, 255);
     lblGuildMemberMOTD.add(0, motd0);
     imgMemberOnline.add(0, mark(picMembersBox, "imgMemberOnline", 90, 0));
     lblGuildMember.setFactory([](QWidget* parent) { return new SeatLabel(parent); });
-    lblGuildMemberTax.setFactory([](QWidget* parent) {
-        ClickLabel* l = label(parent, "lblGuildMemberTax", QString(), 0, 0, 495, 255, QColor(0x80, 0x80, 0x80));
-        return l;
-    });
+    lblGuildMemberTax.setFactory([](QWidget* parent) { return seatTaxLabel(parent, "lblGuildMemberTax", 0, 0); });
     lblGuildMemberMOTD.setFactory([](QWidget* parent) { return new RightMark(parent); });
     scrlMembers = new platform::ScrollBar(Qt::Vertical, picMembers);
     scrlMembers->setObjectName(QStringLiteral("scrlMembers"));
@@ -326,6 +331,12 @@ frmGuild::frmGuild()
     scrlMembers->setMaximum(150);
     scrlMembers->setPageStep(2);
     scrlMembers->onChange = [this] { scrlMembers_Change(); };
+
+    // The tax labels start where the name labels end: they stay in front, so no tax is covered.
+    for (const auto* taxes : {&lblGuildGeneralTax, &lblGuildCommanderTax, &lblGuildMemberTax, &lblGuildTraineeTax})
+        for (int i : taxes->indexes())
+            (*taxes)[i].QWidget::raise();
+    lblGuildFounderTax->QWidget::raise();
 
     lblGuildFounder->onClick = [this] { seat_Click(0, GuildRankFounder); };
     lblGuildGeneral.setWiring([this](SeatLabel& l, int i) { l.onClick = [this, i] { seat_Click(i, 3); }; });
@@ -430,6 +441,7 @@ void frmGuild::LoadIt()
             place(imgMemberOnline.load(i), &imgMemberOnline[0], i);
             imgMemberOnline[i].hide();
             place(lblGuildMemberTax.load(i), &lblGuildMemberTax[0], i);
+            lblGuildMemberTax[i].QWidget::raise();
             place(lblGuildMemberMOTD.load(i), &lblGuildMemberMOTD[0], i);
         }
     }
