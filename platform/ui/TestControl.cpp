@@ -4,10 +4,12 @@
 #include "platform/ui/MsgBox.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -228,6 +230,27 @@ std::string paragraphsOf(const QTextEdit& box)
     return paragraphs.join(QLatin1Char('\t')).toStdString();
 }
 
+QString lineOf(const QListWidget& list, int i)
+{
+    return list.item(i)->text();
+}
+
+QString lineOf(const QComboBox& list, int i)
+{
+    return list.itemText(i);
+}
+
+// A list or combo box's lines, separated by a tab (a tab inside a line written as "\t").
+template <class List> std::string listLines(const List& list)
+{
+    QStringList lines;
+    for (int i = 0; i < list.count(); ++i) {
+        QString line = lineOf(list, i);
+        lines.push_back(line.replace(QLatin1Char('\t'), QStringLiteral("\\t")));
+    }
+    return lines.join(QLatin1Char('\t')).toStdString();
+}
+
 // Boxes answered by the test instead of a person.
 class RemoteDialogs : public DialogHandler {
 public:
@@ -325,6 +348,10 @@ void runControlCommand(const std::string& command, const std::string& argument)
     } else if (command == "lines") {
         if (auto* rich = qobject_cast<QTextEdit*>(control))
             answer("lines " + paragraphsOf(*rich));
+        else if (auto* list = qobject_cast<QListWidget*>(control))
+            answer("lines " + listLines(*list));
+        else if (auto* combo = qobject_cast<QComboBox*>(control))
+            answer("lines " + listLines(*combo));
         else
             answer("lines");
     } else if (command == "mouse") {

@@ -21,7 +21,8 @@
 //   key <name> <key>      presses and releases Return or Backspace on the control; answers "control pressed"
 //   lines <name>          a rich text box's paragraphs: "control lines " and the paragraphs separated by a tab,
 //                         each written as its runs "{#rrggbb}text" (a tab inside a text written as "\t"); an
-//                         empty paragraph is "{#rrggbb}" in its own colour
+//                         empty paragraph is "{#rrggbb}" in its own colour; a list or combo box's lines,
+//                         separated by a tab
 //   mouse <name> <action> <button> <shift> <x> <y>
 //                         a mouse action on the control at (x, y) of the control, in pixels: down, up, click,
 //                         dblclick (press, release, double press, release) or move (button: the buttons held,

@@ -194,20 +194,35 @@ frmGuild::frmGuild()
             tab.array->add(elements[t], l);
         }
     }
-    lblMain.setWiring([this](ClickLabel& l, int) { l.onClick = [this] { lblMain_Click(); }; });
-    lblMembers.setWiring([this](ClickLabel& l, int) { l.onClick = [this] { lblMembers_Click(); }; });
-    lblBank.setWiring([this](ClickLabel& l, int) { l.onClick = [this] { lblBank_Click(); }; });
-    lblShop.setWiring([this](ClickLabel& l, int) { l.onClick = [this] { lblShop_Click(); }; });
+    lblMain.setWiring([this](ClickLabel& l, int i) {
+        l.setProperty("index", i);
+        l.onClick = [this] { lblMain_Click(); };
+    });
+    lblMembers.setWiring([this](ClickLabel& l, int i) {
+        l.setProperty("index", i);
+        l.onClick = [this] { lblMembers_Click(); };
+    });
+    lblBank.setWiring([this](ClickLabel& l, int i) {
+        l.setProperty("index", i);
+        l.onClick = [this] { lblBank_Click(); };
+    });
+    lblShop.setWiring([this](ClickLabel& l, int i) {
+        l.setProperty("index", i);
+        l.onClick = [this] { lblShop_Click(); };
+    });
     const PictureBox* closeOwners[] = {picMain, picBank, picMembers, picShop, picGuildNone};
     for (int i = 0; i < 5; ++i)
         lblClose.add(i, link(const_cast<PictureBox*>(closeOwners[i]), "lblClose", QStringLiteral("Close"), 6480, 5880,
                              1335));
-    lblClose.setWiring([this](ClickLabel& l, int) { l.onClick = [this] { lblClose_Click(); }; });
+    lblClose.setWiring([this](ClickLabel& l, int i) {
+        l.setProperty("index", i);
+        l.onClick = [this] { lblClose_Click(); };
+    });
 
     // The panel without a guild.
     label(picGuildNone, "lblNoGuild", QStringLiteral("You are not in a guild!"), 1440, 2400, 5040, 375);
     for (const TabPlace& tab : tabs) {
-        ClickLabel* l = label(picGuildNone, "lblTabNone", QString::fromLatin1(tab.caption), tab.x, tab.y, 1335, 375);
+        ClickLabel* l = label(picGuildNone, "lblTabNone", QString::fromLatin1(tab.caption), tab.x, tab.y, 1335, 375, kDim);
         l->setEnabled(false);
         setPointer(l, kNoDropPointer);
     }
@@ -338,11 +353,38 @@ frmGuild::frmGuild()
             (*taxes)[i].QWidget::raise();
     lblGuildFounderTax->QWidget::raise();
 
+    // Elements made at run time carry their array's name and Index like the design's.
+    const auto named = [](auto& array, const char* name) {
+        array.setWiring([name](auto& c, int i) {
+            c.setObjectName(QString::fromLatin1(name));
+            c.setProperty("index", i);
+        });
+    };
+    named(imgMemberOnline, "imgMemberOnline");
+    named(lblGuildMemberTax, "lblGuildMemberTax");
+    named(lblGuildMemberMOTD, "lblGuildMemberMOTD");
+
     lblGuildFounder->onClick = [this] { seat_Click(0, GuildRankFounder); };
-    lblGuildGeneral.setWiring([this](SeatLabel& l, int i) { l.onClick = [this, i] { seat_Click(i, 3); }; });
-    lblGuildCommander.setWiring([this](SeatLabel& l, int i) { l.onClick = [this, i] { seat_Click(i, 2); }; });
-    lblGuildMember.setWiring([this](SeatLabel& l, int i) { l.onClick = [this, i] { seat_Click(i, 1); }; });
-    lblGuildTrainee.setWiring([this](SeatLabel& l, int i) { l.onClick = [this, i] { seat_Click(i, 0); }; });
+    lblGuildGeneral.setWiring([this](SeatLabel& l, int i) {
+        l.setObjectName(QStringLiteral("lblGuildGeneral"));
+        l.setProperty("index", i);
+        l.onClick = [this, i] { seat_Click(i, 3); };
+    });
+    lblGuildCommander.setWiring([this](SeatLabel& l, int i) {
+        l.setObjectName(QStringLiteral("lblGuildCommander"));
+        l.setProperty("index", i);
+        l.onClick = [this, i] { seat_Click(i, 2); };
+    });
+    lblGuildMember.setWiring([this](SeatLabel& l, int i) {
+        l.setObjectName(QStringLiteral("lblGuildMember"));
+        l.setProperty("index", i);
+        l.onClick = [this, i] { seat_Click(i, 1); };
+    });
+    lblGuildTrainee.setWiring([this](SeatLabel& l, int i) {
+        l.setObjectName(QStringLiteral("lblGuildTrainee"));
+        l.setProperty("index", i);
+        l.onClick = [this, i] { seat_Click(i, 0); };
+    });
 
     frmMemberInfo = new QGroupBox(QStringLiteral("Member Info"), picMembers);
     frmMemberInfo->setObjectName(QStringLiteral("frmMemberInfo"));
