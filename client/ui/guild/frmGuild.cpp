@@ -487,8 +487,29 @@ void frmGuild::LoadIt()
             place(lblGuildMemberMOTD.load(i), &lblGuildMemberMOTD[0], i);
         }
     }
-    // The box holds exactly the open member rows. Recomputed at every preparation, so a level reached while
-    // the window stays loaded shows every seat.
+    SizeMemberList();
+
+    for (int i = 0; i <= 2; ++i) {
+        for (auto* tabs : {&lblBank, &lblShop}) {
+            ClickLabel* l = tabs->find(i);
+            if (!l)
+                continue;
+            l->setEnabled(own != GuildRankCommander);
+            setPointer(l, own == GuildRankCommander ? kNoDropPointer : 0);
+        }
+    }
+    const bool inviter = own == GuildRankFounder || own == GuildRankGeneral;
+    lblInvite->setVisible(inviter);
+    txtNewPlayer->setVisible(inviter);
+    lblInvitePlayer->setVisible(inviter);
+    lblSetGuildMOTD->setVisible(CanChangeGuildMotd(MyIndex) || own >= GuildRankCommander);
+    MotdLockTicks = 0;
+}
+
+void frmGuild::SizeMemberList()
+{
+    // The box holds exactly the open member rows. Recomputed at every fill of the lists, so a level reached
+    // while the window stays loaded shows every seat.
     const int capacity = GetGuildRankCapacity(GuildRankMember);
     const double rowTw = platform::geometryTw(&lblGuildMemberMOTD[0]).height();
     const double boxHeight = capacity * rowTw / platform::TwipsPerPixel -
@@ -508,22 +529,6 @@ void frmGuild::LoadIt()
         scrlMembers->hide();
     }
     scrlMembers_Change();
-
-    for (int i = 0; i <= 2; ++i) {
-        for (auto* tabs : {&lblBank, &lblShop}) {
-            ClickLabel* l = tabs->find(i);
-            if (!l)
-                continue;
-            l->setEnabled(own != GuildRankCommander);
-            setPointer(l, own == GuildRankCommander ? kNoDropPointer : 0);
-        }
-    }
-    const bool inviter = own == GuildRankFounder || own == GuildRankGeneral;
-    lblInvite->setVisible(inviter);
-    txtNewPlayer->setVisible(inviter);
-    lblInvitePlayer->setVisible(inviter);
-    lblSetGuildMOTD->setVisible(CanChangeGuildMotd(MyIndex) || own >= GuildRankCommander);
-    MotdLockTicks = 0;
 }
 
 void frmGuild::showPanel(PictureBox* shown)

@@ -57,6 +57,8 @@ public:
     void DeSelectMember();
     void LoadMemberInfo(int index, int rank);
     void LoadFounderInfo();
+    // Sizes the member box and its scroll bar for the open member seats.
+    void SizeMemberList();
 
     // Handlers.
     void lblMain_Click();

@@ -308,6 +308,7 @@ void FillGuildRankLists()
     frmGuild& w = guildWindow();
     if (!w.getTempName().empty())
         w.DeSelectMember();
+    w.SizeMemberList();
 
     const auto reselect = [&w](SeatLabel* l, int index, int rank) {
         if (!w.getTempName().empty() && platform::fromUnicode(l->Caption()) == w.getTempName()) {

@@ -176,6 +176,23 @@ TEST_F(GuildWindowTest, TheMemberListHoldsTheOpenSeatsOfTheLevel)
     w.scrlMembers->setValue(w.scrlMembers->maximum());
     EXPECT_TRUE(w.lblGuildMember[19].isVisible());
     EXPECT_EQ(text(&w.lblGuildMember[19]), "Last");
+
+    // The level rises while the window is open: the server's next roster shows every seat, inside the box.
+    platform::forms::unload<frmGuild>();
+    MyGuild.Level = 10;
+    auto& open = openGuild();
+    open.lblMembers_Click();
+    EXPECT_FALSE(open.scrlMembers->isVisible());
+    deliver("3h", {"25", "0", "1"});
+    std::vector<std::string> roster{"Mira", "0", "Gus", "0", "Cora", "0", "", "0"};
+    for (int k = 1; k <= 20; ++k)
+        roster.insert(roster.end(), {"M" + std::to_string(k), "0", "0"});
+    for (int k = 1; k <= 5; ++k)
+        roster.insert(roster.end(), {"", "0"});
+    deliver("1e", roster);
+    EXPECT_TRUE(open.scrlMembers->isVisible());
+    EXPECT_EQ(text(&open.lblGuildMember[19]), "M20");
+    EXPECT_LE(open.lblGuildMember[19].y() + open.lblGuildMember[19].height(), open.picMembersBox->height());
 }
 
 TEST_F(GuildWindowTest, TheSelectionFollowsTheViewersRank)
