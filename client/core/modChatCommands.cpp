@@ -19,6 +19,8 @@
 #include "client/ui/game/modItemTexts.h"
 #include "client/ui/game/modSessionUtilities.h"
 #include "client/ui/game/modWindowUpdaters.h"
+#include "client/ui/guild/frmGuildNewFounder.h"
+#include "client/ui/guild/modGuild.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
@@ -129,7 +131,7 @@ void quitGuild()
         return;
     }
     if (GetGuildFounderName() == GetPlayerName(MyIndex)) {
-        // The founder hands the guild on first: frmGuildNewFounder opens here once the guild windows are built.
+        ShowGuildNewFounder(); // the founder hands the guild on first
         return;
     }
     if (ask("Are you sure you wish to quit your guild?", platform::MsgButtons::OkCancel) == platform::MsgResult::Ok)
@@ -372,13 +374,14 @@ Result guildCommand(const CommandLine& c)
         if (c.size() > 13)
             SendGuildInvite(c.from(14));
     } else if (c.is("/guildkick")) {
-        // With a name (from position 12), RemoveGuildMemberByName runs here once the guild windows are built.
+        if (c.size() > 11)
+            RemoveGuildMemberByName(c.from(12));
     } else if (c.is("/promote")) {
-        // With a name (from position 10), PromoteOrDemoteMemberByName(name, false) runs here once the guild
-        // windows are built.
+        if (c.size() > 9)
+            PromoteOrDemoteMemberByName(c.from(10), 0);
     } else if (c.is("/demote")) {
-        // With a name (from position 9), PromoteOrDemoteMemberByName(name, true) runs here once the guild
-        // windows are built.
+        if (c.size() > 8)
+            PromoteOrDemoteMemberByName(c.from(9), -1);
     } else if (c.is("/ff")) {
         if (c.size() == 3)
             SendGuildFf();

@@ -8,6 +8,9 @@
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/frmPetShelter.h"
 #include "client/ui/game/modDiceRolls.h"
+#include "client/ui/guild/frmGCAList.h"
+#include "client/ui/guild/frmGuild.h"
+#include "client/ui/guild/modGuild.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
@@ -204,6 +207,10 @@ void UnloadGameWindows()
 {
     // Each window or panel is closed only when it is shown. The conversation and party panels are the ones
     // of the game window; the other game windows close here as they come.
+    if (CaptureAreaListShown())
+        platform::forms::unload<frmGCAList>();
+    if (GuildWindowShown())
+        platform::forms::get<frmGuild>().hide();
     if (!platform::forms::isLoaded<frmMainVelmora>())
         return;
     auto& game = platform::forms::get<frmMainVelmora>();

@@ -5,6 +5,8 @@
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modItemTexts.h"
 #include "client/ui/game/modWindowUpdaters.h"
+#include "client/ui/guild/frmGuild.h"
+#include "client/ui/guild/modGuild.h"
 
 #include <QLabel>
 #include <array>
@@ -39,8 +41,9 @@ void storeSlot(std::int32_t slot, const SlotFields& s)
     }
 }
 
-// What shows the inventory follows the new contents.
-void refreshInventoryViews()
+// What shows the inventory follows the new contents. After the worn-slot numbers the guild window's list is
+// refilled only while its bank panel is up.
+void refreshInventoryViews(bool afterWornSlots = false)
 {
     if (InvStyle == 1)
         RefreshInventoryList();
@@ -48,6 +51,9 @@ void refreshInventoryViews()
         RefreshInventoryItemLabels();
     // The trade window (FillTradeInventoryList with TradeInventoryLines), the mail, guild and bank windows refill
     // their inventory lists here when they are built.
+    if (afterWornSlots ? platform::forms::isLoaded<frmGuild>() && !platform::forms::get<frmGuild>().picBank->isHidden()
+                       : GuildWindowShown())
+        FillGuildInventoryList();
 }
 
 } // namespace
@@ -97,7 +103,7 @@ void HandleWornSlots(const IncomingFields& f)
     for (const auto& [slot, label] : labels)
         if (slot == 0)
             label->setText(QString());
-    refreshInventoryViews();
+    refreshInventoryViews(true);
 }
 
 } // namespace velmora

@@ -13,6 +13,7 @@
 #include "client/render/frmGFX.h"
 #include "client/render/modDirectX.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/guild/modGuild.h"
 #include "platform/sys/Cp1252.h"
 
 #include <array>
@@ -140,6 +141,7 @@ void HandleMapAnnouncement(const IncomingFields& f)
     sendNeedMap("no");
     RefreshTileSheetForNight();
     PlayMapMusic();
+    ShowCaptureAreaOwner();
 }
 
 void HandleWholeMap(const IncomingFields& f)
@@ -273,6 +275,7 @@ void HandleMapDone(const IncomingFields&)
     ReceivingMapData = false;
     RefreshTileSheetForNight();
     PlayMapMusic();
+    ShowCaptureAreaOwner();
 }
 
 void HandleMapWeather(const IncomingFields& f)

@@ -1,10 +1,12 @@
 #include "client/incoming/RouteTable.h"
 
+#include "client/incoming/CaptureAreaMessages.h"
 #include "client/incoming/ChatMessages.h"
 #include "client/incoming/ContainersAndBars.h"
 #include "client/incoming/ConversationMessages.h"
 #include "client/incoming/DuelFlagSignMessages.h"
 #include "client/incoming/FloatingTexts.h"
+#include "client/incoming/GuildMessages.h"
 #include "client/incoming/InventoryMessages.h"
 #include "client/incoming/ItemInformation.h"
 #include "client/incoming/LoginReplies.h"
@@ -141,24 +143,24 @@ constexpr Route kRoutes[] = {
     {"6n", Stage::First, HandleTimeOfDay},              // time-of-day picture
     {"1a", Stage::First, nullptr},                      // tile information line
     {"1b", Stage::First, nullptr},                      // tile text (a door password)
-    {"1c", Stage::First, nullptr},                      // offer to create a guild
-    {"1d", Stage::First, nullptr},                      // own guild name and acronym
-    {"1e", Stage::First, nullptr},                      // own guild roster
-    {"1f", Stage::First, nullptr},                      // own guild bank
-    {"1g", Stage::First, nullptr},                      // own guild sale offers
-    {"1h", Stage::First, nullptr},                      // own guild message of the day
-    {"1i", Stage::First, nullptr},                      // own guild message of the day changed (announced)
-    {"1j", Stage::First, nullptr},                      // the own player has left the guild
-    {"1k", Stage::First, nullptr},                      // a guild invitation has arrived
-    {"1l", Stage::First, nullptr},                      // guild name and rank of one player
-    {"1m", Stage::First, nullptr},                      // one guild bank slot
-    {"1n", Stage::First, nullptr},                      // one guild sale offer
+    {"1c", Stage::First, HandleGuildCreateOffer},       // offer to create a guild
+    {"1d", Stage::First, HandleGuildName},              // own guild name and acronym
+    {"1e", Stage::First, HandleGuildRoster},            // own guild roster
+    {"1f", Stage::First, HandleGuildBank},              // own guild bank
+    {"1g", Stage::First, HandleGuildSaleOffers},        // own guild sale offers
+    {"1h", Stage::First, HandleGuildMotd},              // own guild message of the day
+    {"1i", Stage::First, HandleGuildMotdChanged},       // own guild message of the day changed (announced)
+    {"1j", Stage::First, HandleGuildLeft},              // the own player has left the guild
+    {"1k", Stage::First, HandleGuildInvitation},        // a guild invitation has arrived
+    {"1l", Stage::First, HandlePlayerGuild},            // guild name and rank of one player
+    {"1m", Stage::First, HandleGuildBankSlot},          // one guild bank slot
+    {"1n", Stage::First, HandleGuildSaleOffer},         // one guild sale offer
     {"1o", Stage::First, HandleItemDurability},         // durability of one own item
-    {"1p", Stage::First, nullptr},                      // the whole guild list
-    {"1q", Stage::First, nullptr},                      // one guild list entry
-    {"1r", Stage::First, nullptr},                      // message-of-the-day permission of one guild member
-    {"1s", Stage::First, nullptr},                      // a guild shop to browse
-    {"1t", Stage::First, nullptr},                      // one offer of the browsed guild shop
+    {"1p", Stage::First, HandleGuildList},              // the whole guild list
+    {"1q", Stage::First, HandleGuildListEntry},         // one guild list entry
+    {"1r", Stage::First, HandleGuildMotdRight},         // message-of-the-day permission of one guild member
+    {"1s", Stage::First, HandleGuildShop},              // a guild shop to browse
+    {"1t", Stage::First, HandleGuildShopOffer},         // one offer of the browsed guild shop
     {"1u", Stage::First, HandleItemActionReady},        // a drop or pick-up may be sent again
     {"1v", Stage::First, HandlePlayerPoisoned},         // poisoned flag of a player
     {"1w", Stage::First, HandleShutdownCountdown},      // server shutdown countdown
@@ -196,10 +198,10 @@ constexpr Route kRoutes[] = {
     {"3b", Stage::First, nullptr},                      // item usage scan: progress
     {"3c", Stage::First, nullptr},                      // admin settings
     {"3d", Stage::First, HandlePlayerName},             // name of a player
-    {"3e", Stage::First, nullptr},                      // founder seat of the own guild
-    {"3f", Stage::First, nullptr},                      // one seat of the own guild
-    {"3g", Stage::First, nullptr},                      // one trainee seat of the own guild
-    {"3h", Stage::First, nullptr},                      // own guild level and experience
+    {"3e", Stage::First, HandleGuildFounderSeat},       // founder seat of the own guild
+    {"3f", Stage::First, HandleGuildSeat},              // one seat of the own guild
+    {"3g", Stage::First, HandleGuildTraineeSeat},       // one trainee seat of the own guild
+    {"3h", Stage::First, HandleGuildLevel},             // own guild level and experience
     {"3k", Stage::First, HandleGameWindowLayout},       // lay the game window out again
     {"3m", Stage::First, HandlePotionIcon},             // a player drinks a potion (picture over the player)
     {"3p", Stage::Second, nullptr},                     // map list for the staff warp
@@ -213,9 +215,9 @@ constexpr Route kRoutes[] = {
     {"7d", Stage::Second, nullptr},                     // music area index list
     {"7e", Stage::Second, nullptr},                     // music area for the music editor
     {"7j", Stage::Second, nullptr},                     // capture area index list
-    {"7k", Stage::Second, nullptr},                     // name of one capture area
-    {"7l", Stage::Second, nullptr},                     // open the capture area editor
-    {"7m", Stage::Second, nullptr},                     // live status of one capture area
+    {"7k", Stage::Second, HandleCaptureAreaName},       // name of one capture area
+    {"7l", Stage::Second, HandleCaptureAreaEdit},       // open the capture area editor
+    {"7m", Stage::Second, HandleCaptureAreaState},      // live status of one capture area
     {"3x", Stage::Second, nullptr},                     // weather group index list
     {"3v", Stage::Second, nullptr},                     // name of one weather group
     {"3w", Stage::Second, nullptr},                     // weather group for the weather editor

@@ -4,6 +4,8 @@
 #include "client/net/modClientTCP.h"
 #include "platform/sys/Cp1252.h"
 
+#include <QString>
+
 namespace velmora {
 
 std::string ProposedGuildName;
@@ -101,6 +103,12 @@ void SendDemoteGuildMember(std::uint8_t position, std::int16_t rankList)
 void SendMemberChangeMotd(std::uint8_t position, std::uint8_t allowed)
 {
     TransmitFramed(PlainMessage("memberchangemotd", {position, allowed}));
+}
+
+void SendGuildMemberTax(std::string_view name, double tax)
+{
+    const std::string text = QString::number(tax, 'g', 15).toStdString();
+    TransmitFramed(PlainMessage("guildmembertax", {trimmed(name), std::string_view(text)}));
 }
 
 void SendGuildStoreItem(std::int32_t slot, std::int32_t amount)

@@ -42,6 +42,9 @@ void SendRemoveGuildMember(std::uint8_t position, std::int16_t rankList);
 void SendPromoteGuildMember(std::uint8_t position, std::int16_t rankList);
 void SendDemoteGuildMember(std::uint8_t position, std::int16_t rankList);
 void SendMemberChangeMotd(std::uint8_t position, std::uint8_t allowed);
+// "guildmembertax": the seat holder's name (trimmed) and the tax in percent, written with "." and at most 15
+// significant digits, so 0.3 goes out as "0.3".
+void SendGuildMemberTax(std::string_view name, double tax);
 void SendGuildStoreItem(std::int32_t slot, std::int32_t amount);
 void SendGuildTakeItem(std::int32_t bankSlot, std::int32_t amount);
 void SendGuildSellItem(std::int16_t slot, std::int32_t amount, std::int32_t price);

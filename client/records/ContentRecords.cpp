@@ -21,6 +21,8 @@ FixedTable<MusicAreaRecord, 1, MusicAreaCount> MusicAreas;
 MusicAreaRecord MusicAreaEdit;
 FixedTable<CaptureAreaRecord, 1, CaptureAreaCount> CaptureAreas;
 CaptureAreaRecord CaptureAreaEdit;
+CaptureHoldAllState CaptureHoldAll;
+std::int32_t ServerTimeOffset = 0;
 Table<std::uint8_t, 0> SpriteAvailable;
 std::int16_t SpriteCount = 0;
 NpcScriptRecord EditedNpcScript;

@@ -310,6 +310,18 @@ extern FixedTable<MusicAreaRecord, 1, MusicAreaCount> MusicAreas;
 extern MusicAreaRecord MusicAreaEdit;
 extern FixedTable<CaptureAreaRecord, 1, CaptureAreaCount> CaptureAreas;
 extern CaptureAreaRecord CaptureAreaEdit;
+
+// A guild holding every capture area: while Active is 1, Guild (a GuildList number) wins a point once it has
+// kept them Seconds from Start, a date-time text of the server's clock ("MM/dd/yyyy h:mm:ss AM/PM").
+struct CaptureHoldAllState {
+    std::uint8_t Active = 0;
+    std::string Start;
+    std::int32_t Seconds = 0;
+    std::int16_t Guild = 0;
+};
+extern CaptureHoldAllState CaptureHoldAll;
+// Seconds by which the client's clock is ahead of the server's.
+extern std::int32_t ServerTimeOffset;
 extern Table<std::uint8_t, 0> SpriteAvailable; // 0..SpriteCount: 1 when players may change to the sprite
 extern std::int16_t SpriteCount;               // the highest sprite number, set by the log-in reply
 extern NpcScriptRecord EditedNpcScript;

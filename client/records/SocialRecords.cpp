@@ -10,6 +10,8 @@ namespace velmora {
 GuildRecord MyGuild;
 GuildShopRecord BrowsedGuildShop;
 FixedTable<GuildListEntry, 1, GuildCount> GuildList;
+std::int32_t GuildCreateToken = 0;
+GuildSelection GuildSeatSelection;
 
 std::int32_t PartnerTradeSlot = 0;
 std::int32_t PartnerTradeValue = 0;

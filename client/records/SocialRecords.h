@@ -82,6 +82,17 @@ extern GuildRecord MyGuild;
 extern GuildShopRecord BrowsedGuildShop;
 extern FixedTable<GuildListEntry, 1, GuildCount> GuildList;
 
+// The number the server's last guild-creation offer carried; the creation dialog sends it back unchanged.
+extern std::int32_t GuildCreateToken;
+
+// The seat selected in the guild window's member panel: its rank (0..4) and its seat number - 1. Nothing
+// selected reads rank 0, index 0.
+struct GuildSelection {
+    std::uint8_t SelectedSeatRank = 0;
+    std::uint8_t SelectedSeatIndex = 0;
+};
+extern GuildSelection GuildSeatSelection;
+
 // Trade state: the partner's side and the own side of the trade window.
 extern std::int32_t PartnerTradeSlot; // the requesting player's number, then the partner offer's first value
 extern std::int32_t PartnerTradeValue;

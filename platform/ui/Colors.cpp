@@ -39,6 +39,8 @@ QColor colorFromOle(std::uint32_t value)
     if ((value & 0x80000000u) == 0)
         return colorFromBgr(value);
     switch (value & 0xFFu) {
+    case 1: // desktop (the guild window's selected seats)
+        return QColor(0, 99, 177);
     case 5:  // window
     case 20: // button highlight
         return QColor(255, 255, 255);

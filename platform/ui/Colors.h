@@ -15,6 +15,7 @@ QColor colorFromBgr(std::uint32_t bgr);
 // A colour property: &HBBGGRR, or with the top bit set (&H800000nn) system colour nn, shown in the classic
 // scheme of the original platform (window white, window text black, button face light grey ...). A system
 // colour without an entry there gives black.
+inline constexpr std::uint32_t kSystemDesktop = 0x80000001;
 inline constexpr std::uint32_t kSystemWindow = 0x80000005;
 inline constexpr std::uint32_t kSystemWindowText = 0x80000008;
 inline constexpr std::uint32_t kSystemHighlight = 0x8000000D;

@@ -48,7 +48,8 @@
 //   lines <name>          a list's or combo box's lines, separated by a tab ("\t" inside a line), or
 //                         a rich text box's paragraphs: "control lines " and the paragraphs separated by a tab,
 //                         each written as its runs "{#rrggbb}text" (a tab inside a text written as "\t"); an
-//                         empty paragraph is "{#rrggbb}" in its own colour
+//                         empty paragraph is "{#rrggbb}" in its own colour; a list or combo box's lines,
+//                         separated by a tab
 //   mouse <name> <action> <button> <shift> <x> <y>
 //                         a mouse action on the control at (x, y) of the control, in pixels: down, up, click,
 //                         dblclick (press, release, double press, release) or move (button: the buttons held,

@@ -12,6 +12,8 @@
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/frmMainVelmoraControls.h"
 #include "client/ui/game/modQuests.h"
+#include "client/ui/guild/frmGuildBuy.h"
+#include "client/ui/guild/modGuild.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/MsgBox.h"
@@ -274,15 +276,16 @@ void frmMainVelmora::lblGuildShop_Click()
             sendBare("shopguildbuy"); // the offers held are another guild's: ask for this one's
             return;
         }
-        // ShowGuildShop refreshes frmGuildBuy, shown modeless with this window as owner: they come with the guild
-        // shop.
+        ShowGuildShop();
+        ShowGuildBuyWindow();
         return;
     }
     if (CurrentMap.Guild != 0) {
         sendBare("shopguildbuy");
         return;
     }
-    // ShowGuildShop and frmGuildBuy as above: they come with the guild shop.
+    ShowGuildShop();
+    ShowGuildBuyWindow();
 }
 
 // The password prompt.

@@ -17,6 +17,8 @@
 #include "client/ui/game/modItemTexts.h"
 #include "client/ui/game/modQuests.h"
 #include "client/ui/game/modWindowUpdaters.h"
+#include "client/ui/guild/frmGuild.h"
+#include "client/ui/guild/modGuild.h"
 #include "platform/sys/Numeric.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MsgBox.h"
@@ -165,7 +167,10 @@ void frmMainVelmora::cmdWhosOnline_Click()
 void frmMainVelmora::cmdGuild_Click()
 {
     picScreen->setFocus();
-    // OpenGuildWindow, then frmGuild shown modeless with this window as owner: they come with the guild window.
+    OpenGuildWindow();
+    auto& guild = platform::forms::get<frmGuild>();
+    if (!guild.isVisible())
+        guild.showModeless(this);
 }
 
 void frmMainVelmora::picStats_Click()

@@ -19,23 +19,37 @@ namespace {
 constexpr std::int16_t kItemTypeCurrency = 12;
 constexpr std::int16_t kItemTypeMageWeapon = 26;
 
-bool isCounted(std::int32_t item)
-{
-    return ItemHasAmount(item) || Items[item].Type == kItemTypeCurrency;
-}
 
 std::string fraction(std::int32_t dur, std::int32_t maximum)
 {
     return std::to_string(dur) + "/" + std::to_string(maximum);
 }
 
-bool isWornArmourWeaponHelmOrShield(std::int32_t slot)
+} // namespace
+
+bool IsCountedItem(std::int32_t item)
+{
+    return Items.contains(item) && (ItemHasAmount(item) || Items[item].Type == kItemTypeCurrency);
+}
+
+bool IsWornArmourWeaponHelmOrShield(std::int32_t slot)
 {
     return slot == GetPlayerArmorSlot(MyIndex) || slot == GetPlayerWeaponSlot(MyIndex) ||
            slot == GetPlayerHelmSlot(MyIndex) || slot == GetPlayerShieldSlot(MyIndex);
 }
 
-} // namespace
+std::string ItemSlotLine(std::int32_t n, std::int32_t item, std::int32_t amount, bool worn, std::string_view name)
+{
+    std::string line = std::to_string(n) + ": ";
+    if (!Items.contains(item))
+        return line + "<n/a>";
+    line += name;
+    if (IsCountedItem(item))
+        line += " (" + std::to_string(amount) + ")";
+    else if (worn)
+        line += " (worn)";
+    return line;
+}
 
 TradeOfferTexts TradeOfferText(std::int32_t item, std::int32_t value, std::int32_t dur, std::string_view suffix)
 {
@@ -43,7 +57,7 @@ TradeOfferTexts TradeOfferText(std::int32_t item, std::int32_t value, std::int32
         return {"", "Nothing", ""};
     const ItemRecord& definition = Items[item];
     TradeOfferTexts texts;
-    if (isCounted(item)) {
+    if (IsCountedItem(item)) {
         texts.value = std::to_string(value);
     } else if (definition.Type >= 1 && definition.Type <= 4) {
         texts.dur = "dur " + fraction(dur, definition.Data1);
@@ -70,18 +84,9 @@ std::vector<std::string> TradeInventoryLines()
     std::vector<std::string> lines{">nothing<"};
     for (std::int32_t slot = 1; slot <= InventorySlotCount; ++slot) {
         const std::int32_t item = GetPlayerInvItem(MyIndex, slot);
-        std::string line = std::to_string(slot) + ": ";
-        if (!Items.contains(item)) {
-            line += "<n/a>";
-        } else {
-            const InventorySlot& s = Players[MyIndex].Inv[slot];
-            line += GetSlotDisplayName(s);
-            if (isCounted(item))
-                line += " (" + std::to_string(GetPlayerInvValue(MyIndex, slot)) + ")";
-            else if (isWornArmourWeaponHelmOrShield(slot))
-                line += " (worn)";
-        }
-        lines.push_back(std::move(line));
+        const std::string name = Items.contains(item) ? GetSlotDisplayName(Players[MyIndex].Inv[slot]) : "";
+        lines.push_back(ItemSlotLine(slot, item, GetPlayerInvValue(MyIndex, slot),
+                                     IsWornArmourWeaponHelmOrShield(slot), name));
     }
     return lines;
 }
@@ -133,7 +138,7 @@ void RefreshInventoryItemLabels()
         return;
     }
     const ItemRecord& definition = Items[item];
-    if (isCounted(item)) {
+    if (IsCountedItem(item)) {
         g.lblItemDur->hide();
         g.lblItemName->setText(platform::toUnicode(definition.Name.trimmed() + " " +
                                                    std::to_string(GetPlayerInvValue(MyIndex, SelectedInvSlot))));

@@ -9,6 +9,15 @@
 
 namespace velmora {
 
+// Whether an item is counted in amounts in the lists (an amount item, or currency); false outside 1..2000.
+bool IsCountedItem(std::int32_t item);
+// Whether the own inventory slot is the worn armour, weapon, helmet or shield slot (the other worn slots get
+// no mark in the lists).
+bool IsWornArmourWeaponHelmOrShield(std::int32_t slot);
+// One numbered line of an item list: "<n>: <n/a>" for an item outside 1..2000, "<n>: <name> (<amount>)" for
+// a counted item, "<n>: <name> (worn)" for a worn one, else "<n>: <name>".
+std::string ItemSlotLine(std::int32_t n, std::int32_t item, std::int32_t amount, bool worn, std::string_view name);
+
 // One side of the trade window's offer: its value, name and durability labels.
 struct TradeOfferTexts {
     std::string value;

@@ -4,13 +4,21 @@
 #include "client/records/PlayerRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/frmPetShelter.h"
+#include "client/ui/guild/frmGuild.h"
+#include "client/ui/guild/frmGuildBuy.h"
+#include "client/ui/guild/modGuild.h"
 
 namespace velmora {
 
 void CloseInteractionWindows()
 {
     // Before the prompt: the guild window, the guild shop's buy window, a player trade ("canceltrade" and the
-    // trade window) close here; they come with those windows.
+    // trade window) close here, and the pet shelter window after the prompt; the trade window comes with its
+    // window.
+    if (GuildWindowShown())
+        platform::forms::unload<frmGuild>();
+    if (platform::forms::isLoaded<frmGuildBuy>() && platform::forms::get<frmGuildBuy>().isVisible())
+        platform::forms::unload<frmGuildBuy>();
     auto& g = platform::forms::get<frmMainVelmora>();
     if (!g.picPassword->isHidden()) {
         if (ChatRoomPasswordPrompt)

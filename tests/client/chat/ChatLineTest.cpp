@@ -349,7 +349,13 @@ TEST_F(ChatLineTest, PlayerCommands)
          "",
          [] { MyGuild.Founder.Name = "Mira"; }},
         {"/ff only alone", "/ff\r/ffa\r", {"guildff<FE><ED>"}, {}, ""},
-        {"guild commands whose windows come later, and /pet without a pet, only clear the line", "/guildkick Bob\r/promote Bob\r/demote Bob\r/pet\r", {}, {}, ""},
+        {"guild commands on a name no seat holds answer on the action channel; /pet without a pet only clears the line",
+         "/guildkick Bob\r/promote Bob\r/demote Bob\r/pet\r",
+         {},
+         {{"There is no guild member with that name!", 15, 7},
+          {"There is no one in the guild with that name!", 15, 7},
+          {"There is no one in the guild with that name!", 15, 7}},
+         ""},
     };
     runRows(rows);
 }

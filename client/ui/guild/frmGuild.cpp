@@ -1,0 +1,989 @@
+#include "client/ui/guild/frmGuild.h"
+
+#include "client/net/modSocialRequests.h"
+#include "client/records/GuildRanks.h"
+#include "client/records/PlayerRecords.h"
+#include "client/records/SocialRecords.h"
+#include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/modItemTexts.h"
+#include "client/ui/guild/frmGCAList.h"
+#include "client/ui/guild/frmGuildDeposit.h"
+#include "client/ui/guild/frmGuildNewFounder.h"
+#include "client/ui/guild/frmGuildNewMOTD.h"
+#include "client/ui/guild/frmGuildSellItem.h"
+#include "client/ui/guild/modGuild.h"
+#include "client/ui/guild/GuildArt.h"
+#include "platform/sys/Cp1252.h"
+#include "platform/sys/Numeric.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/UiFonts.h"
+
+#include <QGroupBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+using platform::ClickLabel;
+using platform::PictureBox;
+using platform::placeTw;
+
+constexpr std::uint32_t kUnselectedBack = platform::kSystemWindow;
+constexpr std::uint32_t kUnselectedFore = platform::kSystemWindowText;
+constexpr int kNoDropPointer = 12;
+constexpr int kRowOverlapTw = 20;
+
+// Light text on the panels' dark backgrounds; label buttons look clickable.
+const QColor kText(230, 220, 190);
+const QColor kLink(255, 215, 110);
+const QColor kDim(140, 140, 140);
+
+ClickLabel* label(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h,
+                  const QColor& colour = kText)
+{
+    auto* l = new ClickLabel(caption, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+    placeTw(l, x, y, w, h);
+    return l;
+}
+
+ClickLabel* link(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h = 255)
+{
+    ClickLabel* l = label(parent, name, caption, x, y, w, h, kLink);
+    l->setCursor(Qt::PointingHandCursor);
+    QFont f = l->font();
+    f.setUnderline(true);
+    l->setFont(f);
+    return l;
+}
+
+// A seat's tax: grey on the seats' window colour, so the strip of name and tax reads as one row.
+ClickLabel* seatTaxLabel(QWidget* parent, const char* name, int x, int y)
+{
+    ClickLabel* l = label(parent, name, QStringLiteral("100%"), x, y, 495, 255, QColor(0x80, 0x80, 0x80));
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, platform::colorFromOle(kUnselectedBack));
+    l->setPalette(p);
+    return l;
+}
+
+PictureBox* panel(QWidget* parent, const char* name, GuildPanel art)
+{
+    auto* p = new PictureBox(parent);
+    p->setObjectName(QString::fromLatin1(name));
+    placeTw(p, 0, 0, 7935, 6255);
+    p->setPicture(GuildPanelPicture(art));
+    p->hide();
+    return p;
+}
+
+void setPointer(QWidget* w, int pointer)
+{
+    if (pointer == kNoDropPointer)
+        w->setCursor(Qt::ForbiddenCursor);
+    else
+        w->setCursor(Qt::PointingHandCursor);
+}
+
+// The tab captions of one panel: element `index` of each named label array, at its tab's place.
+struct TabPlace {
+    platform::ControlArray<ClickLabel>* array;
+    const char* name;
+    const char* caption;
+    int x;
+    int y;
+};
+
+// Applies a control state of the selection table: -1 leaves the control as it was.
+void applyShown(QWidget* w, int shown)
+{
+    if (shown >= 0)
+        w->setVisible(shown != 0);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Seat labels and right marks
+
+SeatLabel::SeatLabel(QWidget* parent) : ClickLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+    setCursor(Qt::PointingHandCursor);
+    setColors(kUnselectedBack, kUnselectedFore);
+}
+
+void SeatLabel::setColors(std::uint32_t back, std::uint32_t fore)
+{
+    BackColor = back;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, platform::colorFromOle(back));
+    p.setColor(QPalette::WindowText, platform::colorFromOle(fore));
+    setPalette(p);
+}
+
+RightMark::RightMark(QWidget* parent) : ClickLabel(parent)
+{
+    setFont(QFont(QStringLiteral("WingDings")));
+}
+
+void RightMark::paintEvent(QPaintEvent*)
+{
+    const QString caption = text();
+    if (caption.size() != 1)
+        return;
+    const char16_t code = caption.at(0).unicode();
+    const bool ticked = code == platform::cp1252ToUnicode(254);
+    if (!ticked && code != platform::cp1252ToUnicode(168))
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, GuildRightBoxPicture(ticked));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Layout
+
+frmGuild::frmGuild()
+{
+    setObjectName(QStringLiteral("frmGuild"));
+    setCaption(QStringLiteral("Velmora (Guild Menu)"));
+    setFont(platform::designFont("Arial", 12));
+    setClientSizeTw(7920, 6210);
+    setFixedSize(size());
+
+    picMain = panel(this, "picMain", GuildPanel::Main);
+    picBank = panel(this, "picBank", GuildPanel::Bank);
+    picShop = panel(this, "picShop", GuildPanel::Shop);
+    picGuildNone = panel(this, "picGuildNone", GuildPanel::None);
+    picMembers = panel(this, "picMembers", GuildPanel::Members);
+
+    // Tab rows: element i of an array sits on the i-th panel that shows it.
+    const TabPlace tabs[] = {
+        {&lblMain, "lblMain", "Main", 120, 120},
+        {&lblMembers, "lblMembers", "Members", 2040, 120},
+        {&lblBank, "lblBank", "Bank", 4080, 120},
+        {&lblShop, "lblShop", "Shop", 6000, 120},
+    };
+    const std::pair<PictureBox*, std::vector<int>> owners[] = {
+        // panel, then for Main, Members, Bank, Shop the element it holds (-1: the panel's own plain caption)
+        {picMain, {-1, 0, 1, 1}},
+        {picMembers, {0, -1, 0, 0}},
+        {picBank, {1, 1, -1, 2}},
+        {picShop, {2, 2, 2, -1}},
+    };
+    for (const auto& [owner, elements] : owners) {
+        for (std::size_t t = 0; t < 4; ++t) {
+            const TabPlace& tab = tabs[t];
+            if (elements[t] < 0) {
+                label(owner, "lblTabHere", QString::fromLatin1(tab.caption), tab.x, tab.y, 1335, 375, kDim);
+                continue;
+            }
+            ClickLabel* l = link(owner, tab.name, QString::fromLatin1(tab.caption), tab.x, tab.y, 1335, 375);
+            tab.array->add(elements[t], l);
+        }
+    }
+    lblMain.setWiring([this](ClickLabel& l, int i) {
+        l.setProperty("index", i);
+        l.onClick = [this] { lblMain_Click(); };
+    });
+    lblMembers.setWiring([this](ClickLabel& l, int i) {
+        l.setProperty("index", i);
+        l.onClick = [this] { lblMembers_Click(); };
+    });
+    lblBank.setWiring([this](ClickLabel& l, int i) {
+        l.setProperty("index", i);
+        l.onClick = [this] { lblBank_Click(); };
+    });
+    lblShop.setWiring([this](ClickLabel& l, int i) {
+        l.setProperty("index", i);
+        l.onClick = [this] { lblShop_Click(); };
+    });
+    const PictureBox* closeOwners[] = {picMain, picBank, picMembers, picShop, picGuildNone};
+    for (int i = 0; i < 5; ++i)
+        lblClose.add(i, link(const_cast<PictureBox*>(closeOwners[i]), "lblClose", QStringLiteral("Close"), 6480, 5880,
+                             1335));
+    lblClose.setWiring([this](ClickLabel& l, int i) {
+        l.setProperty("index", i);
+        l.onClick = [this] { lblClose_Click(); };
+    });
+
+    // The panel without a guild.
+    label(picGuildNone, "lblNoGuild", QStringLiteral("You are not in a guild!"), 1440, 2400, 5040, 375);
+    for (const TabPlace& tab : tabs) {
+        ClickLabel* l = label(picGuildNone, "lblTabNone", QString::fromLatin1(tab.caption), tab.x, tab.y, 1335, 375, kDim);
+        l->setEnabled(false);
+        setPointer(l, kNoDropPointer);
+    }
+
+    // Main panel.
+    lblGuildName = label(picMain, "lblGuildName", QStringLiteral("Guild Name"), 360, 600, 7215, 375);
+    QFont big = lblGuildName->font();
+    big.setBold(true);
+    big.setPixelSize(18);
+    lblGuildName->setFont(big);
+    lblGuildHyph = label(picMain, "lblGuildHyph", QStringLiteral("Hyph"), 360, 1080, 3000, 255);
+    label(picMain, "Label18", QStringLiteral("Level:"), 360, 1440, 720, 255);
+    lblGuildLevel = label(picMain, "lblGuildLevel", QStringLiteral("1"), 1080, 1440, 2000, 255);
+    label(picMain, "Label19", QStringLiteral("Exp:"), 360, 1740, 720, 255);
+    lblGuildExp = label(picMain, "lblGuildExp", QStringLiteral("0"), 1080, 1740, 6495, 255);
+    picExpOut = new PictureBox(picMain);
+    picExpOut->setObjectName(QStringLiteral("picExpOut"));
+    picExpOut->setBackColor(QColor(255, 255, 255));
+    placeTw(picExpOut, 360, 2040, 6615, 135);
+    picExpIn = new PictureBox(picExpOut);
+    picExpIn->setObjectName(QStringLiteral("picExpIn"));
+    picExpIn->setBackColor(QColor(0, 0, 192));
+    placeTw(picExpIn, 0, 0, 0, 135);
+    label(picMain, "Label20", QStringLiteral("MOTD:"), 360, 2340, 1200, 255);
+    txtGuildMOTD = new QPlainTextEdit(picMain);
+    txtGuildMOTD->setObjectName(QStringLiteral("txtGuildMOTD"));
+    txtGuildMOTD->setReadOnly(true);
+    txtGuildMOTD->setPlainText(QStringLiteral("Guild message of the day."));
+    placeTw(txtGuildMOTD, 360, 2640, 7215, 1335);
+    lblSetGuildMOTD = link(picMain, "lblSetGuildMOTD", QStringLiteral("Change"), 5040, 3960, 1095);
+    lblrefreshMOTD = link(picMain, "lblrefreshMOTD", QStringLiteral("Refresh"), 6360, 3960, 1095);
+    lblInvite = label(picMain, "lblInvite", QStringLiteral("Invite Player:"), 600, 4560, 1620, 285);
+    txtNewPlayer = new platform::TextBox(picMain);
+    txtNewPlayer->setObjectName(QStringLiteral("txtNewPlayer"));
+    txtNewPlayer->setMaxLength(20);
+    placeTw(txtNewPlayer, 2280, 4560, 4095, 315);
+    lblInvitePlayer = link(picMain, "lblInvitePlayer", QStringLiteral("Ok"), 6360, 4560, 735, 285);
+    lblQuitGuild = link(picMain, "lblQuitGuild", QStringLiteral("Quit Guild"), 120, 5760, 1695, 285);
+    cmdViewGCAList = link(picMain, "cmdViewGCAList", QStringLiteral("View Capture Areas"), 2400, 5760, 2535, 285);
+    label(picMain, "lblNew", QStringLiteral("*NEW*"), 4980, 5760, 840, 285, QColor(255, 96, 96));
+
+    lblSetGuildMOTD->onClick = [this] { lblSetGuildMOTD_Click(); };
+    lblrefreshMOTD->onClick = [this] { lblrefreshMOTD_Click(); };
+    lblInvitePlayer->onClick = [this] { lblInvitePlayer_Click(); };
+    txtNewPlayer->onKeyUp = [this](int& keyCode, int) { txtNewPlayer_KeyUp(keyCode); };
+    lblQuitGuild->onClick = [this] { lblQuitGuild_Click(); };
+    cmdViewGCAList->onClick = [this] { cmdViewGCAList_Click(); };
+
+    // Member panel.
+    const std::pair<const char*, std::array<int, 2>> headings[] = {
+        {"Leader", {120, 600}}, {"ExpTax", {2760, 600}},  {"General", {120, 1080}},
+        {"Commander", {120, 1680}}, {"Member", {120, 2520}}, {"Trainee", {4320, 4080}},
+    };
+    for (const auto& [caption, at] : headings)
+        label(picMembers, "lblHeading", QString::fromLatin1(caption), at[0], at[1], 1455, 255);
+
+    picOnline = new PictureBox(picMembers);
+    picOnline->setObjectName(QStringLiteral("picOnline"));
+    picOnline->setPicture(GuildOnlineMarkPicture(true));
+    picOnline->setGeometry(0, 0, 12, 14);
+    picOnline->hide();
+    picOffline = new PictureBox(picMembers);
+    picOffline->setObjectName(QStringLiteral("picOffline"));
+    picOffline->setPicture(GuildOnlineMarkPicture(false));
+    picOffline->setGeometry(0, 0, 12, 14);
+    picOffline->hide();
+
+    const auto taxLabel = [](QWidget* parent, int x, int y) { return seatTaxLabel(parent, "lblTax", x, y); };
+    const auto seat = [](QWidget* parent, const char* name, int x, int y, int w) {
+        auto* l = new SeatLabel(parent);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setText(QStringLiteral("Name"));
+        placeTw(l, x, y, w, 255);
+        return l;
+    };
+    const auto mark = [](QWidget* parent, const char* name, int x, int y) {
+        auto* m = new PictureBox(parent);
+        m->setObjectName(QString::fromLatin1(name));
+        m->setGeometry(platform::tw(x), platform::tw(y) + 2, 12, 14);
+        m->hide();
+        return m;
+    };
+    lblGuildFounder = seat(picMembers, "lblGuildFounder", 720, 840, 2175);
+    lblGuildFounderTax = taxLabel(picMembers, 2880, 840);
+    imgFounderOnline = mark(picMembers, "imgFounderOnline", 480, 840);
+    lblGuildGeneral.add(0, seat(picMembers, "lblGuildGeneral", 720, 1320, 2175));
+    lblGuildGeneralTax.add(0, taxLabel(picMembers, 2880, 1320));
+    imgGeneralOnline.add(0, mark(picMembers, "imgGeneralOnline", 480, 1320));
+    for (int i = 0; i < 2; ++i) {
+        lblGuildCommander.add(i, seat(picMembers, "lblGuildCommander", 720, 1920 + 240 * i, 2175));
+        lblGuildCommanderTax.add(i, taxLabel(picMembers, 2880, 1920 + 240 * i));
+        imgCommanderOnline.add(i, mark(picMembers, "imgCommanderOnline", 480, 1920 + 240 * i));
+    }
+    for (int i = 0; i < 5; ++i) {
+        lblGuildTrainee.add(i, seat(picMembers, "lblGuildTrainee", 4680, 4320 + 240 * i, 2175));
+        lblGuildTraineeTax.add(i, taxLabel(picMembers, 6840, 4320 + 240 * i));
+        imgTraineeOnline.add(i, mark(picMembers, "imgTraineeOnline", 4440, 4320 + 240 * i));
+    }
+
+    picMembersBoxBorder = new PictureBox(picMembers);
+    picMembersBoxBorder->setObjectName(QStringLiteral("picMembersBoxBorder"));
+    picMembersBoxBorder->setBackColor(platform::colorFromOle(kUnselectedBack));
+    placeTw(picMembersBoxBorder, 360, 2760, 3375, 3135);
+    picMembersBox = new PictureBox(picMembersBoxBorder);
+    picMembersBox->setObjectName(QStringLiteral("picMembersBox"));
+    picMembersBox->setBackColor(platform::colorFromOle(kUnselectedBack));
+    placeTw(picMembersBox, 0, 0, 3375, 3135);
+    lblGuildMember.add(0, seat(picMembersBox, "lblGuildMember", 330, 0, 2175));
+    lblGuildMemberTax.add(0, seatTaxLabel(picMembersBox, "lblGuildMemberTax", 2490, 0));
+    auto* motd0 = new RightMark(picMembersBox);
+    motd0->setObjectName(QStringLiteral("lblGuildMemberMOTD"));
+    placeTw(motd0, 3000, 0, 255, 255);
+    lblGuildMemberMOTD.add(0, motd0);
+    imgMemberOnline.add(0, mark(picMembersBox, "imgMemberOnline", 90, 0));
+    lblGuildMember.setFactory([](QWidget* parent) { return new SeatLabel(parent); });
+    lblGuildMemberTax.setFactory([](QWidget* parent) { return seatTaxLabel(parent, "lblGuildMemberTax", 0, 0); });
+    lblGuildMemberMOTD.setFactory([](QWidget* parent) { return new RightMark(parent); });
+    scrlMembers = new platform::ScrollBar(Qt::Vertical, picMembers);
+    scrlMembers->setObjectName(QStringLiteral("scrlMembers"));
+    placeTw(scrlMembers, 3720, 2760, 255, 3135);
+    scrlMembers->setMaximum(150);
+    scrlMembers->setPageStep(2);
+    scrlMembers->onChange = [this] { scrlMembers_Change(); };
+
+    // The tax labels start where the name labels end: they stay in front, so no tax is covered.
+    for (const auto* taxes : {&lblGuildGeneralTax, &lblGuildCommanderTax, &lblGuildMemberTax, &lblGuildTraineeTax})
+        for (int i : taxes->indexes())
+            (*taxes)[i].QWidget::raise();
+    lblGuildFounderTax->QWidget::raise();
+
+    // Elements made at run time carry their array's name and Index like the design's.
+    const auto named = [](auto& array, const char* name) {
+        array.setWiring([name](auto& c, int i) {
+            c.setObjectName(QString::fromLatin1(name));
+            c.setProperty("index", i);
+        });
+    };
+    named(imgMemberOnline, "imgMemberOnline");
+    named(lblGuildMemberTax, "lblGuildMemberTax");
+    named(lblGuildMemberMOTD, "lblGuildMemberMOTD");
+
+    lblGuildFounder->onClick = [this] { seat_Click(0, GuildRankFounder); };
+    lblGuildGeneral.setWiring([this](SeatLabel& l, int i) {
+        l.setObjectName(QStringLiteral("lblGuildGeneral"));
+        l.setProperty("index", i);
+        l.onClick = [this, i] { seat_Click(i, 3); };
+    });
+    lblGuildCommander.setWiring([this](SeatLabel& l, int i) {
+        l.setObjectName(QStringLiteral("lblGuildCommander"));
+        l.setProperty("index", i);
+        l.onClick = [this, i] { seat_Click(i, 2); };
+    });
+    lblGuildMember.setWiring([this](SeatLabel& l, int i) {
+        l.setObjectName(QStringLiteral("lblGuildMember"));
+        l.setProperty("index", i);
+        l.onClick = [this, i] { seat_Click(i, 1); };
+    });
+    lblGuildTrainee.setWiring([this](SeatLabel& l, int i) {
+        l.setObjectName(QStringLiteral("lblGuildTrainee"));
+        l.setProperty("index", i);
+        l.onClick = [this, i] { seat_Click(i, 0); };
+    });
+
+    frmMemberInfo = new QGroupBox(QStringLiteral("Member Info"), picMembers);
+    frmMemberInfo->setObjectName(QStringLiteral("frmMemberInfo"));
+    placeTw(frmMemberInfo, 4680, 840, 2535, 3015);
+    frmMemberInfo->setAutoFillBackground(true);
+    frmMemberInfo->hide();
+    label(frmMemberInfo, "Label5", QStringLiteral("Name:"), 120, 480, 600, 255, Qt::black);
+    lblMemberName = label(frmMemberInfo, "lblMemberName", QString(), 720, 480, 1695, 255, Qt::black);
+    picSetExp = new PictureBox(frmMemberInfo);
+    picSetExp->setObjectName(QStringLiteral("picSetExp"));
+    picSetExp->setBackColor(platform::colorFromOle(platform::kSystemButtonFace));
+    placeTw(picSetExp, 120, 840, 2295, 855);
+    label(picSetExp, "Label6", QStringLiteral("Exp Tax:"), 0, 0, 1000, 255, Qt::black);
+    lblTax = label(picSetExp, "lblTax", QStringLiteral("100%"), 1080, 0, 1200, 255, Qt::black);
+    scrlTax = new platform::ScrollBar(Qt::Horizontal, picSetExp);
+    scrlTax->setObjectName(QStringLiteral("scrlTax"));
+    scrlTax->setRange(0, 1000);
+    scrlTax->setPageStep(10);
+    scrlTax->setSingleStep(1);
+    placeTw(scrlTax, 0, 270, 2295, 255);
+    cmdUpdateMember = new platform::CommandButton(QStringLiteral("Update"), picSetExp);
+    cmdUpdateMember->setObjectName(QStringLiteral("cmdUpdateMember"));
+    placeTw(cmdUpdateMember, 600, 555, 1095, 300);
+    chkMemberMOTD = new platform::CheckBox(QStringLiteral("Can change MOTD"), frmMemberInfo);
+    chkMemberMOTD->setObjectName(QStringLiteral("chkMemberMOTD"));
+    placeTw(chkMemberMOTD, 240, 1800, 2175, 375);
+    lblGuildPromote = link(frmMemberInfo, "lblGuildPromote", QStringLiteral("Promote"), 240, 2280, 1005);
+    lblGuildRemove = link(frmMemberInfo, "lblGuildRemove", QStringLiteral("Remove"), 1320, 2280, 1005);
+    lblGuildDemote = link(frmMemberInfo, "lblGuildDemote", QStringLiteral("Demote"), 240, 2640, 1005);
+    for (ClickLabel* l : {lblGuildPromote, lblGuildRemove, lblGuildDemote}) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, QColor(0, 0, 160));
+        l->setPalette(p);
+    }
+    scrlTax->onChange = [this] { scrlTax_Change(); };
+    cmdUpdateMember->onClick = [this] { cmdUpdateMember_Click(); };
+    // The person's click (the box's state is already the new one): the value set from code is silenced.
+    chkMemberMOTD->onClick = [this] { chkMemberMOTD_MouseUp(); };
+    lblGuildPromote->onClick = [this] { lblGuildPromote_Click(); };
+    lblGuildRemove->onClick = [this] { lblGuildRemove_Click(); };
+    lblGuildDemote->onClick = [this] { lblGuildDemote_Click(); };
+    tmrMemberMOTD = new platform::Timer(this, 500, false);
+    tmrMemberMOTD->onTick = [this] { tmrMemberMOTD_Timer(); };
+
+    // Bank panel.
+    label(picBank, "Label10", QStringLiteral("Guild Item Storage"), 360, 600, 3000, 255);
+    lstBank = new platform::ListBox(picBank);
+    lstBank->setObjectName(QStringLiteral("lstBank"));
+    placeTw(lstBank, 360, 870, 5760, 2250);
+    label(picBank, "Label11", QStringLiteral("Your Inventory"), 360, 3240, 3000, 255);
+    lstInv = new platform::ListBox(picBank);
+    lstInv->setObjectName(QStringLiteral("lstInv"));
+    placeTw(lstInv, 360, 3510, 5760, 2250);
+    lblBankStore = link(picBank, "lblBankStore", QStringLiteral("Store Item"), 6360, 1200, 1455);
+    lblBankTake = link(picBank, "lblBankTake", QStringLiteral("Take Item"), 6360, 1560, 1455);
+    lblBankRefresh = link(picBank, "lblBankRefresh", QStringLiteral("Refresh"), 6360, 1920, 1455);
+    lblBankStore->onClick = [this] { lblBankStore_Click(); };
+    lblBankTake->onClick = [this] { lblBankTake_Click(); };
+    lblBankRefresh->onClick = [this] { lblBankRefresh_Click(); };
+
+    // Shop panel.
+    label(picShop, "Label12", QStringLiteral("Guild Shop"), 360, 600, 3000, 255);
+    lstGuildTrade = new platform::ListBox(picShop);
+    lstGuildTrade->setObjectName(QStringLiteral("lstGuildTrade"));
+    placeTw(lstGuildTrade, 360, 870, 5760, 4800);
+    lblShopSell = link(picShop, "lblShopSell", QStringLiteral("Sell Item"), 6360, 1200, 1455);
+    lblShopRemove = link(picShop, "lblShopRemove", QStringLiteral("Remove"), 6360, 1560, 1455);
+    lblShopRefresh = link(picShop, "lblShopRefresh", QStringLiteral("Refresh"), 6360, 1920, 1455);
+    lblShopSell->onClick = [this] { lblShopSell_Click(); };
+    lblShopRemove->onClick = [this] { lblShopRemove_Click(); };
+    lblShopRefresh->onClick = [this] { lblShopRefresh_Click(); };
+}
+
+void frmGuild::Form_Load()
+{
+    SelColor = platform::kSystemDesktop;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Preparation and tabs
+
+void frmGuild::LoadIt()
+{
+    const int own = GetGuildRankOfName(MyIndex);
+    if (lblGuildMember.Count() <= 1) {
+        // Rows 1..19 under row 0, each 20 twips over the one before (255-twip labels, 235 twips apart).
+        const int rowTw = platform::geometryTw(&lblGuildMember[0]).height();
+        const auto place = [rowTw](QWidget* now, QWidget* first, int i) {
+            const QRect at = platform::geometryTw(first);
+            placeTw(now, at.x(), at.y() + i * (rowTw - kRowOverlapTw), at.width(), at.height());
+            now->show();
+        };
+        for (int i = 1; i < GuildMemberSeats; ++i) {
+            place(lblGuildMember.load(i), &lblGuildMember[0], i);
+            lblGuildMember[i].setCursor(Qt::PointingHandCursor);
+            place(imgMemberOnline.load(i), &imgMemberOnline[0], i);
+            imgMemberOnline[i].hide();
+            place(lblGuildMemberTax.load(i), &lblGuildMemberTax[0], i);
+            lblGuildMemberTax[i].QWidget::raise();
+            place(lblGuildMemberMOTD.load(i), &lblGuildMemberMOTD[0], i);
+        }
+    }
+    SizeMemberList();
+
+    for (int i = 0; i <= 2; ++i) {
+        for (auto* tabs : {&lblBank, &lblShop}) {
+            ClickLabel* l = tabs->find(i);
+            if (!l)
+                continue;
+            l->setEnabled(own != GuildRankCommander);
+            setPointer(l, own == GuildRankCommander ? kNoDropPointer : 0);
+        }
+    }
+    const bool inviter = own == GuildRankFounder || own == GuildRankGeneral;
+    lblInvite->setVisible(inviter);
+    txtNewPlayer->setVisible(inviter);
+    lblInvitePlayer->setVisible(inviter);
+    lblSetGuildMOTD->setVisible(CanChangeGuildMotd(MyIndex) || own >= GuildRankCommander);
+    MotdLockTicks = 0;
+}
+
+void frmGuild::SizeMemberList()
+{
+    // The box holds exactly the open member rows. Recomputed at every fill of the lists, so a level reached
+    // while the window stays loaded shows every seat.
+    const int capacity = GetGuildRankCapacity(GuildRankMember);
+    const double rowTw = platform::geometryTw(&lblGuildMemberMOTD[0]).height();
+    const double boxHeight = capacity * rowTw / platform::TwipsPerPixel -
+                             double(capacity * kRowOverlapTw) / platform::TwipsPerPixel + 2;
+    const int height = static_cast<int>(platform::roundHalfEven(boxHeight));
+    picMembersBox->resize(picMembersBox->width(), height);
+    const int inner = picMembersBoxBorder->height();
+    if (height > inner) {
+        const int max = height - inner;
+        scrlMembers->setMaximum(max);
+        const int change = static_cast<int>(platform::roundHalfEven(max / 10.0));
+        scrlMembers->setSingleStep(change);
+        scrlMembers->setPageStep(change);
+        scrlMembers->show();
+    } else {
+        scrlMembers->setValue(0);
+        scrlMembers->hide();
+    }
+    scrlMembers_Change();
+}
+
+void frmGuild::showPanel(PictureBox* shown)
+{
+    for (PictureBox* p : {picMain, picShop, picMembers, picBank}) {
+        if (p != shown)
+            p->hide();
+    }
+    shown->show();
+}
+
+void frmGuild::lblMain_Click()
+{
+    showPanel(picMain);
+}
+
+void frmGuild::lblMembers_Click()
+{
+    FillGuildRankLists();
+    showPanel(picMembers);
+}
+
+void frmGuild::lblBank_Click()
+{
+    if (!InOwnGuildRoom()) {
+        platform::MsgBox(QStringLiteral("You must be in a guild room to use that feature!"), platform::MsgButtons::OkOnly,
+                         platform::MsgIcon::Exclamation, QStringLiteral("Velmora"));
+        return;
+    }
+    showPanel(picBank);
+}
+
+void frmGuild::lblShop_Click()
+{
+    if (!InOwnGuildRoom()) {
+        platform::MsgBox(QStringLiteral("You must be in a guild room to use that feature!"), platform::MsgButtons::OkOnly,
+                         platform::MsgIcon::Exclamation, QStringLiteral("Velmora"));
+        return;
+    }
+    showPanel(picShop);
+}
+
+void frmGuild::lblClose_Click()
+{
+    platform::unloadForm(this);
+}
+
+void frmGuild::lblInvitePlayer_Click()
+{
+    if (!txtNewPlayer->Text().isEmpty())
+        SendGuildInvite(platform::fromUnicode(txtNewPlayer->Text()));
+}
+
+void frmGuild::txtNewPlayer_KeyUp(int keyCode)
+{
+    if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter || keyCode == 13)
+        lblInvitePlayer_Click();
+}
+
+void frmGuild::lblQuitGuild_Click()
+{
+    if (GetGuildFounderName() != GetPlayerName(MyIndex)) {
+        if (platform::MsgBox(QStringLiteral("Are you sure you wish to quit this guild?"), platform::MsgButtons::OkCancel,
+                             platform::MsgIcon::None, QStringLiteral("Velmora")) == platform::MsgResult::Ok) {
+            SendQuitGuild("none", 0);
+            platform::unloadForm(this);
+        }
+        return;
+    }
+    ShowGuildNewFounder();
+}
+
+void frmGuild::cmdViewGCAList_Click()
+{
+    OpenCaptureAreaList();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Seats
+
+SeatLabel* frmGuild::seatLabel(int index, int rank) const
+{
+    switch (rank) {
+    case 0:
+        return lblGuildTrainee.find(index);
+    case 1:
+        return lblGuildMember.find(index);
+    case 2:
+        return lblGuildCommander.find(index);
+    case 3:
+        return lblGuildGeneral.find(index);
+    case 4:
+        return lblGuildFounder;
+    default:
+        return nullptr;
+    }
+}
+
+ClickLabel* frmGuild::seatTax(int index, int rank) const
+{
+    switch (rank) {
+    case 0:
+        return lblGuildTraineeTax.find(index);
+    case 1:
+        return lblGuildMemberTax.find(index);
+    case 2:
+        return lblGuildCommanderTax.find(index);
+    case 3:
+        return lblGuildGeneralTax.find(index);
+    case 4:
+        return lblGuildFounderTax;
+    default:
+        return nullptr;
+    }
+}
+
+PictureBox* frmGuild::seatOnline(int index, int rank) const
+{
+    switch (rank) {
+    case 0:
+        return imgTraineeOnline.find(index);
+    case 1:
+        return imgMemberOnline.find(index);
+    case 2:
+        return imgCommanderOnline.find(index);
+    case 3:
+        return imgGeneralOnline.find(index);
+    case 4:
+        return imgFounderOnline;
+    default:
+        return nullptr;
+    }
+}
+
+void frmGuild::seat_Click(int index, int rank)
+{
+    SeatLabel* l = seatLabel(index, rank);
+    if (!l)
+        return;
+    const std::string caption = platform::fromUnicode(l->Caption());
+    if (platform::trimBlanks(caption).empty())
+        return;
+    const std::string me = GetPlayerName(MyIndex);
+    const bool self = std::string(platform::trimBlanks(caption)) == me;
+    const int own = GetGuildRankOfName(MyIndex);
+    const bool founder = IsGuildFounder(MyIndex);
+    bool may = false;
+    switch (rank) {
+    case 4:
+        may = founder;
+        break;
+    case 3:
+        may = self || founder;
+        break;
+    case 2:
+        may = self || own == 3 || founder;
+        break;
+    case 1:
+        may = self || own == 3 || own == 2 || founder;
+        break;
+    default:
+        may = own >= 2;
+        break;
+    }
+    if (!may)
+        return;
+    if (l->BackColor == SelColor) {
+        l->setColors(kUnselectedBack, kUnselectedFore);
+        frmMemberInfo->hide();
+    } else if (l->BackColor == kUnselectedBack) {
+        DeSelectMember();
+        SelectSpecific(index, rank);
+    }
+}
+
+void frmGuild::DeSelectSpecific(int index, int rank)
+{
+    if (SeatLabel* l = seatLabel(index, rank))
+        l->setColors(kUnselectedBack, kUnselectedFore);
+    frmMemberInfo->hide();
+}
+
+void frmGuild::DeSelectMember()
+{
+    lblGuildFounder->setColors(kUnselectedBack, kUnselectedFore);
+    for (int rank = 0; rank <= 3; ++rank) {
+        for (int i = 0; i < GetGuildRankCapacity(rank); ++i) {
+            if (SeatLabel* l = seatLabel(i, rank))
+                l->setColors(kUnselectedBack, kUnselectedFore);
+        }
+    }
+    GuildSeatSelection = {};
+    frmMemberInfo->hide();
+}
+
+void frmGuild::setRequestControls(bool chk, bool promote, bool remove, bool demote, bool setExp)
+{
+    chkMemberMOTD->setVisible(chk);
+    lblGuildPromote->setVisible(promote);
+    lblGuildRemove->setVisible(remove);
+    lblGuildDemote->setVisible(demote);
+    picSetExp->setVisible(setExp);
+}
+
+void frmGuild::SelectSpecific(int index, int rank)
+{
+    SeatLabel* l = seatLabel(index, rank);
+    if (l && !platform::trimBlanks(platform::fromUnicode(l->Caption())).empty()) {
+        l->setColors(SelColor, platform::kSystemWindow);
+        if (rank == GuildRankFounder)
+            LoadFounderInfo();
+        else
+            LoadMemberInfo(index, rank);
+
+        const int own = GetGuildRankOfName(MyIndex);
+        const bool founder = IsGuildFounder(MyIndex);
+        const bool self = std::string(platform::trimBlanks(platform::fromUnicode(l->Caption()))) == GetPlayerName(MyIndex);
+        bool recorded = true;
+        switch (rank) {
+        case 0:
+            if (own == 2)
+                setRequestControls(false, true, false, false, false);
+            else if (own >= 3)
+                setRequestControls(false, true, true, false, true);
+            else
+                recorded = false;
+            break;
+        case 1:
+            if (self)
+                setRequestControls(false, false, false, false, true);
+            else if (own == 2)
+                setRequestControls(true, false, false, true, false);
+            else if (own >= 3)
+                setRequestControls(true, true, true, true, true);
+            else
+                recorded = false;
+            break;
+        case 2:
+            if (self)
+                setRequestControls(false, false, false, false, true);
+            else if (own >= 3)
+                setRequestControls(false, true, true, true, true);
+            else
+                recorded = false;
+            break;
+        case 3:
+            if (self || founder) {
+                setRequestControls(false, false, true, true, true);
+            } else {
+                applyShown(picSetExp, 0);
+                recorded = false;
+            }
+            break;
+        default:
+            if (founder) {
+                setRequestControls(false, false, false, false, true);
+            } else {
+                applyShown(picSetExp, 0);
+                recorded = false;
+            }
+            break;
+        }
+        if (recorded) {
+            GuildSeatSelection.SelectedSeatRank = static_cast<std::uint8_t>(rank);
+            GuildSeatSelection.SelectedSeatIndex = static_cast<std::uint8_t>(index);
+        }
+    }
+    frmMemberInfo->show();
+}
+
+void frmGuild::LoadMemberInfo(int index, int rank)
+{
+    const int seat = index + 1;
+    double tax = 0;
+    std::string name;
+    switch (rank) {
+    case 0:
+        if (!MyGuild.Trainee.contains(seat))
+            return;
+        name = MyGuild.Trainee[seat].Name.trimmed();
+        tax = MyGuild.Trainee[seat].Tax;
+        break;
+    case 1:
+        if (!MyGuild.Member.contains(seat))
+            return;
+        name = MyGuild.Member[seat].Name.trimmed();
+        tax = MyGuild.Member[seat].Tax;
+        {
+            // Showing the stored right is no change by the person: nothing is sent.
+            const QSignalBlocker quiet(chkMemberMOTD);
+            chkMemberMOTD->setValue(MyGuild.Member[seat].MotdPermission);
+        }
+        break;
+    case 2:
+        if (!MyGuild.Commander.contains(seat))
+            return;
+        name = MyGuild.Commander[seat].Name.trimmed();
+        tax = MyGuild.Commander[seat].Tax;
+        break;
+    case 3:
+        if (!MyGuild.General.contains(seat))
+            return;
+        name = MyGuild.General[seat].Name.trimmed();
+        tax = MyGuild.General[seat].Tax;
+        break;
+    default:
+        return;
+    }
+    lblMemberName->setText(platform::toUnicode(name));
+    // A stored tax outside 0..100 % shows at the scroll bar's nearer end.
+    scrlTax->setValue(static_cast<int>(std::clamp(platform::roundHalfEven(tax * 10), 0.0, 1000.0)));
+    scrlTax_Change();
+    frmMemberInfo->show();
+}
+
+void frmGuild::LoadFounderInfo()
+{
+    lblMemberName->setText(platform::toUnicode(MyGuild.Founder.Name.trimmed()));
+    scrlTax->setValue(static_cast<int>(std::clamp(platform::roundHalfEven(MyGuild.Founder.Tax * 10), 0.0, 1000.0)));
+    scrlTax_Change();
+    frmMemberInfo->show();
+}
+
+void frmGuild::SetTempName()
+{
+    if (SeatLabel* l = seatLabel(GuildSeatSelection.SelectedSeatIndex, GuildSeatSelection.SelectedSeatRank))
+        TempName = platform::fromUnicode(l->Caption());
+}
+
+void frmGuild::scrlMembers_Change()
+{
+    picMembersBox->move(picMembersBox->x(), -scrlMembers->value());
+}
+
+void frmGuild::scrlTax_Change()
+{
+    lblTax->setText(platform::toUnicode(GuildTaxText(scrlTax->value() / 10.0)));
+}
+
+void frmGuild::cmdUpdateMember_Click()
+{
+    SendGuildMemberTax(platform::fromUnicode(lblMemberName->text()), scrlTax->value() / 10.0);
+}
+
+void frmGuild::chkMemberMOTD_MouseUp()
+{
+    if (!chkMemberMOTD->isEnabled())
+        return;
+    if (GuildSeatSelection.SelectedSeatRank == GuildRankMember)
+        SendMemberChangeMotd(static_cast<std::uint8_t>(GuildSeatSelection.SelectedSeatIndex + 1),
+                             static_cast<std::uint8_t>(chkMemberMOTD->Value()));
+    MotdLockTicks = 0;
+    chkMemberMOTD->setEnabled(false);
+    tmrMemberMOTD->setEnabled(true);
+}
+
+void frmGuild::tmrMemberMOTD_Timer()
+{
+    if (MotdLockTicks == 1) {
+        MotdLockTicks = 0;
+        chkMemberMOTD->setEnabled(true);
+        tmrMemberMOTD->setEnabled(false);
+    }
+    ++MotdLockTicks;
+}
+
+void frmGuild::lblGuildPromote_Click()
+{
+    SetTempName();
+    GuildPromote(static_cast<std::uint8_t>(GuildSeatSelection.SelectedSeatIndex + 1), GuildSeatSelection.SelectedSeatRank);
+}
+
+void frmGuild::lblGuildDemote_Click()
+{
+    SetTempName();
+    GuildDemote(static_cast<std::uint8_t>(GuildSeatSelection.SelectedSeatIndex + 1), GuildSeatSelection.SelectedSeatRank);
+}
+
+void frmGuild::lblGuildRemove_Click()
+{
+    SetTempName();
+    const int rank = GuildSeatSelection.SelectedSeatRank;
+    if (rank > GuildRankGeneral)
+        return;
+    SeatLabel* l = seatLabel(GuildSeatSelection.SelectedSeatIndex, rank);
+    const QString caption = l ? l->Caption() : QString();
+    if (platform::MsgBox(QStringLiteral("Are you sure you wish to remove ") + caption + QStringLiteral(" from the guild?"),
+                         platform::MsgButtons::YesNo, platform::MsgIcon::None,
+                         QStringLiteral("Velmora")) == platform::MsgResult::Yes)
+        SendRemoveGuildMember(static_cast<std::uint8_t>(GuildSeatSelection.SelectedSeatIndex + 1),
+                              static_cast<std::int16_t>(rank));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Message of the day, bank, shop
+
+void frmGuild::lblrefreshMOTD_Click()
+{
+    txtGuildMOTD->setPlainText(platform::toUnicode(MyGuild.Motd));
+}
+
+void frmGuild::lblSetGuildMOTD_Click()
+{
+    platform::forms::get<frmGuildNewMOTD>().showModal();
+}
+
+void frmGuild::lblBankStore_Click()
+{
+    const int slot = lstInv->ListIndex() + 1;
+    if (slot < 1)
+        return;
+    const std::int32_t item = GetPlayerInvItem(MyIndex, slot);
+    if (item == 0)
+        return;
+    GuildBankDepositMode = true;
+    if (IsCountedItem(item))
+        ShowGuildDepositDialog(slot, QStringLiteral("Velmora (Guild Bank Deposit)"));
+    else
+        SendGuildStoreItem(slot, 1);
+}
+
+void frmGuild::lblBankTake_Click()
+{
+    const int slot = lstBank->ListIndex() + 1;
+    if (slot < 1)
+        return;
+    const std::int32_t item = GetGuildBankItem(slot);
+    if (item == 0)
+        return;
+    GuildBankDepositMode = false;
+    if (IsCountedItem(item))
+        ShowGuildDepositDialog(slot, QStringLiteral("Velmora (Guild Bank Withdrawl)"));
+    else
+        SendGuildTakeItem(slot, 1);
+}
+
+void frmGuild::lblBankRefresh_Click()
+{
+    FillGuildBankList();
+    FillGuildInventoryList();
+}
+
+void frmGuild::lblShopRefresh_Click()
+{
+    FillGuildTradeList();
+}
+
+void frmGuild::lblShopRemove_Click()
+{
+    SendGuildShopRemoveItem(static_cast<std::int16_t>(lstGuildTrade->ListIndex() + 1));
+}
+
+void frmGuild::lblShopSell_Click()
+{
+    platform::forms::get<frmGuildSellItem>().showModal();
+}
+
+} // namespace velmora
