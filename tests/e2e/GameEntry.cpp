@@ -46,7 +46,9 @@ std::string logInToAcceptance(ClientProcess& client, FakeServer& server, const G
 std::string sendEnterGame(FakeServer& server)
 {
     server.send("6");
-    const auto cld = server.waitForMessage("cld");
+    // Entering builds the game window and loads its pictures: on a busy machine under a sanitizer that can take
+    // longer than an ordinary answer.
+    const auto cld = server.waitForMessage("cld", 20000);
     if (!cld || !cld->enciphered || cld->fields.size() != 1)
         return {};
     return cld->fields[0];
