@@ -7,7 +7,8 @@
 //   empty map and its revision as 0;
 // - the block sum lies in 0..3,264, and a tile that is not enabled has no blocked direction;
 // - writing the loaded copy and loading it again gives the same map, blocks, map texts and capture settings,
-//   and the same block sum.
+//   and the same block sum; only a map text holding a line break (a CR inside a line of a damaged file)
+//   reads back empty, as a settings file cannot hold it.
 #include "client/records/MapCache.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "platform/sys/Ini.h"
@@ -76,7 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     IncomingMap = first.map;
     if (!SaveMapCache(kMap))
         fz::fail("the loaded copy could not be written");
-    if (load() != first)
+    Loaded expected = first;
+    for (std::string& text : expected.texts)
+        if (text.find_first_of("\r\n") != std::string::npos)
+            text.clear();
+    if (load() != expected)
         fz::fail("a copy written and loaded again differs");
     return 0;
 }
