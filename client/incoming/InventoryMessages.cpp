@@ -5,6 +5,8 @@
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modItemTexts.h"
 #include "client/ui/game/modWindowUpdaters.h"
+#include "client/ui/social/frmItemBank.h"
+#include "client/ui/social/frmPlayerTrade.h"
 
 #include <QLabel>
 #include <array>
@@ -39,15 +41,18 @@ void storeSlot(std::int32_t slot, const SlotFields& s)
     }
 }
 
-// What shows the inventory follows the new contents.
-void refreshInventoryViews()
+// What shows the inventory follows the new contents; the bank window's side only after "7" and "8" (`bank`).
+void refreshInventoryViews(bool bank = true)
 {
     if (InvStyle == 1)
         RefreshInventoryList();
     if (!platform::forms::get<frmMainVelmora>().picInv->isHidden())
         RefreshInventoryItemLabels();
-    // The trade window (FillTradeInventoryList with TradeInventoryLines), the mail, guild and bank windows refill
-    // their inventory lists here when they are built.
+    if (PlayerTradeWindowShown())
+        FillTradeInventoryList();
+    // The mail and guild windows refill their inventory lists here when they are built.
+    if (bank && ItemBankWindowShown())
+        platform::forms::get<frmItemBank>().UpdateInvItemSelection();
 }
 
 } // namespace
@@ -97,7 +102,7 @@ void HandleWornSlots(const IncomingFields& f)
     for (const auto& [slot, label] : labels)
         if (slot == 0)
             label->setText(QString());
-    refreshInventoryViews();
+    refreshInventoryViews(false);
 }
 
 } // namespace velmora
