@@ -8,6 +8,8 @@
 #include "client/records/SocialRecords.h"
 #include "tests/client/gamewin/GameWindowFixture.h"
 
+#include "platform/sys/Clock.h"
+
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -62,6 +64,7 @@ public:
     void say(const char* line)
     {
         clock_.advance(1000);
+        LastEnterTick = static_cast<std::int32_t>(platform::GetTickCount()) - 2000; // whatever an earlier test left
         ChatInput = line;
         ParseChatLine(13);
     }
