@@ -4,6 +4,12 @@
 // click by the person raises it too. Option buttons form one group per container (parent widget):
 // choosing one clears the others, and only the chosen one raises Click. As on the original platform, a
 // check or option button takes a click anywhere in its rectangle, not only on its box and caption.
+//
+// A command button may be the window's Default button (Enter anywhere in the window clicks it, unless the
+// control with the focus uses Enter itself: a multi-line box, or another command button, which Enter
+// clicks) and its Cancel button (Escape clicks it). Either only while it is visible and enabled.
+#include "platform/ui/MouseControl.h"
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +22,20 @@ public:
     CommandButton(const QString& caption, QWidget* parent);
 
     std::function<void()> onClick;
+
+    bool Default() const { return default_; }
+    void setDefault(bool on);
+    bool Cancel() const { return cancel_; }
+    void setCancel(bool on);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void watchWindow();
+    bool default_ = false;
+    bool cancel_ = false;
 };
 
 class CheckBox : public QCheckBox {
@@ -24,6 +44,9 @@ public:
     CheckBox(const QString& caption, QWidget* parent);
 
     std::function<void()> onClick;
+    // Order for one press: MouseDown, MouseUp, then Click (when the release toggled the box).
+    MouseHandlers::MouseHandler onMouseDown;
+    MouseHandlers::MouseHandler onMouseUp;
 
     // 0 not ticked, 1 ticked.
     int Value() const { return isChecked() ? 1 : 0; }
@@ -31,6 +54,8 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
 class OptionButton : public QRadioButton {

@@ -1,12 +1,14 @@
 #include "platform/ui/Form.h"
 
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QScreen>
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -20,12 +22,26 @@ std::unordered_map<std::type_index, QPointer<Form>>& registry()
     return forms;
 }
 
+// Windows open several times, by type and key.
+std::map<std::pair<std::type_index, QString>, QPointer<Form>>& instanceRegistry()
+{
+    static std::map<std::pair<std::type_index, QString>, QPointer<Form>> forms;
+    return forms;
+}
+
 void removeFromRegistry(Form* form)
 {
     auto& forms = registry();
     for (auto it = forms.begin(); it != forms.end(); ++it) {
         if (it->second == form) {
             forms.erase(it);
+            return;
+        }
+    }
+    auto& instances = instanceRegistry();
+    for (auto it = instances.begin(); it != instances.end(); ++it) {
+        if (it->second == form) {
+            instances.erase(it);
             return;
         }
     }
@@ -107,6 +123,16 @@ int Form::WindowState() const
         return WindowMaximized;
     }
     return WindowNormal;
+}
+
+int Form::MousePointer() const
+{
+    return platform::MousePointer(this);
+}
+
+void Form::setMousePointer(int pointer)
+{
+    platform::setMousePointer(this, pointer);
 }
 
 void Form::setBorderlessFixedSizeTw(int widthTw, int heightTw)
@@ -197,6 +223,13 @@ void Form::changeEvent(QEvent* e)
     if (e->type() == QEvent::WindowStateChange) {
         Form_Resize();
     }
+    if (e->type() == QEvent::ActivationChange && !unloaded_) {
+        if (isActiveWindow()) {
+            Form_Activate();
+        } else {
+            Form_Deactivate();
+        }
+    }
 }
 
 bool unloadForm(Form* form, int unloadMode)
@@ -238,10 +271,11 @@ bool unloadForm(Form* form, int unloadMode)
 
 namespace forms::detail {
 
-Form* find(std::type_index type)
+namespace {
+// The loaded window under `key`; an entry of a window unloaded or gone is dropped on the way.
+template <class Registry, class Key> Form* findLoaded(Registry& forms, const Key& key)
 {
-    auto& forms = registry();
-    auto it = forms.find(type);
+    auto it = forms.find(key);
     if (it == forms.end()) {
         return nullptr;
     }
@@ -251,10 +285,37 @@ Form* find(std::type_index type)
     }
     return it->second.data();
 }
+} // namespace
+
+Form* find(std::type_index type)
+{
+    return findLoaded(registry(), type);
+}
 
 void add(std::type_index type, Form* form)
 {
     registry()[type] = form;
+}
+
+Form* findInstance(std::type_index type, const QString& key)
+{
+    return findLoaded(instanceRegistry(), std::pair{type, key});
+}
+
+void addInstance(std::type_index type, const QString& key, Form* form)
+{
+    instanceRegistry()[{type, key}] = form;
+}
+
+std::vector<Form*> instances(std::type_index type)
+{
+    std::vector<Form*> found;
+    for (const auto& [typeAndKey, form] : instanceRegistry()) {
+        if (typeAndKey.first == type && form && !form->isUnloaded()) {
+            found.push_back(form.data());
+        }
+    }
+    return found;
 }
 
 } // namespace forms::detail
@@ -266,6 +327,10 @@ void forms::destroyAll()
         all.push_back(form);
     }
     registry().clear();
+    for (auto& [typeAndKey, form] : instanceRegistry()) {
+        all.push_back(form);
+    }
+    instanceRegistry().clear();
     for (QPointer<Form>& form : all) {
         delete form.data();
     }

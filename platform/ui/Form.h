@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <typeindex>
+#include <vector>
 
 class QEventLoop;
 
@@ -33,6 +34,9 @@ public:
     virtual void Form_Unload(int& cancel) { (void)cancel; }
     // Raised when the size changes and when the window is minimised, maximised or restored.
     virtual void Form_Resize() {}
+    // Raised when the window becomes the active window, and when it stops being it.
+    virtual void Form_Activate() {}
+    virtual void Form_Deactivate() {}
 
     // Form-level key preview: with KeyPreview on, these see every key of the window before the control
     // that has the focus. keyCode 0 keeps the key from the control, keyAscii 0 keeps its character
@@ -68,6 +72,10 @@ public:
 
     // 0 normal, 1 minimised, 2 maximised.
     int WindowState() const;
+
+    // The pointer shown over the window (MousePointer.h).
+    int MousePointer() const;
+    void setMousePointer(int pointer);
 
     // A window without border or title bar whose client area is fixed at this size.
     void setBorderlessFixedSizeTw(int widthTw, int heightTw);
@@ -136,6 +144,42 @@ template <class T> bool isLoaded()
 template <class T> bool unload()
 {
     return unloadForm(detail::find(typeid(T)));
+}
+
+// Windows of which several are open at once (one per player, say), each under its own key. The key is
+// the window's "instance" property, so the remote control reaches it as "<window>@<key>".
+namespace detail {
+Form* findInstance(std::type_index type, const QString& key);
+void addInstance(std::type_index type, const QString& key, Form* form);
+std::vector<Form*> instances(std::type_index type);
+} // namespace detail
+
+// The instance of T under `key`, created and loaded on first use.
+template <class T> T& getInstance(const QString& key)
+{
+    if (Form* f = detail::findInstance(typeid(T), key)) {
+        return static_cast<T&>(*f);
+    }
+    T* form = new T();
+    form->setProperty("instance", key);
+    detail::addInstance(typeid(T), key, form);
+    form->Form_Load();
+    return *form;
+}
+
+template <class T> T* findInstance(const QString& key)
+{
+    return static_cast<T*>(detail::findInstance(typeid(T), key));
+}
+
+// The loaded instances of T, in the order of their keys.
+template <class T> std::vector<T*> instances()
+{
+    std::vector<T*> all;
+    for (Form* f : detail::instances(typeid(T))) {
+        all.push_back(static_cast<T*>(f));
+    }
+    return all;
 }
 
 // Deletes every loaded form at once, without running handlers: for the end of the program and between

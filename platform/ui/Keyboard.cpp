@@ -430,6 +430,14 @@ void setCursorPos(QPoint pixels)
     QCursor::setPos(pixels);
 }
 
+bool leavesKeyToWindowShortcuts(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    const int key = event.key();
+    return (mods == Qt::ControlModifier && (key == Qt::Key_Z || key == Qt::Key_Y)) ||
+           (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z);
+}
+
 void installKeyHandling()
 {
     if (g_keys || !QCoreApplication::instance()) {

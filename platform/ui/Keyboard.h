@@ -61,6 +61,11 @@ std::unique_ptr<QKeyEvent> runKeyHandlers(const QKeyEvent& event, const KeyHandl
 // event as the handlers left it, or nothing when they swallowed it.
 void handleKey(QKeyEvent* event, const KeyHandlers& handlers, const std::function<void(QKeyEvent*)>& deliver);
 
+// Whether a text box leaves this key to the window's menu shortcuts (undo and redo: Ctrl+Z, Ctrl+Y,
+// Ctrl+Shift+Z): menu keys came before the control on the original platform. A box that gets the key
+// because no menu has it still edits with it.
+bool leavesKeyToWindowShortcuts(const QKeyEvent& event);
+
 // Installs the application-wide key handling (key state and form key preview). Forms call it;
 // repeated calls do nothing.
 void installKeyHandling();

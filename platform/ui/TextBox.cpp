@@ -69,6 +69,15 @@ void TextBox::setPasswordChar(QChar mask)
     setStyleSheet(QStringLiteral("lineedit-password-character: %1").arg(int(mask.unicode())));
 }
 
+bool TextBox::event(QEvent* e)
+{
+    if (e->type() == QEvent::ShortcutOverride && leavesKeyToWindowShortcuts(*static_cast<QKeyEvent*>(e))) {
+        e->ignore(); // the window's menu may have this key
+        return true;
+    }
+    return QLineEdit::event(e);
+}
+
 void TextBox::keyPressEvent(QKeyEvent* e)
 {
     handleKey(e, *this, [this](QKeyEvent* key) { QLineEdit::keyPressEvent(key); });

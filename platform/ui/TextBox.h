@@ -27,6 +27,7 @@ public:
     static QString withoutRefused(const QString& text);
 
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 };
