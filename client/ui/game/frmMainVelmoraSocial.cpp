@@ -120,7 +120,8 @@ void frmMainVelmora::buildSocialPanels()
 
     // The first dice-roll prompt, hidden until a roll is offered.
     DiceRolls.push_back(new ctrlDiceRoll(this));
-    DiceRolls.front()->setObjectName(QStringLiteral("DiceRolls(0)"));
+    DiceRolls.front()->setObjectName(QStringLiteral("DiceRolls"));
+    DiceRolls.front()->setProperty("index", 0);
     DiceRolls.front()->hide();
 
     // The guild-shop tag.

@@ -28,7 +28,8 @@ bool ShowDiceRollPrompt(std::int16_t rollIndex, std::int16_t picture, std::strin
             return false;
         // Stacked upward from the first prompt, one prompt height apart.
         auto* loaded = new ctrlDiceRoll(&game);
-        loaded->setObjectName(QStringLiteral("DiceRolls(%1)").arg(chosen));
+        loaded->setObjectName(QStringLiteral("DiceRolls"));
+        loaded->setProperty("index", static_cast<int>(chosen));
         const ctrlDiceRoll* first = game.DiceRolls.front();
         loaded->move(first->x(), first->y() - static_cast<int>(chosen) * first->height());
         loaded->hide();

@@ -18,7 +18,8 @@ platform::ClickLabel* rowLabel(QWidget* parent, const char* control, int index, 
                                const char* font, int size)
 {
     auto* l = new platform::ClickLabel(text, parent);
-    l->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(control)).arg(index));
+    l->setObjectName(QString::fromLatin1(control));
+    l->setProperty("index", index);
     l->setGeometry(place);
     l->setFont(platform::designFont(font, size));
     l->setCursor(Qt::PointingHandCursor);
@@ -31,13 +32,14 @@ platform::ClickLabel* rowLabel(QWidget* parent, const char* control, int index, 
 ctrlParty::ctrlParty(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ctrlParty"));
+    social::dressWindow(this);
     for (int i = 0; i < kRows; ++i) {
         const int y = i * kRowHeight;
         lblPlayerName[i] = rowLabel(this, "lblPlayerName", i, QStringLiteral("Player %1 Name").arg(i + 1),
-                                    {0, y, 174, 12}, "Arial", 11);
-        lblLocText[i] = rowLabel(this, "lblLocText", i, QStringLiteral("Location:"), {6, y + 12, 48, 12},
+                                    {0, y, 174, 13}, "Arial", 11);
+        lblLocText[i] = rowLabel(this, "lblLocText", i, QStringLiteral("Location:"), {6, y + 13, 56, 13},
                                  "Arial Narrow", 10);
-        lblLocation[i] = rowLabel(this, "lblLocation", i, QStringLiteral("Map Name"), {56, y + 12, 118, 12}, "Arial",
+        lblLocation[i] = rowLabel(this, "lblLocation", i, QStringLiteral("Map Name"), {64, y + 13, 110, 13}, "Arial",
                                   10);
         for (platform::ClickLabel* l : {lblPlayerName[i], lblLocText[i], lblLocation[i]})
             l->onClick = [this, row = i + 1] { row_Click(row); };

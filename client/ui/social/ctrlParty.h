@@ -20,7 +20,7 @@ class ctrlParty : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kRows = 6;
-    static constexpr int kRowHeight = 24;
+    static constexpr int kRowHeight = 26;
 
     explicit ctrlParty(QWidget* parent);
 

@@ -41,17 +41,19 @@ ctrlShopTrade::ctrlShopTrade(QWidget* parent) : platform::PictureBox(parent)
     auto make = [this](std::array<platform::PictureBox*, 3>& pictures, std::array<platform::PictureBox*, 3>& tags,
                        std::array<QLabel*, 3>& tagLabels, int left, const char* side) {
         for (int k = 0; k < 3; ++k) {
-            const QString n = QString::number(k);
             pictures[k] = social::picture(this, nullptr, {left + kStep * k, 4, kPicture, kPicture}, false);
-            pictures[k]->setObjectName(QStringLiteral("pic%1(%2)").arg(QLatin1String(side), n));
+            pictures[k]->setObjectName(QStringLiteral("pic%1").arg(QLatin1String(side)));
+            pictures[k]->setProperty("index", k);
             pictures[k]->onMouseDown = onMouseDown;
-            tags[k] = social::picture(this, nullptr, {left + kStep * k, 28, kPicture, 12}, false);
-            tags[k]->setObjectName(QStringLiteral("pic%1Val(%2)").arg(QLatin1String(side), n));
+            tags[k] = social::picture(this, nullptr, {left + kStep * k, 26, kPicture, 14}, false);
+            tags[k]->setObjectName(QStringLiteral("pic%1Val").arg(QLatin1String(side)));
+            tags[k]->setProperty("index", k);
             tags[k]->setBackColor(QColor(24, 20, 16));
             tags[k]->onMouseDown = onMouseDown;
-            tagLabels[k] = social::label(tags[k], nullptr, QStringLiteral("99999"), {0, 0, kPicture, 12},
+            tagLabels[k] = social::label(tags[k], nullptr, QStringLiteral("99999"), {0, 0, kPicture, 14},
                                          Qt::AlignHCenter);
-            tagLabels[k]->setObjectName(QStringLiteral("lbl%1Val(%2)").arg(QLatin1String(side), n));
+            tagLabels[k]->setObjectName(QStringLiteral("lbl%1Val").arg(QLatin1String(side)));
+            tagLabels[k]->setProperty("index", k);
             tagLabels[k]->setFont(platform::designFont("Arial Narrow", 10));
             tagLabels[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
         }

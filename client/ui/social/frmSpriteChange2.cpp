@@ -87,6 +87,7 @@ frmSpriteChange2::frmSpriteChange2()
     dressWindow(this);
     picSpriteSizer = new QWidget(this);
     picSpriteSizer->setObjectName(QStringLiteral("picSpriteSizer"));
+    picSpriteSizer->hide(); // it only measures the rows the window has room for
     lblTitle = label(this, "lblTitle", QStringLiteral("Change Sprite"), {0, 0, kWidth, kTitleHeight}, Qt::AlignHCenter);
     picSprite = picture(this, "picSprite", {4, kTitleHeight, kRow, kRow});
     picSprite->setCursor(Qt::PointingHandCursor);

@@ -89,21 +89,26 @@ frmTrade2::frmTrade2()
     label(this, "lblGiveHeading", QStringLiteral("You give"), {kDetailLeft, 4, 120, 14});
     label(this, "lblGetHeading", QStringLiteral("You get"), {kDetailLeft, 160, 120, 14});
     for (int s = 1; s <= 3; ++s) {
-        const QString n = QString::number(s);
         const int giveTop = 20 + 44 * (s - 1);
         const int getTop = 176 + 44 * (s - 1);
         picGive[s] = picture(this, nullptr, {kDetailLeft, giveTop, 40, 40});
-        picGive[s]->setObjectName(QStringLiteral("picGive(%1)").arg(n));
+        picGive[s]->setObjectName(QStringLiteral("picGive"));
+        picGive[s]->setProperty("index", s);
         lblGiveName[s] = label(this, nullptr, QStringLiteral("Give Item Name"), {kDetailLeft + 46, giveTop + 2, 238, 16});
-        lblGiveName[s]->setObjectName(QStringLiteral("lblGiveName(%1)").arg(n));
+        lblGiveName[s]->setObjectName(QStringLiteral("lblGiveName"));
+        lblGiveName[s]->setProperty("index", s);
         lblGiveStats[s] = label(this, nullptr, QStringLiteral("Str: 999"), {kDetailLeft + 46, giveTop + 20, 238, 16});
-        lblGiveStats[s]->setObjectName(QStringLiteral("lblGiveStats(%1)").arg(n));
+        lblGiveStats[s]->setObjectName(QStringLiteral("lblGiveStats"));
+        lblGiveStats[s]->setProperty("index", s);
         picGet[s] = picture(this, nullptr, {kDetailLeft, getTop, 40, 40});
-        picGet[s]->setObjectName(QStringLiteral("picGet(%1)").arg(n));
+        picGet[s]->setObjectName(QStringLiteral("picGet"));
+        picGet[s]->setProperty("index", s);
         lblGetName[s] = label(this, nullptr, QStringLiteral("Get Item Name"), {kDetailLeft + 46, getTop + 2, 238, 16});
-        lblGetName[s]->setObjectName(QStringLiteral("lblGetName(%1)").arg(n));
+        lblGetName[s]->setObjectName(QStringLiteral("lblGetName"));
+        lblGetName[s]->setProperty("index", s);
         lblGetStats[s] = label(this, nullptr, QStringLiteral("Str: 999"), {kDetailLeft + 46, getTop + 20, 238, 16});
-        lblGetStats[s]->setObjectName(QStringLiteral("lblGetStats(%1)").arg(n));
+        lblGetStats[s]->setObjectName(QStringLiteral("lblGetStats"));
+        lblGetStats[s]->setProperty("index", s);
     }
     picTrade = button("picTrade", "picGFX_Trade", QStringLiteral("Trade"), kDetailLeft);
     picRepair = button("picRepair", "picGFX_Repair", QStringLiteral("Repair"), kDetailLeft + 88);
@@ -138,7 +143,8 @@ ctrlShopTrade* frmTrade2::AddRow()
         return nullptr;
     auto* r = new ctrlShopTrade(this);
     const int index = loadedRows();
-    r->setObjectName(QStringLiteral("ctrlShopTrade(%1)").arg(index));
+    r->setObjectName(QStringLiteral("ctrlShopTrade"));
+    r->setProperty("index", index);
     if (index == 0)
         r->move(kRowsLeft, kRowsTop);
     else
