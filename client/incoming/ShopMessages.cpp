@@ -4,17 +4,13 @@
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/modItemTexts.h"
 #include "client/ui/game/modSessionUtilities.h"
 #include "client/ui/social/frmTrade2.h"
 
 namespace velmora {
 
 namespace {
-
-bool takesAmount(std::int32_t item)
-{
-    return Items.contains(item) && (ItemHasAmount(item) || Items[item].Type == 12);
-}
 
 // One side's first `count` slots from field p on; returns the field after them.
 std::size_t readSide(const IncomingFields& f, std::size_t p, int count, std::array<std::int32_t, 3>& items,
@@ -24,7 +20,7 @@ std::size_t readSide(const IncomingFields& f, std::size_t p, int count, std::arr
         const std::int32_t item = f.int32(p++);
         if (k < 3)
             items[std::size_t(k)] = item;
-        if (takesAmount(item)) {
+        if (ItemCountsByAmount(item)) {
             const std::int32_t value = f.int32(p++);
             if (k < 3)
                 values[std::size_t(k)] = value;
@@ -47,7 +43,7 @@ void fillSide(const std::array<std::int32_t, 3>& items, const std::array<std::in
         if (!any) {
             setItem(k, 0);
         } else if (Items.contains(item)) {
-            if (takesAmount(item))
+            if (ItemCountsByAmount(item))
                 setValue(k, values[std::size_t(k - 1)]);
             setItem(k, item);
         }

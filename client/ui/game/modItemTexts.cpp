@@ -19,11 +19,6 @@ namespace {
 constexpr std::int16_t kItemTypeCurrency = 12;
 constexpr std::int16_t kItemTypeMageWeapon = 26;
 
-bool isCounted(std::int32_t item)
-{
-    return ItemHasAmount(item) || Items[item].Type == kItemTypeCurrency;
-}
-
 std::string fraction(std::int32_t dur, std::int32_t maximum)
 {
     return std::to_string(dur) + "/" + std::to_string(maximum);
@@ -43,7 +38,7 @@ TradeOfferTexts TradeOfferText(std::int32_t item, std::int32_t value, std::int32
         return {"", "Nothing", ""};
     const ItemRecord& definition = Items[item];
     TradeOfferTexts texts;
-    if (isCounted(item)) {
+    if (ItemCountsByAmount(item)) {
         texts.value = std::to_string(value);
     } else if (definition.Type >= 1 && definition.Type <= 4) {
         texts.dur = "dur " + fraction(dur, definition.Data1);
@@ -65,6 +60,11 @@ TradeOfferTexts MyTradeOfferTexts()
     return TradeOfferText(MyTradeItem, MyTradeValue, MyTradeDur, MyTradeSuffix);
 }
 
+bool ItemCountsByAmount(std::int32_t item)
+{
+    return Items.contains(item) && (ItemHasAmount(item) || Items[item].Type == kItemTypeCurrency);
+}
+
 std::vector<std::string> TradeInventoryLines()
 {
     std::vector<std::string> lines{">nothing<"};
@@ -76,7 +76,7 @@ std::vector<std::string> TradeInventoryLines()
         } else {
             const InventorySlot& s = Players[MyIndex].Inv[slot];
             line += GetSlotDisplayName(s);
-            if (isCounted(item))
+            if (ItemCountsByAmount(item))
                 line += " (" + std::to_string(GetPlayerInvValue(MyIndex, slot)) + ")";
             else if (isWornArmourWeaponHelmOrShield(slot))
                 line += " (worn)";
@@ -133,7 +133,7 @@ void RefreshInventoryItemLabels()
         return;
     }
     const ItemRecord& definition = Items[item];
-    if (isCounted(item)) {
+    if (ItemCountsByAmount(item)) {
         g.lblItemDur->hide();
         g.lblItemName->setText(platform::toUnicode(definition.Name.trimmed() + " " +
                                                    std::to_string(GetPlayerInvValue(MyIndex, SelectedInvSlot))));

@@ -9,6 +9,10 @@
 
 namespace velmora {
 
+// Whether an item's value is an amount the player chooses and sees: an item counted by amount, or currency. False
+// for numbers outside 1..2000.
+bool ItemCountsByAmount(std::int32_t item);
+
 // One side of the trade window's offer: its value, name and durability labels.
 struct TradeOfferTexts {
     std::string value;

@@ -2,6 +2,7 @@
 
 #include "client/records/ContentRecords.h"
 #include "client/render/frmGFX.h"
+#include "client/ui/game/modItemTexts.h"
 #include "client/ui/social/SocialControls.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/ui/UiFonts.h"
@@ -16,11 +17,6 @@ constexpr int kPicture = 36;
 constexpr int kStep = 38;
 constexpr int kGiveLeft = 4;
 constexpr int kGetLeft = 128;
-
-bool counted(std::int32_t item)
-{
-    return Items.contains(item) && (ItemHasAmount(item) || Items[item].Type == 12);
-}
 
 bool inSlots(int slotnum)
 {
@@ -99,7 +95,7 @@ void ctrlShopTrade::setItem(Side& side, std::array<platform::PictureBox*, 3>& pi
     } else {
         pictures[k]->show();
         QString tip;
-        if (counted(itemnum)) {
+        if (ItemCountsByAmount(itemnum)) {
             tip = QString::number(side.values[k]) + QLatin1Char(' ');
             tagLabels[k]->setText(QString::number(side.values[k]));
             tags[k]->show();

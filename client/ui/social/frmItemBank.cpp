@@ -8,6 +8,7 @@
 #include "client/records/PlayerRecords.h"
 #include "client/render/GameArt.h"
 #include "client/render/frmGFX.h"
+#include "client/ui/game/modItemTexts.h"
 #include "client/ui/social/SocialControls.h"
 #include "client/ui/social/frmPlayerTrade.h"
 #include "platform/sys/Cp1252.h"
@@ -48,11 +49,6 @@ void drawCell(QImage& grid, int x, int y, std::int32_t item, bool selected, cons
     overlay(grid, x, y, border);
 }
 
-bool counted(std::int32_t item)
-{
-    return Items.contains(item) && (ItemHasAmount(item) || Items[item].Type == 12);
-}
-
 // The detail labels of one side for a slot (nothing selected: all hidden).
 void showSlot(const InventorySlot* slot, QLabel* name, QLabel* dur, platform::TextBox* amount, bool soulboundInk)
 {
@@ -63,7 +59,7 @@ void showSlot(const InventorySlot* slot, QLabel* name, QLabel* dur, platform::Te
         return;
     }
     const ItemRecord& item = Items[slot->Item];
-    if (counted(slot->Item)) {
+    if (ItemCountsByAmount(slot->Item)) {
         dur->hide();
         name->setText(platform::toUnicode(std::to_string(slot->Value) + " " + item.Name.trimmed()));
         name->show();

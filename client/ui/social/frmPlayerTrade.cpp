@@ -36,11 +36,6 @@ QImage readyPicture(const char* name, const QColor& fill)
     return plain;
 }
 
-bool counted(std::int32_t item)
-{
-    return Items.contains(item) && (ItemHasAmount(item) || Items[item].Type == 12);
-}
-
 void showOffer(const TradeOfferTexts& texts, QLabel* value, QLabel* name, QLabel* dur)
 {
     value->setText(platform::toUnicode(texts.value));
@@ -147,7 +142,7 @@ void frmPlayerTrade::ShowReady(bool own, std::int32_t flag)
 void frmPlayerTrade::lstInv_Click()
 {
     const int entry = lstInv->ListIndex();
-    const bool amount = entry >= 1 && counted(GetPlayerInvItem(MyIndex, entry));
+    const bool amount = entry >= 1 && ItemCountsByAmount(GetPlayerInvItem(MyIndex, entry));
     lblValue->setVisible(amount);
     txtValue->setVisible(amount);
     if (amount)
@@ -177,7 +172,7 @@ void frmPlayerTrade::cmdTrade_Click()
     }
     if (!Items.contains(item))
         return;
-    if (!counted(item)) {
+    if (!ItemCountsByAmount(item)) {
         SendTradeOffer(entry, 0);
         return;
     }

@@ -6,6 +6,7 @@
 #include "client/records/ContentRecords.h"
 #include "client/render/GameArt.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/modItemTexts.h"
 #include "client/ui/social/SocialControls.h"
 #include "client/ui/social/frmFixItem.h"
 #include "platform/sys/Cp1252.h"
@@ -24,11 +25,6 @@ constexpr int kRowsLeft = 8;
 constexpr int kRowsTop = 8;
 constexpr int kDetailLeft = 268;
 constexpr int kButtonTop = 336;
-
-bool counted(std::int32_t item)
-{
-    return Items.contains(item) && (ItemHasAmount(item) || Items[item].Type == 12);
-}
 
 // A button's released or pressed picture from the art, or a plain plate with its caption.
 QImage buttonPicture(const char* name, const QString& caption, bool down)
@@ -211,7 +207,7 @@ void frmTrade2::SelectTrade(int index)
             }
             pic->show();
             std::string text = Items[n].Name.trimmed();
-            if (counted(n))
+            if (ItemCountsByAmount(n))
                 text = std::to_string(getSide ? selected->GetGetValue(s) : selected->GetGiveValue(s)) + " " + text;
             name->setText(platform::toUnicode(text));
             name->show();
