@@ -34,6 +34,13 @@ std::vector<NamedPicture> paintPictureStoreExtras();
 // stat-point buttons, named by control.
 std::vector<NamedPicture> paintGameWindowPanels();
 
+// The bank grid's marks and the shop rows' backgrounds (picture store), the trade window's ready marks, the shop
+// window's buttons (up and down) and the dice-roll prompt's background.
+std::vector<NamedPicture> paintSocialStorePictures();
+std::vector<NamedPicture> paintTradeWindowPictures();
+std::vector<NamedPicture> paintShopButtons();
+Surface paintDiceRollPrompt();
+
 // The item information window's background (320 x 281).
 Surface paintItemInfoWindow();
 

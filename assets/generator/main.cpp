@@ -149,6 +149,13 @@ int main(int argc, char** argv)
     for (const auto& picture : art::paintGameWindowPanels())
         ok &= write(folder, WindowPictureFile("frmMainVelmora", picture.name), picture.picture.toBitmap());
     ok &= write(folder, WindowPictureFile("frmItemInfo"), art::paintItemInfoWindow().toBitmap());
+    for (const auto& picture : art::paintSocialStorePictures())
+        ok &= write(folder, WindowPictureFile("frmGFX", picture.name), picture.picture.toBitmap());
+    for (const auto& picture : art::paintTradeWindowPictures())
+        ok &= write(folder, WindowPictureFile("frmPlayerTrade", picture.name), picture.picture.toBitmap());
+    for (const auto& picture : art::paintShopButtons())
+        ok &= write(folder, WindowPictureFile("frmTrade2", picture.name), picture.picture.toBitmap());
+    ok &= write(folder, WindowPictureFile("ctrlDiceRoll"), art::paintDiceRollPrompt().toBitmap());
     ok &= write(folder, WindowPictureFile("frmMainVelmora"), art::paintGameWindow().toBitmap());
     ok &= write(folder, WindowPictureFile("frmQuitMenu"), art::paintQuitMenu().toBitmap());
     for (const auto& picture : art::paintPetAndLobbyWindows())

@@ -8,10 +8,12 @@
 #include "client/net/modPlayRequests.h"
 #include "client/records/RecordCaches.h"
 #include "client/records/modOptions.h"
+#include "client/render/ViewState.h"
 #include "client/render/modDirectX.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modChatOutput.h"
 #include "client/ui/menu/frmMainMenu.h"
+#include "client/ui/social/frmSpriteChange2.h"
 #include "platform/ui/Form.h"
 
 namespace velmora {
@@ -32,6 +34,12 @@ void InstallLayerHooks()
                                    (invStyle == 1 ? game.lblDropItem2 : game.lblDropItem)->setEnabled(false);
                                },
                                [](std::uint8_t) { platform::forms::get<frmMainVelmora>().ResetSwap(); }});
+    // The own player is drawn with the sprite being chosen while the sprite chooser is shown.
+    SetCharacterDrawingQuestions({[] {
+                                      return platform::forms::isLoaded<frmSpriteChange2>() &&
+                                             platform::forms::get<frmSpriteChange2>().isVisible();
+                                  },
+                                  {}});
     SetPlayFieldHook([]() -> platform::draw::SurfaceView* { return platform::forms::get<frmMainVelmora>().picScreen; });
     SetMusicVolumeHook = [](int volume) {
         MusicFadeLevel = static_cast<std::uint8_t>(volume);

@@ -21,6 +21,8 @@
 #include "client/ui/game/modWindowUpdaters.h"
 #include "client/ui/guild/frmGuildNewFounder.h"
 #include "client/ui/guild/modGuild.h"
+#include "client/ui/social/frmItemBank.h"
+#include "client/ui/social/frmTrade2.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
@@ -251,8 +253,8 @@ Result socialCommand(const CommandLine& c, const std::string& line)
     } else if (c.is("/stats")) {
         SendGetStats();
     } else if (c.is("/shop")) {
-        // The shop window (frmTrade) is not built yet, so it is never visible.
-        SendShopRequest();
+        if (!ShopWindowShown())
+            SendShopRequest();
     } else if (c.is("/party")) {
         if (c.size() > 7)
             SendPartyInvite(c.from(8));
@@ -263,9 +265,12 @@ Result socialCommand(const CommandLine& c, const std::string& line)
     } else if (c.is("/leave")) {
         SendLeaveParty();
     } else if (c.is("/trade")) {
-        // The bank window (frmItemBank) is not built yet, so it is never visible and never refuses a trade.
-        const std::string name = trimBlanks(c.from(8));
-        SendPlayerTradeRequest(name.empty() ? "*target*" : name);
+        if (ItemBankWindowShown()) {
+            print("You must close the bank first!", 15, 7);
+        } else {
+            const std::string name = trimBlanks(c.from(8));
+            SendPlayerTradeRequest(name.empty() ? "*target*" : name);
+        }
     } else if (c.is("/yes") && PartnerTradeSlot != 0 && !InPlayerTrade) {
         SendTradeAccept();
     } else if (c.is("/no") && PartnerTradeSlot != 0) {

@@ -12,6 +12,9 @@
 #include "client/ui/guild/frmGuild.h"
 #include "client/ui/guild/modGuild.h"
 #include "client/ui/menu/frmMainMenu.h"
+#include "client/ui/social/frmItemBank.h"
+#include "client/ui/social/frmSpriteChange2.h"
+#include "client/ui/social/frmTrade2.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Paths.h"
@@ -214,10 +217,16 @@ void UnloadGameWindows()
     if (!platform::forms::isLoaded<frmMainVelmora>())
         return;
     auto& game = platform::forms::get<frmMainVelmora>();
+    if (ShopWindowShown())
+        platform::forms::get<frmTrade2>().hide(); // step 8
+    // Steps 13 and 14: the one sprite chooser.
+    if (platform::forms::isLoaded<frmSpriteChange2>() && platform::forms::get<frmSpriteChange2>().isVisible())
+        platform::forms::get<frmSpriteChange2>().hide();
     if (platform::forms::isLoaded<frmPetShelter>() && platform::forms::get<frmPetShelter>().isVisible())
         platform::forms::get<frmPetShelter>().hide();
     if (!game.picNpcConvo->isHidden())
         game.picNpcConvo->hide();
+    CloseItemBankWindow(); // step 21
     if (!game.picParty->isHidden())
         game.picParty->hide();
 }

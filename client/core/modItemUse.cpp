@@ -10,6 +10,8 @@
 #include "client/records/SocialRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modChatOutput.h"
+#include "client/ui/game/modSessionUtilities.h"
+#include "client/ui/social/frmRenameEquip.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
 
@@ -56,11 +58,13 @@ void UseInventoryItem(std::int32_t slot)
         }
     }
     if (definition.Type == kItemTypeRenameKit) {
-        // frmRenameEquip.SetKitInvNum(slot), then the rename window modal: it comes with the rename window.
+        auto& rename = platform::forms::get<frmRenameEquip>();
+        rename.SetKitInvNum(slot);
+        rename.showModal(&platform::forms::get<frmMainVelmora>());
         return;
     }
     if (definition.Type == kItemTypeChangeClass) {
-        // OpenChangeClassWindow(slot): it comes with the change-class window.
+        OpenChangeClassWindow(slot);
         return;
     }
     SendUseItem(slot);

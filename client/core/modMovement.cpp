@@ -15,6 +15,7 @@
 #include "client/ui/game/frmCTF.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modChatOutput.h"
+#include "client/ui/social/frmItemBank.h"
 #include "platform/sys/Clock.h"
 
 #include <string>
@@ -262,7 +263,7 @@ void StepPlayer()
     }
     if (stepped.Resting == 1)
         stepped.Resting = 0;
-    // The item bank window closes on a step: it comes with the item bank window.
+    CloseItemBankWindow();
     if (CurrentMap.Tile(stepped.X, stepped.Y).Type == TileKindWarp)
         SetWaitingForMap();
 }

@@ -7,6 +7,8 @@
 #include "client/ui/game/modWindowUpdaters.h"
 #include "client/ui/guild/frmGuild.h"
 #include "client/ui/guild/modGuild.h"
+#include "client/ui/social/frmItemBank.h"
+#include "client/ui/social/frmPlayerTrade.h"
 
 #include <QLabel>
 #include <array>
@@ -41,19 +43,22 @@ void storeSlot(std::int32_t slot, const SlotFields& s)
     }
 }
 
-// What shows the inventory follows the new contents. After the worn-slot numbers the guild window's list is
-// refilled only while its bank panel is up.
+// What shows the inventory follows the new contents. After the worn-slot numbers ("9") the guild window's list
+// is refilled only while its bank panel is up, and the bank window's side is left as it is.
 void refreshInventoryViews(bool afterWornSlots = false)
 {
     if (InvStyle == 1)
         RefreshInventoryList();
     if (!platform::forms::get<frmMainVelmora>().picInv->isHidden())
         RefreshInventoryItemLabels();
-    // The trade window (FillTradeInventoryList with TradeInventoryLines), the mail, guild and bank windows refill
-    // their inventory lists here when they are built.
+    if (PlayerTradeWindowShown())
+        FillTradeInventoryList();
+    // The mail window refills its inventory list here when it is built.
     if (afterWornSlots ? platform::forms::isLoaded<frmGuild>() && !platform::forms::get<frmGuild>().picBank->isHidden()
                        : GuildWindowShown())
         FillGuildInventoryList();
+    if (!afterWornSlots && ItemBankWindowShown())
+        platform::forms::get<frmItemBank>().UpdateInvItemSelection();
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "client/render/modDirectX.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/guild/modGuild.h"
+#include "client/ui/social/frmItemBank.h"
 #include "platform/sys/Cp1252.h"
 
 #include <array>
@@ -121,6 +122,7 @@ void HandleMapAnnouncement(const IncomingFields& f)
             Players[n].PetMap = 0;
     }
     ClearTileOpenStates();
+    CloseItemBankWindow();
 
     if (!IsMapCacheCurrent(map, revision, blockSum)) {
         // Set before the request: the answer may arrive while the send pumps events.

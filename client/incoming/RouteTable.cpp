@@ -1,6 +1,7 @@
 #include "client/incoming/RouteTable.h"
 
 #include "client/incoming/CaptureAreaMessages.h"
+#include "client/incoming/BankMessages.h"
 #include "client/incoming/ChatMessages.h"
 #include "client/incoming/ContainersAndBars.h"
 #include "client/incoming/ConversationMessages.h"
@@ -16,13 +17,16 @@
 #include "client/incoming/MapTransfer.h"
 #include "client/incoming/NewPlayerMessages.h"
 #include "client/incoming/PetMessages.h"
+#include "client/incoming/PartyMessages.h"
 #include "client/incoming/PlayerMovement.h"
 #include "client/incoming/PlayerStates.h"
 #include "client/incoming/PlayerStats.h"
 #include "client/incoming/QuestMessages.h"
 #include "client/incoming/ServerPrompt.h"
 #include "client/incoming/SessionControl.h"
+#include "client/incoming/ShopMessages.h"
 #include "client/incoming/SpellMessages.h"
+#include "client/incoming/TradeMessages.h"
 #include "client/records/modOptions.h"
 #include "platform/sys/Cp1252.h"
 
@@ -83,8 +87,8 @@ constexpr Route kRoutes[] = {
     {"f", Stage::First, HandlePlayerSprite},            // sprite of a player
     {"4j", Stage::First, HandlePlayerPosition},         // new position of a player
     {"6o", Stage::First, HandlePlayerNameMark},         // name mark of a player
-    {"8a", Stage::First, nullptr},                      // the whole own bank; opens the bank window
-    {"8b", Stage::First, nullptr},                      // one bank slot
+    {"8a", Stage::First, HandleWholeBank},              // the whole own bank; opens the bank window
+    {"8b", Stage::First, HandleBankSlot},               // one bank slot
     {"g", Stage::First, HandlePlayerData},              // all public data of one player
     {"5w", Stage::First, HandlePlayerNameHighlight},    // name highlight of a player
     {"h", Stage::First, HandlePlayerInvisible},         // invisible flag of a player
@@ -129,12 +133,12 @@ constexpr Route kRoutes[] = {
     {"0m", Stage::First, HandleTileOpenStates},         // open state of a list of tiles
     {"0n", Stage::First, nullptr},                      // enter the map editor
     {"0o", Stage::First, nullptr},                      // shop index list
-    {"0p", Stage::First, nullptr},                      // shop summary
-    {"0q", Stage::First, nullptr},                      // shop for the shop editor
+    {"0p", Stage::First, HandleShopSummary},            // shop summary
+    {"0q", Stage::First, HandleShopForEditing},         // shop for the shop editor
     {"0r", Stage::First, nullptr},                      // spell index list
     {"0s", Stage::First, HandleSpellSummary},           // spell summary
     {"0t", Stage::First, HandleSpellDefinition},        // spell for the spell editor
-    {"0u", Stage::First, nullptr},                      // open the NPC shop window
+    {"0u", Stage::First, HandleShopWindow},             // open the NPC shop window
     {"0v", Stage::First, HandleSpellSlots},             // own spell slots
     {"0w", Stage::First, HandleSpellPanel},             // own spell slots; shows the spell panel
     {"0x", Stage::First, HandleSpellSlot},              // one own spell slot
@@ -165,13 +169,13 @@ constexpr Route kRoutes[] = {
     {"1v", Stage::First, HandlePlayerPoisoned},         // poisoned flag of a player
     {"1w", Stage::First, HandleShutdownCountdown},      // server shutdown countdown
     {"1x", Stage::First, HandleNotice},                 // notice for the chat box and the play field
-    {"1y", Stage::First, nullptr},                      // trade request from another player
-    {"1z", Stage::First, nullptr},                      // trade accepted: open the trade window
-    {"2a", Stage::First, nullptr},                      // own trade acceptance taken: open the trade window
-    {"2b", Stage::First, nullptr},                      // trade closed
-    {"2c", Stage::First, nullptr},                      // one trade offer
-    {"2d", Stage::First, nullptr},                      // trade ready mark
-    {"2e", Stage::First, nullptr},                      // trade chat line
+    {"1y", Stage::First, HandleTradeRequest},           // trade request from another player
+    {"1z", Stage::First, HandleTradeStarted},           // trade accepted: open the trade window
+    {"2a", Stage::First, HandleTradeWithPartner},       // own trade acceptance taken: open the trade window
+    {"2b", Stage::First, HandleTradeEnded},             // trade closed
+    {"2c", Stage::First, HandleTradeOffer},             // one trade offer
+    {"2d", Stage::First, HandleTradeReady},             // trade ready mark
+    {"2e", Stage::First, HandleTradeChatLine},          // trade chat line
     {"2f", Stage::First, HandleAvailableSprites},       // sprites that players may choose
     {"2g", Stage::First, nullptr},                      // open the available-sprites editor
     {"2h", Stage::First, nullptr},                      // open the sprite-change window
@@ -186,7 +190,7 @@ constexpr Route kRoutes[] = {
     {"2q", Stage::First, HandleMapNpcHealth},           // hit points of a map NPC
     {"2r", Stage::First, HandleSpellMoved},             // the selection of the spell list moves
     {"2s", Stage::First, nullptr},                      // open the admin player-information window
-    {"2t", Stage::First, nullptr},                      // inventory of any player (admin view)
+    {"2t", Stage::First, HandleInspectedInventory},     // inventory of any player (admin view)
     {"2u", Stage::WhileSoundOn, HandleSoundEffect},     // sound effect by number
     {"2z", Stage::WhileSoundOn, HandleSpellSound},      // sound of a spell
     {"2v", Stage::First, HandleResting},                // resting state of a player
@@ -301,11 +305,11 @@ constexpr Route kRoutes[] = {
     {"8f", Stage::Second, nullptr},                     // NPC list data complete
     {"8g", Stage::Second, nullptr},                     // countdown while one guild holds every capture area
     {"8h", Stage::Second, nullptr},                     // the server's clock
-    {"8i", Stage::Second, nullptr},                     // own party member list
-    {"8j", Stage::Second, nullptr},                     // location of a party member
-    {"8k", Stage::Second, nullptr},                     // the own player has left the party
-    {"8n", Stage::Second, nullptr},                     // a dropped item is offered to the party's dice roll
-    {"8o", Stage::Second, nullptr},                     // a dice roll has ended: hide its prompt
+    {"8i", Stage::Second, HandlePartyList},             // own party member list
+    {"8j", Stage::Second, HandlePartyLocation},         // location of a party member
+    {"8k", Stage::Second, HandlePartyLeft},             // the own player has left the party
+    {"8n", Stage::Second, HandleDiceRollOffer},         // a dropped item is offered to the party's dice roll
+    {"8o", Stage::Second, HandleDiceRollEnded},         // a dice roll has ended: hide its prompt
 };
 
 struct RouteEntry {

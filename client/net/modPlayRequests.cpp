@@ -83,6 +83,11 @@ void SendUseItem(std::int32_t slot)
     TransmitFramed(PlainMessage("USEITEM", {slot, token}));
 }
 
+void SendTokenSpriteChange(std::int32_t slot, std::int32_t sprite)
+{
+    TransmitFramed(PlainMessage("tokensc", {slot, sprite}));
+}
+
 void SendDropItem(std::int32_t slot, std::int32_t amount)
 {
     if (windowHooks().dropSent)

@@ -45,6 +45,8 @@ void SendRequestNewMap();
 // "USEITEM": slot and action token. The token is made first; a worn item while moving is refused with a chat
 // line and nothing is sent (so the next token skips one value).
 void SendUseItem(std::int32_t slot);
+// "tokensc": the sprite-change token's inventory slot, then the sprite chosen for it.
+void SendTokenSpriteChange(std::int32_t slot, std::int32_t sprite);
 // "MAPDROPITEM": slot, amount and 1 with the tile in front of the own player while a container is open there,
 // else 0. Disables the drop label and the next pick-up or drop until "1u".
 void SendDropItem(std::int32_t slot, std::int32_t amount);

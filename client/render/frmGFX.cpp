@@ -33,6 +33,17 @@ const std::array<StoredPicture, ToolbarButtonCount> ToolbarHighlightPictures = {
     {"picPartySel", &PictureStore::picPartySel},
 }};
 
+const std::array<StoredPicture, SocialStorePictureCount> SocialStorePictures = {{
+    {"picContainerSlotX", &PictureStore::picContainerSlotX},
+    {"picContainerSlotLocked", &PictureStore::picContainerSlotLocked},
+    {"picShopTrade", &PictureStore::picShopTrade},
+    {"picShopTrade_NL", &PictureStore::picShopTrade_NL},
+    {"picShopTrade_NR", &PictureStore::picShopTrade_NR},
+    {"picShopTradeSel", &PictureStore::picShopTradeSel},
+    {"picShopTradeSel_NL", &PictureStore::picShopTradeSel_NL},
+    {"picShopTradeSel_NR", &PictureStore::picShopTradeSel_NR},
+}};
+
 namespace {
 
 platform::draw::Surface* storePicture(int pack)
@@ -81,6 +92,8 @@ void RegisterPictureStore()
         for (const StoredPicture& picture : pictures)
             load(picture);
     load({"picBlank", &PictureStore::picBlank});
+    for (const StoredPicture& picture : SocialStorePictures)
+        load(picture);
 }
 
 } // namespace velmora

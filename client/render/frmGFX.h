@@ -39,7 +39,14 @@ struct PictureStore {
     platform::draw::Surface picQuestsNorm, picQuestsSel;
     platform::draw::Surface picPartyNorm, picPartySel;
     platform::draw::Surface picBlank;
+    // The bank grid's marks (32 x 32): an X laid over a soulbound slot (black transparent) and a locked cell;
+    // the shop window's offer row backgrounds, with and without selection, whole or without their left (give)
+    // or right (get) half. From art\frmGFX.<name>.bmp, empty when the file is missing.
+    platform::draw::Surface picContainerSlotX, picContainerSlotLocked;
+    platform::draw::Surface picShopTrade, picShopTrade_NL, picShopTrade_NR;
+    platform::draw::Surface picShopTradeSel, picShopTradeSel_NL, picShopTradeSel_NR;
 };
+
 
 // The store's pictures that are files of their own, by name.
 struct StoredPicture {
@@ -50,6 +57,9 @@ inline constexpr int ToolbarButtonCount = 10;
 // The toolbar's pictures in the toolbar's order, top to bottom: normal, then highlighted.
 extern const std::array<StoredPicture, ToolbarButtonCount> ToolbarNormalPictures;
 extern const std::array<StoredPicture, ToolbarButtonCount> ToolbarHighlightPictures;
+// The store's pictures of the bank and shop windows.
+inline constexpr int SocialStorePictureCount = 8;
+extern const std::array<StoredPicture, SocialStorePictureCount> SocialStorePictures;
 extern PictureStore frmGFX;
 
 // The store's part of a pack's target: the handler that keeps the pack's sheet in its picture, or an empty

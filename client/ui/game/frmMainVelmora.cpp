@@ -1,3 +1,4 @@
+#include "client/ui/social/frmTrade2.h"
 #include "client/ui/game/frmMainVelmora.h"
 
 #include "client/core/modGameLogic.h"
@@ -464,6 +465,7 @@ void frmMainVelmora::CloseMenus()
     for (QWidget* panel : {picInv, picWhoOnline, picQuests, picInvText, picEquipment, picPetMenu, picPlayerSpells,
                            picTopPlayers, picParty})
         panel->hide();
+    CloseShopWindow();
 }
 
 void LayoutGameWindow()

@@ -34,6 +34,9 @@ class QPlainTextEdit;
 
 namespace velmora {
 
+class ctrlParty;
+class ctrlDiceRoll;
+
 // Window state shared with the drawing, the chat output and the panels.
 extern std::uint8_t CurrentChatTab;    // the tab whose chat box is visible, 0..9
 extern std::int16_t WhoOnlineExpanded; // the who-is-online list is expanded
@@ -472,6 +475,9 @@ public:
     // player selected in it, 0 for none (the control sets it; Kick reads it).
     std::array<PartyPanelRow, 6> PartyRows{};
     std::int32_t PartySelectedPlayer = 0;
+    velmora::ctrlParty* ctrlParty = nullptr;
+    // The dice-roll prompts over the play field: element 0 from the start, the others loaded as rolls come.
+    std::vector<velmora::ctrlDiceRoll*> DiceRolls;
     platform::PictureBox* picDuel = nullptr;
     platform::PictureBox* picDueling = nullptr;
     QLabel* lblDuel = nullptr;

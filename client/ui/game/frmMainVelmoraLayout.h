@@ -137,12 +137,12 @@ inline constexpr Place AbandonQuest{"cmdAbandonQuest", {8, 238, 64, 16}, "Abando
 inline constexpr Place QuestsClose{"cmdQuestsClose", {145, 238, 64, 16}, "Close"};
 
 // The party panel picParty; the party rows control takes the well.
-inline constexpr Rect PartyPanel{0, 0, 190, 200};
+inline constexpr Rect PartyPanel{0, 0, 190, 208};
 inline constexpr Place PartyTitle{"lblParty", {0, 0, 190, 20}, "Party"};
-inline constexpr Rect PartyRows{8, 24, 174, 148}; // ctrlParty: six rows
-inline constexpr Place PartyKick{"lblPartyKick", {8, 178, 54, 16}, "Kick"};
-inline constexpr Place PartyLeave{"lblPartyLeave", {68, 178, 54, 16}, "Leave"};
-inline constexpr Place PartyClose{"lblPartyClose", {128, 178, 54, 16}, "Close"};
+inline constexpr Rect PartyRows{8, 22, 174, 156}; // ctrlParty: six rows of two 13-pixel lines
+inline constexpr Place PartyKick{"lblPartyKick", {8, 186, 54, 16}, "Kick"};
+inline constexpr Place PartyLeave{"lblPartyLeave", {68, 186, 54, 16}, "Leave"};
+inline constexpr Place PartyClose{"lblPartyClose", {128, 186, 54, 16}, "Close"};
 
 // The top-players panel picTopPlayers.
 inline constexpr Rect TopPlayersPanel{0, 0, 217, 262};

@@ -14,6 +14,8 @@
 #include "client/ui/game/modQuests.h"
 #include "client/ui/guild/frmGuildBuy.h"
 #include "client/ui/guild/modGuild.h"
+#include "client/ui/social/ctrlDiceRoll.h"
+#include "client/ui/social/ctrlParty.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/MsgBox.h"
@@ -114,6 +116,15 @@ void frmMainVelmora::buildSocialPanels()
     lblPartyKick = command(picParty, gl::PartyKick);
     lblPartyLeave = command(picParty, gl::PartyLeave);
     lblPartyClose = command(picParty, gl::PartyClose);
+    ctrlParty = new velmora::ctrlParty(picParty);
+    ctrlParty->setGeometry(rectOf(gl::PartyRows));
+    ctrlParty->onSelect = [this](std::int32_t player) { PartySelectedPlayer = player; };
+
+    // The first dice-roll prompt, hidden until a roll is offered.
+    DiceRolls.push_back(new ctrlDiceRoll(this));
+    DiceRolls.front()->setObjectName(QStringLiteral("DiceRolls"));
+    DiceRolls.front()->setProperty("index", 0);
+    DiceRolls.front()->hide();
 
     // The guild-shop tag.
     lblGuildShop->setTextFormat(Qt::PlainText); // a guild's acronym
@@ -246,6 +257,7 @@ void RefreshPartyPanel()
         }
     }
     g.lblPartyKick->setVisible(IsPartyLeader == 1);
+    g.PartySelectedPlayer = g.ctrlParty->Show(g.PartyRows, g.PartySelectedPlayer);
 }
 
 void frmMainVelmora::lblPartyKick_Click()

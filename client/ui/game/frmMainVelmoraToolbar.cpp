@@ -11,6 +11,7 @@
 #include "client/records/PlayerRecords.h"
 #include "client/records/modFileUtils.h"
 #include "client/records/modOptions.h"
+#include "client/ui/social/frmTrade2.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/frmQuitMenu.h"
 #include "client/ui/game/modChatOutput.h"
@@ -151,7 +152,8 @@ void frmMainVelmora::picSpells_Click()
 
 void frmMainVelmora::picTrade_Click()
 {
-    // Only while the NPC shop window is closed: that window is not built yet, so it never is open.
+    if (ShopWindowShown())
+        return;
     picScreen->setFocus();
     if (CurrentMap.Shop != 0)
         picTrade->setEnabled(false); // the shop windows and the shop's messages enable it again

@@ -19,7 +19,6 @@ namespace {
 constexpr std::int16_t kItemTypeCurrency = 12;
 constexpr std::int16_t kItemTypeMageWeapon = 26;
 
-
 std::string fraction(std::int32_t dur, std::int32_t maximum)
 {
     return std::to_string(dur) + "/" + std::to_string(maximum);
@@ -27,7 +26,7 @@ std::string fraction(std::int32_t dur, std::int32_t maximum)
 
 } // namespace
 
-bool IsCountedItem(std::int32_t item)
+bool ItemCountsByAmount(std::int32_t item)
 {
     return Items.contains(item) && (ItemHasAmount(item) || Items[item].Type == kItemTypeCurrency);
 }
@@ -44,7 +43,7 @@ std::string ItemSlotLine(std::int32_t n, std::int32_t item, std::int32_t amount,
     if (!Items.contains(item))
         return line + "<n/a>";
     line += name;
-    if (IsCountedItem(item))
+    if (ItemCountsByAmount(item))
         line += " (" + std::to_string(amount) + ")";
     else if (worn)
         line += " (worn)";
@@ -57,7 +56,7 @@ TradeOfferTexts TradeOfferText(std::int32_t item, std::int32_t value, std::int32
         return {"", "Nothing", ""};
     const ItemRecord& definition = Items[item];
     TradeOfferTexts texts;
-    if (IsCountedItem(item)) {
+    if (ItemCountsByAmount(item)) {
         texts.value = std::to_string(value);
     } else if (definition.Type >= 1 && definition.Type <= 4) {
         texts.dur = "dur " + fraction(dur, definition.Data1);
@@ -138,7 +137,7 @@ void RefreshInventoryItemLabels()
         return;
     }
     const ItemRecord& definition = Items[item];
-    if (IsCountedItem(item)) {
+    if (ItemCountsByAmount(item)) {
         g.lblItemDur->hide();
         g.lblItemName->setText(platform::toUnicode(definition.Name.trimmed() + " " +
                                                    std::to_string(GetPlayerInvValue(MyIndex, SelectedInvSlot))));

@@ -9,8 +9,9 @@
 
 namespace velmora {
 
-// Whether an item is counted in amounts in the lists (an amount item, or currency); false outside 1..2000.
-bool IsCountedItem(std::int32_t item);
+// Whether an item's value is an amount the player chooses and sees: an item counted by amount, or currency. False
+// for numbers outside 1..2000.
+bool ItemCountsByAmount(std::int32_t item);
 // Whether the own inventory slot is the worn armour, weapon, helmet or shield slot (the other worn slots get
 // no mark in the lists).
 bool IsWornArmourWeaponHelmOrShield(std::int32_t slot);

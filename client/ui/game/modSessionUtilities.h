@@ -16,4 +16,8 @@ bool MapHasMailbox();
 // The upper level bound of a shop offer that names none: 1000 for a player with the red name mark, else 500.
 std::int16_t GetDefaultLevelLimit();
 
+// The class-change dialog for the item in inventory slot `slot`: the classes listed, the own one chosen, shown
+// modal.
+void OpenChangeClassWindow(std::int32_t slot);
+
 } // namespace velmora

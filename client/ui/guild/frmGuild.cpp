@@ -944,7 +944,7 @@ void frmGuild::lblBankStore_Click()
     if (item == 0)
         return;
     GuildBankDepositMode = true;
-    if (IsCountedItem(item))
+    if (ItemCountsByAmount(item))
         ShowGuildDepositDialog(slot, QStringLiteral("Velmora (Guild Bank Deposit)"));
     else
         SendGuildStoreItem(slot, 1);
@@ -959,7 +959,7 @@ void frmGuild::lblBankTake_Click()
     if (item == 0)
         return;
     GuildBankDepositMode = false;
-    if (IsCountedItem(item))
+    if (ItemCountsByAmount(item))
         ShowGuildDepositDialog(slot, QStringLiteral("Velmora (Guild Bank Withdrawl)"));
     else
         SendGuildTakeItem(slot, 1);

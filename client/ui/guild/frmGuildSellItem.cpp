@@ -81,7 +81,7 @@ void frmGuildSellItem::cmbItemGive_Click()
 {
     const std::int32_t slot = cmbItemGive->ListIndex() + 1;
     const std::int32_t item = GetPlayerInvItem(MyIndex, slot);
-    const bool counted = item != 0 && IsCountedItem(item);
+    const bool counted = item != 0 && ItemCountsByAmount(item);
     if (counted)
         lblOutOf->setText(QStringLiteral("/") + QString::number(GetPlayerInvValue(MyIndex, slot)));
     lblAmmount->setVisible(counted);
@@ -95,7 +95,7 @@ void frmGuildSellItem::cmdOk_Click()
     const std::int32_t item = GetPlayerInvItem(MyIndex, slot);
     // A single item is sold one at a time, whatever the hidden amount box still holds.
     const std::optional<std::int32_t> amount =
-        IsCountedItem(item) ? digitsValue(txtItemGiveValue->Text()) : std::optional<std::int32_t>(1);
+        ItemCountsByAmount(item) ? digitsValue(txtItemGiveValue->Text()) : std::optional<std::int32_t>(1);
     const std::optional<std::int32_t> price = digitsValue(txtItemGetValue->Text());
     if (!amount || !price) {
         platform::MsgBox(QStringLiteral("Invalid value!"), platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation,

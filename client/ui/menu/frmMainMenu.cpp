@@ -16,6 +16,7 @@
 #include "client/ui/menu/frmMainMenuLayout.h"
 #include "client/ui/menu/frmMainMenuPanels.h"
 #include "client/ui/menu/modCredits.h"
+#include "client/ui/social/frmTrade2.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Ini.h"
 #include "platform/sys/Numeric.h"
@@ -397,6 +398,7 @@ void frmMainMenu::CloseAllMenus()
                            static_cast<QWidget*>(picPleaseWait), static_cast<QWidget*>(picUpdater),
                            static_cast<QWidget*>(picCreditsMenu), static_cast<QWidget*>(picTermsConditionsUpdate)})
         panel->hide();
+    CloseShopWindow();
 }
 
 void frmMainMenu::picNewAccount_Click()

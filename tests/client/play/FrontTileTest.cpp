@@ -4,7 +4,9 @@
 #include "platform/sys/Cp1252.h"
 #include "tests/client/play/PlayFixture.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTimer>
 #include <functional>
 
 namespace velmora::test {
@@ -231,7 +233,18 @@ TEST_F(FrontTileTest, ItemsOfAGuildAndItemsWithTheirOwnWindowSendNoUse)
         Items[70].Type = c.type;
         Items[70].GuildReq = c.guildReq;
         me().Inv[4].Item = 70;
+        // A window the item opens is modal: note it and close it, as the player would.
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->windowModality() != Qt::NonModal) {
+                    opened = w->objectName();
+                    w->close();
+                }
+        });
         UseInventoryItem(4);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(opened.toStdString(), c.type == 27 ? "frmRenameEquip" : c.type == 34 ? "frmChangeClass" : "");
         EXPECT_EQ(sent(), c.sent);
         EXPECT_EQ(chatLines(), c.chat);
         EXPECT_EQ(me().AttackTimer != 0, !c.sent.empty()) << "a use starts the attack timer";

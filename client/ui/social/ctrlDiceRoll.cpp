@@ -1,0 +1,98 @@
+#include "client/ui/social/ctrlDiceRoll.h"
+
+#include "client/net/MessageFraming.h"
+#include "client/net/modClientTCP.h"
+#include "client/render/GameArt.h"
+#include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/social/SocialControls.h"
+#include "platform/sys/Cp1252.h"
+#include "platform/ui/UiFonts.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace velmora {
+
+namespace {
+
+constexpr QRect kRollArea{48, 26, 64, 18};
+constexpr QRect kPassArea{120, 26, 64, 18};
+
+// The prompt's background with its two buttons, from the art or drawn plainly.
+QImage background()
+{
+    QImage art = LoadWindowPicture("ctrlDiceRoll");
+    if (!art.isNull())
+        return art;
+    QImage plain(ctrlDiceRoll::kWidth, ctrlDiceRoll::kHeight, QImage::Format_RGB32);
+    plain.fill(QColor(40, 34, 30));
+    QPainter p(&plain);
+    p.setPen(QColor(235, 225, 200));
+    p.drawRect(plain.rect().adjusted(0, 0, -1, -1));
+    for (const auto& [area, text] : {std::pair{kRollArea, "Roll"}, std::pair{kPassArea, "Pass"}}) {
+        p.fillRect(area, QColor(96, 70, 44));
+        p.drawRect(area.adjusted(0, 0, -1, -1));
+        p.drawText(area, Qt::AlignCenter, QString::fromLatin1(text));
+    }
+    return plain;
+}
+
+platform::ClickArea* area(QWidget* parent, const char* name, const QRect& place)
+{
+    auto* a = new platform::ClickArea(parent);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setGeometry(place);
+    a->setCursor(Qt::PointingHandCursor);
+    return a;
+}
+
+} // namespace
+
+ctrlDiceRoll::ctrlDiceRoll(QWidget* parent) : platform::PictureBox(parent)
+{
+    setObjectName(QStringLiteral("ctrlDiceRoll"));
+    resize(kWidth, kHeight);
+    setPicture(background());
+    picPic = social::picture(this, "picPic", {8, 8, 32, 32});
+    lblName = social::label(this, "lblName", QStringLiteral("Item Name"), {48, 6, 136, 16});
+    lblName->setFont(platform::designFont("Arial Narrow", 12));
+    cmdRoll = area(this, "cmdRoll", kRollArea);
+    cmdNoRoll = area(this, "cmdNoRoll", kPassArea);
+    cmdRoll->onClick = [this] { cmdRoll_Click(); };
+    cmdNoRoll->onClick = [this] { cmdNoRoll_Click(); };
+    tmrPic = new platform::Timer(this, 50, true);
+    tmrPic->onTick = [this] { tmrPic_Timer(); };
+}
+
+void ctrlDiceRoll::SetItem(std::int16_t rollIndex, std::int16_t spritenum, std::string_view name)
+{
+    RollIndex = rollIndex;
+    RollItemPicture = spritenum;
+    RollItemName = std::string(name);
+    lblName->setText(platform::toUnicode(name));
+}
+
+void ctrlDiceRoll::answer(int choice)
+{
+    TransmitFramed(PlainMessage("itemdiceroll", {RollIndex, choice}));
+    auto& game = platform::forms::get<frmMainVelmora>();
+    if (ThisIndex >= 0 && ThisIndex < static_cast<int>(game.DiceRolls.size()))
+        game.DiceRolls[std::size_t(ThisIndex)]->hide();
+}
+
+void ctrlDiceRoll::cmdRoll_Click()
+{
+    answer(1);
+}
+
+void ctrlDiceRoll::cmdNoRoll_Click()
+{
+    answer(0);
+}
+
+void ctrlDiceRoll::tmrPic_Timer()
+{
+    social::drawItemPicture(*picPic, 0, 0, RollItemPicture);
+}
+
+} // namespace velmora

@@ -1,0 +1,85 @@
+#include "client/ui/social/ctrlParty.h"
+
+#include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/social/SocialControls.h"
+#include "platform/sys/Cp1252.h"
+#include "platform/ui/UiFonts.h"
+
+#include <QLabel>
+
+namespace velmora {
+
+namespace {
+
+const QColor kGreen(0, 255, 0);
+const QColor kWhite(255, 255, 255);
+
+platform::ClickLabel* rowLabel(QWidget* parent, const char* control, int index, const QString& text, const QRect& place,
+                               const char* font, int size)
+{
+    auto* l = new platform::ClickLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(control));
+    l->setProperty("index", index);
+    l->setGeometry(place);
+    l->setFont(platform::designFont(font, size));
+    l->setCursor(Qt::PointingHandCursor);
+    social::setInk(l, social::kWindowInk);
+    return l;
+}
+
+} // namespace
+
+ctrlParty::ctrlParty(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ctrlParty"));
+    social::dressWindow(this);
+    for (int i = 0; i < kRows; ++i) {
+        const int y = i * kRowHeight;
+        lblPlayerName[i] = rowLabel(this, "lblPlayerName", i, QStringLiteral("Player %1 Name").arg(i + 1),
+                                    {0, y, 174, 13}, "Arial", 11);
+        lblLocText[i] = rowLabel(this, "lblLocText", i, QStringLiteral("Location:"), {6, y + 13, 56, 13},
+                                 "Arial Narrow", 10);
+        lblLocation[i] = rowLabel(this, "lblLocation", i, QStringLiteral("Map Name"), {64, y + 13, 110, 13}, "Arial",
+                                  10);
+        for (platform::ClickLabel* l : {lblPlayerName[i], lblLocText[i], lblLocation[i]})
+            l->onClick = [this, row = i + 1] { row_Click(row); };
+    }
+    highlight(0);
+}
+
+void ctrlParty::highlight(int row)
+{
+    selectedRow_ = row;
+    for (int i = 0; i < kRows; ++i)
+        social::setInk(lblPlayerName[i], i + 1 == row ? kWhite : kGreen);
+}
+
+std::int32_t ctrlParty::Show(const std::array<PartyPanelRow, kRows>& rows, std::int32_t selectedPlayer)
+{
+    int holding = 0;
+    for (int i = 0; i < kRows; ++i) {
+        const PartyPanelRow& shown = rows[std::size_t(i)];
+        memberIndexes_[std::size_t(i)] = shown.PlayerIndex;
+        lblPlayerName[i]->setText(platform::toUnicode(shown.Name));
+        lblLocation[i]->setText(platform::toUnicode(shown.Location));
+        lblLocText[i]->setVisible(!shown.Name.empty());
+        if (selectedPlayer != 0 && shown.PlayerIndex == selectedPlayer && holding == 0)
+            holding = i + 1;
+    }
+    // The highlight follows the member, so Kick names the member the player sees highlighted.
+    highlight(holding);
+    return holding != 0 ? selectedPlayer : 0;
+}
+
+void ctrlParty::row_Click(int row)
+{
+    if (row < 1 || row > kRows)
+        return;
+    const int next = row == selectedRow_ ? 0 : row;
+    const std::int32_t player = next != 0 ? memberIndexes_[std::size_t(next - 1)] : 0;
+    highlight(player != 0 ? next : 0);
+    if (onSelect)
+        onSelect(player);
+}
+
+} // namespace velmora

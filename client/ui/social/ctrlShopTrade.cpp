@@ -1,0 +1,162 @@
+#include "client/ui/social/ctrlShopTrade.h"
+
+#include "client/records/ContentRecords.h"
+#include "client/render/frmGFX.h"
+#include "client/ui/game/modItemTexts.h"
+#include "client/ui/social/SocialControls.h"
+#include "platform/sys/Cp1252.h"
+#include "platform/ui/UiFonts.h"
+
+#include <QLabel>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kPicture = 36;
+constexpr int kStep = 38;
+constexpr int kGiveLeft = 4;
+constexpr int kGetLeft = 128;
+
+bool inSlots(int slotnum)
+{
+    return slotnum >= 1 && slotnum <= 3;
+}
+
+} // namespace
+
+ctrlShopTrade::ctrlShopTrade(QWidget* parent) : platform::PictureBox(parent)
+{
+    setObjectName(QStringLiteral("ctrlShopTrade"));
+    resize(kWidth, kHeight);
+    setCursor(Qt::PointingHandCursor);
+    onMouseDown = [this](int, int, float, float) {
+        if (onGotFocus)
+            onGotFocus();
+    };
+    auto make = [this](std::array<platform::PictureBox*, 3>& pictures, std::array<platform::PictureBox*, 3>& tags,
+                       std::array<QLabel*, 3>& tagLabels, int left, const char* side) {
+        for (int k = 0; k < 3; ++k) {
+            pictures[k] = social::picture(this, nullptr, {left + kStep * k, 4, kPicture, kPicture}, false);
+            pictures[k]->setObjectName(QStringLiteral("pic%1").arg(QLatin1String(side)));
+            pictures[k]->setProperty("index", k);
+            pictures[k]->onMouseDown = onMouseDown;
+            tags[k] = social::picture(this, nullptr, {left + kStep * k, 26, kPicture, 14}, false);
+            tags[k]->setObjectName(QStringLiteral("pic%1Val").arg(QLatin1String(side)));
+            tags[k]->setProperty("index", k);
+            tags[k]->setBackColor(QColor(24, 20, 16));
+            tags[k]->onMouseDown = onMouseDown;
+            tagLabels[k] = social::label(tags[k], nullptr, QStringLiteral("99999"), {0, 0, kPicture, 14},
+                                         Qt::AlignHCenter);
+            tagLabels[k]->setObjectName(QStringLiteral("lbl%1Val").arg(QLatin1String(side)));
+            tagLabels[k]->setProperty("index", k);
+            tagLabels[k]->setFont(platform::designFont("Arial Narrow", 10));
+            tagLabels[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+    };
+    make(picGive, picGiveVal, lblGiveVal, kGiveLeft, "Give");
+    make(picGet, picGetVal, lblGetVal, kGetLeft, "Get");
+    tmrSprite = new platform::Timer(this, 50, true);
+    tmrSprite->onTick = [this] { tmrSprite_Timer(); };
+    SetSelected(false);
+}
+
+void ctrlShopTrade::SetSelected(bool isSelected)
+{
+    isSelected_ = isSelected;
+    bool gives = false;
+    bool gets = false;
+    for (int k = 0; k < 3; ++k) {
+        gives |= give_.items[k] > 0;
+        gets |= get_.items[k] > 0;
+    }
+    const platform::draw::Surface* background = nullptr;
+    if (!gives)
+        background = isSelected ? &frmGFX.picShopTradeSel_NL : &frmGFX.picShopTrade_NL;
+    else if (!gets)
+        background = isSelected ? &frmGFX.picShopTradeSel_NR : &frmGFX.picShopTrade_NR;
+    else
+        background = isSelected ? &frmGFX.picShopTradeSel : &frmGFX.picShopTrade;
+    setBackColor(isSelected ? QColor(90, 70, 40) : QColor(50, 42, 36));
+    setPicture(background->image());
+}
+
+void ctrlShopTrade::setItem(Side& side, std::array<platform::PictureBox*, 3>& pictures,
+                            std::array<platform::PictureBox*, 3>& tags, std::array<QLabel*, 3>& tagLabels,
+                            int slotnum, std::int32_t itemnum)
+{
+    if (!inSlots(slotnum) || itemnum > ItemCount)
+        return;
+    const int k = slotnum - 1;
+    side.items[k] = static_cast<std::int16_t>(itemnum);
+    tags[k]->hide();
+    if (itemnum < 1) {
+        pictures[k]->hide();
+    } else {
+        pictures[k]->show();
+        QString tip;
+        if (ItemCountsByAmount(itemnum)) {
+            tip = QString::number(side.values[k]) + QLatin1Char(' ');
+            tagLabels[k]->setText(QString::number(side.values[k]));
+            tags[k]->show();
+            static_cast<QWidget*>(tags[k])->raise();
+        }
+        tip += platform::toUnicode(Items[itemnum].Name.trimmed());
+        pictures[k]->setToolTip(tip);
+    }
+    SetSelected(isSelected_);
+}
+
+void ctrlShopTrade::SetGiveItem(int slotnum, std::int32_t itemnum)
+{
+    setItem(give_, picGive, picGiveVal, lblGiveVal, slotnum, itemnum);
+}
+
+void ctrlShopTrade::SetGetItem(int slotnum, std::int32_t itemnum)
+{
+    setItem(get_, picGet, picGetVal, lblGetVal, slotnum, itemnum);
+}
+
+void ctrlShopTrade::SetGiveValue(int slotnum, std::int32_t value)
+{
+    if (inSlots(slotnum))
+        give_.values[slotnum - 1] = value;
+}
+
+void ctrlShopTrade::SetGetValue(int slotnum, std::int32_t value)
+{
+    if (inSlots(slotnum))
+        get_.values[slotnum - 1] = value;
+}
+
+std::int16_t ctrlShopTrade::GetGiveItem(int slotnum) const
+{
+    return inSlots(slotnum) ? give_.items[slotnum - 1] : 0;
+}
+
+std::int16_t ctrlShopTrade::GetGetItem(int slotnum) const
+{
+    return inSlots(slotnum) ? get_.items[slotnum - 1] : 0;
+}
+
+std::int32_t ctrlShopTrade::GetGiveValue(int slotnum) const
+{
+    return inSlots(slotnum) ? give_.values[slotnum - 1] : 0;
+}
+
+std::int32_t ctrlShopTrade::GetGetValue(int slotnum) const
+{
+    return inSlots(slotnum) ? get_.values[slotnum - 1] : 0;
+}
+
+void ctrlShopTrade::tmrSprite_Timer()
+{
+    for (int k = 0; k < 3; ++k) {
+        if (give_.items[k] > 0)
+            social::drawItem(*picGive[k], 2, 2, give_.items[k]);
+        if (get_.items[k] > 0)
+            social::drawItem(*picGet[k], 2, 2, get_.items[k]);
+    }
+}
+
+} // namespace velmora
