@@ -527,7 +527,7 @@ private:
             fs::path temp;
             if (!options_.testOnly) {
                 const fs::path target = resolver_.root() / entry.target;
-                std::string pattern = (target.parent_path() / ".velmora-unzip-XXXXXX").native();
+                std::string pattern = temporaryFilePattern(target);
                 fd = ::mkstemp(pattern.data());
                 if (fd < 0)
                     return refuse(entry, "cannot be written beside its target");
@@ -609,7 +609,7 @@ private:
         const Node& node = resolver_.node(entry.target);
         const mode_t mode = node.onDisk && !node.directory ? (node.mode & 0777) : (entry.executable ? 0755 : 0644);
         const struct timespec times[2] = {{0, UTIME_NOW}, {entry.time, 0}};
-        if (::fchmod(fd, mode) != 0 || ::futimens(fd, times) != 0)
+        if (::fchmod(fd, mode) != 0 || ::futimens(fd, times) != 0 || !syncFileToDisk(fd, resolver_.root() / entry.target))
             return refuse(entry, "cannot be written beside its target");
         return true;
     }
@@ -624,6 +624,13 @@ private:
             }
             written_.push_back(staged_[i].target);
         }
+        // The new names reach the disk with their folders, each folder once.
+        std::vector<fs::path> folders;
+        for (const fs::path& file : written_)
+            if (std::find(folders.begin(), folders.end(), file.parent_path()) == folders.end())
+                folders.push_back(file.parent_path());
+        for (const fs::path& folder : folders)
+            syncFolderToDisk(folder);
         staged_.clear();
         createdFolders_.clear();
         return true;

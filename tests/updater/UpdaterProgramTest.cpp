@@ -103,7 +103,7 @@ protected:
         std::vector<std::string> found;
         for (const auto& entry : fs::recursive_directory_iterator(home())) {
             const std::string name = entry.path().filename().string();
-            if (name.rfind(".velmora-unzip-", 0) == 0 || name.find(".tmp") != std::string::npos)
+            if (name.find(".velmora-tmp-") != std::string::npos)
                 found.push_back(entry.path().lexically_relative(home()).string());
         }
         return found;
