@@ -261,6 +261,23 @@ TEST_F(UpdaterProgramTest, CancelWhileWaitingForTheClientUnpacksNothing)
     EXPECT_EQ(starts(), "started " + home().string() + " 0\n"); // the client's own start only
 }
 
+TEST_F(UpdaterProgramTest, ArgumentsThatLookLikeQtOptionsAreTheUpdatersOwnToCheck)
+{
+    // The server chooses these; Qt must never read them as its own options (a platform plugin, a folder to
+    // load plugins from), so the updater's checks refuse them as an address.
+    const std::vector<std::vector<std::string>> commandLines = {
+        {"-platform", "bogus", "123"},
+        {"-platformpluginpath", home().string(), "-style", "bogus", OwnPid},
+    };
+    for (const auto& arguments : commandLines) {
+        SCOPED_TRACE(arguments[0]);
+        startUpdater(arguments);
+        const std::string refusal = "ERROR: The update address '" + arguments[0] + "' is not allowed.";
+        EXPECT_EQ(logEndingWith(refusal), "Preparing to update...\n" + refusal + "\n");
+        closeUpdater();
+    }
+}
+
 TEST_F(UpdaterProgramTest, AnEmptyCommandLineEndsAtOnce)
 {
     for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"  ", ""}}) {
