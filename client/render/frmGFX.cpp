@@ -33,6 +33,26 @@ const std::array<StoredPicture, ToolbarButtonCount> ToolbarHighlightPictures = {
     {"picPartySel", &PictureStore::picPartySel},
 }};
 
+const std::array<StoredPicture, PictureStoreControlCount> PictureStoreControlPictures = {{
+    {"picWhoButtonF", &PictureStore::picWhoButtonF},
+    {"picWhoButtonB", &PictureStore::picWhoButtonB},
+    {"picIgnoreButtonF", &PictureStore::picIgnoreButtonF},
+    {"picIgnoreButtonB", &PictureStore::picIgnoreButtonB},
+    {"picShopTrade", &PictureStore::picShopTrade},
+    {"picShopTradeSel", &PictureStore::picShopTradeSel},
+    {"picShopTrade_NL", &PictureStore::picShopTrade_NL},
+    {"picShopTradeSel_NL", &PictureStore::picShopTradeSel_NL},
+    {"picShopTrade_NR", &PictureStore::picShopTrade_NR},
+    {"picShopTradeSel_NR", &PictureStore::picShopTradeSel_NR},
+    {"picContainerSlot", &PictureStore::picContainerSlot},
+    {"picContainerSlotX", &PictureStore::picContainerSlotX},
+    {"picContainerSlotLocked", &PictureStore::picContainerSlotLocked},
+    {"pic32Border", &PictureStore::pic32Border},
+    {"pic32grid", &PictureStore::pic32grid},
+    {"pic32gridM", &PictureStore::pic32gridM},
+    {"picMETileBuffer", &PictureStore::picMETileBuffer},
+}};
+
 namespace {
 
 platform::draw::Surface* storePicture(int pack)
@@ -80,6 +100,8 @@ void RegisterPictureStore()
     for (const auto& pictures : {ToolbarNormalPictures, ToolbarHighlightPictures})
         for (const StoredPicture& picture : pictures)
             load(picture);
+    for (const StoredPicture& picture : PictureStoreControlPictures)
+        load(picture);
     load({"picBlank", &PictureStore::picBlank});
 }
 

@@ -39,6 +39,15 @@ struct PictureStore {
     platform::draw::Surface picQuestsNorm, picQuestsSel;
     platform::draw::Surface picPartyNorm, picPartySel;
     platform::draw::Surface picBlank;
+    // Pictures of the windows still to be built, from art\frmGFX.<name>.bmp (PictureStoreControlPictures):
+    // the who-is-online and ignore buttons, face and pressed (60 x 22); the shop-trade frames, plain and
+    // chosen, also without the left or the right arrow; the container slots; the map editor's cell border,
+    // grid, masked grid and tile buffer (all 32 x 32).
+    platform::draw::Surface picWhoButtonF, picWhoButtonB, picIgnoreButtonF, picIgnoreButtonB;
+    platform::draw::Surface picShopTrade, picShopTradeSel, picShopTrade_NL, picShopTradeSel_NL, picShopTrade_NR,
+        picShopTradeSel_NR;
+    platform::draw::Surface picContainerSlot, picContainerSlotX, picContainerSlotLocked;
+    platform::draw::Surface pic32Border, pic32grid, pic32gridM, picMETileBuffer;
 };
 
 // The store's pictures that are files of their own, by name.
@@ -50,6 +59,8 @@ inline constexpr int ToolbarButtonCount = 10;
 // The toolbar's pictures in the toolbar's order, top to bottom: normal, then highlighted.
 extern const std::array<StoredPicture, ToolbarButtonCount> ToolbarNormalPictures;
 extern const std::array<StoredPicture, ToolbarButtonCount> ToolbarHighlightPictures;
+inline constexpr int PictureStoreControlCount = 17;
+extern const std::array<StoredPicture, PictureStoreControlCount> PictureStoreControlPictures;
 extern PictureStore frmGFX;
 
 // The store's part of a pack's target: the handler that keeps the pack's sheet in its picture, or an empty
@@ -60,8 +71,8 @@ std::function<void(const platform::draw::Surface&)> PictureStoreHandler(int pack
 // Makes the store receive the sheets of the packs it holds when they are loaded; call before loading
 // them. Only the picture part of each pack's target is set, with no surface: the drawing set-up
 // registers its own surfaces together with these pictures when it creates the map view's surfaces.
-// Also loads the pictures the store holds from the start (the time-of-day pictures, the toolbar pictures and
-// the empty cell).
+// Also loads the pictures the store holds from the start (the time-of-day pictures, the toolbar pictures, the
+// empty cell and the pictures of the windows still to be built).
 void RegisterPictureStore();
 
 } // namespace velmora
