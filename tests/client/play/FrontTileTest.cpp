@@ -234,7 +234,7 @@ TEST_F(FrontTileTest, ItemsOfAGuildAndItemsWithTheirOwnWindowSendNoUse)
         UseInventoryItem(4);
         EXPECT_EQ(sent(), c.sent);
         EXPECT_EQ(chatLines(), c.chat);
-        EXPECT_EQ(me().AttackTimer != 0, !c.sent.empty()) << "a use starts the attack timer";
+        EXPECT_EQ(me().AttackTimer.has_value(), !c.sent.empty()) << "a use starts the attack timer";
     }
 }
 
