@@ -1,5 +1,6 @@
 #include "installer/frmMain.h"
 
+#include "platform/sys/ComponentLibrary.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/DoEvents.h"
@@ -39,21 +40,22 @@ const QString kTimeOut = QStringLiteral("Error #0xVX873643: Process failed in si
 
 using RegistrationRoutine = std::int32_t (*)();
 
-// A component is loaded only from the program folder's dll/ folder, from a regular file (not a link) that
-// the user or root owns and no one else may change: loading runs its code.
-bool trustedComponent(const fs::path& file)
+// A component is loaded only from the program folder's dll/ folder, and only as the file the checks of
+// CheckedLibraryFile passed (loading runs its code). The log names the rule that failed.
+std::unique_ptr<platform::CheckedLibraryFile> trustedComponent(const fs::path& file)
 {
-    struct stat st;
-    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    if (st.st_uid != ::geteuid() && st.st_uid != 0)
-        return false;
-    if (st.st_mode & (S_IWGRP | S_IWOTH))
-        return false;
     std::error_code a, b;
     const fs::path folder = fs::canonical(file.parent_path(), a);
     const fs::path dll = fs::canonical(platform::programPath("dll"), b);
-    return !a && !b && folder == dll;
+    std::string error;
+    std::unique_ptr<platform::CheckedLibraryFile> checked;
+    if (a || b || folder != dll)
+        error = "is not in the program's dll folder";
+    else
+        checked = platform::CheckedLibraryFile::open(file, error);
+    if (!checked)
+        qWarning("%s: %s", file.c_str(), error.c_str());
+    return checked;
 }
 
 // The hourglass while a registration routine runs.
@@ -153,7 +155,9 @@ bool frmMain::FileExist(const std::string& filename) const
 bool frmMain::RegisterComponent(const std::string& libFileName, const std::string& command)
 {
     const fs::path file = platform::resolvePath(libFileName);
-    void* library = trustedComponent(file) ? ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
+    // Held open until the library is released: it is loaded through this open file.
+    const std::unique_ptr<platform::CheckedLibraryFile> checked = trustedComponent(file);
+    void* library = checked ? ::dlopen(checked->loadPath().c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
     if (library == nullptr) {
         MsgBox(kLoadFailure);
         return false;
@@ -188,6 +192,7 @@ bool frmMain::RegisterComponent(const std::string& libFileName, const std::strin
     if (result.wait_for(std::chrono::milliseconds(RegistrationTimeoutMs())) != std::future_status::ready) {
         // The routine may still be running: its thread goes on alone and its library stays loaded.
         worker.detach();
+        checked->keepOpen();
         cursor.restore();
         MsgBox(kTimeOut);
         return false;

@@ -3,6 +3,7 @@
 #include "platform/archive/ZipExtract.h"
 #include "platform/net/DownloadControl.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/sys/Numeric.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/Processes.h"
 #include "platform/sys/Shell.h"
@@ -88,20 +89,6 @@ std::vector<std::string> lines(const std::string& bytes)
     if (!line.empty())
         out.push_back(std::move(line));
     return out;
-}
-
-// Bytes as kilobytes of 1000 in the shortest decimal form, exact and never in exponent form (1500 gives
-// "1.5", 3000000000 gives "3000000").
-QString kilobytes(std::int64_t bytes)
-{
-    QString text = QString::number(bytes / 1000);
-    if (const std::int64_t rest = bytes % 1000; rest != 0) {
-        QString fraction = QStringLiteral("%1").arg(rest, 3, 10, QLatin1Char('0'));
-        while (fraction.endsWith(QLatin1Char('0')))
-            fraction.chop(1);
-        text += QLatin1Char('.') + fraction;
-    }
-    return text;
 }
 
 } // namespace
@@ -391,11 +378,12 @@ void frmMain::DL_Progress(std::int64_t read, std::int64_t total)
     if (total > 0) {
         pgBar->setBusy(false);
         pgBar->setValue(static_cast<int>(std::min<std::int64_t>(read * 100 / total, 100)));
-        lblFileProg->setText(kilobytes(read) + QStringLiteral(" KB / ") + kilobytes(total) + QStringLiteral(" KB"));
+        lblFileProg->setText(platform::kilobytesText(read) + QStringLiteral(" KB / ") + platform::kilobytesText(total) +
+                             QStringLiteral(" KB"));
     } else {
         // No length was announced: the bar shows activity, the label what has arrived.
         pgBar->setBusy(true);
-        lblFileProg->setText(kilobytes(read) + QStringLiteral(" KB"));
+        lblFileProg->setText(platform::kilobytesText(read) + QStringLiteral(" KB"));
     }
 }
 

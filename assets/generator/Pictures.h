@@ -30,6 +30,10 @@ std::vector<NamedPicture> paintStatusMarks();
 // ("picBlank", 32 x 32).
 std::vector<NamedPicture> paintPictureStoreExtras();
 
+// The picture store's pictures for the windows still to be built, named by control: who-is-online and
+// ignore buttons (60 x 22), shop-trade frames, container slots and the map editor's cell pictures (32 x 32).
+std::vector<NamedPicture> paintPictureStoreControls();
+
 // The game window's side panels, the grid's overlays (64 x 32: image left, mask right), the ring frame and the
 // stat-point buttons, named by control.
 std::vector<NamedPicture> paintGameWindowPanels();

@@ -146,6 +146,8 @@ int main(int argc, char** argv)
                     signs[style].toBitmap());
     for (const auto& picture : art::paintPictureStoreExtras())
         ok &= write(folder, WindowPictureFile("frmGFX", picture.name), picture.picture.toBitmap());
+    for (const auto& picture : art::paintPictureStoreControls())
+        ok &= write(folder, WindowPictureFile("frmGFX", picture.name), picture.picture.toBitmap());
     for (const auto& picture : art::paintGameWindowPanels())
         ok &= write(folder, WindowPictureFile("frmMainVelmora", picture.name), picture.picture.toBitmap());
     ok &= write(folder, WindowPictureFile("frmItemInfo"), art::paintItemInfoWindow().toBitmap());

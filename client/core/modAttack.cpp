@@ -102,12 +102,12 @@ void AdvanceBombs()
 
 std::int32_t FindOnlinePlayerByPrefix(std::string_view text)
 {
-    const std::string prefix = platform::asciiUpper(platform::trimBlanks(text));
+    const std::string prefix = platform::cp1252Upper(platform::trimBlanks(text));
     for (std::int32_t i = 1; i <= HighIndex; ++i) {
         if (!IsPlayerSlotInUse(i))
             continue;
         const std::string name = GetPlayerName(i);
-        if (name.size() >= prefix.size() && platform::asciiUpper(name.substr(0, prefix.size())) == prefix)
+        if (name.size() >= prefix.size() && platform::cp1252Upper(name.substr(0, prefix.size())) == prefix)
             return i;
     }
     return 0;

@@ -17,19 +17,15 @@ const std::array<std::string_view, 22> ForbiddenWordList = {
 
 std::string MaskChatWords(std::string_view text)
 {
+    // Each word in list order masks every spelling of itself. Masking writes "*", which no word holds, and no
+    // word overlaps itself, so one pass over a lower-cased copy finds and masks all of a word's spellings:
+    // one pass per word, linear in the text whatever it holds.
     std::string masked(text);
+    std::string lower = platform::asciiLower(masked);
     for (std::string_view word : MaskWordList) {
-        for (;;) {
-            const std::string lower = platform::asciiLower(masked);
-            const std::size_t at = lower.find(word);
-            if (at == std::string::npos)
-                break;
-            // The spelling found is masked wherever it occurs exactly; another spelling is found next round.
-            const std::string spelling = masked.substr(at, word.size());
-            const std::string stars(word.size(), '*');
-            for (std::size_t pos = masked.find(spelling); pos != std::string::npos;
-                 pos = masked.find(spelling, pos + stars.size()))
-                masked.replace(pos, spelling.size(), stars);
+        for (std::size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + word.size())) {
+            masked.replace(at, word.size(), word.size(), '*');
+            lower.replace(at, word.size(), word.size(), '*');
         }
     }
     return masked;

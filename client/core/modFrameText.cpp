@@ -2,6 +2,7 @@
 
 #include "client/core/modGameLogic.h"
 #include "client/core/modGameLoop.h"
+#include "client/incoming/ChatMessages.h"
 #include "client/incoming/LoginReplies.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/ContentRecords.h"
@@ -10,6 +11,7 @@
 #include "client/records/SocialRecords.h"
 #include "client/records/modOptions.h"
 #include "client/render/MapEditorView.h"
+#include "client/render/ViewPlacement.h"
 #include "client/render/modDirectX.h"
 #include "client/render/modText.h"
 #include "client/ui/game/frmMainVelmora.h"
@@ -18,10 +20,6 @@
 #include <string_view>
 
 namespace velmora {
-
-std::string ServerNoticeText;
-std::int16_t ServerNoticeColour = 0;
-std::uint8_t ServerNoticeShown = 0;
 
 namespace {
 
@@ -101,10 +99,10 @@ void write(int x, int y, std::string_view text, std::uint32_t colour, int outlin
     DrawOutlinedText(BackBuffer, x, y, text, colour, PaletteColour(outline));
 }
 
-// The tag of guild g (its second text, trimmed), or nothing for numbers outside 1..60.
+// Whether the mouse is over map tile (x, y).
 bool mouseOn(int x, int y)
 {
-    return MouseTileX == x && MouseTileY == y;
+    return MouseMapTile() == ViewPoint{x, y};
 }
 
 void drawTileTexts()
@@ -212,8 +210,9 @@ void drawStatusLines(TextOrigin o, int counter)
         line("Logging out in " + std::to_string(LogoutCountdown) + " seconds...", PaletteColour(12));
         TickLogoutCountdown();
     }
-    if (ServerNoticeShown != 0)
-        line(ServerNoticeText, PaletteColour(ServerNoticeColour));
+    // The notice of the last "1x", shown until its timer has aged it out.
+    if (NoticeTicks != 0)
+        line(NoticeText, PaletteColour(NoticeColour));
     if (ShowFPS == 1)
         line("FPS: " + std::to_string(FramesPerSecond), PaletteColour(10));
 }

@@ -9,11 +9,6 @@
 
 namespace velmora {
 
-// A notice line shown at the bottom of the view while ServerNoticeShown is not 0 (set by the notice messages).
-extern std::string ServerNoticeText;
-extern std::int16_t ServerNoticeColour; // palette index 0..15
-extern std::uint8_t ServerNoticeShown;
-
 // Where the texts that stay in place on the screen (caption, chat line, status lines) are drawn from: the
 // top-left corner of the part of the back buffer the play field shows.
 struct TextOrigin {

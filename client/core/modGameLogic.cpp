@@ -5,7 +5,9 @@
 #include "client/records/modOptions.h"
 #include "client/records/modTypes.h"
 #include "client/render/modDirectX.h"
+#include "client/ui/game/frmItemInfo.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/frmOptions.h"
 #include "client/ui/game/frmPetShelter.h"
 #include "client/ui/game/modDiceRolls.h"
 #include "client/ui/guild/frmGCAList.h"
@@ -206,29 +208,37 @@ void ShutdownProgram()
     std::_Exit(0);
 }
 
+namespace {
+
+// Hides a window that is loaded and shown; keeps its state for the next session.
+template <typename Window> void hideWhenShown()
+{
+    if (platform::forms::isLoaded<Window>() && platform::forms::get<Window>().isVisible())
+        platform::forms::get<Window>().hide();
+}
+
+} // namespace
+
 void UnloadGameWindows()
 {
-    // Each window or panel is closed only when it is shown. The conversation and party panels are the ones
-    // of the game window; the other game windows close here as they come.
+    // Each window or panel is closed only when it is shown, in this order. The conversation and party panels
+    // are the ones of the game window; the game windows still to be built take their places as they come.
     if (CaptureAreaListShown())
         platform::forms::unload<frmGCAList>();
     if (GuildWindowShown())
         platform::forms::get<frmGuild>().hide();
-    if (!platform::forms::isLoaded<frmMainVelmora>())
-        return;
-    auto& game = platform::forms::get<frmMainVelmora>();
     if (ShopWindowShown())
         platform::forms::get<frmTrade2>().hide(); // step 8
-    // Steps 13 and 14: the one sprite chooser.
-    if (platform::forms::isLoaded<frmSpriteChange2>() && platform::forms::get<frmSpriteChange2>().isVisible())
-        platform::forms::get<frmSpriteChange2>().hide();
-    if (platform::forms::isLoaded<frmPetShelter>() && platform::forms::get<frmPetShelter>().isVisible())
-        platform::forms::get<frmPetShelter>().hide();
-    if (!game.picNpcConvo->isHidden())
-        game.picNpcConvo->hide();
+    hideWhenShown<frmSpriteChange2>();            // steps 13 and 14: the one sprite chooser
+    hideWhenShown<frmOptions>();
+    hideWhenShown<frmPetShelter>();
+    const bool game = platform::forms::isLoaded<frmMainVelmora>();
+    if (game && !platform::forms::get<frmMainVelmora>().picNpcConvo->isHidden())
+        platform::forms::get<frmMainVelmora>().picNpcConvo->hide();
+    hideWhenShown<frmItemInfo>();
     CloseItemBankWindow(); // step 21
-    if (!game.picParty->isHidden())
-        game.picParty->hide();
+    if (game && !platform::forms::get<frmMainVelmora>().picParty->isHidden())
+        platform::forms::get<frmMainVelmora>().picParty->hide();
 }
 
 } // namespace velmora

@@ -182,7 +182,7 @@ bool IsTileClearOfMapNpc(std::int32_t slot, std::int32_t x, std::int32_t y)
     const std::int32_t nx = npc.X, ny = npc.Y;
     if (x == nx && y == ny)
         return false;
-    if (Npcs[npc.Num].Size != 1)
+    if (!IsLargeNpc(npc))
         return true;
     return !((x == nx + 1 && y == ny) || (x == nx && y == ny + 1) || (x == nx + 1 && y == ny + 1));
 }

@@ -48,9 +48,8 @@ void HandleConversationShow(const IncomingFields& f)
     ConvScriptNum = conversation;
     ConvMessageNum = index;
     ConvNpcSlot = speaker;
-    ConvCache.growTo(conversation);
+    EndConvMessageList(conversation, highest);
     ConvCacheEntry& entry = ConvCache.store(conversation);
-    entry.Msgs.resize(highest);
     if (entry.HighestMsg < index)
         entry.HighestMsg = static_cast<std::uint8_t>(index);
     // A message beyond the list the server named is not held either: it is asked for like a stale copy.
@@ -79,11 +78,9 @@ void HandleConversationText(const IncomingFields& f)
     const std::int32_t takeItem = f.int32(27);
     const std::int32_t takeValue = f.int32(28);
 
-    ConvCache.growTo(conversation);
-    ConvMessageList& messages = ConvCache.store(conversation).Msgs;
-    // The list ends at this message: later copies are dropped and asked for anew when named again.
-    messages.resize(index);
-    ConvMessage& m = messages.store(index);
+    // The list ends at this message: later copies are dropped and asked for anew when named again. Past the
+    // cache's budget the oldest stored copy makes room.
+    ConvMessage& m = StoreConvMessage(conversation, index);
     m.Num = revision;
     m.Statement = statement;
     for (int r = 1; r <= 5; ++r)

@@ -17,6 +17,7 @@
 #include "client/ui/menu/frmMainMenu.h"
 #include "client/ui/menu/frmMainMenuPanels.h"
 #include "client/ui/menu/frmSendGetData.h"
+#include "platform/net/Download.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Paths.h"
@@ -67,6 +68,13 @@ frmMainMenu& menu()
 // Starts the updater and ends the client; when it cannot be started the client says so and stays.
 void startUpdater(std::string_view baseUrl, const std::vector<std::string>& archives)
 {
+    // The updater would refuse an address it may not download from; it is not started for one.
+    if (platform::trimBlanks(baseUrl) != baseUrl ||
+        !platform::net::isAllowedDownloadUrl(baseUrl, platform::net::DownloadPolicy::fromSettings())) {
+        status("The update was refused: the update address is not allowed.");
+        menu().EnableButtons();
+        return;
+    }
     const auto arguments = UpdaterArguments(baseUrl, archives, static_cast<int>(::getpid()));
     if (!arguments) {
         status("The update was refused: an archive name is not a plain file name.");
@@ -153,7 +161,8 @@ std::optional<std::vector<std::string>> UpdaterArguments(std::string_view baseUr
 {
     std::vector<std::string> arguments{std::string(baseUrl)};
     for (const std::string& name : archives) {
-        if (!platform::isPlainFileName(name))
+        // As the updater reads them: each argument trimmed, and only a plain file name.
+        if (!platform::isPlainFileName(name) || platform::trimBlanks(name) != name)
             return std::nullopt;
         arguments.push_back(name);
     }

@@ -11,6 +11,7 @@
 #include "platform/ui/Colors.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -24,7 +25,7 @@ frmMainVelmora& game()
 
 QString number(double value)
 {
-    return QString::fromStdString(platform::formatNumber(value));
+    return platform::screenNumber(value);
 }
 
 // A status bar: the number, the filling's width as the share of the maximum, its colour by the percentage.
@@ -37,8 +38,9 @@ void showBar(const platform::PictureBox* frame, platform::Shape* filling, QLabel
     int colour = 0;
     if (maximum > 0) {
         label->setText(QString::number(value));
-        const double share = static_cast<double>(value) / maximum;
-        width = value < maximum ? static_cast<int>(platform::roundHalfEven(share * full)) : full;
+        // Clamped first: a very negative value would overflow the width and the percentage.
+        const double share = std::clamp(static_cast<double>(value) / maximum, 0.0, 1.0);
+        width = static_cast<int>(platform::roundHalfEven(share * full));
         colour = colourOf(static_cast<std::int32_t>(std::floor(share * 100)));
     }
     filling->setGeometry(0, filling->y(), std::max(width, 0), filling->height());

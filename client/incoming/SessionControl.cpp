@@ -59,6 +59,11 @@ void SetEchoNumberDraw(std::function<double()> draw)
 
 void HandleEnterGame(const IncomingFields&)
 {
+    // A second entry would nest a second session loop inside the running one and use up a nesting level.
+    if (InGame) {
+        qCInfo(lcIncoming) << "enter-game message during a running session ignored";
+        return;
+    }
     InGame = true;
     ItemRequestAllowed = true;
     TradeSelection = -1;

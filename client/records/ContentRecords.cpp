@@ -1,7 +1,10 @@
 #include "client/records/ContentRecords.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <map>
 
 namespace velmora {
 
@@ -145,9 +148,79 @@ void ClearShopRecords()
         ClearShopRecord(n);
 }
 
+namespace {
+
+// Which copies are stored, each with the number of its store; the stores in order, oldest first (an entry
+// whose number no longer matches was replaced or dropped and is skipped).
+std::map<std::pair<std::int32_t, std::int32_t>, std::uint64_t> g_convCopies;
+std::deque<std::pair<std::uint64_t, std::pair<std::int32_t, std::int32_t>>> g_convOrder;
+std::uint64_t g_convStores = 0;
+std::size_t g_convBudget = ConvCacheBudget;
+
+void dropConvCopy(std::pair<std::int32_t, std::int32_t> key)
+{
+    g_convCopies.erase(key);
+    if (ConvCache.contains(key.first))
+        ConvCache.store(key.first).Msgs.erase(key.second);
+}
+
+// Stale entries of the order are dropped once they outnumber the stored copies.
+void compactConvOrder()
+{
+    if (g_convOrder.size() <= 2 * g_convCopies.size() + 1024)
+        return;
+    std::erase_if(g_convOrder, [](const auto& e) {
+        const auto it = g_convCopies.find(e.second);
+        return it == g_convCopies.end() || it->second != e.first;
+    });
+}
+
+} // namespace
+
 void ResetConvCache()
 {
     ConvCache.resetToOne();
+    g_convCopies.clear();
+    g_convOrder.clear();
+}
+
+void EndConvMessageList(std::int32_t conversation, std::int32_t last)
+{
+    ConvCache.growTo(conversation);
+    ConvCache.store(conversation).Msgs.resize(last);
+    const auto from = g_convCopies.lower_bound({conversation, ConvCache[conversation].Msgs.last() + 1});
+    g_convCopies.erase(from, g_convCopies.lower_bound({conversation + 1, 0}));
+}
+
+ConvMessage& StoreConvMessage(std::int32_t conversation, std::int32_t index)
+{
+    EndConvMessageList(conversation, index);
+    const std::pair key{conversation, index};
+    g_convCopies.erase(key);
+    while (!g_convOrder.empty() && (g_convCopies.size() + 1) * ConvCopyBytes > g_convBudget) {
+        const auto [stored, oldest] = g_convOrder.front();
+        g_convOrder.pop_front();
+        const auto it = g_convCopies.find(oldest);
+        if (it != g_convCopies.end() && it->second == stored)
+            dropConvCopy(oldest);
+    }
+    g_convCopies[key] = ++g_convStores;
+    g_convOrder.emplace_back(g_convStores, key);
+    compactConvOrder();
+    ConvMessageList& messages = ConvCache.store(conversation).Msgs;
+    ConvMessage& m = messages.store(index);
+    m = ConvMessage{};
+    return m;
+}
+
+std::size_t ConvCacheBytes()
+{
+    return g_convCopies.size() * ConvCopyBytes;
+}
+
+void SetConvCacheBudget(std::size_t bytes)
+{
+    g_convBudget = bytes;
 }
 
 void ClearNpcScriptRecord(NpcScriptRecord& script)

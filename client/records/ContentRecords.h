@@ -330,6 +330,17 @@ extern NpcScriptRecord EditedNpcScript;
 extern ConvCacheTable ConvCache;
 void ResetConvCache();
 
+// The stored message copies take at most this many bytes (a server could otherwise fill 65,536 x 256 of
+// them); past it a new copy replaces the oldest stored one, which then reads as never stored.
+inline constexpr std::size_t ConvCacheBudget = std::size_t(64) << 20;
+inline constexpr std::size_t ConvCopyBytes = sizeof(ConvMessage) + 128; // with the node and bookkeeping
+// Message `index` of `conversation` to fill in, stored fresh; the conversation's list ends at it.
+ConvMessage& StoreConvMessage(std::int32_t conversation, std::int32_t index);
+// The conversation's list ends at `last`: copies after it are dropped.
+void EndConvMessageList(std::int32_t conversation, std::int32_t last);
+std::size_t ConvCacheBytes();
+void SetConvCacheBudget(std::size_t bytes); // tests: a smaller budget
+
 // The largest tables the server may ask for; the message handlers pass these as the caps.
 inline constexpr int PetTypeCap = 1000;
 

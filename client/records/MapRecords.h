@@ -197,7 +197,7 @@ struct MapNpcRecord {
     double SlideYOffset = 0;
     std::uint8_t Moving = 0;
     std::uint8_t Attacking = 0;
-    std::int32_t AttackTimer = 0;
+    platform::StoredTick AttackTimer;
     std::uint8_t ShowHealthBar = 0;
     std::int32_t MaxHP = 0;
     std::uint8_t Emote = 0;
@@ -276,6 +276,13 @@ void ClearTileOpenStates();
 
 // Sets a map NPC slot's NPC number and its Big mark from the definition (0 outside 1..1000).
 void SetMapNpcNum(std::int32_t slot, std::int16_t npcNum);
+
+// The one rule for a large map NPC (64-pixel body from the large sheet, its bars under that body, its texts
+// and spells centred on it): the slot's Big mark, set from the definition's Size when the NPC arrived.
+inline bool IsLargeNpc(const MapNpcRecord& npc)
+{
+    return npc.Big != 0;
+}
 
 // The links of a cached map, as the neighbour loader reads them.
 struct MapLinks {

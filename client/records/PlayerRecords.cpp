@@ -127,7 +127,7 @@ void ClearPlayerRecord(std::int32_t n)
     p->XOffset = p->YOffset = 0;
     p->Moving = 0;
     p->Attacking = 0;
-    p->AttackTimer = 0;
+    p->AttackTimer.reset();
     p->MapGetTimer = 0;
     p->CastedSpell = 0;
     p->InMapEditor = 0;
@@ -163,7 +163,7 @@ void ClearPlayerPet(std::int32_t n)
         return;
     p->HasPet = 0;
     p->PetAttacking = 0;
-    p->PetAttackTimer = 0;
+    p->PetAttackTimer.reset();
     p->PetDir = 0;
     p->PetFollowing = 0;
     p->PetHP = 0;

@@ -7,6 +7,7 @@
 // nothing. A setter whose field is narrower than the value passed stores nothing when the value does not fit.
 #include "client/records/FixedText.h"
 #include "client/records/RecordTable.h"
+#include "platform/sys/Clock.h"
 
 #include <cstdint>
 #include <string>
@@ -106,7 +107,7 @@ struct PlayerRecord {
     double YOffset = 0;
     std::uint8_t Moving = 0; // 0 standing, 1 walking, 2 running
     std::uint8_t Attacking = 0;
-    std::int32_t AttackTimer = 0;
+    platform::StoredTick AttackTimer; // none: no rate-limited action or attack is timing
     std::int32_t MapGetTimer = 0;
     std::uint8_t CastedSpell = 0;
     std::uint8_t InMapEditor = 0;
@@ -153,7 +154,7 @@ struct PlayerRecord {
     std::uint8_t PetFollowing = 0;
     std::uint8_t PetAttacking = 0;
     std::uint8_t PetResting = 0;
-    std::int32_t PetAttackTimer = 0;
+    platform::StoredTick PetAttackTimer;
     std::uint8_t PetMoving = 0;
     std::uint8_t PetAutoAttack = 0;
     std::int16_t PetLevel = 0;

@@ -235,6 +235,9 @@ public:
     }
 
     std::size_t storedCount() const { return stored_.size(); }
+    bool isStored(int n) const { return stored_.count(n) != 0; }
+    // Element n reads as fresh again.
+    void erase(int n) { stored_.erase(n); }
 
     friend bool operator==(const SparseTable&, const SparseTable&) = default;
 

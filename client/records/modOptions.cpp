@@ -88,7 +88,10 @@ void LoadOptions(std::string_view character)
     ShowFPS = asByte(readNumber(s, "ShowFPS"));
     hideGuildBars = asByte(readNumber(s, "hideGuildBars"));
     MsgDisplay = asByte(readNumber(s, "MsgDisplay"));
+    // 0 the grid, 1 the list; any other byte would make the toolbar and the drop window disagree.
     InvStyle = asByte(readNumber(s, "InvStyle"));
+    if (InvStyle > 1)
+        InvStyle = 0;
     ChatWindow = asByte(readNumber(s, "ChatWindow"));
     PlaySFX = readInt(s, "PlaySFX", 0);
     PlayMusicOption = readInt(s, "PlayMusic", 0);

@@ -1,6 +1,8 @@
 #include "client/render/ViewPlacement.h"
 
+#include "client/records/PlayerRecords.h"
 #include "client/records/modOptions.h"
+#include "client/render/ViewState.h"
 #include "client/render/modDirectX.h"
 #include "client/render/modText.h"
 #include "platform/sys/Clock.h"
@@ -36,14 +38,19 @@ std::int32_t DrawingNow()
     return static_cast<std::int32_t>(platform::GetTickCount());
 }
 
-int CharacterStep(std::uint8_t& attacking, std::int32_t& attackTimer, int dir, double xOffset, double yOffset)
+ViewPoint MouseMapTile()
+{
+    if (ScrlMaps == 0)
+        return {MouseTileX, MouseTileY};
+    return {MouseTileX + GetPlayerX(MyIndex) - 7, MouseTileY + GetPlayerY(MyIndex) - 5};
+}
+
+int CharacterStep(std::uint8_t& attacking, platform::StoredTick& attackTimer, int dir, double xOffset, double yOffset)
 {
     const std::int32_t now = DrawingNow();
     int step = 0;
     if (attacking != 0) {
-        const auto age =
-            static_cast<std::int32_t>(static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(attackTimer));
-        step = age < 500 ? 2 : 0;
+        step = platform::elapsedMoreThan(now, attackTimer, 499) ? 0 : 2;
     } else {
         switch (dir) {
         case 0:
@@ -64,7 +71,7 @@ int CharacterStep(std::uint8_t& attacking, std::int32_t& attackTimer, int dir, d
     }
     if (platform::elapsedMoreThan(now, attackTimer, 1000)) {
         attacking = 0;
-        attackTimer = 0;
+        attackTimer.reset(); // no timer, not tick 0: limits compare against it
     }
     return step;
 }

@@ -8,6 +8,7 @@
 // current map lies, by (512, 384). Pictures are copied with the colour key (black is transparent); a copy
 // whose rectangle leaves its sheet or the back buffer draws nothing.
 #include "platform/draw/Surface.h"
+#include "platform/sys/Clock.h"
 
 #include <cstdint>
 #include <string_view>
@@ -45,11 +46,15 @@ ViewPoint CharacterPosition(int tileX, int tileY, double xOffset, double yOffset
 // "Now" for the drawing: the tick count in milliseconds, as 32 bits.
 std::int32_t DrawingNow();
 
+// The map tile under the mouse (MouseTileX/Y are play-field tiles): in the 3 x 3 view the play field's
+// top-left tile is the own tile less (7, 5).
+ViewPoint MouseMapTile();
+
 // The picture a walking character shows: 2 while its attack is less than 500 ms old; else, not attacking,
 // 1 in the first half of a step by its facing (up: yOffset < 16, down: yOffset < -16, left: xOffset < 16,
 // right: xOffset < -16), otherwise 0. Clears the attack flag and time once the attack is more than 1000 ms
 // old. Tick comparisons are wrap-safe.
-int CharacterStep(std::uint8_t& attacking, std::int32_t& attackTimer, int dir, double xOffset, double yOffset);
+int CharacterStep(std::uint8_t& attacking, platform::StoredTick& attackTimer, int dir, double xOffset, double yOffset);
 
 // One picture on its way into the view: a cell of a sheet meant for view position (x, y). The cuts change
 // the cell and the position in view coordinates; draw() moves it into the current map's cell and copies it.

@@ -44,6 +44,18 @@ const std::array<StoredPicture, SocialStorePictureCount> SocialStorePictures = {
     {"picShopTradeSel_NR", &PictureStore::picShopTradeSel_NR},
 }};
 
+const std::array<StoredPicture, PictureStoreControlCount> PictureStoreControlPictures = {{
+    {"picWhoButtonF", &PictureStore::picWhoButtonF},
+    {"picWhoButtonB", &PictureStore::picWhoButtonB},
+    {"picIgnoreButtonF", &PictureStore::picIgnoreButtonF},
+    {"picIgnoreButtonB", &PictureStore::picIgnoreButtonB},
+    {"picContainerSlot", &PictureStore::picContainerSlot},
+    {"pic32Border", &PictureStore::pic32Border},
+    {"pic32grid", &PictureStore::pic32grid},
+    {"pic32gridM", &PictureStore::pic32gridM},
+    {"picMETileBuffer", &PictureStore::picMETileBuffer},
+}};
+
 namespace {
 
 platform::draw::Surface* storePicture(int pack)
@@ -91,6 +103,8 @@ void RegisterPictureStore()
     for (const auto& pictures : {ToolbarNormalPictures, ToolbarHighlightPictures})
         for (const StoredPicture& picture : pictures)
             load(picture);
+    for (const StoredPicture& picture : PictureStoreControlPictures)
+        load(picture);
     load({"picBlank", &PictureStore::picBlank});
     for (const StoredPicture& picture : SocialStorePictures)
         load(picture);

@@ -45,6 +45,12 @@ struct PictureStore {
     platform::draw::Surface picContainerSlotX, picContainerSlotLocked;
     platform::draw::Surface picShopTrade, picShopTrade_NL, picShopTrade_NR;
     platform::draw::Surface picShopTradeSel, picShopTradeSel_NL, picShopTradeSel_NR;
+    // Pictures of the windows still to be built, from art\frmGFX.<name>.bmp (PictureStoreControlPictures):
+    // the who-is-online and ignore buttons, face and pressed (60 x 22); the empty container slot; the map
+    // editor's cell border, grid, masked grid and tile buffer (all 32 x 32).
+    platform::draw::Surface picWhoButtonF, picWhoButtonB, picIgnoreButtonF, picIgnoreButtonB;
+    platform::draw::Surface picContainerSlot;
+    platform::draw::Surface pic32Border, pic32grid, pic32gridM, picMETileBuffer;
 };
 
 
@@ -60,6 +66,8 @@ extern const std::array<StoredPicture, ToolbarButtonCount> ToolbarHighlightPictu
 // The store's pictures of the bank and shop windows.
 inline constexpr int SocialStorePictureCount = 8;
 extern const std::array<StoredPicture, SocialStorePictureCount> SocialStorePictures;
+inline constexpr int PictureStoreControlCount = 9;
+extern const std::array<StoredPicture, PictureStoreControlCount> PictureStoreControlPictures;
 extern PictureStore frmGFX;
 
 // The store's part of a pack's target: the handler that keeps the pack's sheet in its picture, or an empty
@@ -70,8 +78,8 @@ std::function<void(const platform::draw::Surface&)> PictureStoreHandler(int pack
 // Makes the store receive the sheets of the packs it holds when they are loaded; call before loading
 // them. Only the picture part of each pack's target is set, with no surface: the drawing set-up
 // registers its own surfaces together with these pictures when it creates the map view's surfaces.
-// Also loads the pictures the store holds from the start (the time-of-day pictures, the toolbar pictures and
-// the empty cell).
+// Also loads the pictures the store holds from the start (the time-of-day pictures, the toolbar pictures, the
+// empty cell and the pictures of the windows still to be built).
 void RegisterPictureStore();
 
 } // namespace velmora

@@ -156,7 +156,7 @@ void DrawMapNpcHealthBar(std::int32_t slot)
     if (npc.ShowHealthBar != 1 || npc.HP == 0 || npc.MaxHP == 0)
         return;
     // A large NPC's bar sits under its 64-pixel body.
-    const int large = Npcs.contains(npc.Num) && Npcs[npc.Num].Size == 1 ? 1 : 0;
+    const int large = IsLargeNpc(npc) ? 1 : 0;
     drawHealthBar(
         {double(kTileSize * npc.X + npc.XOffset + 16 * large), double(kTileSize * npc.Y + npc.YOffset + 30 * large)},
         npc.HP, npc.MaxHP);

@@ -31,14 +31,6 @@ std::string slotCaption(const InventorySlot& slot)
     return caption;
 }
 
-// The map tile under the mouse; in the 3 x 3 view the play field's top-left tile is the own tile less (7, 5).
-ViewPoint mouseMapTile()
-{
-    if (ScrlMaps == 0)
-        return {MouseTileX, MouseTileY};
-    return {MouseTileX + GetPlayerX(MyIndex) - 7, MouseTileY + GetPlayerY(MyIndex) - 5};
-}
-
 } // namespace
 
 ContainerGrid OpenContainerGrid(std::int32_t count)
@@ -68,7 +60,7 @@ void DrawOpenContainer()
     if (ty + 15 > 352)
         ty = kTileSize * grid.top - 16;
 
-    const ViewPoint mouse = mouseMapTile();
+    const ViewPoint mouse = MouseMapTile();
     std::string caption;
     for (int i = 0; i < s; ++i) {
         for (int j = 0; j < s; ++j) {

@@ -180,7 +180,7 @@ void DrawMapNpcFloatingTexts(std::int32_t slot)
     if (!MapNpcs.contains(slot))
         return;
     const MapNpcRecord& npc = MapNpcs[slot];
-    drawRisingTexts(npc.FloatingTexts, npc.X, npc.Y, npc.XOffset, npc.YOffset, false, 0, npc.Big == 1 ? 16 : 0);
+    drawRisingTexts(npc.FloatingTexts, npc.X, npc.Y, npc.XOffset, npc.YOffset, false, 0, IsLargeNpc(npc) ? 16 : 0);
 }
 
 } // namespace velmora

@@ -30,9 +30,10 @@ void DrawMapNpc(std::int32_t slot)
         return;
     const NpcRecord& definition = Npcs[npc.Num];
     const int step = CharacterStep(npc.Attacking, npc.AttackTimer, npc.Dir, npc.XOffset, npc.YOffset);
-    const int side = definition.Size != 0 ? 64 : kTileSize;
+    const bool large = IsLargeNpc(npc);
+    const int side = large ? 64 : kTileSize;
     const int left = side * (3 * npc.Dir + step), top = side * definition.Sprite;
-    const platform::draw::Surface& sheet = definition.Size != 0 ? BigSpriteSurface : SpriteSurface;
+    const platform::draw::Surface& sheet = large ? BigSpriteSurface : SpriteSurface;
 
     ViewPoint at{kTileSize * npc.X + npc.XOffset, kTileSize * npc.Y + npc.YOffset - 4};
     if (at.y < 0)

@@ -104,7 +104,8 @@ void DrawMapNpcSpell(std::int32_t slot)
         return;
     const MapNpcRecord& npc = MapNpcs[slot];
     const ViewPoint caster{kTileSize * npc.X + npc.XOffset, kTileSize * npc.Y + npc.YOffset - 4};
-    drawSpell({npc.SpellAnim, npc.SpellAnimFrame, npc.SpellAnimX, npc.SpellAnimY, caster, npc.Y, true, npc.Big == 1});
+    drawSpell(
+        {npc.SpellAnim, npc.SpellAnimFrame, npc.SpellAnimX, npc.SpellAnimY, caster, npc.Y, true, IsLargeNpc(npc)});
 }
 
 } // namespace velmora

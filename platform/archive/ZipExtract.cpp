@@ -71,17 +71,37 @@ bool isSeparator(char c)
 }
 
 struct ParsedName {
-    std::vector<std::string> parts;
     bool directory = false;
     const char* refusal = nullptr;
 };
 
-// The folder parts of a stored name, or why it may not be unpacked.
+// Calls `part` for each folder part of a stored name ("" and "." left out) until it returns false.
+template <typename Part> void forEachPart(std::string_view name, Part part)
+{
+    std::size_t pos = 0;
+    while (pos < name.size()) {
+        std::size_t end = pos;
+        while (end < name.size() && !isSeparator(name[end]))
+            ++end;
+        const std::string_view piece = name.substr(pos, end - pos);
+        pos = end + 1;
+        if (!piece.empty() && piece != "." && !part(piece))
+            return;
+    }
+}
+
+// Whether a stored name may be unpacked. Its parts are not kept here: an archive of many deep names
+// would otherwise hold every part of every name at once (they are split again, one entry at a time, when
+// the targets are decided).
 ParsedName parseName(std::string_view name)
 {
     ParsedName parsed;
     if (name.empty()) {
         parsed.refusal = "has an empty name";
+        return parsed;
+    }
+    if (name.size() > kMaxPath) {
+        parsed.refusal = "has a name longer than the file system allows";
         return parsed;
     }
     for (char c : name) {
@@ -101,26 +121,24 @@ ParsedName parseName(std::string_view name)
         return parsed;
     }
     parsed.directory = isSeparator(name.back());
-    std::size_t pos = 0;
-    while (pos < name.size()) {
-        std::size_t end = pos;
-        while (end < name.size() && !isSeparator(name[end]))
-            ++end;
-        const std::string_view part = name.substr(pos, end - pos);
-        pos = end + 1;
-        if (part.empty() || part == ".")
-            continue;
-        if (part == "..") {
+    forEachPart(name, [&](std::string_view part) {
+        if (part == "..")
             parsed.refusal = "has a \"..\" part";
-            return parsed;
-        }
-        if (part.size() > kMaxNamePart) {
+        else if (part.size() > kMaxNamePart)
             parsed.refusal = "has a name longer than the file system allows";
-            return parsed;
-        }
-        parsed.parts.emplace_back(part);
-    }
+        return parsed.refusal == nullptr;
+    });
     return parsed;
+}
+
+std::vector<std::string> nameParts(std::string_view name)
+{
+    std::vector<std::string> parts;
+    forEachPart(name, [&](std::string_view part) {
+        parts.emplace_back(part);
+        return true;
+    });
+    return parts;
 }
 
 struct Entry {
@@ -388,7 +406,7 @@ private:
         for (Entry& entry : entries_) {
             if (!entry.selected || (entry.parsed.directory && !options_.useFolderNames))
                 continue;
-            std::vector<std::string> parts = entry.parsed.parts;
+            std::vector<std::string> parts = nameParts(entry.name);
             if (!options_.useFolderNames && !parts.empty())
                 parts.erase(parts.begin(), parts.end() - 1);
             if (options_.spaceToUnderscore)
@@ -527,7 +545,7 @@ private:
             fs::path temp;
             if (!options_.testOnly) {
                 const fs::path target = resolver_.root() / entry.target;
-                std::string pattern = (target.parent_path() / ".velmora-unzip-XXXXXX").native();
+                std::string pattern = temporaryFilePattern(target);
                 fd = ::mkstemp(pattern.data());
                 if (fd < 0)
                     return refuse(entry, "cannot be written beside its target");
@@ -609,7 +627,7 @@ private:
         const Node& node = resolver_.node(entry.target);
         const mode_t mode = node.onDisk && !node.directory ? (node.mode & 0777) : (entry.executable ? 0755 : 0644);
         const struct timespec times[2] = {{0, UTIME_NOW}, {entry.time, 0}};
-        if (::fchmod(fd, mode) != 0 || ::futimens(fd, times) != 0)
+        if (::fchmod(fd, mode) != 0 || ::futimens(fd, times) != 0 || !syncFileToDisk(fd, resolver_.root() / entry.target))
             return refuse(entry, "cannot be written beside its target");
         return true;
     }
@@ -624,6 +642,13 @@ private:
             }
             written_.push_back(staged_[i].target);
         }
+        // The new names reach the disk with their folders, each folder once.
+        std::vector<fs::path> folders;
+        for (const fs::path& file : written_)
+            if (std::find(folders.begin(), folders.end(), file.parent_path()) == folders.end())
+                folders.push_back(file.parent_path());
+        for (const fs::path& folder : folders)
+            syncFolderToDisk(folder);
         staged_.clear();
         createdFolders_.clear();
         return true;

@@ -43,4 +43,9 @@ public:
 // The program's sound device over SDL2_mixer: opened on first use and kept open until the program ends.
 AudioBackend& systemAudio();
 
+// What the mixer's start-up said it can decode (its Mix_Init result, asked for MP3): a mixer without MP3
+// support logs one line, once per run, naming what music will not play. True when MP3 is there.
+bool reportMixerFormats(int initialisedFormats);
+void forgetMixerFormatsReport(); // tests: the next report without MP3 logs again
+
 } // namespace velmora::platform::audio

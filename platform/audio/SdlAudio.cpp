@@ -7,6 +7,7 @@
 // the frames mixed, which gives its position.
 #include "platform/audio/AudioBackend.h"
 
+#include <QtGlobal>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <algorithm>
@@ -17,6 +18,26 @@
 #include <vector>
 
 namespace velmora::platform::audio {
+
+namespace {
+bool mixerFormatsReported = false;
+}
+
+void forgetMixerFormatsReport()
+{
+    mixerFormatsReported = false;
+}
+
+bool reportMixerFormats(int initialisedFormats)
+{
+    bool& reported = mixerFormatsReported;
+    const bool mp3 = (initialisedFormats & MIX_INIT_MP3) != 0;
+    if (!mp3 && !reported) {
+        reported = true;
+        qWarning("sound: the mixer cannot decode MP3 (%s); music tracks will not play", Mix_GetError());
+    }
+    return mp3;
+}
 
 namespace {
 
@@ -97,7 +118,8 @@ bool SdlAudio::open()
     tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    Mix_Init(MIX_INIT_MP3);
+    // Without MP3 the effects still play; only the music stays silent, which the log says once.
+    reportMixerFormats(Mix_Init(MIX_INIT_MP3));
     // No format changes allowed: SDL converts to the hardware if needed, so the samples the music effect
     // sees are always 16-bit stereo.
     if (Mix_OpenAudioDevice(Frequency, AUDIO_S16SYS, OutputChannels, ChunkFrames, nullptr, 0) != 0) {

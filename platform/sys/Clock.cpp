@@ -24,6 +24,11 @@ bool elapsedMoreThan(std::int64_t now, std::int64_t stored, std::int64_t ms)
     return diff > ms;
 }
 
+bool elapsedMoreThan(std::int64_t now, const StoredTick& stored, std::int64_t ms)
+{
+    return !stored || elapsedMoreThan(now, std::int64_t(*stored), ms);
+}
+
 ManualClock::ManualClock(std::int64_t start) : now_(start)
 {
     manual = this;

@@ -3,11 +3,13 @@
 #include "platform/sys/Paths.h"
 #include "platform/sys/Registry.h"
 
-#include <QFile>
-#include <QLibrary>
+#include <cerrno>
 #include <cstdio>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <variant>
 
 namespace fs = std::filesystem;
@@ -37,9 +39,15 @@ std::string hex(VelmoraResult result)
     return text;
 }
 
-template <typename F> F resolve(QLibrary& library, const char* name)
+template <typename F> F resolve(void* handle, const char* name)
 {
-    return reinterpret_cast<F>(library.resolve(name));
+    return reinterpret_cast<F>(::dlsym(handle, name));
+}
+
+// Owned by this user or by root.
+bool trustedOwner(const struct stat& st)
+{
+    return st.st_uid == ::geteuid() || st.st_uid == 0;
 }
 
 } // namespace
@@ -82,9 +90,64 @@ fs::path modulePath(const void* address)
     Dl_info info{};
     if (!::dladdr(address, &info) || !info.dli_fname || !*info.dli_fname)
         return {};
+    // A library loaded through its open file (/proc/self/fd/N) is named by where that file lies.
     std::error_code ec;
+    if (fs::path real = fs::canonical(info.dli_fname, ec); !ec)
+        return real;
     const fs::path path = fs::absolute(info.dli_fname, ec);
     return ec ? fs::path() : path.lexically_normal();
+}
+
+std::unique_ptr<CheckedLibraryFile> CheckedLibraryFile::open(const fs::path& file, std::string& error)
+{
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        error = "no such library";
+        return nullptr;
+    }
+    struct stat st;
+    if (::fstat(dir, &st) != 0 || !trustedOwner(st)) {
+        ::close(dir);
+        error = "its folder is owned by another user";
+        return nullptr;
+    }
+    if (st.st_mode & S_IWOTH) {
+        ::close(dir);
+        error = "its folder may be written by other users";
+        return nullptr;
+    }
+    const int fd = ::openat(dir, file.filename().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    const int openError = errno;
+    ::close(dir);
+    if (fd < 0) {
+        error = openError == ELOOP ? "is a symbolic link" : "no such library";
+        return nullptr;
+    }
+    std::unique_ptr<CheckedLibraryFile> checked(new CheckedLibraryFile(fd));
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        error = "is not a regular file";
+    else if (!trustedOwner(st))
+        error = "is owned by another user";
+    else if (st.st_mode & (S_IWGRP | S_IWOTH))
+        error = "may be written by other users";
+    return error.empty() ? std::move(checked) : nullptr;
+}
+
+CheckedLibraryFile::~CheckedLibraryFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+void CheckedLibraryFile::keepOpen()
+{
+    fd_ = -1;
+}
+
+std::string CheckedLibraryFile::loadPath() const
+{
+    return "/proc/self/fd/" + std::to_string(fd_);
 }
 
 std::shared_ptr<ComponentLibrary> ComponentLibrary::load(const fs::path& file, std::string& error)
@@ -94,20 +157,19 @@ std::shared_ptr<ComponentLibrary> ComponentLibrary::load(const fs::path& file, s
     std::weak_ptr<ComponentLibrary>& slot = loaded[file.native()];
     if (auto open = slot.lock())
         return open;
-    if (!isRegularFile(file)) {
-        error = "no such library";
-        return nullptr;
-    }
     std::shared_ptr<ComponentLibrary> opened(new ComponentLibrary);
     opened->file_ = file;
-    opened->library_ = std::make_unique<QLibrary>(QFile::decodeName(QByteArray::fromStdString(file.native())));
-    opened->library_->setLoadHints(QLibrary::ResolveAllSymbolsHint);
-    if (!opened->library_->load()) {
-        error = "cannot be loaded: " + opened->library_->errorString().toStdString();
+    opened->checked_ = CheckedLibraryFile::open(file, error);
+    if (!opened->checked_)
+        return nullptr;
+    opened->handle_ = ::dlopen(opened->checked_->loadPath().c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!opened->handle_) {
+        const char* why = ::dlerror();
+        error = std::string("cannot be loaded: ") + (why ? why : "unknown error");
         return nullptr;
     }
-    opened->getClassObject_ = resolve<VelmoraDllGetClassObjectFunction>(*opened->library_, "DllGetClassObject");
-    opened->canUnloadNow_ = resolve<VelmoraDllCanUnloadNowFunction>(*opened->library_, "DllCanUnloadNow");
+    opened->getClassObject_ = resolve<VelmoraDllGetClassObjectFunction>(opened->handle_, "DllGetClassObject");
+    opened->canUnloadNow_ = resolve<VelmoraDllCanUnloadNowFunction>(opened->handle_, "DllCanUnloadNow");
     if (!opened->getClassObject_ || !opened->canUnloadNow_) {
         error = "not a component library (no DllGetClassObject or DllCanUnloadNow)";
         return nullptr;
@@ -172,8 +234,11 @@ ComponentLibrary::Opened ComponentLibrary::open(std::string_view className, std:
 
 ComponentLibrary::~ComponentLibrary()
 {
-    if (library_->isLoaded() && (!canUnloadNow_ || canUnloadNow_() == VELMORA_S_OK))
-        library_->unload();
+    // A library that may not unload stays loaded for the rest of the run, and so does its open file.
+    if (handle_ && (!canUnloadNow_ || canUnloadNow_() == VELMORA_S_OK))
+        ::dlclose(handle_);
+    else if (handle_)
+        checked_->keepOpen();
 }
 
 } // namespace velmora::platform

@@ -14,8 +14,6 @@
 #include <string>
 #include <string_view>
 
-class QLibrary;
-
 namespace velmora::platform {
 
 inline constexpr std::string_view ComponentClassesKey = "Software\\Classes";
@@ -35,6 +33,27 @@ std::optional<ComponentRegistration> componentRegistration(std::string_view clas
 
 // The absolute path of the loaded library (or program) that holds `address`; empty when not known.
 std::filesystem::path modulePath(const void* address);
+
+// A library file opened for loading (loading runs its code). It is opened without following a link and
+// refused unless the open file is a regular file owned by the user or root that no one else may write, in a
+// folder owned by the user or root that others may not write. loadPath() names that same open file, so
+// the file checked is the file loaded whatever happens to its name meanwhile. `error` names the rule that
+// failed.
+class CheckedLibraryFile {
+public:
+    static std::unique_ptr<CheckedLibraryFile> open(const std::filesystem::path& file, std::string& error);
+    ~CheckedLibraryFile();
+    CheckedLibraryFile(const CheckedLibraryFile&) = delete;
+    CheckedLibraryFile& operator=(const CheckedLibraryFile&) = delete;
+
+    std::string loadPath() const;
+    // The file stays open for the rest of the run (its library stays loaded and named by it).
+    void keepOpen();
+
+private:
+    explicit CheckedLibraryFile(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
 
 // A loaded component library. Share it with every instance made from its classes: the library stays loaded
 // while any holder lives. When the last holder goes, the library is unloaded if its DllCanUnloadNow allows
@@ -69,7 +88,8 @@ private:
     static std::shared_ptr<ComponentLibrary> load(const std::filesystem::path& file, std::string& error);
 
     std::filesystem::path file_;
-    std::unique_ptr<QLibrary> library_;
+    std::unique_ptr<CheckedLibraryFile> checked_; // open while the library is loaded
+    void* handle_ = nullptr;
     VelmoraDllGetClassObjectFunction getClassObject_ = nullptr;
     VelmoraDllCanUnloadNowFunction canUnloadNow_ = nullptr;
 };

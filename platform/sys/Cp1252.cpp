@@ -87,6 +87,31 @@ std::string asciiUpper(std::string_view text)
     return s;
 }
 
+char cp1252Upper(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7))
+        return static_cast<char>(b - 0x20);
+    switch (b) {
+    case 0x9A: // š
+    case 0x9C: // œ
+    case 0x9E: // ž
+        return static_cast<char>(b - 0x10);
+    case 0xFF: // ÿ
+        return static_cast<char>(0x9F);
+    default:
+        return c;
+    }
+}
+
+std::string cp1252Upper(std::string_view text)
+{
+    std::string s(text);
+    for (char& c : s)
+        c = cp1252Upper(c);
+    return s;
+}
+
 int compareIgnoreAsciiCase(std::string_view a, std::string_view b)
 {
     const std::size_t n = std::min(a.size(), b.size());

@@ -28,6 +28,11 @@ bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b);
 // <0, 0, >0 like strcmp, comparing bytes after ASCII folding (as unsigned).
 int compareIgnoreAsciiCase(std::string_view a, std::string_view b);
 
+// The code page's own case rule, as the system's upper-casing of text: ASCII letters, the accented
+// letters à..þ (not ÷), and š, œ, ž, ÿ become their capitals; every other byte (ß, µ) is kept.
+char cp1252Upper(char c);
+std::string cp1252Upper(std::string_view text);
+
 // The text without leading and trailing blanks (spaces only, as the system's trim).
 std::string_view trimBlanks(std::string_view text);
 

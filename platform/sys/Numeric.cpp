@@ -1,5 +1,6 @@
 #include "platform/sys/Numeric.h"
 
+#include <QLocale>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -115,10 +116,39 @@ std::string formatNumber(double value)
     if (value == 0.0)
         return "0"; // also for -0
     char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     if (ec != std::errc())
         return "0";
     return std::string(buffer, end);
+}
+
+namespace {
+
+QString withUserSeparator(QString text)
+{
+    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+} // namespace
+
+QString screenNumber(double value)
+{
+    return withUserSeparator(QString::fromStdString(formatNumber(value)));
+}
+
+QString kilobytesText(std::int64_t bytes)
+{
+    const bool negative = bytes < 0;
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(bytes) : static_cast<std::uint64_t>(bytes);
+    QString text = QString::number(magnitude / 1000);
+    if (const std::uint64_t rest = magnitude % 1000; rest != 0) {
+        QString fraction = QStringLiteral("%1").arg(rest, 3, 10, QLatin1Char('0'));
+        while (fraction.endsWith(QLatin1Char('0')))
+            fraction.chop(1);
+        text += QLocale().decimalPoint() + fraction;
+    }
+    return negative ? QLatin1Char('-') + text : text;
 }
 
 } // namespace velmora::platform

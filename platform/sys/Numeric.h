@@ -7,8 +7,12 @@
 // - toByte/toInt16/toInt32: checked conversions of a double, rounded half to even; nothing when the result
 //   does not fit (or the value is not finite). textTo* combine them with numericValue, so a text
 //   without a number gives 0, as the system's conversions did; only overflow is refused.
-// - formatNumber: the shortest decimal text that reads back as the same double, with "."; whole numbers
-//   without a fraction ("3", "-12").
+// - formatNumber: the shortest decimal text of the double in at most 15 significant digits, with "." and
+//   no trailing zeros; whole numbers without a fraction ("3", "-12"), 3 x 0.1 as "0.3". Text on the wire.
+// - screenNumber: the same text with the user's decimal separator, for the screen.
+// - kilobytesText: bytes as kilobytes of 1000, exact, never in exponent form, with the user's decimal
+//   separator and no grouping (1500 gives "1.5" or "1,5").
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,5 +33,7 @@ std::optional<std::int16_t> textToInt16(std::string_view text);
 std::optional<std::int32_t> textToInt32(std::string_view text);
 
 std::string formatNumber(double value);
+QString screenNumber(double value);
+QString kilobytesText(std::int64_t bytes);
 
 } // namespace velmora::platform

@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +16,27 @@ namespace fs = std::filesystem;
 
 namespace velmora::platform {
 namespace {
+
+bool g_durableWrites = true;
+std::function<void(const fs::path&)> g_syncObserver;
+
+constexpr std::string_view kTempMarker = ".velmora-tmp-";
+
+// True when `name` is a temporary file's name whose writer (the id after the marker) no longer runs.
+bool isStaleTemporaryName(std::string_view name)
+{
+    const std::size_t at = name.rfind(kTempMarker);
+    if (at == std::string_view::npos)
+        return false;
+    std::size_t pos = at + kTempMarker.size();
+    long pid = 0;
+    const std::size_t digits = pos;
+    while (pos < name.size() && name[pos] >= '0' && name[pos] <= '9' && pos - digits < 10)
+        pid = pid * 10 + (name[pos++] - '0');
+    if (pos == digits || pos >= name.size() || name[pos] != '-' || pid <= 0)
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
 
 bool pathExists(const fs::path& p)
 {
@@ -152,6 +175,80 @@ bool isPlainFileName(std::string_view name)
     return !name.empty() && name.front() != ' ' && safeFileName(name) == name;
 }
 
+void setDurableWrites(bool on)
+{
+    g_durableWrites = on;
+}
+
+bool durableWrites()
+{
+    return g_durableWrites;
+}
+
+void setSyncObserver(std::function<void(const fs::path&)> observer)
+{
+    g_syncObserver = std::move(observer);
+}
+
+bool syncFileToDisk(int fd, const fs::path& shownAs)
+{
+    if (!g_durableWrites)
+        return true;
+    if (g_syncObserver)
+        g_syncObserver(shownAs);
+    return ::fsync(fd) == 0;
+}
+
+bool syncFolderToDisk(const fs::path& folder)
+{
+    if (!g_durableWrites)
+        return true;
+    if (g_syncObserver)
+        g_syncObserver(folder);
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+std::string temporaryFilePattern(const fs::path& target)
+{
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    // The target's name is cut so that the temporary name stays within a file name's limit.
+    const std::string stem = target.filename().native().substr(0, 160);
+    return (folder / ("." + stem + std::string(kTempMarker) + std::to_string(::getpid()) + "-XXXXXX")).native();
+}
+
+int removeStaleTemporaryFiles(const fs::path& folder, int depth)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return 0;
+    int removed = 0;
+    std::vector<fs::path> below;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        const fs::path path = folder / entry->d_name;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            if (depth > 0)
+                below.push_back(path);
+        } else if (S_ISREG(st.st_mode) && isStaleTemporaryName(name) && ::unlink(path.c_str()) == 0) {
+            ++removed;
+        }
+    }
+    ::closedir(dir);
+    for (const fs::path& sub : below)
+        removed += removeStaleTemporaryFiles(sub, depth - 1);
+    return removed;
+}
+
 PendingFile::PendingFile(fs::path target) : target_(std::move(target)) {}
 
 PendingFile::~PendingFile()
@@ -162,8 +259,7 @@ PendingFile::~PendingFile()
 bool PendingFile::open()
 {
     discard();
-    const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
-    std::string tmpl = (folder / ("." + target_.filename().native() + ".tmpXXXXXX")).native();
+    const std::string tmpl = temporaryFilePattern(target_);
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     fd_ = ::mkostemp(name.data(), O_CLOEXEC); // created with mode 0600
@@ -197,7 +293,7 @@ bool PendingFile::commit(FileAccess access)
         struct stat old;
         mode_t mode;
         if (::stat(target_.c_str(), &old) == 0) {
-            mode = old.st_mode & 07777;
+            mode = old.st_mode & 0777; // a replacement never inherits set-id bits
         } else {
             const mode_t mask = ::umask(022);
             ::umask(mask);
@@ -207,12 +303,16 @@ bool PendingFile::commit(FileAccess access)
     } else if (access == FileAccess::Program) {
         ok = ::fchmod(fd_, 0755) == 0;
     }
+    ok = ok && syncFileToDisk(fd_, temp_);
     ok = (::close(fd_) == 0) && ok;
     fd_ = -1;
     if (ok)
         ok = ::rename(temp_.c_str(), target_.c_str()) == 0;
-    if (ok)
+    if (ok) {
         temp_.clear();
+        // The rename is done; a folder that cannot be synced leaves it in place all the same.
+        syncFolderToDisk(target_.has_parent_path() ? target_.parent_path() : fs::path("."));
+    }
     else
         discard();
     return ok;
@@ -228,20 +328,6 @@ void PendingFile::discard()
         ::unlink(temp_.c_str());
         temp_.clear();
     }
-}
-
-namespace {
-std::atomic<bool> durable{true};
-} // namespace
-
-void setDurableWrites(bool on)
-{
-    durable = on;
-}
-
-bool durableWrites()
-{
-    return durable;
 }
 
 bool writeFileAtomic(const fs::path& path, std::string_view bytes, FileAccess access)

@@ -6,6 +6,7 @@
 // exists is found without regard to ASCII case, so "Data\Maps" finds a folder "data/maps". A component that
 // does not exist keeps the case given, so a new file is created as named.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,10 +51,31 @@ enum class FileAccess {
     Program,   // a program: 0755, whatever the file it replaces had
 };
 
+// Durable writes (on unless switched off): a file put in place whole is synced to the disk before its
+// rename and its folder after it. Builds that write many throw-away files (fuzzing) switch it off.
+void setDurableWrites(bool on);
+bool durableWrites();
+
+// Flush a written file (by descriptor) or a folder's entries to the disk when durable writes are on;
+// true when done or not asked for. `shownAs` names the file to the observer below.
+bool syncFileToDisk(int fd, const std::filesystem::path& shownAs);
+bool syncFolderToDisk(const std::filesystem::path& folder);
+
+// Sees every sync as it happens (tests check what reaches the disk and when); nothing to stop.
+void setSyncObserver(std::function<void(const std::filesystem::path&)> observer);
+
+// The name pattern (for mkstemp) of a temporary file written beside `target`: it carries the writing
+// process's id, so a later run can tell the leftovers of a killed run from a live writer's files.
+std::string temporaryFilePattern(const std::filesystem::path& target);
+
+// Removes the temporary files that runs no longer alive left in `folder` and the folders below it
+// (symbolic links are not followed, at most `depth` levels down). Returns how many were removed.
+int removeStaleTemporaryFiles(const std::filesystem::path& folder, int depth = 8);
+
 // A file written in pieces and put in place whole. open() creates a temporary file (mode 0600) beside the
 // target; commit() renames it over the target (which is untouched until then); discard(), a failed
-// commit() and the destructor remove it. With FileAccess::Keep the committed file takes the mode of the
-// file it replaces, or the usual mode (umask) when there was none.
+// commit() and the destructor remove it. With FileAccess::Keep the committed file takes the permission
+// bits of the file it replaces (never its set-id bits), or the usual mode (umask) when there was none.
 class PendingFile {
 public:
     explicit PendingFile(std::filesystem::path target);
@@ -77,14 +99,10 @@ private:
 };
 
 // Writes `bytes` to a temporary file in the same folder, then renames it over `path`. On any failure the
-// old file stays as it was and false is returned. The folder must exist. No fsync: the rename is atomic
-// for readers, which is what the client needs.
+// old file stays as it was and false is returned. The folder must exist. With durable writes on, the file
+// reaches the disk before the rename and the folder after it, so a power loss leaves the old or the new
+// file, never an empty one.
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, FileAccess access = FileAccess::Keep);
-
-// Whether files written whole are made durable (on by default). Programs that write many throw-away files,
-// such as the fuzz targets, turn it off.
-void setDurableWrites(bool on);
-bool durableWrites();
 
 // The whole content of a regular file, or nothing when it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& path);

@@ -313,7 +313,9 @@ HandlerOutcome applyKeyHandlers(const QKeyEvent& event, const KeyHandlers& handl
     const int original = takenBefore ? 0 : virtualKeyCode(event);
     int keyCode = original;
     const auto& keyHandler = press ? handlers.onKeyDown : handlers.onKeyUp;
-    if (keyCode != 0 && keyHandler) {
+    // A held key repeats as release-press pairs marked auto-repeat (X11); only the real release is a key-up.
+    const bool repeatRelease = !press && event.isAutoRepeat();
+    if (keyCode != 0 && keyHandler && !repeatRelease) {
         keyHandler(keyCode, shiftMask(event.modifiers()));
     }
     const bool keySwallowed = original != 0 && keyCode == 0;

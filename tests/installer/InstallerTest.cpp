@@ -163,6 +163,33 @@ TEST_F(InstallerTest, OnlyFilesOfTheOwnDllFolderAreLoaded)
     EXPECT_TRUE(form.RegisterComponent(folder_.path().string() + "\\DLL\\OK.so", ""));
 }
 
+TEST_F(InstallerTest, AComponentOthersMayChangeIsNotLoaded)
+{
+    const struct {
+        const char* what;
+        fs::perms folder, file;
+    } cases[] = {
+        {"the dll folder writable by others", fs::perms(0777), fs::perms(0755)},
+        {"the file writable by the group", fs::perms(0755), fs::perms(0775)},
+        {"the file writable by others", fs::perms(0755), fs::perms(0757)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dll());
+        fs::create_directories(dll());
+        const fs::path ok = install("ok", "ok.so");
+        fs::permissions(ok, c.file);
+        fs::permissions(dll(), c.folder);
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage(kLoadFailure, "", MsgResult::Ok);
+        frmMain form;
+        EXPECT_FALSE(form.RegisterComponent(ok.string(), ""));
+        EXPECT_EQ(registrations(), "");
+        EXPECT_FALSE(loaded(ok));
+    }
+    fs::permissions(dll(), fs::perms(0755));
+}
+
 TEST_F(InstallerTest, AComponentOwnedBySomeoneElseIsNotLoaded)
 {
     if (::geteuid() != 0)

@@ -40,7 +40,17 @@ fs::path actualPathFor(const fs::path& expected)
 {
     fs::path actual = expected;
     actual.replace_filename(expected.stem().native() + ".actual" + expected.extension().native());
-    return actual;
+    // Never into the source tree: a golden file kept there gets its actual output in the build folder, at the
+    // same place below "golden-actual".
+    std::error_code ec;
+    const fs::path source = fs::weakly_canonical(sourcePath(""), ec);
+    const fs::path relative = fs::weakly_canonical(actual, ec).lexically_relative(source);
+    if (ec || relative.empty() || *relative.begin() == "..")
+        return actual;
+    const char* build = std::getenv("VELMORA_BINARY_DIR");
+    const fs::path buildFolder =
+        build && *build ? fs::path(build) : fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path();
+    return buildFolder / "golden-actual" / relative;
 }
 
 ::testing::AssertionResult matchesGoldenFile(const fs::path& expected, std::string_view actual)
@@ -67,6 +77,8 @@ fs::path actualPathFor(const fs::path& expected)
         what << "golden file differs at byte " << at << " (expected " << wanted->size() << " bytes, actual "
              << actual.size() << ")";
     }
+    std::error_code ec;
+    fs::create_directories(actualPath.parent_path(), ec);
     const bool written = platform::writeFileAtomic(actualPath, actual);
     return differs(expected, actualPath, written, what.str());
 }
@@ -104,6 +116,8 @@ fs::path actualPathFor(const fs::path& expected)
             }
         }
     }
+    std::error_code ec;
+    fs::create_directories(actualPath.parent_path(), ec);
     const bool written = got.save(QFile::decodeName(actualPath.c_str()), "PNG");
     return differs(expected, actualPath, written, what.str());
 }

@@ -150,6 +150,13 @@ HttpReply HttpReply::drip(std::string body, std::size_t chunk, std::chrono::mill
     return reply;
 }
 
+HttpReply HttpReply::stall(std::string body, std::size_t after)
+{
+    HttpReply reply = fixed(std::move(body));
+    reply.stallAfter = after;
+    return reply;
+}
+
 HttpReply HttpReply::redirect(std::string location, int status)
 {
     HttpReply reply = withStatus(status, "moved");
@@ -274,7 +281,11 @@ void HttpTestServer::handle(int fd)
         if (reply.cutAfter)
             body = body.substr(0, *reply.cutAfter);
         bool ok = sendAll(fd, response);
-        if (reply.dripChunk == 0) {
+        if (reply.stallAfter) {
+            ok = ok && sendAll(fd, body.substr(0, std::min(*reply.stallAfter, body.size())));
+            while (ok && pause(std::chrono::seconds(1))) {
+            }
+        } else if (reply.dripChunk == 0) {
             ok = ok && sendAll(fd, body);
         } else {
             for (std::size_t at = 0; ok && at < body.size(); at += reply.dripChunk)

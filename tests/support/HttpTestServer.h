@@ -32,6 +32,7 @@ struct HttpReply {
     std::optional<std::size_t> cutAfter;          // send only this many body bytes, then close
     std::size_t dripChunk = 0;                    // send the body in chunks of this size ...
     std::chrono::milliseconds dripDelay{0};       // ... with this pause before each
+    std::optional<std::size_t> stallAfter;        // send this many body bytes, then nothing until the server ends
     std::vector<std::pair<std::string, std::string>> headers;
 
     // The body with its length.
@@ -44,6 +45,9 @@ struct HttpReply {
     static HttpReply cut(std::string body, std::size_t after);
     // The body with its length, sent slowly.
     static HttpReply drip(std::string body, std::size_t chunk, std::chrono::milliseconds delay);
+    // Announces the whole body's length, sends `after` bytes at once and then waits until the server ends:
+    // a transfer that is certainly still running whatever the machine's load.
+    static HttpReply stall(std::string body, std::size_t after);
     // A redirect to `location` (absolute, or relative to the request).
     static HttpReply redirect(std::string location, int status = 302);
 };

@@ -73,6 +73,8 @@ concept Assignable = requires(V v)
 };
 template <typename V>
 concept Record = std::is_aggregate_v<V> && !std::is_array_v<V> && !Iterable<V>;
+template <typename V>
+concept Optional = std::is_same_v<V, std::optional<typename V::value_type>>;
 
 } // namespace record_fields
 
@@ -115,6 +117,9 @@ template <typename V> void fillValue(V& value, int& seed)
         value = "x" + std::to_string(seed++);
     } else if constexpr (Assignable<V>) {
         value.assign("x" + std::to_string(seed++));
+    } else if constexpr (Optional<V>) {
+        value.emplace();
+        fillValue(*value, seed);
     } else if constexpr (Growable<V>) {
         value.recreate(V::first() + 1, V::first() + 1);
         for (auto& element : value)

@@ -80,6 +80,18 @@ protected:
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, point));
     }
 
+    // A copy of the library in a folder of its own, with the given modes.
+    fs::path sharedCopy(fs::perms folderMode, fs::perms fileMode)
+    {
+        const fs::path folder = home.file("shared" + std::to_string(++copies_));
+        fs::create_directories(folder);
+        fs::copy_file(BuiltLibrary, folder / "libVelmoraTutorial.so");
+        fs::permissions(folder / "libVelmoraTutorial.so", fileMode);
+        fs::permissions(folder, folderMode);
+        return folder / "libVelmoraTutorial.so";
+    }
+    int copies_ = 0;
+
     TempProgramFolder home;
     fs::path bundled = home.file("dll/libVelmoraTutorial.so");
     QWidget window;
@@ -332,6 +344,27 @@ TEST_F(TutorialTest, ALibraryThatCannotServeGivesAClearFailureAndNoControl)
         {"not a library",
          [this] { home.write("dll/libVelmoraTutorial.so", "MZ not a library"); },
          {"libVelmoraTutorial.so: cannot be loaded"}},
+        // The host loads only what it may trust: the rule that failed is named.
+        {"registered in a folder others may write",
+         [this] {
+             registerComponentClass(VELMORA_TUTORIAL_CLASS, sharedCopy(fs::perms(0777), fs::perms(0755)),
+                                    VELMORA_TUTORIAL_ABI_VERSION);
+         },
+         {"its folder may be written by other users"}},
+        {"a registered library others may write",
+         [this] {
+             registerComponentClass(VELMORA_TUTORIAL_CLASS, sharedCopy(fs::perms(0755), fs::perms(0666)),
+                                    VELMORA_TUTORIAL_ABI_VERSION);
+         },
+         {"libVelmoraTutorial.so: may be written by other users"}},
+        {"a registered link",
+         [this] {
+             const fs::path link = home.file("linked/libVelmoraTutorial.so");
+             fs::create_directories(link.parent_path());
+             fs::create_symlink(BuiltLibrary, link);
+             registerComponentClass(VELMORA_TUTORIAL_CLASS, link, VELMORA_TUTORIAL_ABI_VERSION);
+         },
+         {"libVelmoraTutorial.so: is a symbolic link"}},
     };
     for (const auto& c : cases) {
         platform::unregisterComponentClass(VELMORA_TUTORIAL_CLASS);

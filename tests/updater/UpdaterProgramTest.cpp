@@ -103,7 +103,7 @@ protected:
         std::vector<std::string> found;
         for (const auto& entry : fs::recursive_directory_iterator(home())) {
             const std::string name = entry.path().filename().string();
-            if (name.rfind(".velmora-unzip-", 0) == 0 || name.find(".tmp") != std::string::npos)
+            if (name.find(".velmora-tmp-") != std::string::npos)
                 found.push_back(entry.path().lexically_relative(home()).string());
         }
         return found;
@@ -259,6 +259,23 @@ TEST_F(UpdaterProgramTest, CancelWhileWaitingForTheClientUnpacksNothing)
     EXPECT_TRUE(temporaryFiles().empty());
     endClient();
     EXPECT_EQ(starts(), "started " + home().string() + " 0\n"); // the client's own start only
+}
+
+TEST_F(UpdaterProgramTest, ArgumentsThatLookLikeQtOptionsAreTheUpdatersOwnToCheck)
+{
+    // The server chooses these; Qt must never read them as its own options (a platform plugin, a folder to
+    // load plugins from), so the updater's checks refuse them as an address.
+    const std::vector<std::vector<std::string>> commandLines = {
+        {"-platform", "bogus", "123"},
+        {"-platformpluginpath", home().string(), "-style", "bogus", OwnPid},
+    };
+    for (const auto& arguments : commandLines) {
+        SCOPED_TRACE(arguments[0]);
+        startUpdater(arguments);
+        const std::string refusal = "ERROR: The update address '" + arguments[0] + "' is not allowed.";
+        EXPECT_EQ(logEndingWith(refusal), "Preparing to update...\n" + refusal + "\n");
+        closeUpdater();
+    }
 }
 
 TEST_F(UpdaterProgramTest, AnEmptyCommandLineEndsAtOnce)

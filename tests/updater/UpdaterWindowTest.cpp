@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -196,6 +197,13 @@ TEST_F(UpdaterWindowTest, ProgressShowsKilobytesAndAPercentageOf64BitCounts)
         EXPECT_EQ(form.pgBar->Value(), row.percent) << row.read;
         EXPECT_EQ(form.pgBar->busy(), row.busy) << row.read;
     }
+    // The user's decimal separator, as the start window writes its amounts.
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    frmMain form;
+    form.DL_Progress(1500, 12'345'678);
+    EXPECT_EQ(form.lblFileProg->text().toStdString(), "1,5 KB / 12345,678 KB");
+    QLocale::setDefault(saved);
 }
 
 TEST_F(UpdaterWindowTest, NotesShowTheFirstBlockOfVersionsTxtAndCloseRestartsTheClient)

@@ -3,6 +3,7 @@
 #include "client/core/modGameLogic.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/modChatLog.h"
+#include "platform/sys/Paths.h"
 
 #include <QApplication>
 #include <cstdlib>
@@ -43,6 +44,8 @@ int main(int argc, char** argv)
     velmora::ChatLogDebug = velmora::IsDebugCommandLine(commandLineText(argc, argv));
     QApplication app(argc, argv);
     applyTestConnectTimeout();
+    // Temporary files of a run that was killed before it could remove them.
+    velmora::platform::removeStaleTemporaryFiles(velmora::platform::programFolder());
     velmora::StartTestControl();
     if (!velmora::Main())
         return 1;

@@ -191,7 +191,7 @@ void RefreshPetStats()
                              g.picPetExpBorder->height());
     g.lblPetExp->setText(QString::number(me.PetExp) + QLatin1Char('/') + QString::number(me.PetNextExp));
     const double percent = me.PetNextExp > 0 ? std::floor(double(me.PetExp) / me.PetNextExp * 100) : 0.0;
-    g.picPetExpBorder->setToolTip(QString::fromStdString(platform::formatNumber(percent)) + QLatin1Char('%'));
+    g.picPetExpBorder->setToolTip(platform::screenNumber(percent) + QLatin1Char('%'));
 }
 
 void RefreshPetBehavior()

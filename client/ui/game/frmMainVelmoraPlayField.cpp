@@ -7,6 +7,7 @@
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/modOptions.h"
+#include "client/render/ViewPlacement.h"
 #include "client/render/modContainerDrawing.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modWindowUpdaters.h"
@@ -44,7 +45,8 @@ Tile clickTile(float x, float y)
 
 Tile pointerTile()
 {
-    return viewToMap({MouseTileX, MouseTileY});
+    const ViewPoint mouse = MouseMapTile();
+    return {mouse.x, mouse.y};
 }
 
 Tile frontTile()

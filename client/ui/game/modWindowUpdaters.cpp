@@ -124,7 +124,7 @@ void UpdateExperienceBar()
         std::clamp(platform::roundHalfEven(share * g.picExpOut->width()), 0.0, double(QWIDGETSIZE_MAX));
     g.picExpIn->setGeometry(g.picExpOut->x(), g.picExpIn->y(), static_cast<int>(width), g.picExpIn->height());
     const double percent = std::floor(share * 100);
-    const QString tip = QString::fromStdString(platform::formatNumber(percent)) + QLatin1Char('%');
+    const QString tip = platform::screenNumber(percent) + QLatin1Char('%');
     g.picExpIn->setToolTip(tip);
     g.picExpOut->setToolTip(tip);
 }

@@ -40,14 +40,6 @@ platform::PropertyBag updaterBarProperties()
     return bag;
 }
 
-// Kilobytes of 1000 bytes with their fraction, in the user's notation (decimal separator, no grouping).
-QString kilobytes(std::int64_t bytes)
-{
-    QLocale locale = QLocale::system();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(static_cast<double>(bytes) / 1000.0, 'f', QLocale::FloatingPointShortest);
-}
-
 // bytesRead as a whole percentage of bytesTotal, halves to even; counts are 64-bit, so any size works.
 std::int32_t percentOf(std::int64_t bytesRead, std::int64_t bytesTotal)
 {
@@ -166,12 +158,12 @@ void frmMainMenu::DL_Progress(std::int64_t bytesRead, std::int64_t bytesTotal, c
     lblFileName->setText(platform::toUnicode(CurrentDownloadFile));
     // Without an announced length there is no share to show: the bar stays and the amount read is given.
     if (bytesTotal <= 0) {
-        lblUpdater2->setText(kilobytes(bytesRead) + QStringLiteral(" KB"));
+        lblUpdater2->setText(platform::kilobytesText(bytesRead) + QStringLiteral(" KB"));
         return;
     }
     PB->setValue(percentOf(bytesRead, bytesTotal));
-    lblUpdater2->setText(kilobytes(bytesRead) + QStringLiteral(" KB / ") + kilobytes(bytesTotal) +
-                         QStringLiteral(" KB"));
+    lblUpdater2->setText(platform::kilobytesText(bytesRead) + QStringLiteral(" KB / ") +
+                         platform::kilobytesText(bytesTotal) + QStringLiteral(" KB"));
 }
 
 void frmMainMenu::DL_Completed(std::int64_t bytesRead, std::int64_t bytesTotal, const std::string&)

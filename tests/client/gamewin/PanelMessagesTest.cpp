@@ -386,5 +386,61 @@ TEST_F(PanelMessagesTest, ConversationNumbersAboveTheCapsAreDroppedWithoutMemory
     EXPECT_EQ(textOf(game().lblNpcMsg), "Last");
 }
 
+TEST_F(PanelMessagesTest, TheConversationCacheKeepsToItsBudgetAndAsksAgainForEvictedCopies)
+{
+    AssignPlayerName(MyIndex, "Mira");
+    deliver("3n", {"42", "0"});
+    SetConvCacheBudget(3 * ConvCopyBytes);
+    // Messages above 25 are stored only, so nothing shows while the cache fills.
+    run({text("1", "30", "1", "One"), text("2", "30", "1", "Two"), text("3", "30", "1", "Three")});
+    EXPECT_EQ(ConvCacheBytes(), 3 * ConvCopyBytes);
+    run({text("4", "30", "1", "Four")});  // conversation 1's copy, the oldest, makes room
+    run({text("2", "30", "2", "Two 2")}); // a replaced copy becomes the newest ...
+    run({text("5", "30", "1", "Five")});  // ... so 3 goes next, not 2
+    EXPECT_EQ(ConvCacheBytes(), 3 * ConvCopyBytes);
+    const struct {
+        const char* conversation;
+        const char* revision;
+        std::vector<std::string> requests;
+        const char* shown;
+    } cases[] = {
+        {"1", "1", {"updatenpcconv 42 30"}, nullptr}, // evicted: asked for as a copy never stored
+        {"3", "1", {"updatenpcconv 42 30"}, nullptr},
+        {"1", "0", {}, ""}, // ... and at revision 0 it shows empty, as a message never stored does
+        {"2", "2", {}, "Two 2"},
+        {"4", "1", {}, "Four"},
+        {"5", "1", {}, "Five"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.conversation) + " at " + c.revision);
+        game().picNpcConvo->hide();
+        run({{"3o", {c.conversation, "30", "30", "3", c.revision}}});
+        EXPECT_EQ(sent(), c.requests);
+        if (c.shown)
+            EXPECT_EQ(textOf(game().lblNpcMsg), c.shown);
+    }
+    SetConvCacheBudget(ConvCacheBudget);
+}
+
+TEST_F(PanelMessagesTest, AFloodOfConversationCopiesStaysWithinSixtyFourMegabytes)
+{
+    const struct {
+        int conversations, messagesEach;
+    } floods[] = {{65536, 1}, {200, 255}, {1, 255}};
+    for (const auto& flood : floods) {
+        SCOPED_TRACE(flood.conversations);
+        ResetConvCache();
+        for (int c = 0; c < flood.conversations; ++c)
+            for (int m = 1; m <= flood.messagesEach; ++m)
+                StoreConvMessage(c, m).Num = 1; // each later message of a conversation ends its list there
+        EXPECT_LE(ConvCacheBytes(), ConvCacheBudget);
+        std::size_t copies = 0;
+        for (int c = 0; c <= ConvCache.last(); ++c)
+            copies += ConvCache[c].Msgs.storedCount();
+        EXPECT_EQ(copies * ConvCopyBytes, ConvCacheBytes()) << "the count follows what is held";
+    }
+    ResetConvCache();
+}
+
 } // namespace
 } // namespace velmora::test

@@ -2,6 +2,8 @@
 // the server's text prompt and the escape menu: what each sends and what it shows.
 #include "client/records/PartyRecords.h"
 #include "client/records/SocialRecords.h"
+#include "client/records/modINI.h"
+#include "client/records/modOptions.h"
 #include "client/ui/game/frmInput.h"
 #include "client/ui/game/frmOptions.h"
 #include "client/ui/game/frmQuitMenu.h"
@@ -131,6 +133,18 @@ TEST_F(SocialPanelsTest, AutoAttackLocksItsBoxAndTheAppearanceGoesOnce)
     g.lblPetHotkeyHelp_Click();
     EXPECT_EQ(chatLines(), (std::vector<ChatLine>{
                                {"Pet hotkeys: [ 1 ] = Attack, [ 2 ] = Stop, [ 3 ] = Follow, [ 4 ] = Rest", 10, 7}}));
+}
+
+TEST_F(SocialPanelsTest, ThePetPanelsHotkeysBoxWritesItsOptionForTheOwnCharacter)
+{
+    auto& g = game();
+    AssignPlayerName(MyIndex, "Mira");
+    std::filesystem::create_directories(OptionsFile().parent_path());
+    for (const int wanted : {1, 0, 1}) {
+        g.chkPetHotkeys->setValue(wanted); // a change of the box counts as its click
+        EXPECT_EQ(PetHotkeys, wanted);
+        EXPECT_EQ(GetIniInt(OptionsFile(), "Mira", "PetHotkeys", "9"), wanted);
+    }
 }
 
 TEST_F(SocialPanelsTest, AbandonAsksAndSendsOnlyForTheQuestChosen)

@@ -137,6 +137,17 @@ TEST_F(LoginRepliesTest, AHostileOrFailedUpdateStartLeavesTheClientOpenWithAStat
         EXPECT_EQ(lastStatus(), "The updater could not be started.");
         EXPECT_TRUE(menu().picLogin->isEnabled());
     }
+    // Addresses the updater would refuse (or that could reach Qt's own options) start nothing.
+    for (const char* address :
+         {"-platformpluginpath", "-platform", "file:///tmp/plugins", "http://plain.example/", "ftp://up.example/"}) {
+        SCOPED_TRACE(address);
+        SpawnRecorder spawns(true);
+        dialogs_.expectMessage(QStringLiteral("Update?"), kTitle, MsgResult::Yes);
+        deliver("1", {"Update?", address, "a.zip", "No update.", "0"});
+        EXPECT_TRUE(spawns.programs.empty());
+        EXPECT_EQ(lastStatus(), "The update was refused: the update address is not allowed.");
+        EXPECT_TRUE(menu().picLogin->isEnabled());
+    }
 }
 
 TEST_F(LoginRepliesTest, ADeclinedOfferShowsItsTextAndKeepsTheConnectionAndThePendingRequest)

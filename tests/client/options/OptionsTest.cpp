@@ -72,6 +72,20 @@ TEST(Options, FrameDelayAndLenientNumbers)
     EXPECT_EQ(MEPos, 123456);
 }
 
+TEST(Options, TheInventoryStyleIsTheGridOrTheListWhateverTheFileHolds)
+{
+    OptionsFolder folder;
+    struct Case {
+        const char* stored;
+        std::uint8_t style;
+    };
+    for (const Case c : {Case{"1", 1}, Case{"0", 0}, Case{"2", 0}, Case{"255", 0}, Case{"-1", 0}, Case{"257", 1}}) {
+        PutIniString(OptionsFile(), "Hero", "InvStyle", c.stored);
+        LoadOptions("Hero");
+        EXPECT_EQ(InvStyle, c.style) << c.stored;
+    }
+}
+
 TEST(Options, ScrollingMapsChoiceTakesEffectAtTheNextLoad)
 {
     OptionsFolder folder;

@@ -247,7 +247,7 @@ TEST_F(FrontTileTest, ItemsOfAGuildAndItemsWithTheirOwnWindowSendNoUse)
         EXPECT_EQ(opened.toStdString(), c.type == 27 ? "frmRenameEquip" : c.type == 34 ? "frmChangeClass" : "");
         EXPECT_EQ(sent(), c.sent);
         EXPECT_EQ(chatLines(), c.chat);
-        EXPECT_EQ(me().AttackTimer != 0, !c.sent.empty()) << "a use starts the attack timer";
+        EXPECT_EQ(me().AttackTimer.has_value(), !c.sent.empty()) << "a use starts the attack timer";
     }
 }
 

@@ -33,7 +33,7 @@ TEST_F(HeldActionsTest, ControlHeldAttacksAboutOnceASecondNeverTwiceWithinOne)
         // The player drawing ends the attack pose once a second has passed since the attack.
         if (platform::elapsedMoreThan(clock_.now(), me().AttackTimer, 1000))
             me().Attacking = 0;
-        const std::int32_t before = me().AttackTimer;
+        const platform::StoredTick before = me().AttackTimer;
         RunHeldAttackOrTalk();
         if (me().AttackTimer != before)
             attacks.push_back(clock_.now());
@@ -136,6 +136,13 @@ TEST_F(HeldActionsTest, APlayerIsFoundByTheStartOfTheName)
     EXPECT_EQ(FindOnlinePlayerByPrefix("bobby"), 2);
     EXPECT_EQ(FindOnlinePlayerByPrefix("bobbyx"), 0);
     EXPECT_EQ(FindOnlinePlayerByPrefix(""), 1);
+    // Case folds over the code page, not only over ASCII.
+    AssignPlayerName(3, "\xC9lodie"); // Élodie
+    AssignPlayerName(5, "\x8Avab");   // Švab
+    EXPECT_EQ(FindOnlinePlayerByPrefix("\xE9lo"), 3);
+    EXPECT_EQ(FindOnlinePlayerByPrefix("\xC9LO"), 3);
+    EXPECT_EQ(FindOnlinePlayerByPrefix("\x9Av"), 5);
+    EXPECT_EQ(FindOnlinePlayerByPrefix("\xEBlo"), 0) << "ë is not é";
 }
 
 } // namespace

@@ -112,6 +112,16 @@ TEST_F(KeyControlTest, KeysAndFramesSendExactlyTheseMessages)
          {{"pmv", {kToken, "2", "2", "5", "7", "12"}}},
          {},
          [](PlayTest& t) { EXPECT_EQ(t.me().X, 4); }},
+        {"a step first closes the container that is open in front",
+         [](PlayTest&) {
+             CurrentMapExtra.ContainerOpen = -1;
+             CurrentMapExtra.ContainerX = 5;
+             CurrentMapExtra.ContainerY = 6;
+         },
+         {press(Qt::Key_Down), frame},
+         {{"closeih", {"5", "6"}}, {"pmv", {kToken, "1", "1", "5", "7", "12"}}},
+         {},
+         [](PlayTest&) { EXPECT_EQ(CurrentMapExtra.ContainerOpen, 0); }},
         {"the edge towards a linked map asks for it and sends no turn",
          [](PlayTest& t) {
              t.me().Y = 0;
@@ -193,8 +203,8 @@ TEST_F(KeyControlTest, KeysAndFramesSendExactlyTheseMessages)
          {{"pmv", {kToken, "0", "1", "5", "7", "12"}}}},
         {"a large NPC covers the tiles right of and below its own",
          [](PlayTest&) {
-             Npcs[7].Size = 1;
-             MapNpcs[4].Num = 7;
+             Npcs[7].Size = 2; // any size but 0 is large
+             SetMapNpcNum(4, 7);
              MapNpcs[4].X = 4;
              MapNpcs[4].Y = 5;
          },
@@ -346,6 +356,70 @@ TEST_F(KeyControlTest, KeysAndFramesSendExactlyTheseMessages)
          {press(Qt::Key_2)},
          {}},
         {"Insert rests", [](PlayTest&) {}, {press(Qt::Key_Insert)}, {{"rest", {}}}},
+        // The gates, each at its edge: a full wait is not yet enough, one millisecond more is.
+        {"Insert a second after the last action does nothing",
+         [](PlayTest& t) { t.actedAgo(1000); },
+         {press(Qt::Key_Insert)},
+         {}},
+        {"Insert just over a second after it rests",
+         [](PlayTest& t) { t.actedAgo(1001); },
+         {press(Qt::Key_Insert)},
+         {{"rest", {}}}},
+        {"a spell key a second after the last action casts nothing",
+         [](PlayTest& t) {
+             Hotkeys[2] = {1, 3};
+             t.actedAgo(1000);
+         },
+         {press(Qt::Key_F2)},
+         {}},
+        {"a spell key just over a second after it casts",
+         [](PlayTest& t) {
+             Hotkeys[2] = {1, 3};
+             t.actedAgo(1001);
+         },
+         {press(Qt::Key_F2)},
+         {{"usefkey", {"2", kToken}}}},
+        {"a spell key casts nothing while the timed bar is locked",
+         [](PlayTest& t) {
+             Hotkeys[2] = {1, 3};
+             t.me().BarLock = 1;
+         },
+         {press(Qt::Key_F2)},
+         {}},
+        {"a pet key 800 ms after the last action does nothing",
+         [](PlayTest& t) {
+             t.me().HasPet = 1;
+             t.me().PetMap = 12;
+             t.actedAgo(800);
+         },
+         {press(Qt::Key_1)},
+         {}},
+        {"a pet key just over 800 ms after it commands the pet",
+         [](PlayTest& t) {
+             t.me().HasPet = 1;
+             t.me().PetMap = 12;
+             t.actedAgo(801);
+         },
+         {press(Qt::Key_1)},
+         {{"pet", {"0"}}}},
+        {"a second after a cast the character still stands",
+         [](PlayTest& t) {
+             t.me().CastedSpell = 1;
+             t.actedAgo(1000);
+         },
+         {press(Qt::Key_Up), frame},
+         {},
+         {},
+         [](PlayTest& t) { EXPECT_EQ(t.me().CastedSpell, 1); }},
+        {"just over a second after a cast it walks",
+         [](PlayTest& t) {
+             t.me().CastedSpell = 1;
+             t.actedAgo(1001);
+         },
+         {press(Qt::Key_Up), frame},
+         {{"pmv", {kToken, "0", "1", "5", "7", "12"}}},
+         {},
+         [](PlayTest& t) { EXPECT_EQ(t.me().CastedSpell, 0); }},
         {"End flips auto-run once, on its release",
          [](PlayTest&) { AutoRun = true; },
          {press(Qt::Key_End), press(Qt::Key_End), release(Qt::Key_End)},

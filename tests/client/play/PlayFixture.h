@@ -194,6 +194,9 @@ public:
         return lines;
     }
 
+    // The own player's last rate-limited action `ms` ago.
+    void actedAgo(std::int64_t ms) { me().AttackTimer = static_cast<std::int32_t>(clock_.now() - ms); }
+
     platform::ManualClock clock_{1'000'000};
     TempProgramFolder folder_;
 };

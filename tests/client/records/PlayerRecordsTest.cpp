@@ -236,7 +236,7 @@ TEST_F(PlayerRecords, ClearPlayerRecordResetsItsFieldsAndKeepsTheRest)
     EXPECT_EQ(p.Inv[7].Soulbound, 0);
     EXPECT_EQ(p.Inv[7].Suffix, "Blade"); // the suffix stays with the slot
     EXPECT_EQ(p.RingSlot[2], 0);
-    EXPECT_EQ(p.AttackTimer, 0);
+    EXPECT_FALSE(p.AttackTimer.has_value()) << "no timer, not tick 0";
     EXPECT_EQ(p.FlagColour, 0);
     EXPECT_EQ(p.FloatingTexts.size(), 2); // cleared, not shrunk
     EXPECT_EQ(p.FloatingTexts[1], FloatingTextRecord{});

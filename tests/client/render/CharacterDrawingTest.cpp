@@ -31,8 +31,8 @@ protected:
     // Map NPC slot `slot` holding NPC `number` on tile (x, y), its health bar shown at 50 of 100.
     static MapNpcRecord& npcWithBar(int slot, int number, int x, int y)
     {
+        SetMapNpcNum(slot, std::int16_t(number)); // with its large mark, as an NPC arrives
         MapNpcRecord& npc = MapNpcs[slot];
-        npc.Num = std::int16_t(number);
         npc.X = std::uint8_t(x);
         npc.Y = std::uint8_t(y);
         npc.ShowHealthBar = 1;
@@ -280,9 +280,9 @@ TEST_F(CharacterDrawing, AttackFlagsClearOnlyAfterASecondAndTheLastSidewaysLookS
         DrawPlayer(2);
         DrawMapNpc(3);
         DrawPlayerPet(2);
-        EXPECT_EQ(Players[2].Attacking == 0 && Players[2].AttackTimer == 0, a.cleared) << a.age;
-        EXPECT_EQ(MapNpcs[3].Attacking == 0 && MapNpcs[3].AttackTimer == 0, a.cleared) << a.age;
-        EXPECT_EQ(Players[2].PetAttacking == 0 && Players[2].PetAttackTimer == 0, a.cleared) << a.age;
+        EXPECT_EQ(Players[2].Attacking == 0 && !Players[2].AttackTimer, a.cleared) << a.age;
+        EXPECT_EQ(MapNpcs[3].Attacking == 0 && !MapNpcs[3].AttackTimer, a.cleared) << a.age;
+        EXPECT_EQ(Players[2].PetAttacking == 0 && !Players[2].PetAttackTimer, a.cleared) << a.age;
     }
 
     // Transformation -10 facing left, then up: the left-facing picture stays.
@@ -445,7 +445,7 @@ TEST_F(CharacterDrawing, MapNpcsAndBodyMarkers)
     Npcs[6].Size = 1;
     auto npc = [](int number) {
         return [=] {
-            MapNpcs[3].Num = std::int16_t(number);
+            SetMapNpcNum(3, std::int16_t(number));
             MapNpcs[3].X = 4;
             MapNpcs[3].Y = 6;
             MapNpcs[3].Dir = 3;
@@ -586,6 +586,16 @@ TEST_F(CharacterDrawing, BarsAndMarksOverCharacters)
                                       copy(picture(HPMPBARS), {0, 0, 14, 2}, 144, 227)};
          }},
         {"a large NPC's health bar: 16 right and 30 lower", [] { npcWithBar(3, 6, 4, 6); },
+         [] { DrawMapNpcHealthBar(3); },
+         [] {
+             return std::vector<Draw>{copy(picture(NPCHPBORDER), {0, 0, 30, 4}, 145, 256),
+                                      copy(picture(HPMPBARS), {0, 0, 14, 2}, 160, 257)};
+         }},
+        {"any non-zero Size is large, for the bar as for the body: 16 right and 30 lower",
+         [] {
+             Npcs[7].Size = 2;
+             npcWithBar(3, 7, 4, 6);
+         },
          [] { DrawMapNpcHealthBar(3); },
          [] {
              return std::vector<Draw>{copy(picture(NPCHPBORDER), {0, 0, 30, 4}, 145, 256),

@@ -85,3 +85,21 @@ TEST(GeneratedArt, PictureStoreHoldsEightDistinctTimeOfDayPictures)
     }
     frmGFX = PictureStore{};
 }
+
+TEST(GeneratedArt, PictureStoreLoadsThePicturesOfTheWindowsStillToBeBuilt)
+{
+    BuiltProgramFolder program;
+    RegisterPictureStore();
+    for (const StoredPicture& picture : PictureStoreControlPictures) {
+        const platform::draw::Surface& loaded = frmGFX.*picture.member;
+        const bool button = std::string(picture.name).find("Button") != std::string::npos;
+        EXPECT_EQ(loaded.width(), button ? 60 : 32) << picture.name;
+        EXPECT_EQ(loaded.height(), button ? 22 : 32) << picture.name;
+    }
+    // Each pair differs: a pressed button from its face, a chosen frame from the plain one.
+    EXPECT_NE(frmGFX.picWhoButtonF.image(), frmGFX.picWhoButtonB.image());
+    EXPECT_NE(frmGFX.picShopTrade.image(), frmGFX.picShopTradeSel.image());
+    EXPECT_NE(frmGFX.picShopTrade_NL.image(), frmGFX.picShopTrade_NR.image());
+    EXPECT_NE(frmGFX.picContainerSlot.image(), frmGFX.picContainerSlotLocked.image());
+    frmGFX = PictureStore{};
+}

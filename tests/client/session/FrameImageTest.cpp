@@ -68,9 +68,9 @@ TEST_F(FrameImageTest, BusyMapInTheFirstBlinkPhase)
     ServerShutdownCountdown = 30;
     LogoutCountdown = 10;
     LogoutStepTick = static_cast<std::int32_t>(kStartTick);
-    ServerNoticeShown = 1;
-    ServerNoticeText = "Double gold on the island today!";
-    ServerNoticeColour = 11;
+    NoticeTicks = 1;
+    NoticeText = "Double gold on the island today!";
+    NoticeColour = 11;
     ShowFPS = 1;
     FramesPerSecond = 58;
     ChatInput = "/p Meet me at the well when the bell rings; bring the rope and the lamp.";
@@ -122,6 +122,30 @@ TEST_F(FrameImageTest, ThreeByThreeViewWithMissingNeighboursFollowsThePlayer)
     EXPECT_TRUE(matchesGolden("scrolled_view.png", frame()));
 }
 
+TEST_F(FrameImageTest, TheMailboxCountFollowsTheMapTileUnderTheMouseInTheThreeByThreeView)
+{
+    ScrlMaps = 1;
+    LoadAllSurfaces();
+    Players[MyIndex].X = 10;
+    Players[MyIndex].Y = 4;
+    WaitingMailCount = 3;
+    const QImage away = frame();
+    // The play-field tile that has the mailbox's map numbers is another map tile in this view.
+    MouseTileX = kMailboxX;
+    MouseTileY = kMailboxY;
+    EXPECT_TRUE(samePicture(frame(), away));
+    // The play-field tile over the mailbox: the own tile (10, 4) sits at (7, 5) of the play field.
+    MouseTileX = kMailboxX - 10 + 7;
+    MouseTileY = kMailboxY - 4 + 5;
+    EXPECT_FALSE(samePicture(frame(), away)) << "the count replaces the mark";
+    WaitingMailCount = 0;
+    const QImage none = frame();
+    WaitingMailCount = 3;
+    EXPECT_TRUE(samePicture(frame(), withText(none, (kMailboxX - 10 + 7) * 32 + 12 - 4 + 4,
+                                              (kMailboxY - 4 + 5) * 32 + 11 - 28, "3", kYellow)))
+        << "the count above the mailbox";
+}
+
 TEST_F(FrameImageTest, StatusLinesStackUpFromTheBottom)
 {
     CurrentMap.Name = "";
@@ -133,6 +157,22 @@ TEST_F(FrameImageTest, StatusLinesStackUpFromTheBottom)
     LogoutCountdown = 10;
     LogoutStepTick = static_cast<std::int32_t>(kStartTick);
     EXPECT_TRUE(samePicture(frame(), withText(shutdown, 5, 337, "Logging out in 10 seconds...", kRed)));
+}
+
+TEST_F(FrameImageTest, AServerNoticeIsDrawnUntilItsTimerAgesItOut)
+{
+    CurrentMap.Name = "";
+    CurrentMapExtra.CaptureArea = 0;
+    const QImage plain = frame();
+    deliver("1x", {"  Server restart soon  ", "14"});
+    const QImage noticed = withText(plain, 5, 352, "Server restart soon", kYellow);
+    EXPECT_TRUE(samePicture(frame(), noticed));
+    ASSERT_TRUE(game().tmrTorvaldMsg->Enabled());
+    game().tmrTorvaldMsg_Timer(); // 5 s: still shown
+    EXPECT_TRUE(samePicture(frame(), noticed));
+    game().tmrTorvaldMsg_Timer(); // 10 s: gone, and the timer stops
+    EXPECT_TRUE(samePicture(frame(), plain));
+    EXPECT_FALSE(game().tmrTorvaldMsg->Enabled());
 }
 
 TEST_F(FrameImageTest, TheChatLineWholeCutOrWrapped)

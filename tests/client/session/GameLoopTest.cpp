@@ -275,6 +275,46 @@ TEST_F(FrameRulesTest, AnInvisiblePlayerOfLowerRankIsShownAndThePetBarWaitsForNo
     EXPECT_TRUE(calls.count("pet-bar 1") && calls.count("pet-name 1") && calls.count("npc 3"));
 }
 
+TEST_F(FrameRulesTest, NamesAndHideDamageTakeTheirThreeValues)
+{
+    FrameHooks.DrawPlayerFloatingTexts = [this](int n) { calls.insert("texts " + std::to_string(n)); };
+    FrameHooks.DrawMapNpcFloatingTexts = [this](int n) { calls.insert("npc-texts " + std::to_string(n)); };
+    CurrentMap.Npc[1] = 5;
+    Players[2].X = 3;
+    Players[2].Y = 4;
+    using Calls = std::set<std::string>;
+    const Calls allNames{"name 1", "name 2", "pet-name 5"}, allTexts{"texts 1", "texts 2", "npc-texts 1"};
+    const struct {
+        int names, hideDamage;
+        bool mouseOnPlayer2;
+        Calls names_, texts;
+    } cases[] = {
+        {0, 0, false, allNames, allTexts},                              // every name, every rising text
+        {1, 0, false, {}, allTexts},                                    // names only under the mouse
+        {1, 0, true, {"name 2"}, allTexts}, {2, 0, true, {}, allTexts}, // no names at all
+        {0, 1, false, allNames, {}},                                    // damage texts hidden
+        {0, 2, true, allNames, {}},                                     // any value but 0 hides them
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("Names " + std::to_string(c.names) + ", HideDamage " + std::to_string(c.hideDamage));
+        Names = std::uint8_t(c.names);
+        HideDamage = std::uint8_t(c.hideDamage);
+        MouseTileX = c.mouseOnPlayer2 ? 3 : -1;
+        MouseTileY = c.mouseOnPlayer2 ? 4 : -1;
+        calls.clear();
+        DrawFrame();
+        Calls names, texts;
+        for (const std::string& call : calls) {
+            if (allNames.count(call))
+                names.insert(call);
+            if (allTexts.count(call))
+                texts.insert(call);
+        }
+        EXPECT_EQ(names, c.names_);
+        EXPECT_EQ(texts, c.texts);
+    }
+}
+
 TEST_F(GameLoopTest, TheBlinkPhaseTurnsAtMostOncePerFrame)
 {
     FPSDelay = 100;

@@ -1,12 +1,15 @@
 // The server's session messages in one process: entry with the enciphered echo number, the echo, the account
 // already online, status lines for the start window and the re-layout.
 #include "client/incoming/SessionControl.h"
-#include "client/records/ContentRecords.h"
 
+#include "client/records/ContentRecords.h"
 #include "client/ui/menu/frmSendGetData.h"
+#include "platform/ui/Colors.h"
 #include "tests/client/session/SessionFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
 #include <functional>
 
 namespace velmora::test {
@@ -83,12 +86,34 @@ TEST_F(SessionControlTest, EchoNumbersSpanZeroTo999)
 {
     for (const auto& [draw, number] : {std::pair{0.0, 0}, std::pair{0.9999, 999}, std::pair{0.0015, 1}}) {
         SetEchoNumberDraw([draw = draw] { return draw; });
+        InGame = false;
         Players[MyIndex].Access = 2;
         inFirstFrame([] {});
         deliver("6");
         EXPECT_EQ(LoginEchoNumber, number) << draw;
         ASSERT_TRUE(reconnect());
     }
+}
+
+TEST_F(SessionControlTest, AnEntryDuringARunningSessionIsIgnored)
+{
+    InGame = false;
+    Players[MyIndex].Access = 2;
+    SetEchoNumberDraw([] { return 0.5; });
+    inFirstFrame([&] {
+        const auto cld = server_.nextMessage();
+        ASSERT_TRUE(cld.has_value());
+        const int framesBefore = frames_;
+        SetEchoNumberDraw([] { return 0.1; });
+        deliver("6"); // no second session nested in this one, no second echo number
+        EXPECT_EQ(LoginEchoNumber, 500);
+        EXPECT_EQ(frames_, framesBefore);
+        EXPECT_TRUE(InGame);
+        EXPECT_TRUE(server_.expectNothing(100));
+    });
+    deliver("6");
+    EXPECT_FALSE(InGame);
+    EXPECT_TRUE(menu().isVisible());
 }
 
 TEST_F(SessionControlTest, AnEchoOutsideASessionIsIgnored)
@@ -165,6 +190,12 @@ TEST_F(SessionControlTest, StatusLinesForTheStartWindow)
     deliver("5b", {"Hidden window", "3"});
     deliver("5p", {"7"});
     EXPECT_EQ(statusLines(), (std::vector<std::string>{"The server restarts soon.", "No colour"}));
+    // Each line in its palette colour; an empty colour field reads 0 (black).
+    std::vector<QColor> colours;
+    for (QTextBlock block = menu().txtStatusMessage->document()->begin(); block.isValid(); block = block.next())
+        if (!block.text().isEmpty())
+            colours.push_back(block.begin().fragment().charFormat().foreground().color());
+    EXPECT_EQ(colours, (std::vector<QColor>{platform::qbColor(12), platform::qbColor(0)}));
 }
 
 TEST_F(SessionControlTest, RelayoutFitsTheChatBoxesToTheWindow)

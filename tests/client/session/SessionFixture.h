@@ -7,6 +7,7 @@
 #include "client/core/modFrameText.h"
 #include "client/core/modGameLogic.h"
 #include "client/core/modGameLoop.h"
+#include "client/incoming/ChatMessages.h"
 #include "client/incoming/LoginReplies.h"
 #include "client/incoming/RouteTable.h"
 #include "client/net/modClientTCP.h"
@@ -62,6 +63,13 @@ protected:
         MapItems = {};
         GuildList = {};
         CaptureAreas = {};
+        // The frame clock as the program starts it, so a case draws as it does when run alone.
+        LastFrameTick = 0;
+        FrameDelta = 0;
+        FrameCountStart = 0;
+        FrameCounter = 0;
+        FramesPerSecond = 0;
+        FrameStartTick = 0;
         ScrlMaps = 0;
         FPSDelay = 0;
         Names = 0;
@@ -84,8 +92,9 @@ protected:
         LogoutMode = 0;
         LagTestStart = 0;
         ServerShutdownCountdown = 0;
-        ServerNoticeShown = 0;
-        ServerNoticeText.clear();
+        NoticeTicks = 0;
+        NoticeText.clear();
+        NoticeColour = 0;
         WaitingMailCount = 0;
         ChatInput.clear();
         MouseTileX = MouseTileY = -1;

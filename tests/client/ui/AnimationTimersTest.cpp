@@ -194,10 +194,12 @@ TEST_F(AnimationTimers, TheWeatherFrameRunsByTheOverlayShown)
 
 TEST_F(AnimationTimers, TheConversationBoxShowsTheNpcsPortrait)
 {
-    // A sprite sheet whose rows are told apart by colour: row r is (r, 10 r, 200).
+    // A sprite sheet whose cells are told apart by colour: the cell of row r and column k is (r, 10 r, 20 k),
+    // so the portrait shows which row and which frame (the standing one, column 3 at x 96) it came from.
     platform::draw::Surface sheet(416, 32 * 6);
     for (int r = 0; r < 6; ++r)
-        sheet.fill({0, 32 * r, 416, 32 * r + 32}, platform::draw::rgb(r, 10 * r, 200));
+        for (int k = 0; k < 13; ++k)
+            sheet.fill({32 * k, 32 * r, 32 * k + 32, 32 * r + 32}, platform::draw::rgb(r, 10 * r, 20 * k));
     frmGFX.picSprites = sheet;
     Npcs[12].Sprite = 4;
     Npcs[13].Sprite = 9; // beyond the sheet
@@ -205,7 +207,7 @@ TEST_F(AnimationTimers, TheConversationBoxShowsTheNpcsPortrait)
     MapNpcs[5].Num = 13;
     auto& g = game();
     auto portrait = [&] { return g.picNpcConvoSprite->image().pixel(5, 5) & 0xFFFFFF; };
-    const QRgb black = 0, row4 = qRgb(4, 40, 200) & 0xFFFFFF;
+    const QRgb black = 0, row4 = qRgb(4, 40, 60) & 0xFFFFFF;
 
     ConvNpcSlot = 3;
     g.tmrSprite_Timer();

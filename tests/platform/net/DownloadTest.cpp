@@ -186,8 +186,11 @@ TEST(DownloadControl, TransfersEndAsTheirCountsSayAndOnlySuccessReplacesTheDesti
          .outcome = Outcome::Broken,
          .existing = true,
          .policy = smallLimit()},
+        // The rest of the body never comes while the test runs: were it dripped at a steady pace, a client
+        // stalled on a loaded machine could see the whole body in its first progress, and its cancel would meet
+        // a complete transfer.
         {.name = "cancelled",
-         .setUp = serveA(HttpReply::drip(kSmall, 1000, 20ms)),
+         .setUp = serveA(HttpReply::stall(kSmall, 1000)),
          .outcome = Outcome::Broken,
          .total = 100000,
          .existing = true,

@@ -71,7 +71,7 @@ TEST(ComponentLibrary, FilesThatAreNoComponentLibraryAreRefusedWithTheirReason)
         const char* said;
     } cases[] = {
         {home.file("dll/libMissing.so"), "no such library"},
-        {home.file("dll"), "no such library"},
+        {home.file("dll"), "is not a regular file"},
         {home.file("dll/libText.so"), "cannot be loaded"},
     };
     for (const auto& c : cases) {

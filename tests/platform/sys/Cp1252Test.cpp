@@ -49,6 +49,9 @@ TEST(Cp1252, CaseRulesFoldOnlyAscii)
     EXPECT_GT(compareIgnoreAsciiCase("\xE9", "z"), 0); // bytes compare as unsigned
     EXPECT_EQ(compareIgnoreAsciiCase("ABC", "abc"), 0);
     EXPECT_LT(compareIgnoreAsciiCase("ab", "abc"), 0);
+    // The code page's own upper case: accented letters and the four letters of the 0x80 row fold too.
+    EXPECT_EQ(cp1252Upper("mixed \xE9\xE0\xFE\x9A\x9C\x9E\xFF"), "MIXED \xC9\xC0\xDE\x8A\x8C\x8E\x9F");
+    EXPECT_EQ(cp1252Upper("\xF7\xDF\xB5\xC9 1"), "\xF7\xDF\xB5\xC9 1") << "÷, ß, µ and capitals stay";
     EXPECT_EQ(trimBlanks("  a b \t "), "a b \t");
     EXPECT_EQ(trimBlanks("   "), "");
 }

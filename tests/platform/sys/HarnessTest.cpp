@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace fs = std::filesystem;
 using namespace velmora;
@@ -56,6 +57,35 @@ TEST(Golden, ADifferenceWritesTheActualFileAndNamesBoth)
     EXPECT_FALSE(fs::exists(actual)); // a passing run clears what a failing one left
     EXPECT_FALSE(test::matchesGoldenFile(home.file("golden/missing.txt"), "x"));
     EXPECT_TRUE(fs::exists(home.file("golden/missing.actual.txt")));
+}
+
+TEST(Golden, AGoldenFileOfTheSourceTreeGetsItsActualOutputInTheBuildFolder)
+{
+    TempProgramFolder source, build;
+    const auto setting = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    const auto savedSource = setting("VELMORA_SOURCE_DIR"), savedBuild = setting("VELMORA_BINARY_DIR");
+    ::setenv("VELMORA_SOURCE_DIR", source.path().c_str(), 1);
+    ::setenv("VELMORA_BINARY_DIR", build.path().c_str(), 1);
+    source.write("tests/x/golden/out.txt", "kept");
+    EXPECT_FALSE(test::matchesGoldenFile(test::sourcePath("tests/x/golden/out.txt"), "changed"));
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(qRgb(1, 2, 3));
+    EXPECT_FALSE(test::matchesGoldenImage(test::sourcePath("tests/x/golden/shot.png"), image));
+    for (const auto* name : {"SOURCE", "BINARY"}) {
+        const std::string key = std::string("VELMORA_") + name + "_DIR";
+        const auto& saved = name[0] == 'S' ? savedSource : savedBuild;
+        if (saved)
+            ::setenv(key.c_str(), saved->c_str(), 1);
+        else
+            ::unsetenv(key.c_str());
+    }
+    EXPECT_FALSE(fs::exists(source.file("tests/x/golden/out.actual.txt")));
+    EXPECT_FALSE(fs::exists(source.file("tests/x/golden/shot.actual.png")));
+    EXPECT_EQ(build.read("golden-actual/tests/x/golden/out.actual.txt"), "changed");
+    EXPECT_TRUE(fs::exists(build.file("golden-actual/tests/x/golden/shot.actual.png")));
 }
 
 TEST(Golden, ImagesAreComparedPixelByPixel)

@@ -1,5 +1,6 @@
 #include "platform/sys/Numeric.h"
 
+#include <QLocale>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -87,9 +88,34 @@ TEST(Numeric, NumbersAreWrittenShortestWithAPoint)
                           {1e20, "1e+20"},
                           {1234567, "1234567"},
                           {-0.25, "-0.25"},
-                          {1.0 / 3, "0.3333333333333333"}};
+                          {1.0 / 3, "0.333333333333333"}, // at most 15 significant digits
+                          {3 * 0.1, "0.3"},
+                          {0.1 + 0.2, "0.3"},
+                          {2.675, "2.675"},
+                          {123456789012345678.0, "1.23456789012346e+17"},
+                          {100, "100"}};
     for (const auto& c : cases)
         EXPECT_EQ(formatNumber(c.in), c.expected) << c.in;
+}
+
+TEST(Numeric, ScreenNumbersAndKilobytesUseTheUsersSeparator)
+{
+    const QLocale saved;
+    for (const auto& [locale, point] : {std::pair{QLocale(QLocale::English, QLocale::UnitedStates), "."},
+                                        std::pair{QLocale(QLocale::German, QLocale::Germany), ","}}) {
+        QLocale::setDefault(locale);
+        const std::string p = point;
+        EXPECT_EQ(screenNumber(3 * 0.1).toStdString(), "0" + p + "3");
+        EXPECT_EQ(screenNumber(-12).toStdString(), "-12");
+        EXPECT_EQ(screenNumber(12345.5).toStdString(), "12345" + p + "5") << "no grouping";
+        EXPECT_EQ(kilobytesText(1500).toStdString(), "1" + p + "5");
+        EXPECT_EQ(kilobytesText(1234567).toStdString(), "1234" + p + "567");
+        EXPECT_EQ(kilobytesText(3000000000).toStdString(), "3000000") << "never in exponent form";
+        EXPECT_EQ(kilobytesText(0).toStdString(), "0");
+        EXPECT_EQ(kilobytesText(9007199254740993).toStdString(), "9007199254740" + p + "993") << "exact";
+        EXPECT_EQ(formatNumber(0.5), "0.5") << "the wire keeps its point";
+    }
+    QLocale::setDefault(saved);
 }
 
 } // namespace
