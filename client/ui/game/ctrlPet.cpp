@@ -47,7 +47,8 @@ ctrlPet::ctrlPet(QWidget* parent) : QWidget(parent)
     lblPetLevel = rowLabel(picPetBorder, "lblPetLevel", 1200, 240, 1200);
     lblBillText = rowLabel(picPetBorder, "lblBillText", 0, 480, 1320, QStringLiteral("Outstanding Bill:"));
     lblBill = rowLabel(picPetBorder, "lblBill", 1320, 480, 1600);
-    setInk(lblBill, QColor(255, 64, 64));
+    // A light red, which reads on the selected plate as well as on the plain one.
+    setInk(lblBill, QColor(255, 160, 160));
     lblBillText->hide();
     lblBill->hide();
 
@@ -112,21 +113,13 @@ void ctrlPet::applyHeight(std::int16_t heightTw)
     picPetBorder->setGeometry(0, 0, tw(kWidthTw), tw(heightTw));
 }
 
-void ctrlPet::focusInEvent(QFocusEvent* e)
-{
-    QWidget::focusInEvent(e);
-    if (onGotFocus)
-        onGotFocus();
-}
-
 void ctrlPet::mousePressEvent(QMouseEvent* e)
 {
+    // The row takes the focus, whose GotFocus (platform::FocusEvents) the shelter selects it by. A window that
+    // is not active yet records the focus and raises it once the activation arrives.
     e->accept();
     window()->activateWindow();
     setFocus(Qt::MouseFocusReason);
-    // A window that is not active yet records the focus without raising it: the press still chooses the row.
-    if (!hasFocus() && onGotFocus)
-        onGotFocus();
 }
 
 void ctrlPet::resizeEvent(QResizeEvent* e)

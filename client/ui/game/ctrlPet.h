@@ -8,7 +8,6 @@
 
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,9 +39,6 @@ public:
     int TopTw() const { return topTw_; }
     void setTopTw(int twips);
 
-    // Raised when the row receives the focus.
-    std::function<void()> onGotFocus;
-
     platform::PictureBox* picPetBorder = nullptr;
     platform::PictureBox* picPetSprite = nullptr;
     QLabel* lblPetName = nullptr;
@@ -53,7 +49,6 @@ public:
     platform::Timer* tmrPetSprite = nullptr;
 
 protected:
-    void focusInEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 

@@ -5,7 +5,6 @@
 #include "platform/ui/UiFonts.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 
 namespace velmora {
 
@@ -31,11 +30,10 @@ frmHelpMsg::frmHelpMsg()
     lblTitle->setFont(titleFont);
     platform::placeTw(lblTitle, 120, 120, 5760, 360);
 
-    txtInfo = new QPlainTextEdit(this);
+    txtInfo = new platform::MultiLineTextBox(this);
     txtInfo->setObjectName(QStringLiteral("txtInfo"));
-    txtInfo->setReadOnly(true);
-    txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtInfo->setLocked(true);
+    txtInfo->setScrollBars(platform::ScrollVertical);
     platform::placeTw(txtInfo, 120, 540, 5760, 4200);
 
     cmdClose = new platform::CommandButton(QStringLiteral("Close"), this);
@@ -51,11 +49,7 @@ void frmHelpMsg::SetTitle(std::string_view title)
 
 void frmHelpMsg::SetInfo(std::string_view info)
 {
-    // The box shows lines, so CR LF (and a lone CR) become its own line breaks.
-    QString text = platform::toUnicode(info);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    txtInfo->setPlainText(text);
+    txtInfo->setText(platform::toUnicode(info));
 }
 
 void frmHelpMsg::cmdClose_Click()

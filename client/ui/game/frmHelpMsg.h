@@ -4,11 +4,11 @@
 // starts from a fresh window, so nothing of an earlier call remains.
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/MultiLineTextBox.h"
 
 #include <string_view>
 
 class QLabel;
-class QPlainTextEdit;
 
 namespace velmora {
 
@@ -23,7 +23,7 @@ public:
     void cmdClose_Click();
 
     QLabel* lblTitle = nullptr;
-    QPlainTextEdit* txtInfo = nullptr;
+    platform::MultiLineTextBox* txtInfo = nullptr;
     platform::CommandButton* cmdClose = nullptr;
 };
 

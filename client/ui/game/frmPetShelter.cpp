@@ -9,6 +9,7 @@
 #include "client/ui/game/frmMainVelmoraControls.h"
 #include "client/ui/game/modChatOutput.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/FocusEvents.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 
@@ -72,7 +73,7 @@ frmPetShelter::frmPetShelter()
     first->move(tw(sl::FirstRow.left), tw(sl::FirstRow.top));
     ctrlPets.setWiring([this](ctrlPet& row, int index) {
         row.setProperty("index", index);
-        row.onGotFocus = [this, index] { ctrlPet_GotFocus(index); };
+        platform::FocusEvents::of(&row).onGotFocus = [this, index] { ctrlPet_GotFocus(index); };
     });
     ctrlPets.add(0, first);
     first->setTopTw(sl::FirstRow.top);

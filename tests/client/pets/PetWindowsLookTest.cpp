@@ -1,10 +1,13 @@
 // How the pet shelter with three rows, the pet naming dialog and the admin pet dialog look, as golden images.
 #include "client/admin/frmAdminCreatePet.h"
+#include "client/admin/frmWheelofChance.h"
 #include "client/records/ContentRecords.h"
 #include "client/ui/game/frmCTF.h"
+#include "client/ui/game/frmHelpMsg.h"
 #include "client/ui/game/frmPetName.h"
 #include "client/ui/game/frmPetShelter.h"
 #include "tests/client/gamewin/GameWindowFixture.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace velmora::test {
 namespace {
@@ -53,6 +56,33 @@ TEST_F(PetWindowsLookTest, NamingAndAdminDialogsAndTheLobby)
     EXPECT_TRUE(looksLike("admin_create_pet.png", admin));
 
     EXPECT_TRUE(looksLike("ctf_lobby.png", platform::forms::get<frmCTF>()));
+}
+
+// Every window of the pets, the lobby, the wheel and the help box, in a typical state, passes the shared layout
+// check: nothing clipped, outside its window or covering another control, and text readable.
+TEST_F(PetWindowsLookTest, EveryWindowLaysOutCleanly)
+{
+    me().HasPet = 1;
+    deliver("5n",
+            {"3", "Spot", "3", "4", "0", "Old Rex the Second", "12", "5", "2147483647", "Pebble", "1", "6", "0", "40"});
+    auto& shelter = platform::forms::get<frmPetShelter>();
+    shelter.ctrlPet_GotFocus(1);
+    EXPECT_EQ(layoutFaults(&shelter), "");
+    for (const int i : shelter.ctrlPets.indexes())
+        EXPECT_EQ(layoutFaults(&shelter.ctrlPets[i]), "") << "row " << i;
+
+    ASSERT_TRUE(GrowPetTypes(3, PetTypeCap));
+    auto& naming = platform::forms::get<frmPetName>();
+    naming.SetPetTypeNum(3, false);
+    EXPECT_EQ(layoutFaults(&naming), "");
+    EXPECT_EQ(layoutFaults(&platform::forms::get<frmAdminCreatePet>()), "");
+    EXPECT_EQ(layoutFaults(&platform::forms::get<frmCTF>()), "");
+    EXPECT_EQ(layoutFaults(&platform::forms::get<frmWheelofChance>()), "");
+
+    auto& help = platform::forms::get<frmHelpMsg>();
+    help.SetTitle("Warps and their destinations");
+    help.SetInfo("A warp tile sends the player to another map.\r\nSet the map, x and y.");
+    EXPECT_EQ(layoutFaults(&help), "");
 }
 
 } // namespace

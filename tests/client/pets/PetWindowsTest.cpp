@@ -349,7 +349,7 @@ TEST_F(PetWindowsTest, HelpBoxShowsOnlyTheLatestTitleAndText)
         QTimer::singleShot(0, [&] {
             auto& box = platform::forms::get<frmHelpMsg>();
             EXPECT_TRUE(box.isModalShowing());
-            seen.emplace_back(textOf(box.lblTitle), platform::fromUnicode(box.txtInfo->toPlainText()));
+            seen.emplace_back(textOf(box.lblTitle), platform::fromUnicode(box.txtInfo->Text()));
             box.cmdClose_Click();
         });
     };
@@ -357,7 +357,7 @@ TEST_F(PetWindowsTest, HelpBoxShowsOnlyTheLatestTitleAndText)
     ShowHelpMessage("Warps", "Line one\r\nLine two");
     readAndClose();
     ShowHelpMessage("Items", "Only this");
-    EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::string>>{{"Warps", "Line one\nLine two"},
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::string>>{{"Warps", "Line one\r\nLine two"},
                                                                       {"Items", "Only this"}}));
 }
 

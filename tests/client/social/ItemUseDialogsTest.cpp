@@ -1,8 +1,10 @@
 // The item-use dialogs: the sprite chooser (its scroll maximum and list for players and staff, the preview on the
 // own player, Done with the token still there or gone), the naming kit (its list, preview and refusals) and the
 // class change (the own class refused).
+#include "client/core/modGameLoop.h"
 #include "client/core/modItemUse.h"
 #include "client/render/ViewState.h"
+#include "client/render/modDirectX.h"
 #include "client/ui/social/frmChangeClass.h"
 #include "client/ui/social/frmRenameEquip.h"
 #include "client/ui/social/frmSpriteChange2.h"
@@ -93,6 +95,36 @@ TEST_F(ItemUseDialogsTest, ChooserPreviewsTheSpriteAndDoneSendsTheToken)
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(chatLines().back(), (ChatLine{"Unable to proceed.", 12, 7}));
     EXPECT_FALSE(platform::forms::isLoaded<frmSpriteChange2>());
+}
+
+// The play field draws the own player with the sprite being chosen while the chooser is open, exactly as a
+// player of that sprite is drawn, and with the own sprite again once it is closed.
+TEST_F(ItemUseDialogsTest, ThePlayFieldPreviewsTheChosenSpriteOnTheOwnPlayer)
+{
+    SetupDirectDrawAndSound();
+    const auto frame = [] {
+        RunFrame();
+        return game().picScreen->snapshot();
+    };
+    me().Sprite = 5;
+    const QImage ownSprite = frame();
+    me().Sprite = 2;
+    const QImage spriteTwo = frame();
+    me().Sprite = 5;
+    ASSERT_NE(ownSprite, spriteTwo) << "the two sprites must look different on the field";
+
+    put(4, 10);
+    auto& w = platform::forms::get<frmSpriteChange2>();
+    w.SetInvNum(4);
+    w.showModeless(&game());
+    w.picSprite_MouseDown(1, 0, 5, 2 * 32 + 3);
+    ASSERT_EQ(PreviewSprite, 2);
+    EXPECT_EQ(frame(), spriteTwo) << "previewed on the field";
+    w.lblDone_Click();
+    settle();
+    sent();
+    EXPECT_EQ(frame(), ownSprite) << "the own sprite again once the chooser is closed";
+    ReleaseDirectX();
 }
 
 TEST_F(ItemUseDialogsTest, NamingKitListsSlotsAndRefusesBadNames)

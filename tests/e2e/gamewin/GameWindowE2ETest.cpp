@@ -2,11 +2,10 @@
 // definitions come from a record cache written beforehand, the server sends her inventory ("7") and what she
 // wears ("9"), and the person works the toolbar, drags panels by their titles, selects, swaps, uses and drops
 // items on the grid (the soulbound question, the drop-amount dialog), asks about an item and moves a ring.
-#include "client/records/ContentRecords.h"
-#include "client/records/RecordCaches.h"
 #include "client/render/GameArt.h"
 #include "tests/e2e/ClientProcess.h"
 #include "tests/e2e/GameEntry.h"
+#include "tests/e2e/ItemCache.h"
 #include "tests/support/BuiltProgram.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/MapMessages.h"
@@ -40,17 +39,10 @@ protected:
         writeItemCache();
     }
 
-    // The definitions an earlier session left in the cache, written by the client's own cache code.
+    // The definitions an earlier session left in the cache.
     static void writeItemCache()
     {
-        ClearItemRecords();
-        EnsureMiscData2();
-        struct Definition {
-            int number;
-            const char* name;
-            int pic, type, data1, revision;
-        };
-        const Definition definitions[] = {
+        test::writeItemCache({
             {Gold, "Gold", 1, 12, 0, 1},
             {Potion, "Red Potion", 2, 5, 0, 1},
             {Sword, "Long Sword", 3, 1, 60, kSwordRevision},
@@ -59,17 +51,7 @@ protected:
             {Key, "Copper Key", 6, 11, 0, 1},
             {Bomb, "Fire Bomb", 7, 18, 0, 1},
             {Helm, "Silver Helm", 8, 3, 40, 1},
-        };
-        for (const Definition& d : definitions) {
-            ItemRecord& item = Items[d.number];
-            item.Name = d.name;
-            item.Pic = static_cast<std::int16_t>(d.pic);
-            item.Type = static_cast<std::int16_t>(d.type);
-            item.Data1 = d.data1;
-            item.Revision = d.revision;
-            SaveMiscData2Record(d.number);
-        }
-        ClearItemRecords();
+        });
     }
 
     // Into the game (the list style of the inventory when asked), then the inventory and what is worn.
