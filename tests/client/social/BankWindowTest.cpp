@@ -62,10 +62,16 @@ TEST_F(BankWindowTest, TheWholeBankIsReadSlotBySlotAndOpensTheWindow)
     deliver("8a", {"0"});
     EXPECT_EQ(chatLines().back(), (ChatLine{"You don't appear to have access to a bank account!", 15, 7}));
     EXPECT_FALSE(ItemBankWindowShown());
-    // More slots than the grid has cells: dropped.
-    deliver("8a", Fields(374, "0"));
+    // More slots than the grid has cells: dropped before anything changes.
+    Fields tooMany{std::to_string(BankSlotCap + 1)};
+    tooMany.insert(tooMany.end(), std::size_t(BankSlotCap + 1), "0");
+    deliver("8a", tooMany);
     EXPECT_EQ(BankSlotCount, 0);
     EXPECT_FALSE(ItemBankWindowShown());
+    deliver("8a", {"3", "0", "0", "5", "10", "1", ""});
+    deliver("8a", tooMany);
+    EXPECT_EQ(BankSlotCount, 3);
+    EXPECT_EQ(BankSlots[3].Item, 5);
 }
 
 TEST_F(BankWindowTest, GridsDrawLockedCellsWornMarksAndSoulboundSlots)
