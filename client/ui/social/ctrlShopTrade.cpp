@@ -30,9 +30,11 @@ ctrlShopTrade::ctrlShopTrade(QWidget* parent) : platform::PictureBox(parent)
     setObjectName(QStringLiteral("ctrlShopTrade"));
     resize(kWidth, kHeight);
     setCursor(Qt::PointingHandCursor);
+    // A press gives the row the focus; the shop selects the row by its GotFocus (platform::FocusEvents).
+    setFocusPolicy(Qt::ClickFocus);
     onMouseDown = [this](int, int, float, float) {
-        if (onGotFocus)
-            onGotFocus();
+        window()->activateWindow();
+        setFocus(Qt::MouseFocusReason);
     };
     auto make = [this](std::array<platform::PictureBox*, 3>& pictures, std::array<platform::PictureBox*, 3>& tags,
                        std::array<QLabel*, 3>& tagLabels, int left, const char* side) {

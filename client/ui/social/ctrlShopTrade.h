@@ -1,13 +1,13 @@
 #pragma once
 // One offer row of the shop window: up to three items the player gives (left half) and three the player gets
 // (right half), each a small picture with an amount tag for counted items and the amount and name as its tool
-// tip. Its background shows whether the row is selected and which halves it uses.
+// tip. Its background shows whether the row is selected and which halves it uses. A press on the row gives it the
+// focus.
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Timer.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 class QLabel;
 
@@ -36,9 +36,6 @@ public:
 
     // Every 50 ms: the item pictures of the used slots.
     void tmrSprite_Timer();
-
-    // Raised by a press anywhere on the row (it takes the focus).
-    std::function<void()> onGotFocus;
 
     std::array<platform::PictureBox*, 3> picGive{};
     std::array<platform::PictureBox*, 3> picGet{};

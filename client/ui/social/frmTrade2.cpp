@@ -10,6 +10,7 @@
 #include "client/ui/social/SocialControls.h"
 #include "client/ui/social/frmFixItem.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/FocusEvents.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QLabel>
@@ -145,7 +146,7 @@ ctrlShopTrade* frmTrade2::AddRow()
         r->move(kRowsLeft, kRowsTop);
     else
         r->move(ctrlShopTrade_.back()->x(), ctrlShopTrade_.back()->y() + ctrlShopTrade_.back()->height());
-    r->onGotFocus = [this, index] { ctrlShopTrade_GotFocus(index); };
+    platform::FocusEvents::of(r).onGotFocus = [this, index] { ctrlShopTrade_GotFocus(index); };
     ctrlShopTrade_.push_back(r);
     r->show();
     return r;
