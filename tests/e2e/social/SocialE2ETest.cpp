@@ -88,6 +88,12 @@ protected:
             << command("own");
         drain();
     }
+    // Returns once the client has handled what the server sent before: a chat line sent after it has arrived.
+    void handled(const std::string& marker)
+    {
+        server_.send("v", {marker, "15", "7"});
+        ASSERT_TRUE(pumpUntil([&] { return lastChatLine().ends_with(marker); })) << lastChatLine();
+    }
     // Whatever the client sent so far (a step, a turn) is read and set aside.
     void drain()
     {
@@ -237,11 +243,13 @@ TEST_F(SocialE2ETest, TradeThenTheBankFromItsTile)
         bank.push_back("0");
     server_.send("8a", bank);
     ASSERT_TRUE(pumpUntil([&] { return visible("frmItemBank"); }));
-    pumpUntil([] { return false; }, 200); // a tick of the grids
-    const QImage grid = grab("frmItemBank.picBankShow");
     const QImage locked = storePicture("picContainerSlotLocked");
     ASSERT_FALSE(locked.isNull());
-    EXPECT_EQ(grid.pixel(32 * 4 + 16, 32 * 3 + 13), locked.pixel(16, 13)) << "slot 41 locked";
+    QImage grid;
+    EXPECT_TRUE(pumpUntil([&] {
+        grid = grab("frmItemBank.picBankShow"); // drawn at the grids' next tick
+        return grid.pixel(32 * 4 + 16, 32 * 3 + 13) == locked.pixel(16, 13);
+    })) << "slot 41 locked";
     EXPECT_NE(grid.pixel(32 * 3 + 16, 32 * 3 + 13), locked.pixel(16, 13)) << "slot 40 open";
 
     // One grid selected at a time.
@@ -273,10 +281,9 @@ TEST_F(SocialE2ETest, TradeThenTheBankFromItsTile)
     EXPECT_TRUE(server_.expectMessage("bankwdrl", {"1", "7"}));
     // One slot changed by the server.
     server_.send("8b", {"5", "2", "9", "0", ""});
-    pumpUntil([] { return false; }, 200);
+    handled("slot 5 filled");
     mouse("frmItemBank.picBankShow", "up", 32 * 4 + 16, 16);
-    EXPECT_TRUE(pumpUntil([&] { return text("frmItemBank.lblItemName_Bank") == "9 Red Potion"; }))
-        << text("frmItemBank.lblItemName_Bank");
+    EXPECT_EQ(text("frmItemBank.lblItemName_Bank"), "9 Red Potion");
 
     // Nothing moves while a player trade is open; "2b" closes that window.
     server_.send("2a", {"2"});
@@ -352,7 +359,7 @@ TEST_F(SocialE2ETest, ShopPartyDiceAndItemUse)
     EXPECT_TRUE(pumpUntil([&] { return !visible("frmFixItem"); }));
     // Mended: nothing left to repair.
     server_.send("8", {"4", "4", "1", "20", "0", ""});
-    pumpUntil([] { return false; }, 200);
+    handled("helmet mended");
     later("click frmTrade2.picRepair");
     answerBox("Nothing to repair!", "Ok");
     click("frmTrade2.picRepairAll");
@@ -374,7 +381,7 @@ TEST_F(SocialE2ETest, ShopPartyDiceAndItemUse)
 
     // The party: rows from "8i", a row clicked, Kick; a new location; leaving.
     server_.send("8i", {"2", "1", "300", "Orin", "Harbour", "1", "17", "Sela", "Woods", "1"});
-    pumpUntil([] { return false; }, 200);
+    handled("in a party");
     click("cmdParty");
     ASSERT_TRUE(pumpUntil([&] { return visible("picParty"); }));
     EXPECT_EQ(text("lblPlayerName#0"), "Orin");
