@@ -9,7 +9,10 @@
 //   They run against a session as the game has it when they come: the application on the offscreen
 //   platform, a player table holding every player number the mix names, a map, the game window loaded (and
 //   hidden), so every message is applied. The summary prints messages applied per second and the share
-//   dropped or ignored by the dispatchers, which must be 0.
+//   dropped or ignored by the dispatchers, which must be 0. The chat boxes keep the lines of a chunk waiting;
+//   StreamMixShownChat also writes the selected tab's waiting lines into its document after each chunk, as
+//   the event loop does for the shown box once per turn (a chunk is about 1/100 s of the mix at the goal of
+//   1,000,000 messages a second, so this is more often than once a frame).
 // Runs from a plain shell; the program folder is a temporary one (chat logs would land there).
 #include "bench/MedianReporter.h"
 #include "client/codec/modEncryption.h"
@@ -25,6 +28,7 @@
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/RichTextBox.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -117,6 +121,18 @@ void StreamMix(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kMixMessages);
 }
 
+void StreamMixShownChat(benchmark::State& state)
+{
+    const std::string chunk = messageMix();
+    ServerStreamReader reader([](const std::string& message) { DispatchServerMessage(message); }, {}, {});
+    platform::RichTextBox& shown = *platform::forms::get<frmMainVelmora>().txtChat[CurrentChatTab];
+    for (auto _ : state) {
+        reader.Receive(chunk);
+        shown.flush();
+    }
+    state.SetItemsProcessed(state.iterations() * kMixMessages);
+}
+
 // The session the mix's messages apply to: the own player 1 and the others up to the highest number the
 // mix names on one map, and the game window loaded but not shown.
 void enterSession()
@@ -159,10 +175,9 @@ int main(int argc, char** argv)
             b->Arg(size);
         b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
     }
-    benchmark::RegisterBenchmark("StreamMix", &StreamMix)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMicrosecond);
+    for (auto [name, function] :
+         {std::pair{"StreamMix", &StreamMix}, std::pair{"StreamMixShownChat", &StreamMixShownChat}})
+        benchmark::RegisterBenchmark(name, function)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
     auto m = bench::runAndCollectMedians(argc, argv); // microseconds
     auto perByte = [&](std::int64_t size) { return m["ExpandPhrases/" + std::to_string(size)] / double(size); };
@@ -182,6 +197,9 @@ int main(int argc, char** argv)
         const double applied = double(counts.applied) / double(all);
         std::printf("stream mix: %.0f messages applied per second (framing and dispatch, no pumping)\n",
                     applied * kMixMessages / (m["StreamMix"] * 1e-6));
+        if (m.count("StreamMixShownChat") && m["StreamMixShownChat"] > 0)
+            std::printf("stream mix: %.0f messages applied per second with the shown chat tab written per chunk\n",
+                        applied * kMixMessages / (m["StreamMixShownChat"] * 1e-6));
         std::printf("stream mix: %llu messages, %llu dropped, %llu ignored (share not applied %.4f)\n",
                     static_cast<unsigned long long>(all), static_cast<unsigned long long>(counts.dropped),
                     static_cast<unsigned long long>(counts.ignored), 1.0 - applied);

@@ -87,12 +87,12 @@ public:
     platform::DialogAnswer answer(const platform::DialogRequest&) override { return {platform::MsgResult::Cancel, {}}; }
 };
 
-// Every text box keeps the lines an input added (status lines, chat lines): they are emptied again.
+// Every text box keeps the lines an input added (status lines, chat lines): they are emptied again, also
+// the lines still waiting to be written into a box's document, which are dropped unwritten.
 void dropAddedLines()
 {
     for (QWidget* widget : QApplication::allWidgets()) {
-        auto* box = dynamic_cast<platform::RichTextBox*>(widget);
-        if (box && !box->document()->isEmpty())
+        if (auto* box = dynamic_cast<platform::RichTextBox*>(widget))
             box->clearText();
     }
 }

@@ -2,8 +2,13 @@
 
 #include "platform/ui/Colors.h"
 
+#include <QEvent>
+#include <QMetaObject>
 #include <QTextBlock>
 #include <QTextCursor>
+
+#include <utility>
+#include <vector>
 
 namespace velmora::platform {
 
@@ -11,6 +16,36 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
 {
     setReadOnly(true);
     setUndoRedoEnabled(false);
+}
+
+QTextDocument* RichTextBox::document() const
+{
+    const_cast<RichTextBox*>(this)->flush();
+    return QTextEdit::document();
+}
+
+QTextCursor RichTextBox::textCursor() const
+{
+    const_cast<RichTextBox*>(this)->flush();
+    return QTextEdit::textCursor();
+}
+
+QString RichTextBox::toPlainText() const
+{
+    const_cast<RichTextBox*>(this)->flush();
+    return QTextEdit::toPlainText();
+}
+
+bool RichTextBox::event(QEvent* event)
+{
+    flush();
+    return QTextEdit::event(event);
+}
+
+bool RichTextBox::viewportEvent(QEvent* event)
+{
+    flush();
+    return QTextEdit::viewportEvent(event);
 }
 
 void RichTextBox::appendLine(const QString& text, const QColor& color)
@@ -53,10 +88,12 @@ void RichTextBox::trimToMaxLines()
 
 void RichTextBox::selectEnd()
 {
-    QTextCursor end(document());
+    hasPending_ = false;
+    if (!waiting_.empty())
+        return; // the caret is at the end of the waiting text already
+    QTextCursor end(QTextEdit::document());
     end.movePosition(QTextCursor::End);
     setTextCursor(end);
-    hasPending_ = false;
     ensureCursorVisible();
 }
 
@@ -73,8 +110,10 @@ QTextCharFormat RichTextBox::insertionFormat() const
 {
     if (hasPending_)
         return pending_;
+    if (!waiting_.empty())
+        return waitingTailFormat_;
     // The character before the caret, or the paragraph's own format at the start of an empty paragraph.
-    return textCursor().charFormat();
+    return QTextEdit::textCursor().charFormat();
 }
 
 QColor RichTextBox::selColor() const
@@ -116,31 +155,134 @@ void RichTextBox::setSelUnderline(bool on)
     hasPending_ = true;
 }
 
+namespace {
+
+// Writes runs at the cursor. A new paragraph carries the format too, so an empty line keeps its colour for
+// the next one.
+template <class Runs>
+void writeRuns(QTextCursor& cursor, const Runs& runs)
+{
+    for (const auto& run : runs) {
+        if (run.startsParagraph)
+            cursor.insertBlock(QTextBlockFormat(), run.format);
+        if (!run.text.isEmpty())
+            cursor.insertText(run.text, run.format);
+    }
+}
+
+} // namespace
+
 void RichTextBox::insertText(const QString& text)
 {
     const QTextCharFormat format = insertionFormat();
-    QString normalised = text;
-    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QTextCursor cursor = textCursor();
-    const QStringList paragraphs = normalised.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
-        // A new paragraph carries the format too, so an empty line keeps its colour for the next one.
-        if (i > 0)
-            cursor.insertBlock(QTextBlockFormat(), format);
-        cursor.insertText(paragraphs[i], format);
+    std::vector<Waiting> runs;
+    qsizetype start = 0;
+    for (bool startsParagraph = false;; startsParagraph = true) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
+            ++end;
+        if (startsParagraph || end > start)
+            runs.push_back({text.mid(start, end - start), format, startsParagraph});
+        if (end == text.size())
+            break;
+        const bool crLf = text[end] == QLatin1Char('\r') && end + 1 < text.size() && text[end + 1] == QLatin1Char('\n');
+        start = end + (crLf ? 2 : 1);
     }
-    setTextCursor(cursor);
-    if (maxParagraphs_ > 0 && document()->blockCount() > maxParagraphs_) {
+    if (runs.empty())
+        return;
+
+    if (waiting_.empty()) {
+        const QTextCursor caret = QTextEdit::textCursor();
+        // Only text at the end of the document waits; anywhere else it goes in at once. So does all text of a
+        // box of one paragraph: trimming a paragraph leaves the next one the format of the one trimmed, which
+        // an empty last paragraph would hand on to the next text.
+        if (!caret.atEnd() || caret.hasSelection() || maxParagraphs_ == 1) {
+            QTextCursor cursor = caret;
+            writeRuns(cursor, runs);
+            setTextCursor(cursor);
+            if (maxParagraphs_ > 0 && QTextEdit::document()->blockCount() > maxParagraphs_) {
+                trimToMaxParagraphs();
+                QTextCursor end(QTextEdit::document());
+                end.movePosition(QTextCursor::End);
+                setTextCursor(end);
+            }
+            ensureCursorVisible();
+            return;
+        }
+    }
+    for (Waiting& run : runs) {
+        waitingParagraphs_ += run.startsParagraph ? 1 : 0;
+        waiting_.push_back(std::move(run));
+    }
+    waitingTailFormat_ = format;
+    dropWaitingBeyondMaxParagraphs();
+    scheduleFlush();
+}
+
+// Paragraphs that the cap would trim away as soon as they reached the document are dropped while they wait.
+void RichTextBox::dropWaitingBeyondMaxParagraphs()
+{
+    if (maxParagraphs_ == 0)
+        return;
+    // The document holds at least one paragraph; with waitingReplacesAll_ the first waiting run starts one.
+    if (waitingReplacesAll_ ? waitingParagraphs_ <= maxParagraphs_ : waitingParagraphs_ < maxParagraphs_)
+        return;
+    int skip = waitingParagraphs_ - maxParagraphs_;
+    while (!(waiting_.front().startsParagraph && skip == 0)) {
+        if (waiting_.front().startsParagraph)
+            --skip;
+        waiting_.pop_front();
+    }
+    waitingParagraphs_ = maxParagraphs_;
+    waitingReplacesAll_ = true;
+}
+
+void RichTextBox::scheduleFlush()
+{
+    // A hidden box is written when it is shown or read.
+    if (flushScheduled_ || !isVisible())
+        return;
+    flushScheduled_ = true;
+    QMetaObject::invokeMethod(this, &RichTextBox::flush, Qt::QueuedConnection);
+}
+
+void RichTextBox::flush()
+{
+    flushScheduled_ = false;
+    if (waiting_.empty())
+        return;
+    // Taken first: writing sends events that would flush again.
+    const std::deque<Waiting> runs = std::exchange(waiting_, {});
+    const bool replacesAll = std::exchange(waitingReplacesAll_, false);
+    waitingParagraphs_ = 0;
+    QTextDocument* doc = QTextEdit::document();
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    if (replacesAll) {
+        cursor.select(QTextCursor::Document);
+        cursor.removeSelectedText();
+    } else {
+        cursor.movePosition(QTextCursor::End);
+    }
+    writeRuns(cursor, runs);
+    cursor.endEditBlock();
+    // The emptied paragraph before the first waiting one goes as the cap would take it.
+    if (replacesAll) {
+        QTextCursor first(doc->firstBlock());
+        first.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+        first.removeSelectedText();
+    }
+    if (maxParagraphs_ > 0)
         trimToMaxParagraphs();
-        QTextCursor end(document());
-        end.movePosition(QTextCursor::End);
-        setTextCursor(end);
-    }
+    QTextCursor end(doc);
+    end.movePosition(QTextCursor::End);
+    setTextCursor(end);
     ensureCursorVisible();
 }
 
 void RichTextBox::setMaxParagraphs(int paragraphs)
 {
+    flush();
     maxParagraphs_ = std::max(0, paragraphs);
     if (maxParagraphs_ > 0)
         trimToMaxParagraphs();
@@ -148,16 +290,20 @@ void RichTextBox::setMaxParagraphs(int paragraphs)
 
 void RichTextBox::trimToMaxParagraphs()
 {
-    const int excess = document()->blockCount() - maxParagraphs_;
+    QTextDocument* doc = QTextEdit::document();
+    const int excess = doc->blockCount() - maxParagraphs_;
     if (excess <= 0)
         return;
-    QTextCursor first(document()->firstBlock());
+    QTextCursor first(doc->firstBlock());
     first.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, excess);
     first.removeSelectedText();
 }
 
 void RichTextBox::clearText()
 {
+    waiting_.clear();
+    waitingParagraphs_ = 0;
+    waitingReplacesAll_ = false;
     clear();
     hasPending_ = false;
 }

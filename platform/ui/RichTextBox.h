@@ -10,8 +10,15 @@
 //   own keeps the box's current colour: that of the character before the caret. A line break inside inserted
 //   text is CR LF, a lone CR or a lone LF; each starts a new paragraph. setMaxParagraphs keeps only the last
 //   N paragraphs after each insertText.
+//
+// Text inserted at the end waits in the box and goes into the document in one go: once per event-loop turn
+// while the box is shown, and before anything else touches the box (an event, a read through this class, any
+// other way of writing). Laying out a document line by line is what made a busy chat slow; a hidden tab
+// now costs only the waiting lines, at most the last setMaxParagraphs of them.
 #include <QTextCharFormat>
 #include <QTextEdit>
+
+#include <deque>
 
 namespace velmora::platform {
 
@@ -45,9 +52,30 @@ public:
     QString text() const { return toPlainText(); }
     void clearText();
 
+    // Writes the waiting text into the document now.
+    void flush();
+    // The document, caret and text with nothing waiting: these hide QTextEdit's own so that every reader
+    // through this class sees what was written.
+    QTextDocument* document() const;
+    QTextCursor textCursor() const;
+    QString toPlainText() const;
+
+protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
 private:
+    // Text waiting for the document: a run in one format, after a paragraph break when startsParagraph.
+    struct Waiting {
+        QString text;
+        QTextCharFormat format;
+        bool startsParagraph = false;
+    };
+
     void trimToMaxLines();
     void trimToMaxParagraphs();
+    void dropWaitingBeyondMaxParagraphs();
+    void scheduleFlush();
     // The format text inserted at the caret takes now.
     QTextCharFormat insertionFormat() const;
 
@@ -56,6 +84,16 @@ private:
     // Set by the selection setters; dropped when the caret moves.
     QTextCharFormat pending_;
     bool hasPending_ = false;
+
+    std::deque<Waiting> waiting_;
+    // How many waiting runs start a paragraph.
+    int waitingParagraphs_ = 0;
+    // The waiting paragraphs alone fill the box: the document's text goes, and the first waiting run starts
+    // the first paragraph.
+    bool waitingReplacesAll_ = false;
+    // The format of the character before the caret once the waiting text is in.
+    QTextCharFormat waitingTailFormat_;
+    bool flushScheduled_ = false;
 };
 
 } // namespace velmora::platform

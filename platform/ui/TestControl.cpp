@@ -8,6 +8,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/RichTextBox.h"
 #include "platform/ui/TabControl.h"
 
 #include <QAbstractButton>
@@ -168,8 +169,11 @@ QString textOf(QWidget* control)
         return combo->currentText();
     if (auto* box = qobject_cast<QLineEdit*>(control))
         return box->text();
-    if (auto* rich = qobject_cast<QTextEdit*>(control))
+    if (auto* rich = qobject_cast<QTextEdit*>(control)) {
+        if (auto* batched = dynamic_cast<RichTextBox*>(rich))
+            batched->flush();
         return rich->toPlainText();
+    }
     if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
         return plain->toPlainText();
     return control->windowTitle();
@@ -445,8 +449,10 @@ void chooseMenuItem(MenuItem& item)
 }
 
 // A rich text box's paragraphs as runs of one colour each.
-std::string paragraphsOf(const QTextEdit& box)
+std::string paragraphsOf(QTextEdit& box)
 {
+    if (auto* batched = dynamic_cast<RichTextBox*>(&box))
+        batched->flush();
     QStringList paragraphs;
     for (QTextBlock block = box.document()->firstBlock(); block.isValid(); block = block.next()) {
         QString paragraph;

@@ -17,6 +17,7 @@
 #include <arpa/inet.h>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <optional>
@@ -333,36 +334,173 @@ TEST(DownloadControl, APendingKeyRefusesASecondDownloadUntilItsCompletedEvent)
     EXPECT_EQ(folder.read("c.zip"), "second");
 }
 
-TEST(Download, AServerCertificateThatDoesNotVerifyFailsTheTransfer)
-{
-    // A real TLS server on the loopback host whose certificate is self-signed (kept with the tests).
-    QFile pem(
-        QString::fromStdString(velmora::test::sourcePath("tests/platform/net/data/selfsigned-loopback.pem").native()));
-    ASSERT_TRUE(pem.open(QIODevice::ReadOnly));
-    const QByteArray bytes = pem.readAll();
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificate(QSslCertificate(bytes));
-    tls.setPrivateKey(QSslKey(bytes, QSsl::Rsa));
-    ASSERT_FALSE(tls.localCertificate().isNull());
-    ASSERT_FALSE(tls.privateKey().isNull());
-    QSslServer server;
-    server.setSslConfiguration(tls);
-    int handshakes = 0;
-    QObject::connect(&server, &QSslServer::startedEncryptionHandshake, [&] { ++handshakes; });
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+namespace {
 
-    TempProgramFolder folder;
-    Download download("https://127.0.0.1:" + std::to_string(server.serverPort()) + "/a.zip", folder.path() / "a.zip",
-                      {});
+// The kept self-signed certificate for 127.0.0.1 (a CA of its own) with its key.
+struct LoopbackCertificate {
+    LoopbackCertificate()
+    {
+        QFile pem(QString::fromStdString(
+            velmora::test::sourcePath("tests/platform/net/data/selfsigned-loopback.pem").native()));
+        if (pem.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = pem.readAll();
+            certificate = QSslCertificate(bytes);
+            key = QSslKey(bytes, QSsl::Rsa);
+        }
+    }
+    QSslCertificate certificate;
+    QSslKey key;
+};
+
+// A TLS server on the loopback host, in the test's own thread (it answers while the test pumps events). Each
+// request gets the raw response kept for its path, then the connection closes. With `trusted`, the client
+// side trusts its certificate for as long as the server lives.
+class LoopbackTlsServer {
+public:
+    explicit LoopbackTlsServer(bool trusted) : savedDefault_(QSslConfiguration::defaultConfiguration())
+    {
+        const LoopbackCertificate kept;
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(kept.certificate);
+        tls.setPrivateKey(kept.key);
+        valid_ = !kept.certificate.isNull() && !kept.key.isNull();
+        server_.setSslConfiguration(tls);
+        QObject::connect(&server_, &QSslServer::startedEncryptionHandshake, [this] { ++handshakes; });
+        QObject::connect(&server_, &QTcpServer::pendingConnectionAvailable, [this] { accept(); });
+        if (trusted) {
+            QSslConfiguration client = savedDefault_;
+            client.addCaCertificate(kept.certificate);
+            QSslConfiguration::setDefaultConfiguration(client);
+        }
+        valid_ = valid_ && server_.listen(QHostAddress::LocalHost);
+    }
+    ~LoopbackTlsServer() { QSslConfiguration::setDefaultConfiguration(savedDefault_); }
+    LoopbackTlsServer(const LoopbackTlsServer&) = delete;
+    LoopbackTlsServer& operator=(const LoopbackTlsServer&) = delete;
+
+    bool valid() const { return valid_; }
+    std::string url(const std::string& path) const
+    {
+        return "https://127.0.0.1:" + std::to_string(server_.serverPort()) + path;
+    }
+    void serve(const std::string& path, std::string response) { responses_[path] = std::move(response); }
+    static std::string file(const std::string& body)
+    {
+        return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
+               body;
+    }
+    static std::string redirect(const std::string& location)
+    {
+        return "HTTP/1.1 302 Found\r\nLocation: " + location + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    }
+
+    int handshakes = 0;
+    std::vector<std::string> requested; // request targets in order
+
+private:
+    void accept()
+    {
+        while (QTcpSocket* socket = server_.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(*socket); });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            answer(*socket); // the request may have come with the handshake
+        }
+    }
+    void answer(QTcpSocket& socket)
+    {
+        QByteArray& received = received_[&socket];
+        received += socket.readAll();
+        if (!received.contains("\r\n\r\n"))
+            return;
+        const QList<QByteArray> requestLine = received.left(received.indexOf("\r\n")).split(' ');
+        const std::string target = requestLine.size() >= 2 ? requestLine[1].toStdString() : std::string();
+        received_.erase(&socket);
+        requested.push_back(target);
+        const auto found = responses_.find(target);
+        const std::string response =
+            found != responses_.end() ? found->second
+                                      : "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        socket.write(response.data(), static_cast<qint64>(response.size()));
+        socket.disconnectFromHost();
+    }
+
+    QSslConfiguration savedDefault_;
+    QSslServer server_;
+    bool valid_ = false;
+    std::map<std::string, std::string> responses_;
+    std::map<QTcpSocket*, QByteArray> received_;
+};
+
+// Runs one Download to completion: its (read, total) report.
+std::pair<std::int64_t, std::int64_t> runDownload(Download& download)
+{
     std::optional<std::pair<std::int64_t, std::int64_t>> done;
     download.onCompleted = [&](std::int64_t read, std::int64_t total) { done.emplace(read, total); };
     download.start();
-    ASSERT_TRUE(pumpUntil([&] { return done.has_value(); }));
+    EXPECT_TRUE(pumpUntil([&] { return done.has_value(); }));
+    return done.value_or(std::pair<std::int64_t, std::int64_t>{-1, -1});
+}
 
-    EXPECT_EQ(*done, std::make_pair(std::int64_t{0}, std::int64_t{0}));
-    EXPECT_EQ(handshakes, 1);
+} // namespace
+
+TEST(Download, AServerCertificateThatDoesNotVerifyFailsTheTransfer)
+{
+    LoopbackTlsServer server(false);
+    ASSERT_TRUE(server.valid());
+    server.serve("/a.zip", LoopbackTlsServer::file("body"));
+
+    TempProgramFolder folder;
+    Download download(server.url("/a.zip"), folder.path() / "a.zip", {});
+    EXPECT_EQ(runDownload(download), std::make_pair(std::int64_t{0}, std::int64_t{0}));
+    EXPECT_EQ(server.handshakes, 1);
+    EXPECT_TRUE(server.requested.empty());
     EXPECT_NE(download.failure().find("SSL handshake failed"), std::string::npos) << download.failure();
     EXPECT_TRUE(entries(folder.path()).count("a.zip") == 0);
+}
+
+// A redirect keeps a transfer on https: one to plain http is refused before anything is asked of that
+// address, whatever the policy allows for plain http, and the destination stays as it was. The same redirect
+// to https is followed, which shows the refusal comes from the scheme and not from the TLS server.
+TEST(Download, ARedirectFromHttpsToPlainHttpIsRefused)
+{
+    struct RedirectCase {
+        const char* name;
+        bool toPlainHttp;
+        bool allowPlainHttp;
+    };
+    for (const RedirectCase& c : {RedirectCase{"to https on the same host", false, false},
+                                  RedirectCase{"to plain http on the loopback host", true, false},
+                                  RedirectCase{"to plain http where the policy allows plain http", true, true}}) {
+        SCOPED_TRACE(c.name);
+        LoopbackTlsServer tls(true);
+        ASSERT_TRUE(tls.valid());
+        HttpTestServer plain;
+        plain.serve("/b.zip", HttpReply::fixed("plain body"));
+        tls.serve("/b.zip", LoopbackTlsServer::file("secure body"));
+        tls.serve("/a.zip", LoopbackTlsServer::redirect(c.toPlainHttp ? plain.url("/b.zip") : tls.url("/b.zip")));
+
+        TempProgramFolder folder;
+        fs::create_directory(folder.path() / "updates");
+        folder.write("updates/a.zip", "old");
+        DownloadPolicy policy;
+        policy.allowPlainHttp = c.allowPlainHttp;
+        Download download(tls.url("/a.zip"), folder.path() / "updates" / "a.zip", policy);
+        const auto [read, total] = runDownload(download);
+
+        EXPECT_TRUE(plain.requests().empty()) << "the plain http address was asked";
+        if (c.toPlainHttp) {
+            EXPECT_FALSE(download.succeeded());
+            EXPECT_EQ(download.failure(), "redirect from https to http");
+            EXPECT_EQ(read, 0);
+            EXPECT_EQ(folder.read("updates/a.zip"), "old");
+            EXPECT_EQ(tls.requested, std::vector<std::string>{"/a.zip"});
+        } else {
+            EXPECT_TRUE(download.succeeded()) << download.failure();
+            EXPECT_EQ(folder.read("updates/a.zip"), "secure body");
+            EXPECT_EQ(tls.requested, (std::vector<std::string>{"/a.zip", "/b.zip"}));
+        }
+        EXPECT_EQ(entries(folder.path() / "updates"), std::set<std::string>{"a.zip"}); // no temporary file left
+    }
 }
 
 TEST(DownloadControl, DestroyingItAbandonsTransfersAndTheirTemporaryFiles)

@@ -6,6 +6,7 @@
 #include "platform/ui/RichTextBox.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <gtest/gtest.h>
@@ -252,6 +253,97 @@ TEST(RichTextBoxTest, StyleSwitchesAndTheParagraphCap)
     }
     EXPECT_EQ(box.text(), QStringLiteral("two\nthree\nfour"));
     EXPECT_EQ(box.textCursor().position(), box.document()->characterCount() - 1);
+}
+
+// Everything a reader can see of a rich text box: per paragraph its own colour and its runs' texts, colours
+// and styles, then the caret and the colour the next text takes.
+std::string dump(RichTextBox& box)
+{
+    std::string out;
+    auto formatOf = [](const QTextCharFormat& f) {
+        return f.foreground().color().name().toStdString() + (f.fontWeight() >= QFont::Bold ? "b" : "") +
+               (f.fontUnderline() ? "u" : "");
+    };
+    for (QTextBlock block = box.document()->firstBlock(); block.isValid(); block = block.next()) {
+        out += "[" + formatOf(block.charFormat()) + "]";
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            out += "{" + formatOf(it.fragment().charFormat()) + "}" + it.fragment().text().toStdString();
+        out += "|";
+    }
+    return out + " caret " + std::to_string(box.textCursor().position()) + " of " +
+           std::to_string(box.document()->characterCount()) + " next " + box.selColor().name().toStdString();
+}
+
+// Text written at the end waits and goes into the document in one go. Whatever the moment it goes in, the
+// box must read the same as one written straight through: a box read after every step is compared with one
+// read only at the end, with and without a paragraph cap small enough to trim many times.
+TEST(RichTextBoxTest, WaitingTextReadsTheSameAsTextWrittenStraightThrough)
+{
+    struct Step {
+        const char* text;
+        int colour; // -1 keeps the current one
+        bool bold;
+    };
+    const Step steps[] = {
+        {"\r\nred", 12, false},      {"\r\nstill red", -1, false}, {"\r\n", 10, false},
+        {"\r\n", -1, false},         {"\r\ngreen", -1, true},      {" and more", 9, false},
+        {"a\rb\nc\r\n\r\nd", 14, false}, {"", 13, false},               {"\r\n\r\n\r\n", -1, false},
+        {"\r\nlast", 11, true},      {"\r\n", 15, false},          {"tail", -1, false},
+    };
+    for (int cap : {0, 1, 2, 3, 5}) {
+        for (std::size_t rounds : {1u, 3u}) {
+            RichTextBox straight;
+            RichTextBox batched;
+            straight.setMaxParagraphs(cap);
+            batched.setMaxParagraphs(cap);
+            for (std::size_t r = 0; r < rounds; ++r) {
+                for (const Step& step : steps) {
+                    for (RichTextBox* box : {&straight, &batched}) {
+                        box->selectEnd();
+                        if (step.colour >= 0)
+                            box->setSelColor(qbColor(step.colour));
+                        box->setSelBold(step.bold);
+                        box->insertText(QString::fromLatin1(step.text));
+                    }
+                    straight.flush();
+                }
+            }
+            SCOPED_TRACE("cap " + std::to_string(cap) + ", rounds " + std::to_string(rounds));
+            EXPECT_EQ(dump(batched), dump(straight));
+            if (cap > 0)
+                EXPECT_EQ(batched.document()->blockCount(), cap);
+        }
+    }
+}
+
+// A shown box writes its waiting text on the next turn of the event loop without being read; a hidden one
+// when it is shown. Both end scrolled to the newest line.
+TEST(RichTextBoxTest, WaitingTextReachesTheDocumentOnTheNextTurnOrWhenShown)
+{
+    QWidget window;
+    window.resize(200, 60);
+    RichTextBox box(&window);
+    box.setGeometry(0, 0, 200, 60);
+    box.setMaxParagraphs(50);
+    const auto& plain = static_cast<const QTextEdit&>(box); // reads without flushing
+    auto write = [&](int lines) {
+        for (int n = 0; n < lines; ++n) {
+            box.selectEnd();
+            box.insertText(QStringLiteral("\r\nline %1").arg(n));
+        }
+    };
+    write(100);
+    EXPECT_TRUE(plain.document()->isEmpty());
+    window.show();
+    EXPECT_EQ(plain.document()->lastBlock().text(), QStringLiteral("line 99"));
+    EXPECT_EQ(plain.document()->blockCount(), 50);
+
+    write(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(plain.document()->lastBlock().text(), QStringLiteral("line 2"));
+    EXPECT_EQ(plain.document()->blockCount(), 50);
+    EXPECT_GT(box.verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(box.viewport()->rect().contains(box.cursorRect())) << "the newest line is out of view";
 }
 
 TEST(ControlArrayTest, HandlersGetTheIndexAlsoForElementsLoadedAtRunTime)
