@@ -380,6 +380,17 @@ TEST_F(MapEditorTest, CancelAndMapMessagesRestoreOrReplaceTheMap)
     EXPECT_EQ(MEPos, row);
     EXPECT_EQ(platform::Ini::getString(OptionsFile(), "Mira", "MEPos"), std::to_string(row));
 
+    // Leaving the game (the game windows unloaded) ends the session the same way.
+    enter();
+    click(1, 2 * 32 + 16, 2 * 32 + 16);
+    (void)sentSince(server_);
+    UnloadGameWindows();
+    EXPECT_EQ(CaptureEditedMap(), before);
+    EXPECT_FALSE(InEditor);
+    const auto closed = sentSince(server_);
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed[0].id, "MEclose");
+
     // A row beyond the picker's range starts it at 0.
     MEPos = 999;
     EXPECT_EQ(enter().scrlPicture->value(), 0);
