@@ -110,6 +110,8 @@ TEST_F(MapEditorE2ETest, AStaffMemberEditsSendsCancelsAndTheServersMapMessagesEn
     field("up 1 0 80 48");
     const QImage painted = playField();
     EXPECT_NE(painted, before);
+    // The view while editing: the painted tiles under the map grid, attribute letters and the pointer's mark.
+    EXPECT_TRUE(matchesGoldenImage(sourcePath("tests/e2e/mapeditor/golden/view_while_editing.png"), painted));
     field("down 2 0 48 48");
     field("up 2 0 48 48");
     const QImage cleared = playField();
