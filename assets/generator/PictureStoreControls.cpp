@@ -1,5 +1,5 @@
 // The picture store's pictures for the windows still to be built: the who-is-online and ignore buttons (face
-// and pressed, 60 x 22), the empty container slot and the map editor's cell pictures (32 x 32: border, grid,
+// and pressed, 60 x 22), the empty container slot and the map editor's picker pictures (selection frame, grid,
 // masked grid, tile buffer). The shop rows and the crossed-out and locked slots come with the bank and shop
 // windows' art.
 #include "assets/generator/Pictures.h"
@@ -34,27 +34,37 @@ Surface emptyContainerSlot()
     return s;
 }
 
-Surface editorCell(int kind) // 0 border, 1 grid, 2 masked grid, 3 tile buffer
+// The map editor's picker pictures: the grid strip over seven cells (224 x 32, lines on black) and its mask
+// (black on the lines, white elsewhere, laid with AND before the strip with OR); the selection frame with its
+// mask below it (32 x 64); and the picker's off-screen buffer (resized by the editor).
+Surface editorGrid(bool mask)
 {
-    Surface s(kCell, kCell);
+    Surface s(7 * kCell, kCell);
     Canvas c(s);
-    switch (kind) {
-    case 0:
-        c.frame(0, 0, kCell, kCell, rgb(255, 40, 40));
-        c.frame(1, 1, kCell - 2, kCell - 2, rgb(255, 40, 40));
-        break;
-    case 1:
-        c.frame(0, 0, kCell, kCell, rgb(200, 200, 200));
-        break;
-    case 2: // the grid as a mask: white where the lines are
-        c.box(0, 0, kCell, kCell, rgb(1, 1, 1));
-        c.frame(0, 0, kCell, kCell, rgb(255, 255, 255));
-        break;
-    default:
-        c.box(0, 0, kCell, kCell, rgb(40, 60, 40));
-        c.frame(0, 0, kCell, kCell, rgb(90, 130, 90));
-        break;
-    }
+    if (mask)
+        c.box(0, 0, 7 * kCell, kCell, rgb(255, 255, 255));
+    for (int i = 0; i < 7; ++i)
+        c.frame(i * kCell, 0, kCell, kCell, mask ? rgb(0, 0, 0) : rgb(200, 200, 200));
+    return s;
+}
+
+Surface editorBorder()
+{
+    Surface s(kCell, 2 * kCell);
+    Canvas c(s);
+    c.frame(0, 0, kCell, kCell, rgb(255, 40, 40));
+    c.frame(1, 1, kCell - 2, kCell - 2, rgb(255, 40, 40));
+    c.box(0, kCell, kCell, kCell, rgb(255, 255, 255));
+    c.frame(0, kCell, kCell, kCell, rgb(0, 0, 0));
+    c.frame(1, kCell + 1, kCell - 2, kCell - 2, rgb(0, 0, 0));
+    return s;
+}
+
+Surface editorBuffer()
+{
+    Surface s(7 * kCell, kCell);
+    Canvas c(s);
+    c.box(0, 0, 7 * kCell, kCell, rgb(0, 0, 0));
     return s;
 }
 
@@ -68,10 +78,10 @@ std::vector<NamedPicture> paintPictureStoreControls()
         out.push_back({std::string(name) + "B", button(caption, true)});
     }
     out.push_back({"picContainerSlot", emptyContainerSlot()});
-    out.push_back({"pic32Border", editorCell(0)});
-    out.push_back({"pic32grid", editorCell(1)});
-    out.push_back({"pic32gridM", editorCell(2)});
-    out.push_back({"picMETileBuffer", editorCell(3)});
+    out.push_back({"pic32Border", editorBorder()});
+    out.push_back({"pic32grid", editorGrid(false)});
+    out.push_back({"pic32gridM", editorGrid(true)});
+    out.push_back({"picMETileBuffer", editorBuffer()});
     return out;
 }
 

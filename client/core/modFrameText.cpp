@@ -109,7 +109,7 @@ void drawTileTexts()
 {
     const bool scrolled = ScrlMaps != 0;
     const int mapLeft = scrolled ? 512 : 0, mapTop = scrolled ? 384 : 0;
-    const bool letters = MapEditorActive && MapEditorDisplay.chkShowAttributes;
+    const bool letters = InEditor && MapEditorDisplay.chkShowAttributes;
     for (int y = 0; y < MapHeight; ++y) {
         for (int x = 0; x < MapWidth; ++x) {
             const TileRecord& tile = CurrentMap.Tile(x, y);
@@ -133,7 +133,7 @@ void drawTileTexts()
                     write(mapLeft + x * 32, ay, "Flag", PaletteColour(colour));
                 }
             }
-            if (!MapEditorActive && tile.Type == TileKindMapText) {
+            if (!InEditor && tile.Type == TileKindMapText) {
                 const std::string& text = CurrentMapExtra.TileText(x, y);
                 write(mapLeft + x * 32 + 16 - 4 * static_cast<int>(text.size()), ay, text,
                       static_cast<std::uint32_t>(tile.Data4) & 0xFFFFFF);
@@ -193,7 +193,7 @@ void drawCaption(TextOrigin o)
     }
     const std::string tag = CurrentMap.Guild != 0 ? GuildTag(CurrentMap.Guild) : std::string();
     if (!tag.empty()) {
-        const bool letters = MapEditorActive && MapEditorDisplay.chkShowAttributes;
+        const bool letters = InEditor && MapEditorDisplay.chkShowAttributes;
         write(o.x + (letters ? 480 : 492), o.y + 1, tag, PaletteColour(10));
     }
 }

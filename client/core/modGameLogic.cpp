@@ -1,6 +1,7 @@
 #include "client/core/modGameLogic.h"
 
 #include "client/core/LayerHooks.h"
+#include "client/editors/map/frmMapEditor.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/modOptions.h"
 #include "client/records/modTypes.h"
@@ -33,7 +34,6 @@ namespace velmora {
 
 bool DevelopmentMode = false;
 bool ReceivingMapData = false;
-bool MapEditorActive = false;
 bool NpcListLoaded = false;
 bool GuildInvitePending = false;
 bool WaitingForMap = true;
@@ -99,7 +99,7 @@ void resetSessionState()
 {
     InGame = false;
     ReceivingMapData = false;
-    MapEditorActive = false;
+    InEditor = false;
     MEPos = 0;
     WaitingForMap = true;
     AutoRun = true;
@@ -235,6 +235,8 @@ void UnloadGameWindows()
     const bool game = platform::forms::isLoaded<frmMainVelmora>();
     if (game && !platform::forms::get<frmMainVelmora>().picNpcConvo->isHidden())
         platform::forms::get<frmMainVelmora>().picNpcConvo->hide();
+    if (MapEditorWindowShown())
+        LeaveMapEditor(); // step 18
     hideWhenShown<frmItemInfo>();
     CloseItemBankWindow(); // step 21
     if (game && !platform::forms::get<frmMainVelmora>().picParty->isHidden())

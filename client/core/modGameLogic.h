@@ -4,6 +4,7 @@
 #include "client/net/modPlayRequests.h"
 #include "client/records/GameSession.h"
 #include "client/records/ProgramVersion.h"
+#include "client/render/MapEditorView.h" // InEditor
 
 #include <array>
 #include <cstdint>
@@ -22,7 +23,6 @@ extern bool DevelopmentMode;
 
 // Session flags.
 extern bool ReceivingMapData;   // a map is being received
-extern bool MapEditorActive;    // the own player edits the current map
 extern bool NpcListLoaded;      // the staff NPC list has arrived
 extern bool GuildInvitePending; // a guild invitation waits for "/guildjoin"
 
@@ -77,5 +77,23 @@ void RequestLogout(int mode);
 // Hides the game's panels and windows that are shown (the NPC conversation and the party panel) when the
 // connection is dropped or a session ends.
 void UnloadGameWindows();
+
+} // namespace velmora
+
+namespace velmora {
+
+// The map editor session (the tool window is client/editors/map/frmMapEditor). "0n" starts one on the map the
+// own player stands on: the map is kept as it is, the window is prepared and shown beside the game window.
+void EnterMapEditor();
+// Send: uploads the comments (when changed), the NPC quest requirements (access 3 and above) and the map, then
+// leaves. With the connection down, or a field that cannot be framed, nothing is sent, the session stays and a
+// box says so.
+void SendEditedMap();
+// Ends the session without sending: "MEclose", the map as it was at "0n" put back (tiles and extra data), the
+// picker's row saved as "MEPos", the window unloaded, the day or night sheet, weather and music restored.
+void LeaveMapEditor();
+// A whole map arrived ("q"): the session ends without "MEclose", without putting the old map back and
+// without saving the picker's row; the arriving map replaces the edited one.
+void EndMapEditorForNewMap();
 
 } // namespace velmora

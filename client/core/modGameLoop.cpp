@@ -214,7 +214,7 @@ void fillFrame(const Rect& r, platform::draw::Rgb colour)
 
 void drawObjectsAboveFringes()
 {
-    if (ScrlMaps != 0 && MapEditorActive)
+    if (ScrlMaps != 0 && InEditor)
         fillFrame({512, 384, 1024, 768}, rgb(255, 255, 255));
     if (DuelActive == 1)
         fillFrame({0, 0, kViewWidth, kViewHeight}, rgb(0, 0, 255));
@@ -251,10 +251,10 @@ void drawObjectsAboveFringes()
 void drawEditorMarks()
 {
     const auto& show = MapEditorDisplay;
-    if (MapEditorActive && show.chkShowCursorTexture && show.tabsSel == 0)
+    if (InEditor && show.chkShowCursorTexture && show.tabsSel == 0)
         call(FrameHooks.DrawEditorCursorTile);
     call(FrameHooks.DrawWebLinkIcon);
-    if (!MapEditorActive)
+    if (!InEditor)
         return;
     for (int y = 0; y < MapHeight; ++y) {
         for (int x = 0; x < MapWidth; ++x) {
@@ -353,7 +353,7 @@ void UpdateFrameClock()
 
 void DrawLimitedSightMask()
 {
-    if (me().Blinded != 1 || MapEditorActive)
+    if (me().Blinded != 1 || InEditor)
         return;
     // The play field's part of the back buffer; in the 3 x 3 view the current map lies at (512, 384).
     const Rect field = CameraSource();

@@ -108,7 +108,7 @@ Verdict directionTests(std::uint8_t d)
     if (atEdge(d, me)) {
         if (blockedHere == 1)
             return Verdict::Refuse;
-        if (linkTowards(d) > 0 && DuelActive == 0 && !MapEditorActive) {
+        if (linkTowards(d) > 0 && DuelActive == 0 && !InEditor) {
             SetWaitingForMap();
             SendRequestNewMap();
         }

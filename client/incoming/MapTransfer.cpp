@@ -2,6 +2,7 @@
 
 #include "client/core/modGameLogic.h"
 #include "client/core/modMusic.h"
+#include "client/editors/map/frmMapEditor.h"
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/ContentRecords.h"
@@ -110,6 +111,9 @@ std::size_t runMark(const std::string& field)
 void HandleMapAnnouncement(const IncomingFields& f)
 {
     const std::int32_t map = f.int32(1);
+    // A map announced during a map editor session ends it as Cancel would.
+    if (MapEditorWindowShown())
+        LeaveMapEditor();
     const std::int32_t revision = f.int32(2);
     const std::optional<std::int32_t> blockSum = announcedBlockSum(f);
 
@@ -149,6 +153,8 @@ void HandleMapAnnouncement(const IncomingFields& f)
 void HandleWholeMap(const IncomingFields& f)
 {
     const std::int32_t number = f.int32(1);
+    // The arriving map replaces the edited one: the session ends before anything is stored.
+    EndMapEditorForNewMap();
     MapRecord map;
     map.Name = f.text(2);
     map.Revision = f.int32(3);

@@ -11,6 +11,7 @@
 #include "client/incoming/InventoryMessages.h"
 #include "client/incoming/ItemInformation.h"
 #include "client/incoming/LoginReplies.h"
+#include "client/incoming/MapEditorMessages.h"
 #include "client/incoming/MapEffects.h"
 #include "client/incoming/MapNpcSpawns.h"
 #include "client/incoming/MapSettings.h"
@@ -131,7 +132,7 @@ constexpr Route kRoutes[] = {
     {"7y", Stage::First, nullptr},                      // virus for the virus editor
     {"0l", Stage::First, nullptr},                      // NPC conversation script for the script editor
     {"0m", Stage::First, HandleTileOpenStates},         // open state of a list of tiles
-    {"0n", Stage::First, nullptr},                      // enter the map editor
+    {"0n", Stage::First, HandleEnterMapEditor},         // enter the map editor
     {"0o", Stage::First, nullptr},                      // shop index list
     {"0p", Stage::First, HandleShopSummary},            // shop summary
     {"0q", Stage::First, HandleShopForEditing},         // shop for the shop editor

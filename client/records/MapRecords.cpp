@@ -1,6 +1,7 @@
 #include "client/records/MapRecords.h"
 
 #include "client/records/ContentRecords.h"
+#include "client/records/modOptions.h"
 
 namespace velmora {
 
@@ -235,6 +236,18 @@ std::array<std::int32_t, 8> ChooseNeighbourMaps(const MapRecord& centre,
     maps[NeighbourBelowLeft] = firstOf(below.Left, left.Down);
     maps[NeighbourAboveLeft] = firstOf(left.Up, above.Left);
     return maps;
+}
+
+PlayFieldTile PlayFieldMapTile(float x, float y)
+{
+    const auto column = static_cast<std::int32_t>(std::floor(x / 32));
+    const auto row = static_cast<std::int32_t>(std::floor(y / 32));
+    PlayFieldTile t{column, row, static_cast<std::int32_t>(x - 32.0f * column), static_cast<std::int32_t>(y - 32.0f * row)};
+    if (ScrlMaps == 1) {
+        t.x += GetPlayerX(MyIndex) - 7;
+        t.y += GetPlayerY(MyIndex) - 5;
+    }
+    return t;
 }
 
 } // namespace velmora

@@ -284,6 +284,14 @@ inline bool IsLargeNpc(const MapNpcRecord& npc)
     return npc.Big != 0;
 }
 
+// The map tile under a play-field pixel: Int(x / 32), Int(y / 32) in the fixed view; in the 3 x 3 view counted
+// from the own player, who stands on view tile (7, 5). It may lie off the map (see TileGrid::contains).
+struct PlayFieldTile {
+    std::int32_t x = 0, y = 0;   // map tile
+    std::int32_t px = 0, py = 0; // pixel inside the view tile, 0..31
+};
+PlayFieldTile PlayFieldMapTile(float x, float y);
+
 // The links of a cached map, as the neighbour loader reads them.
 struct MapLinks {
     std::int32_t Up = 0;

@@ -2,7 +2,7 @@
 
 namespace velmora {
 
-bool MapEditorOpen = false;
+bool InEditor = false;
 MapEditorDisplaySwitches MapEditorDisplay;
 
 } // namespace velmora

@@ -1,5 +1,5 @@
 #pragma once
-// What the map view's drawing reads of the map editor: whether its window is open, its display switches
+// What the map view's drawing reads of the map editor: whether a session runs, its display switches
 // (the check boxes that choose what the view shows while a staff member edits), the chosen tile, and the
 // state of its preset and custom tileset panels. The editor writes them; until it exists they keep the
 // values its window starts with: every layer shown, no cursor tile, no grid, no marks and no panels.
@@ -10,7 +10,9 @@
 
 namespace velmora {
 
-extern bool MapEditorOpen;
+// True while a map editor session runs: set and cleared only by the session's routines (client/core), so the
+// window being open and the editing state are one state.
+extern bool InEditor;
 
 struct MapEditorDisplaySwitches {
     // Tile layers a staff member sees (an ordinary player always sees all of them).

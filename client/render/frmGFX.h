@@ -47,7 +47,7 @@ struct PictureStore {
     platform::draw::Surface picShopTradeSel, picShopTradeSel_NL, picShopTradeSel_NR;
     // Pictures of the windows still to be built, from art\frmGFX.<name>.bmp (PictureStoreControlPictures):
     // the who-is-online and ignore buttons, face and pressed (60 x 22); the empty container slot; the map
-    // editor's cell border, grid, masked grid and tile buffer (all 32 x 32).
+    // editor's selection frame over its mask (32 x 64), grid strip and its mask (224 x 32) and picker buffer.
     platform::draw::Surface picWhoButtonF, picWhoButtonB, picIgnoreButtonF, picIgnoreButtonB;
     platform::draw::Surface picContainerSlot;
     platform::draw::Surface pic32Border, pic32grid, pic32gridM, picMETileBuffer;

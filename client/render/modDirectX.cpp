@@ -95,7 +95,7 @@ void loadPackSurface(GraphicsPackNumber pack, Surface& surface, int width = 0, i
 
 bool wantsNightTiles()
 {
-    return NightTime == 1 && CurrentMap.Indoors != 1 && !MapEditorOpen;
+    return NightTime == 1 && CurrentMap.Indoors != 1 && !InEditor;
 }
 
 } // namespace
@@ -150,7 +150,7 @@ void LoadTileSurface()
     platform::DoEvents();
     target(PackTiles, &TileSurface);
     target(PackTilesNight, &TileSurface);
-    if (CurrentMap.Indoors == 1 || NightTime == 0 || MapEditorOpen) {
+    if (CurrentMap.Indoors == 1 || NightTime == 0 || InEditor) {
         if (LoadGraphicsPack(PackTiles))
             TileSheetIsNight = 0;
     } else if (NightTime == 1) {

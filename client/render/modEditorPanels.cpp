@@ -59,7 +59,7 @@ void drawTileNumber(std::int16_t tile, int x, int y)
 void DrawTilePresetGrid()
 {
     const auto& editor = MapEditorDisplay;
-    if (!MapEditorOpen || !editor.chkPresetTiles || !(editor.cmdPTUse == "Use" || editor.PresetChoosingCursor))
+    if (!InEditor || !editor.chkPresetTiles || !(editor.cmdPTUse == "Use" || editor.PresetChoosingCursor))
         return;
     ViewCopy(ResourceSurface(PRESETTILEGRID), {0, 0, 320, 320}, 96, 32).draw();
     for (int row = 1; row <= PresetSide; ++row)
@@ -88,7 +88,7 @@ void PresetGridTiles(int column, int row)
 void DrawCustomTilesetPanel()
 {
     auto& editor = MapEditorDisplay;
-    if (!MapEditorOpen || !editor.TilesetEditing)
+    if (!InEditor || !editor.TilesetEditing)
         return;
     FillInView({0, 0, kViewWidth, kViewHeight}, rgb(10, 10, 10));
     const CustomTilesetRecord& set = editor.EditedTileset;

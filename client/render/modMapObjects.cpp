@@ -91,7 +91,7 @@ void DrawWeatherOverlay()
 void DrawWebLinkIcon()
 {
     const PlayerRecord& me = Players[MyIndex];
-    if (CurrentMap.Tile(me.X, me.Y).Type != TileKindUrl || MapEditorOpen)
+    if (CurrentMap.Tile(me.X, me.Y).Type != TileKindUrl || InEditor)
         return;
     drawOnScreen(ResourceSurface(WEBLINK), {0, 0, 43, 40}, 10, 10);
 }

@@ -160,7 +160,7 @@ void DrawLowerTileScrolled(int x, int y)
 void DrawUpperTileFixed(int x, int y)
 {
     drawFringes(CurrentMap.Tile(x, y), kTile * x, kTile * y);
-    if (MapEditorOpen && MapEditorDisplay.chkShowMapGrid) {
+    if (InEditor && MapEditorDisplay.chkShowMapGrid) {
         const int left = kTile * x, top = kTile * y;
         const auto grey = platform::draw::rgb(200, 200, 200);
         BackBuffer.fill({left, top, left + kTile, top + 1}, grey);

@@ -67,9 +67,16 @@ QString MultiLineTextBox::Text() const
     return withCrLf(toPlainText());
 }
 
+QString MultiLineTextBox::withoutRefused(QString text) const
+{
+    for (const QChar ch : refused_)
+        text.remove(ch);
+    return text;
+}
+
 void MultiLineTextBox::setText(const QString& text)
 {
-    QString kept = normalised(text, maxLength_);
+    QString kept = normalised(withoutRefused(text), maxLength_);
     if (kept == Text()) {
         return; // the same text again is no change
     }
@@ -112,7 +119,7 @@ void MultiLineTextBox::insertLimited(const QString& typed)
     if (maxLength_ > 0 && room <= 0) {
         return; // full: the text stays as it is
     }
-    QString kept = normalised(typed, maxLength_ > 0 ? room : 0);
+    QString kept = normalised(withoutRefused(typed), maxLength_ > 0 ? room : 0);
     if (kept.isEmpty()) {
         return; // nothing of it may be typed, or a line break has no room
     }

@@ -31,6 +31,9 @@ public:
     void setScrollBars(int which);
     QString ToolTipText() const { return toolTip(); }
     void setToolTipText(const QString& tip) { setToolTip(tip); }
+    // Characters this box refuses besides those every text box refuses (typed, pasted or set by code): a
+    // window whose text stores line breaks as a character of its own refuses that character.
+    void setRefusedCharacters(const QString& refused) { refused_ = refused; }
     // Caret position and selection length in characters of Text.
     int SelStart() const;
     void setSelStart(int start);
@@ -48,7 +51,9 @@ protected:
 private:
     // Inserts typed or pasted text at the caret, as much of it as the limit leaves room for.
     void insertLimited(const QString& text);
+    QString withoutRefused(QString text) const;
     int maxLength_ = 0;
+    QString refused_;
     int scrollBars_ = ScrollNone;
 };
 

@@ -1,5 +1,6 @@
 #include "client/ui/social/frmTrade2.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "platform/ui/MousePointer.h"
 
 #include "client/core/modGameLogic.h"
 #include "client/net/modClientTCP.h"
@@ -106,9 +107,9 @@ frmMainVelmora::frmMainVelmora()
     // Leaving the map editor's pick tools by clicking the window's background; moving over it drops every
     // toolbar highlight.
     auto leavePickTool = [this] {
-        const auto shape = cursor().shape();
-        if (shape == Qt::CrossCursor || shape == Qt::WhatsThisCursor)
-            unsetCursor();
+        const int pointer = MousePointer();
+        if (pointer == platform::PointerCross || pointer == platform::PointerArrowQuestion)
+            setMousePointer(platform::PointerDefault);
     };
     onClick = leavePickTool;
     onMouseDown = [leavePickTool](int, int, float, float) { leavePickTool(); };

@@ -2,6 +2,10 @@
 // double click picks an item out of an open container, a release may open the map's link. Coordinates are
 // pixels of the play field; the button is 1 left, 2 right, 4 middle; the shift mask 1 Shift, 2 Ctrl, 4 Alt.
 #include "client/core/modGameLogic.h"
+#include "client/editors/map/frmMapEditor.h"
+#include "client/editors/map/modMapPainting.h"
+#include "client/editors/map/modTilePicker.h"
+#include "client/net/modMapUpload.h"
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/MapRecords.h"
@@ -20,7 +24,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kTile = 32;
 constexpr char kNpcMapSearch[] = "/npcmapsearch";
 
 struct Tile {
@@ -29,18 +32,10 @@ struct Tile {
     bool operator==(const Tile&) const = default;
 };
 
-// In the 3 x 3 view the play field's top-left tile is (own X - 7, own Y - 5) of the map.
-Tile viewToMap(Tile view)
-{
-    if (ScrlMaps == 0)
-        return view;
-    return {view.x + GetPlayerX(MyIndex) - 7, view.y + GetPlayerY(MyIndex) - 5};
-}
-
 Tile clickTile(float x, float y)
 {
-    return viewToMap(
-        {static_cast<std::int32_t>(std::floor(x / kTile)), static_cast<std::int32_t>(std::floor(y / kTile))});
+    const PlayFieldTile t = PlayFieldMapTile(x, y);
+    return {t.x, t.y};
 }
 
 Tile pointerTile()
@@ -90,7 +85,7 @@ void MapRightClickSearch(int button, int /*shift*/, float x, float y)
     const Tile t = clickTile(x, y);
     if (insideMap(t)) {
         TransmitFramed(PlainMessage("search", {t.x, t.y, button, MakeActionToken()}));
-        if (button == 2 && !MapEditorActive)
+        if (button == 2 && !InEditor)
             TransmitFramed(PlainMessage("maprclk", {t.x, t.y}));
     }
     LastRightClickSearchTick = static_cast<std::int32_t>(platform::GetTickCount());
@@ -138,11 +133,11 @@ void frmMainVelmora::picScreen_MouseDown(int button, int shift, float x, float y
         return;
     }
     if (GetPlayerAccess(MyIndex) > 1 && shift != 0) {
-        // SendClickWarpRequest(x, y), the staff's click warp: it comes with the map editor.
+        SendClickWarpRequest(x, y); // the staff's click warp
         return;
     }
-    // PaintMapEditorTile(button, shift, x, y) for any button but the right one outside the editor: it comes with
-    // the map editor.
+    if (!(button == 2 && !InEditor))
+        PaintMapEditorTile(button, shift, x, y);
     MapRightClickSearch(button, shift, x, y);
 }
 
@@ -163,11 +158,12 @@ void frmMainVelmora::picScreen_DblClick()
     TransmitFramed(PlainMessage("pickupih", {*slot, front.x, front.y}));
 }
 
-void frmMainVelmora::picScreen_MouseMove(int /*button*/, int /*shift*/, float x, float y)
+void frmMainVelmora::picScreen_MouseMove(int button, int shift, float x, float y)
 {
     ClearButtonSel("");
-    // The editor's tileset scroll thumb and painting while dragging come with the map editor; its key-open
-    // dialog, while shown, keeps the pointer tile as it is.
+    // The editor's tileset scroll thumb comes with the tileset panel; its key-open dialog, while shown, keeps
+    // the pointer tile as it is and paints nothing.
+    PaintMapEditorTile(button, shift, x, y); // a drag with a button held paints every tile it crosses
     SetMouseTile(x, y);
 }
 
@@ -175,13 +171,18 @@ void frmMainVelmora::picScreen_MouseUp(int /*button*/, int /*shift*/, float x, f
 {
     if (passwordBoxShown(*this) || pointerOnOpenContainer())
         return;
-    // The editor's tileset panel arrows come with the map editor.
+    // While a custom tileset is edited the release belongs to its panel (its arrows come with that panel).
+    if (MapEditorDisplay.TilesetEditing)
+        return;
     const bool onLink = CurrentMap.Tile(GetPlayerX(MyIndex), GetPlayerY(MyIndex)).Type == TileKindUrl;
-    if (onLink && !MapEditorActive && x >= 10 && x <= 43 && y >= 10 && y <= 40) {
+    if (onLink && !InEditor && x >= 10 && x <= 43 && y >= 10 && y <= 40) {
         TransmitFramed(PlainMessage("chkurl"));
         return;
     }
-    // HandleMapViewMouseUp(x, y) and, in the editor, the undo step come with the map editor.
+    HandleMapViewMouseUp(x, y);
+    // A press, drag and release make one undo step.
+    if (InEditor && platform::forms::isLoaded<frmMapEditor>())
+        platform::forms::get<frmMapEditor>().RecordUndoStep();
 }
 
 } // namespace velmora

@@ -82,7 +82,11 @@ TEST_F(PlayFieldMouseTest, StaffWithAModifierWarpInsteadOfSearching)
         me().Access = c.access;
         clock_.advance(1000);
         press(at(1, 1), Qt::LeftButton, c.mods);
-        EXPECT_EQ(sent().size(), c.searches ? 1u : 0u);
+        const std::vector<std::string> s = sent();
+        ASSERT_EQ(s.size(), 1u);
+        // Staff with a modifier get the enciphered click warp to the tile instead of the search.
+        EXPECT_EQ(s[0].starts_with("search "), c.searches) << s[0];
+        EXPECT_EQ(s[0] == "admv 1 1", !c.searches) << s[0];
     }
 }
 
@@ -165,7 +169,7 @@ TEST_F(PlayFieldMouseTest, AReleaseOnTheLinkIconChecksTheMapsLink)
     for (const Case c : {Case{{10, 10}, false, true}, Case{{43, 40}, false, true}, Case{{44, 10}, false, false},
                          Case{{10, 41}, false, false}, Case{{10, 10}, true, false}}) {
         SCOPED_TRACE(testing::Message() << c.where.x() << ", " << c.where.y() << (c.editing ? " editing" : ""));
-        MapEditorActive = c.editing;
+        InEditor = c.editing;
         clock_.advance(1000);
         QTest::mouseRelease(game().picScreen, Qt::LeftButton, {}, c.where);
         const std::vector<std::string> s = sent();

@@ -117,7 +117,7 @@ public:
         InvStyle = 0;
         HotkeyAssignMode = 0;
         SelectedInvSlot = 0;
-        MapEditorActive = false;
+        InEditor = false;
         LastRightClickSearchTick = 0;
         MouseTileX = MouseTileY = 0;
         FrameDelta = 16;

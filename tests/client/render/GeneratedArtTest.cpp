@@ -92,9 +92,12 @@ TEST(GeneratedArt, PictureStoreLoadsThePicturesOfTheWindowsStillToBeBuilt)
     RegisterPictureStore();
     for (const StoredPicture& picture : PictureStoreControlPictures) {
         const platform::draw::Surface& loaded = frmGFX.*picture.member;
-        const bool button = std::string(picture.name).find("Button") != std::string::npos;
-        EXPECT_EQ(loaded.width(), button ? 60 : 32) << picture.name;
-        EXPECT_EQ(loaded.height(), button ? 22 : 32) << picture.name;
+        const std::string name = picture.name;
+        const bool button = name.find("Button") != std::string::npos;
+        // The map editor's picker pictures: grid strips over its seven columns, the frame over its mask.
+        const bool strip = name == "pic32grid" || name == "pic32gridM" || name == "picMETileBuffer";
+        EXPECT_EQ(loaded.width(), button ? 60 : strip ? 224 : 32) << picture.name;
+        EXPECT_EQ(loaded.height(), button ? 22 : name == "pic32Border" ? 64 : 32) << picture.name;
     }
     // Each pair differs: a pressed button from its face, a chosen frame from the plain one.
     EXPECT_NE(frmGFX.picWhoButtonF.image(), frmGFX.picWhoButtonB.image());

@@ -146,7 +146,7 @@ TEST_F(MapObjectsDrawing, TheWebLinkHintAndTheEditorMarks)
         {"not while the map editor is open",
          [&] {
              onWebLink();
-             MapEditorOpen = true;
+             InEditor = true;
          },
          DrawWebLinkIcon, [] { return std::vector<Draw>{}; }},
         {"in the 3 x 3 view at the corner of the shown window",
@@ -372,7 +372,7 @@ TEST_F(MapObjectsDrawing, TheTilePresetGrid)
     t.FringeAnim = 283;
     auto editing = [](const char* caption, int access, bool maskSwitch) {
         return [=] {
-            MapEditorOpen = true;
+            InEditor = true;
             MapEditorDisplay.chkPresetTiles = true;
             MapEditorDisplay.cmdPTUse = caption;
             MapEditorDisplay.cmbPresetTiles = 1;
@@ -424,7 +424,7 @@ TEST_F(MapObjectsDrawing, TheTilePresetGrid)
         {"the editor closed",
          [&] {
              editing("Use", 0, true)();
-             MapEditorOpen = false;
+             InEditor = false;
          },
          DrawTilePresetGrid, [] { return std::vector<Draw>{}; }},
     });
@@ -435,7 +435,7 @@ TEST_F(MapObjectsDrawing, TheCustomTilesetPanelAndItsThumb)
     // Tileset tile (column j, row i) is tile number 7 i + j, so each row shows its own tiles.
     auto tileset = [](int height, int row, int chosenHeight) {
         return [=] {
-            MapEditorOpen = true;
+            InEditor = true;
             auto& e = MapEditorDisplay;
             e.TilesetEditing = true;
             e.EditedTileset.resize(2, std::int16_t(height));

@@ -130,7 +130,7 @@ protected:
         RestFrame = 0;
         WeatherFrame = 0;
         WeatherOverlay1 = WeatherOverlay2 = 0;
-        MapEditorOpen = false;
+        InEditor = false;
         MapEditorDisplay = {};
         MouseTileX = MouseTileY = -1;
         MousePixelX = MousePixelY = 0;

@@ -126,12 +126,12 @@ TEST_F(DrawingSetupTest, DayOrNightTilesByTheNightFlagIndoorsAndTheEditor)
         SCOPED_TRACE(c.name);
         NightTime = c.startNight ? 1 : 0;
         CurrentMap.Indoors = 0;
-        MapEditorOpen = false;
+        InEditor = false;
         LoadTileSurface();
         ASSERT_EQ(TileSheetIsNight, c.startNight ? 1 : 0);
         NightTime = c.nightFlag;
         CurrentMap.Indoors = c.indoors;
-        MapEditorOpen = c.editor;
+        InEditor = c.editor;
         LoadTileSurface();
         EXPECT_EQ(TileSheetIsNight, c.expectNight ? 1 : 0);
         EXPECT_TRUE(samePixels(TileSurface, c.expectNight ? night : day));

@@ -96,8 +96,7 @@ TEST_F(FrameImageTest, BusyMapInTheSecondBlinkPhaseDuringADuelWhileAMapArrives)
 TEST_F(FrameImageTest, StaffInTheEditorWithLayersOffTheGridAndTheAttributeLetters)
 {
     Players[MyIndex].Access = 2;
-    MapEditorOpen = true;
-    MapEditorActive = true;
+    InEditor = true;
     MapEditorDisplay.chkShowGround = false;
     MapEditorDisplay.chkShowFringe = false;
     MapEditorDisplay.chkShowMapGrid = true;
@@ -315,9 +314,9 @@ TEST_F(FrameImageTest, TheSightMaskLeavesTheThreeByThreeTilesRoundThePlayer)
                 }
             }
         if (c.scrolled == 0) { // (editing in the 3 x 3 view frames the current map)
-            MapEditorActive = true;
+            InEditor = true;
             EXPECT_TRUE(samePicture(frame(), seeing)) << "no mask while editing";
-            MapEditorActive = false;
+            InEditor = false;
         }
     }
 }

@@ -303,8 +303,7 @@ TEST_F(MapSceneTest, TheMapEditorsMarksAndPresetGridInBothBlinkPhases)
 {
     buildBusyMap();
     Players[MyIndex].Access = 3;
-    MapEditorOpen = true;
-    MapEditorActive = true;
+    InEditor = true;
     auto& e = MapEditorDisplay;
     e.chkShowTileTypes = e.chkShowDirBlocks = e.chkShowNoFootprints = true;
     e.chkShowCursorTexture = true;
@@ -353,8 +352,7 @@ TEST_F(MapSceneTest, TheCustomTilesetPanelAtTheTopAndScrolledToTheEnd)
 {
     buildBusyMap();
     Players[MyIndex].Access = 3;
-    MapEditorOpen = true;
-    MapEditorActive = true;
+    InEditor = true;
     auto& e = MapEditorDisplay;
     e.TilesetEditing = true;
     e.EditedTileset.resize(5, 30);

@@ -82,8 +82,7 @@ protected:
         DuelActive = 0;
         DuelOpponent = 0;
         ReceivingMapData = false;
-        MapEditorActive = false;
-        MapEditorOpen = false;
+        InEditor = false;
         MapEditorDisplay = {};
         NightTime = 0;
         TileSheetIsNight = 0;

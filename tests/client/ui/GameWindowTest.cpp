@@ -5,6 +5,7 @@
 #include "client/net/modClientDataHandling.h"
 #include "client/net/modClientTCP.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
 #include "tests/client/ui/WindowTestFixture.h"
 #include "tests/support/FakeServer.h"
@@ -128,12 +129,13 @@ TEST_F(GameWindowTest, TheWindowBackgroundLeavesThePickToolsAndDropsToolbarHighl
     auto& g = shownGame();
     const QPoint background(10, 540); // below the chat boxes
     ASSERT_EQ(g.childAt(background), nullptr);
-    for (const auto& [shape, after] :
-         {std::pair{Qt::CrossCursor, Qt::ArrowCursor}, std::pair{Qt::WhatsThisCursor, Qt::ArrowCursor},
-          std::pair{Qt::IBeamCursor, Qt::IBeamCursor}}) {
-        g.setCursor(shape);
+    // The pointer is the map editor's tool state: the cross and the question arrow fall back to 0.
+    for (const auto& [pointer, after] : {std::pair{platform::PointerCross, 0},
+                                         std::pair{platform::PointerArrowQuestion, 0},
+                                         std::pair{platform::PointerIBeam, int(platform::PointerIBeam)}}) {
+        g.setMousePointer(pointer);
         QTest::mouseClick(&g, Qt::LeftButton, {}, background);
-        EXPECT_EQ(g.cursor().shape(), after) << shape;
+        EXPECT_EQ(g.MousePointer(), after) << pointer;
     }
 
     const QImage highlighted(60, 22, QImage::Format_RGB32);

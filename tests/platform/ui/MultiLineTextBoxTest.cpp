@@ -80,6 +80,19 @@ TEST(MultiLineTextBox, TypingAndPastingObeyTheLimitAndLocked)
     EXPECT_EQ(b.changes, before + 1);
 }
 
+TEST(MultiLineTextBox, RefusedCharactersStayOutWhetherTypedPastedOrSetByCode)
+{
+    Box b;
+    const QString pilcrow(QChar(0xB6));
+    b.box->setRefusedCharacters(pilcrow);
+    b.box->setText(QStringLiteral("a") + pilcrow + QStringLiteral("b"));
+    EXPECT_EQ(b.box->Text(), QStringLiteral("ab"));
+    QTest::keyClicks(b.box, pilcrow + QStringLiteral("c"));
+    QApplication::clipboard()->setText(pilcrow + QStringLiteral("d") + pilcrow);
+    b.box->paste();
+    EXPECT_EQ(b.box->Text(), QStringLiteral("abcd"));
+}
+
 TEST(MultiLineTextBox, ChangeForEveryChangeAndNotForTheSameText)
 {
     Box b;

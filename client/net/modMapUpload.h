@@ -1,0 +1,29 @@
+#pragma once
+// The map editor's upload: the edited map ("MAPDATA"), its comment ("MAPCOM") and the quest requirements of
+// its NPC slots ("MAPNPCQ"), all plain messages for the map the own player stands on; and the staff's click
+// warp ("admv"). Each ...Message builder gives the whole wire message, or nothing when a field cannot be framed
+// (a text holding the separator or the terminator); the senders hand it to TransmitMessage.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+// "MAPDATA": header, links, tile-type count, the savage drop (moral 3 only), the 192 tiles row by row with
+// their kind's extras, the 15 NPC slots and the map flags. Every tile's DirBlock.Enabled is first recomputed
+// and stored back (1 when any Blocked flag is 1): painting sets only the Blocked flags.
+std::optional<std::string> MapDataMessage();
+// "MAPCOM" with `comments` trimmed at both ends (the "¶"-ended lines the map record stores).
+std::optional<std::string> MapCommentMessage(const std::string& comments);
+// "MAPNPCQ": the map number, then kill quest, kill level, visibility quest and visibility level of slots 1..15.
+std::optional<std::string> MapNpcQuestsMessage();
+
+void SendMapData();
+void SendMapComment(); // the current map's Comments
+void SendMapNpcQuests();
+
+// The staff's click warp at play-field pixel (x, y): the map tile under it (in the 3 x 3 view counted from the
+// own player), sent enciphered as "admv" when it lies on the map; nothing otherwise.
+void SendClickWarpRequest(float x, float y);
+
+} // namespace velmora

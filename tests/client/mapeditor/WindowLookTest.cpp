@@ -1,0 +1,112 @@
+// How the tool window looks: its place and size, every tab under the shared layout check, the picker drawn
+// over a small synthetic sheet (with the grid, the selection frame, scrolled, and a custom tileset), and the
+// view with the editor's marks, against golden images.
+#include "client/core/modGameLoop.h"
+#include "platform/ui/Twips.h"
+#include "tests/client/mapeditor/MapEditorFixture.h"
+#include "tests/support/LayoutCheck.h"
+
+namespace velmora::test {
+namespace {
+
+std::filesystem::path golden(const char* name)
+{
+    return sourcePath(std::string("tests/client/mapeditor/golden/") + name);
+}
+
+TEST_F(MapEditorTest, TheWindowSitsBesideTheGameWindowAndEveryTabLaysOutCleanly)
+{
+    auto& g = shownGame();
+    frmMapEditor& e = enter();
+    EXPECT_TRUE(e.isVisible());
+    // Twips become whole pixels (15 twips each).
+    EXPECT_NEAR(e.Left(), g.Left() + 8000, 14);
+    EXPECT_NEAR(e.Top(), 50, 14);
+    EXPECT_EQ(e.Width(), frmMapEditor::kDesignWidthTw);
+    EXPECT_EQ(e.tabsSel->Tab(), EditorTabLayers);
+    EXPECT_TRUE(e.fraCustomTilesets->isHidden());
+    // A resize never leaves the window below 8200 twips of height.
+    e.setHeight(6000);
+    EXPECT_NEAR(e.Height(), frmMapEditor::kMinHeightTw, 14);
+    e.setHeight(frmMapEditor::kDesignHeightTw);
+
+    LayoutRules rules;
+    // The picker's grid lines lie over the picker they outline.
+    rules.mayEnclose = {QStringLiteral("lnMapEditorBorder")};
+    // "Minigame" is disabled below access 5 (this staff member has 4): greyed out on purpose.
+    rules.faintByDesign = {QStringLiteral("optMinigame")};
+    for (int tab = 0; tab < 4; ++tab) {
+        e.tabsSel->setTab(tab);
+        if (tab == EditorTabAttributes) {
+            for (EditorAttribute a : {EditorAttribute::Sprite, EditorAttribute::Sign, EditorAttribute::Url,
+                                      EditorAttribute::Minigame, EditorAttribute::TileType}) {
+                e.attributeOption(a)->setChecked(true);
+                e.attributeOption_Click(a);
+                EXPECT_EQ(layoutFaults(&e, rules), "") << "tab " << tab << " option " << int(a);
+            }
+            continue;
+        }
+        EXPECT_EQ(layoutFaults(&e, rules), "") << "tab " << tab;
+    }
+    for (int tab = 0; tab < 4; ++tab)
+        EXPECT_FALSE(e.tabsSel->tabBar()->tabRect(tab).isEmpty());
+    EXPECT_LE(e.tabsSel->tabBar()->tabRect(3).right(), e.tabsSel->width()) << "every caption whole";
+}
+
+TEST_F(MapEditorTest, ThePickerDrawsTheSheetGridFrameAndCustomTileset)
+{
+    frmGFX.picTiles = syntheticSheet(20); // taller than the picker: it scrolls
+    frmMapEditor& e = enter();
+    chooseTile(9);
+    DrawEditorTileset();
+    EXPECT_TRUE(matchesGoldenImage(golden("picker_sheet.png"), e.picBack->image()));
+    EXPECT_EQ(e.picSelect->image().pixel(20, 20), sheetColour(9)) << "the chosen tile's preview";
+
+    e.chkShowSelectionGrid->setChecked(true);
+    EXPECT_TRUE(matchesGoldenImage(golden("picker_grid.png"), e.picBack->image()));
+
+    e.scrlPicture->setValue(2);
+    EXPECT_TRUE(matchesGoldenImage(golden("picker_scrolled.png"), e.picBack->image()));
+    e.chkShowSelectionGrid->setChecked(false);
+
+    // A custom tileset 3 wide and 2 high, shown in the picker.
+    CurrentTileset.resize(3, 2);
+    for (int i = 0; i < 6; ++i)
+        CurrentTileset.setTile(i % 3 + 1, i / 3 + 1, std::int16_t(20 + i));
+    e.lstCustomTilesets->AddItem(QStringLiteral("Walls"));
+    e.lstCustomTilesets->setListIndex(1);
+    e.fraCustomTilesets->show();
+    e.UpdatePickerScrollRange();
+    e.scrlPicture->setValue(0);
+    PickEditorTile(1, 0, 2 * 32 + 3, 32 + 3); // cell (3, 2): tile 25
+    EXPECT_EQ(MapEditorDisplay.EditorTileY * 7 + MapEditorDisplay.EditorTileX, 25);
+    PickEditorTile(1, 0, 5 * 32 + 3, 3); // beside the set: the choice stays
+    EXPECT_EQ(MapEditorDisplay.EditorTileY * 7 + MapEditorDisplay.EditorTileX, 25);
+    EXPECT_TRUE(matchesGoldenImage(golden("picker_custom_tileset.png"), e.picBack->image()));
+
+    // "Find" with the custom tileset panel shown unchecks it and scrolls the full sheet.
+    e.chkCustomTilesets->setChecked(true);
+    CurrentMap.Tile(0, 0).Ground = 50;
+    e.cmdFindTile_Click();
+    click(1, 5, 5);
+    EXPECT_FALSE(e.chkCustomTilesets->isChecked());
+    EXPECT_EQ(MapEditorDisplay.EditorTileY, 7);
+}
+
+TEST_F(MapEditorTest, TheViewShowsTheEditorsMarksWhileTheWindowSaysSo)
+{
+    frmMapEditor& e = enter();
+    EXPECT_TRUE(MapEditorDisplay.chkShowAttributes) << "the window's switches are mirrored";
+    e.chkShowMapGrid->setChecked(false);
+    EXPECT_FALSE(MapEditorDisplay.chkShowMapGrid);
+    e.chkShowCursorTexture->setChecked(true);
+    EXPECT_TRUE(MapEditorDisplay.chkShowCursorTexture);
+    e.tabsSel->setTab(EditorTabOptions);
+    EXPECT_EQ(MapEditorDisplay.tabsSel, EditorTabOptions);
+    e.cmdCancel_Click();
+    EXPECT_FALSE(MapEditorDisplay.chkShowAttributes) << "unloaded: the design values the frame uses for staff";
+    EXPECT_FALSE(MapEditorDisplay.chkShowCursorTexture);
+}
+
+} // namespace
+} // namespace velmora::test
