@@ -11,6 +11,7 @@
 #include "platform/ui/UiFonts.h"
 
 #include <QLabel>
+#include <algorithm>
 
 namespace velmora {
 
@@ -104,8 +105,8 @@ struct ScrollRow {
 ScrollRow scrollRow(QWidget* parent, const char* captionName, const char* caption, const char* barName,
                     const char* valueName, int t, int lo, int hi, int start, int largeStep = 1)
 {
-    label(parent, captionName, caption, 120, t, 1080);
-    auto* bar = scroller(parent, barName, 1260, t, 2640, lo, hi, start, largeStep);
+    label(parent, captionName, caption, 120, t, 1290);
+    auto* bar = scroller(parent, barName, 1440, t, 2460, lo, hi, start, largeStep);
     auto* value = label(parent, valueName, "", 3960, t, 660);
     value->setText(QString::number(start));
     return {bar, value};
@@ -127,19 +128,19 @@ frmItemEditor::frmItemEditor()
 
 void frmItemEditor::buildGeneral()
 {
-    lblName = label(this, "lblName", "Name", 120, 135, 600);
-    cmbName = dropDown(this, "cmbName", 750, 90, 2700);
+    lblName = label(this, "lblName", "Name", 120, 135, 660);
+    cmbName = dropDown(this, "cmbName", 810, 90, 2640);
     cmbName->setComboStyle(platform::ComboDropDown);
     cmdScanShopNpc = button(this, "cmdScanShopNpc", "Shop/Npc Check", 3540, 90, 1590, 330);
-    label(this, "lblPicCaption", "Pic", 120, 540, 600);
-    scrlPic = scroller(this, "scrlPic", 750, 540, 2700, 0, 800, 0);
+    label(this, "lblPicCaption", "Pic", 120, 540, 660);
+    scrlPic = scroller(this, "scrlPic", 810, 540, 2640, 0, 800, 0);
     lblPic = label(this, "lblPic", "0", 3540, 540, 660);
     picPic = named(new platform::PictureBox(this), "picPic");
     placeTw(picPic, 4500, 480, 480, 480);
-    label(this, "lblTypeCaption", "Type", 120, 945, 600);
-    cmbType = dropDown(this, "cmbType", 750, 900, 2700);
-    label(this, "lblLevelCaption", "Min Lvl", 120, 1320, 600);
-    scrlLevel = scroller(this, "scrlLevel", 750, 1320, 2700, 1, 500, 1);
+    label(this, "lblTypeCaption", "Type", 120, 945, 660);
+    cmbType = dropDown(this, "cmbType", 810, 900, 2640);
+    label(this, "lblLevelCaption", "Min Lvl", 120, 1320, 660);
+    scrlLevel = scroller(this, "scrlLevel", 810, 1320, 2640, 1, 500, 1);
     lblLevel = label(this, "lblLevel", "1", 3540, 1320, 660);
     chkCarryOne = check(this, "chkCarryOne", "Can only carry one", 120, 1650, 2400);
     chkDistanceGrab = check(this, "chkDistanceGrab", "Allow distance grab", 2580, 1650, 2460);
@@ -196,19 +197,19 @@ void frmItemEditor::buildPanels(QWidget* page)
                          1, 10);
     scrlDurability = row.bar;
     lblDurability = row.value;
-    scrlStrength = scroller(fraEquipment, "scrlStrength", 1260, 690, 2640, 0, 32767, 1, 10);
-    lblEquipAttr = label(fraEquipment, "lblEquipAttr", "Strength", 120, 690, 1080);
+    scrlStrength = scroller(fraEquipment, "scrlStrength", 1440, 690, 2460, 0, 32767, 1, 10);
+    lblEquipAttr = label(fraEquipment, "lblEquipAttr", "Strength", 120, 690, 1290);
     lblStrength = label(fraEquipment, "lblStrength", "1", 3960, 690, 660);
-    lblWepPoisonLabel = label(fraEquipment, "lblWepPoisonLabel", "Poison Chance:", 120, 1080, 1080);
-    sldrWepPoison = slider(fraEquipment, "sldrWepPoison", 1260, 1035, 2640, 0, 100, 0);
+    lblWepPoisonLabel = label(fraEquipment, "lblWepPoisonLabel", "Poison Chance:", 120, 1080, 1290);
+    sldrWepPoison = slider(fraEquipment, "sldrWepPoison", 1440, 1035, 2460, 0, 100, 0);
     lblWepPoison = label(fraEquipment, "lblWepPoison", "0%", 3960, 1080, 660);
 
     fraShield = panel(page, "fraShield", "Shield Data");
     row = scrollRow(fraShield, "lblShieldDurCaption", "Durability", "scrlShieldDur", "lblShieldDur", 330, 0, 32767, 1);
     scrlShieldDur = row.bar;
     lblShieldDur = row.value;
-    lblShieldBlockText = label(fraShield, "lblShieldBlockText", "Block Chance:", 120, 735, 1080);
-    sldrShieldBlock = slider(fraShield, "sldrShieldBlock", 1260, 690, 2640, 1, 35, 1);
+    lblShieldBlockText = label(fraShield, "lblShieldBlockText", "Block Chance:", 120, 735, 1290);
+    sldrShieldBlock = slider(fraShield, "sldrShieldBlock", 1440, 690, 2460, 1, 35, 1);
     lblShieldBlock = label(fraShield, "lblShieldBlock", "1%", 3960, 735, 660);
 
     fraVitals = panel(page, "fraVitals", "Vitals Data");
@@ -216,8 +217,8 @@ void frmItemEditor::buildPanels(QWidget* page)
     scrlVitalMod = row.bar;
     lblVitalMod = row.value;
     // The potion icon lies outside the frames, below them: vitals and poison potions both show it.
-    lblPotionIcon = label(page, "lblPotionIcon", "Potion Icon", 120, 3045, 1080);
-    cmbPotionGFX = dropDown(page, "cmbPotionGFX", 1260, 3000, 2160);
+    lblPotionIcon = label(page, "lblPotionIcon", "Potion Icon", 120, 3045, 1290);
+    cmbPotionGFX = dropDown(page, "cmbPotionGFX", 1440, 3000, 2160);
     lblPotionIcon->hide();
     cmbPotionGFX->hide();
 
@@ -228,18 +229,18 @@ void frmItemEditor::buildPanels(QWidget* page)
     row = scrollRow(fraSpell, "lblSpellCaption", "Num", "scrlSpell", "lblSpell", 330, 0, 500, 1, 10);
     scrlSpell = row.bar;
     lblSpell = row.value;
-    label(fraSpell, "lblSpellNameCaption", "Name", 120, 690, 1080);
-    lblSpellName = label(fraSpell, "lblSpellName", "", 1260, 690, 3360);
+    label(fraSpell, "lblSpellNameCaption", "Name", 120, 690, 1290);
+    lblSpellName = label(fraSpell, "lblSpellName", "", 1440, 690, 3180);
 
     fraGuild = panel(page, "fraGuild", "Guild Data");
-    label(fraGuild, "lblGuildLvlReqCaption", "Level Req:", 120, 375, 1080);
+    label(fraGuild, "lblGuildLvlReqCaption", "Level Req:", 120, 375, 1290);
     txtGuildLvlReq = named(new platform::TextBox(fraGuild), "txtGuildLvlReq");
     txtGuildLvlReq->setMaxLength(5);
-    placeTw(txtGuildLvlReq, 1260, 330, 1200, 330);
+    placeTw(txtGuildLvlReq, 1440, 330, 1200, 330);
 
     fraPoison = panel(page, "fraPoison", "Poison");
-    label(fraPoison, "lblChanceCaption", "Chance:", 120, 375, 1080);
-    sldChance = slider(fraPoison, "sldChance", 1260, 330, 2640, 1, 100, 100);
+    label(fraPoison, "lblChanceCaption", "Chance:", 120, 375, 1290);
+    sldChance = slider(fraPoison, "sldChance", 1440, 330, 2460, 1, 100, 100);
     lblChance = label(fraPoison, "lblChance", "100%", 3960, 375, 660);
 
     fraSpriteChange = panel(page, "fraSpriteChange", "Sprite Change");
@@ -280,24 +281,24 @@ void frmItemEditor::buildPanels(QWidget* page)
     optNPCHPBuff[0]->setValue(true);
 
     fraPetData = panel(page, "fraPetData", "Pet Creation Data");
-    label(fraPetData, "lblPetTypesCaption", "Creates pet:", 120, 375, 1080);
-    cmbPetTypes = dropDown(fraPetData, "cmbPetTypes", 1260, 330, 3360);
+    label(fraPetData, "lblPetTypesCaption", "Creates pet:", 120, 375, 1290);
+    cmbPetTypes = dropDown(fraPetData, "cmbPetTypes", 1440, 330, 3180);
 
     fraVirus = panel(page, "fraVirus", "Virus Data");
     cmbVirusTypes = dropDown(fraVirus, "cmbVirusTypes", 120, 330, 4500);
 
     fraPetCapture = panel(page, "fraPetCapture", "Pet Capture Data");
-    label(fraPetCapture, "lblPetCaptureNPCCaption", "Capture NPC:", 120, 375, 1080);
-    cmbPetCaptureNPC = dropDown(fraPetCapture, "cmbPetCaptureNPC", 1260, 330, 3360);
-    label(fraPetCapture, "lblPetCaptureNPCHPCaption", "NPC HP  <", 120, 780, 1080);
-    sldrPetCaptureNPCHP = slider(fraPetCapture, "sldrPetCaptureNPCHP", 1260, 735, 2640, 1, 100, 10);
+    label(fraPetCapture, "lblPetCaptureNPCCaption", "Capture NPC:", 120, 375, 1290);
+    cmbPetCaptureNPC = dropDown(fraPetCapture, "cmbPetCaptureNPC", 1440, 330, 3180);
+    label(fraPetCapture, "lblPetCaptureNPCHPCaption", "NPC HP  <", 120, 780, 1290);
+    sldrPetCaptureNPCHP = slider(fraPetCapture, "sldrPetCaptureNPCHP", 1440, 735, 2460, 1, 100, 10);
     lblPetCaptureNPCHP = label(fraPetCapture, "lblPetCaptureNPCHP", "10%", 3960, 780, 660);
-    label(fraPetCapture, "lblPetCaptureChanceCaption", "Chance", 120, 1185, 1080);
-    scrlPetCaptureChance = scroller(fraPetCapture, "scrlPetCaptureChance", 1260, 1185, 2640, 0, 1000, 0, 10);
+    label(fraPetCapture, "lblPetCaptureChanceCaption", "Chance", 120, 1185, 1290);
+    scrlPetCaptureChance = scroller(fraPetCapture, "scrlPetCaptureChance", 1440, 1185, 2460, 0, 1000, 0, 10);
     lblPetCaptureChance = label(fraPetCapture, "lblPetCaptureChance", "", 3960, 1185, 720);
-    label(fraPetCapture, "lblPetCaptureGive", "Give:", 120, 1575, 1080);
-    optPetCaptureType[0] = option(fraPetCapture, "optPetCaptureType", 0, "Pet", 1260, 1560, 900);
-    optPetCaptureType[1] = option(fraPetCapture, "optPetCaptureType", 1, "Item", 2220, 1560, 900);
+    label(fraPetCapture, "lblPetCaptureGive", "Give:", 120, 1575, 1290);
+    optPetCaptureType[0] = option(fraPetCapture, "optPetCaptureType", 0, "Pet", 1440, 1560, 900);
+    optPetCaptureType[1] = option(fraPetCapture, "optPetCaptureType", 1, "Item", 2400, 1560, 900);
     cmbPetCaptureTypes = dropDown(fraPetCapture, "cmbPetCaptureTypes", 120, 1950, 4500);
 
     fraMageWeapon = panel(page, "fraMageWeapon", "Mage Weapon Data");
@@ -310,8 +311,8 @@ void frmItemEditor::buildPanels(QWidget* page)
     scrlMageWeaponRange = row.bar;
     lblMageWeaponRange = row.value;
     chkMageWeapon2Hands = check(fraMageWeapon, "chkMageWeapon2Hands", "Requires 2 Hands", 120, 1050, 2400);
-    label(fraMageWeapon, "lblMagePowerCaption", "Power Increase", 120, 1455, 1080);
-    sldrMageWeaponPower = slider(fraMageWeapon, "sldrMageWeaponPower", 1260, 1410, 2640, 0, 200, 0);
+    label(fraMageWeapon, "lblMagePowerCaption", "Power Increase", 120, 1455, 1290);
+    sldrMageWeaponPower = slider(fraMageWeapon, "sldrMageWeaponPower", 1440, 1410, 2460, 0, 200, 0);
     lblMageWeaponPower = label(fraMageWeapon, "lblMageWeaponPower", "0%", 3960, 1455, 660);
 
     fraBankExpand = panel(page, "fraBankExpand", "Bank Expansion");
@@ -405,6 +406,9 @@ void frmItemEditor::Form_Load()
 void frmItemEditor::setWide(bool wide)
 {
     setWidth(wide ? ItemEditorWideTw : ItemEditorNarrowTw);
+    // The panel fills what the window's frame leaves of the widened part.
+    const int left = picNpcShopCheck->x();
+    picNpcShopCheck->resize(std::max(width() - left, 0), height());
     picNpcShopCheck->setVisible(wide);
 }
 
