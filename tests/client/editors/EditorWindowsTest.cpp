@@ -13,6 +13,16 @@ namespace {
 class EditorWindowsTest : public EditorTest {
 public:
     static frmIndex& index() { return platform::forms::get<frmIndex>(); }
+    // With VELMORA_LOOK_DIR set, a picture of the window as shown, for a person to look at.
+    static void look(QWidget* window, const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("VELMORA_LOOK_DIR");
+        if (dir.isEmpty())
+            return;
+        window->show();
+        QCoreApplication::processEvents();
+        window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
     static void confirmErase(ScriptedDialogs& dialogs, platform::MsgResult answer)
     {
         dialogs.expectMessage(
@@ -188,9 +198,13 @@ TEST_F(EditorWindowsTest, EveryEditorWindowPassesTheLayoutCheck)
 {
     deliver("0g");
     EXPECT_EQ(layoutFaults(&index()), "");
+    look(&index(), QStringLiteral("frmIndex"));
+    Items[1].Name = "Sample";
     platform::forms::get<frmDeleteItem>().SetItem(1);
     EXPECT_EQ(layoutFaults(&platform::forms::get<frmDeleteItem>()), "");
+    look(&platform::forms::get<frmDeleteItem>(), QStringLiteral("frmDeleteItem"));
     EXPECT_EQ(layoutFaults(&platform::forms::get<frmDebug>()), "");
+    look(&platform::forms::get<frmDebug>(), QStringLiteral("frmDebug"));
 
     Items[5].Name = "Sample";
     deliver("0d", itemForEditing(5, Items[5]));
@@ -203,12 +217,16 @@ TEST_F(EditorWindowsTest, EveryEditorWindowPassesTheLayoutCheck)
         for (int tab = 0; tab < 4; ++tab) {
             e.tabSpecs->setTab(tab);
             EXPECT_EQ(layoutFaults(&e, rules), "") << "type " << type << " tab " << tab;
+            if (tab > 0 && type == 0)
+                look(&e, QStringLiteral("frmItemEditor_tab%1").arg(tab));
         }
         e.tabSpecs->setTab(0);
+        look(&e, QStringLiteral("frmItemEditor_type%1").arg(type));
         if (type == 19 || type == 21) {
             e.scrlBuffSprite->setValue(3);
             e.tabBuffs->setTab(1);
             EXPECT_EQ(layoutFaults(&e, rules), "") << "buffs page 2";
+            look(&e, QStringLiteral("frmItemEditor_buffs2_%1").arg(type));
             e.tabBuffs->setTab(0);
         }
     }
@@ -216,6 +234,7 @@ TEST_F(EditorWindowsTest, EveryEditorWindowPassesTheLayoutCheck)
     Npcs[7].Name = std::string(20, 'W');
     deliver("3a", {"0", "7"});
     EXPECT_EQ(layoutFaults(&e, rules), "") << "widened";
+    look(&e, QStringLiteral("frmItemEditor_wide"));
 }
 
 } // namespace
