@@ -107,6 +107,7 @@ TEST_F(EditorMessagesTest, NpcDefinitionReadsEachOptionalPart)
              EXPECT_EQ(r.DefendNpcs, 1);
              EXPECT_EQ(r.Spell[1].Spell, 0); // spell slots keep their contents
          }},
+        {"open flag 1 stores the same", {.open = 1}, [](const NpcRecord& r) { EXPECT_EQ(r.DefendNpcs, 1); }},
         {"spawn one", {.spawnOne = true}, [](const NpcRecord& r) {
              EXPECT_EQ(r.SpawnOneMap, 33);
              EXPECT_EQ(r.Size, 1);

@@ -140,6 +140,12 @@ TEST_F(ItemEditorTest, EveryPanelRoundTripsThroughSaveItemAndBack)
         {"spell, virus, pet, key and bomb keep their numbers", 21, item("Scroll", 13, 4),
          [](frmItemEditor& e) { EXPECT_EQ(textOf(e.lblSpellName), "Fireball"); },
          [](const ItemRecord& r) { EXPECT_EQ(r.Data1, 4); }},
+        {"guild level requirement", 27, item("Charter", 14, 5),
+         [](frmItemEditor& e) {
+             EXPECT_EQ(e.txtGuildLvlReq->Text(), QStringLiteral("5"));
+             e.txtGuildLvlReq->setText(QStringLiteral("12"));
+         },
+         [](const ItemRecord& r) { EXPECT_EQ(r.Data1, 12); }},
         {"a type without a panel leaves its data alone", 22, item("Coin", 12, 9, 8, 7, "text", 6),
          [](frmItemEditor&) {},
          [](const ItemRecord& r) {
