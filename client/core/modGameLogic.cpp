@@ -2,6 +2,8 @@
 
 #include "client/core/LayerHooks.h"
 #include "client/editors/map/frmMapEditor.h"
+
+#include "client/editors/content/frmIndex.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/modOptions.h"
 #include "client/records/modTypes.h"
@@ -229,6 +231,7 @@ void UnloadGameWindows()
         platform::forms::get<frmGuild>().hide();
     if (ShopWindowShown())
         platform::forms::get<frmTrade2>().hide(); // step 8
+    hideWhenShown<frmIndex>();                    // step 10
     hideWhenShown<frmSpriteChange2>();            // steps 13 and 14: the one sprite chooser
     hideWhenShown<frmOptions>();
     hideWhenShown<frmPetShelter>();

@@ -6,6 +6,7 @@
 #include "client/incoming/ContainersAndBars.h"
 #include "client/incoming/ConversationMessages.h"
 #include "client/incoming/DuelFlagSignMessages.h"
+#include "client/incoming/EditorMessages.h"
 #include "client/incoming/FloatingTexts.h"
 #include "client/incoming/GuildMessages.h"
 #include "client/incoming/InventoryMessages.h"
@@ -117,20 +118,20 @@ constexpr Route kRoutes[] = {
     {"5x", Stage::First, HandlePrivateMessage},         // private message
     {"z", Stage::First, HandleBroadcast},               // broadcast
     {"0a", Stage::First, HandleMapItem},                // one map item slot
-    {"0b", Stage::First, nullptr},                      // item category chooser (index window)
-    {"0c", Stage::First, nullptr},                      // item summary
-    {"0d", Stage::First, nullptr},                      // item for the item editor
+    {"0b", Stage::First, HandleItemCategories},         // item category chooser (index window)
+    {"0c", Stage::First, HandleItemSummary},            // item summary
+    {"0d", Stage::First, HandleItemForEditing},         // item for the item editor
     {"0e", Stage::First, HandleMapNpcSpawn},            // an NPC is placed in a map NPC slot
     {"0f", Stage::First, HandleMapNpcRemoval},          // a map NPC slot is emptied
-    {"0g", Stage::First, nullptr},                      // NPC index list
-    {"7x", Stage::First, nullptr},                      // virus index list
-    {"0h", Stage::First, nullptr},                      // accepted without effect
-    {"0i", Stage::First, nullptr},                      // NPC summary
-    {"7z", Stage::First, nullptr},                      // name of one virus
-    {"0j", Stage::First, nullptr},                      // accepted without effect
-    {"0k", Stage::First, nullptr},                      // NPC definition, optionally opening the NPC editor
-    {"7y", Stage::First, nullptr},                      // virus for the virus editor
-    {"0l", Stage::First, nullptr},                      // NPC conversation script for the script editor
+    {"0g", Stage::First, HandleNpcIndex},               // NPC index list
+    {"7x", Stage::First, HandleVirusIndex},             // virus index list
+    {"0h", Stage::First, HandleAcceptedWithoutEffect},  // accepted without effect
+    {"0i", Stage::First, HandleNpcSummary},             // NPC summary
+    {"7z", Stage::First, HandleVirusName},              // name of one virus
+    {"0j", Stage::First, HandleNpcDiscardedNumbers},    // accepted without effect
+    {"0k", Stage::First, HandleNpcDefinition},          // NPC definition, optionally opening the NPC editor
+    {"7y", Stage::First, HandleVirusForEditing},        // virus for the virus editor
+    {"0l", Stage::First, HandleNpcScript},              // NPC conversation script for the script editor
     {"0m", Stage::First, HandleTileOpenStates},         // open state of a list of tiles
     {"0n", Stage::First, HandleEnterMapEditor},         // enter the map editor
     {"0o", Stage::First, nullptr},                      // shop index list
@@ -199,8 +200,8 @@ constexpr Route kRoutes[] = {
     {"2x", Stage::First, nullptr},                      // one ban list entry
     {"2y", Stage::First, nullptr},                      // one ban list entry, short form
     {"4u", Stage::First, nullptr},                      // the ban list is complete
-    {"3a", Stage::First, nullptr},                      // item usage scan: one NPC or shop
-    {"3b", Stage::First, nullptr},                      // item usage scan: progress
+    {"3a", Stage::First, HandleItemScanHit},            // item usage scan: one NPC or shop
+    {"3b", Stage::First, HandleItemScanProgress},       // item usage scan: progress
     {"3c", Stage::First, nullptr},                      // admin settings
     {"3d", Stage::First, HandlePlayerName},             // name of a player
     {"3e", Stage::First, HandleGuildFounderSeat},       // founder seat of the own guild

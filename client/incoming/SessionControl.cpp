@@ -71,8 +71,8 @@ void HandleEnterGame(const IncomingFields&)
     SpellPreviewFrame = 0;
     CloseNewPlayerPrompt();
     ResetConvCache();
-    // The conversation script editor's Msgs (1..25) and the market listings (one entry) are made anew here
-    // once those windows exist.
+    ClearNpcScriptRecord(EditedNpcScript);
+    // The market listings (one entry) are made anew here once that window exists.
     StartGraphics();
     // frmWhoOnline.SetupWhoOnlineMenu goes here once the who-is-online window exists.
     LoginEchoNumber = static_cast<std::int16_t>(platform::roundHalfEven(drawFraction() * 999));

@@ -1,6 +1,7 @@
 #include "client/ui/game/frmItemInfo.h"
 
 #include "client/core/modItemUse.h"
+#include "client/net/modEditorRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/render/GameArt.h"
@@ -135,7 +136,7 @@ void frmItemInfo::lblEdit_Click()
 {
     if (itemNum_ < 1 || itemNum_ > ItemCount)
         return;
-    // SendRequestEditItem(itemNum_), the staff's way into the item editor: it comes with the editor requests.
+    SendRequestEditItem(itemNum_);
 }
 
 void frmItemInfo::lblClose_Click()

@@ -53,11 +53,18 @@ TEST_F(SessionControlTest, EntryResetsTheSessionSendsTheEchoNumberAndRunsTheSess
     ConvCache.store(9).Msgs.resize(2);
     ConvCache.store(9).Msgs.store(2).Num = 5;
     Players[MyIndex].Access = 2; // leaves at once
+    // The conversation script a staff member edited in the last session.
+    EditedNpcScript.Name = "Greeter";
+    EditedNpcScript.MessageCount = 3;
+    EditedNpcScript.Messages.recreate(3, ConvMessageCap);
     menu().show();
     SetEchoNumberDraw([] { return 0.5; }); // 499.5 rounds to the even 500
     bool shown = false;
     inFirstFrame([&] {
         EXPECT_TRUE(InGame);
+        EXPECT_EQ(EditedNpcScript.MessageCount, 0) << "the edited script is emptied, count and table in step";
+        EXPECT_EQ(EditedNpcScript.Messages.last(), 0);
+        EXPECT_TRUE(EditedNpcScript.Name.empty());
         EXPECT_EQ(TradeSelection, -1);
         EXPECT_FALSE(InPlayerTrade);
         EXPECT_TRUE(ItemRequestAllowed);

@@ -1,0 +1,151 @@
+#include "client/net/modEditorRequests.h"
+
+#include "client/net/MessageFraming.h"
+#include "client/net/modClientTCP.h"
+#include "client/records/ContentRecords.h"
+
+namespace velmora {
+
+namespace {
+
+void sendWith(const char* identifier, const std::vector<MessageField>& fields)
+{
+    TransmitFramed(PlainMessage(identifier, fields));
+}
+
+std::vector<MessageField> asFields(const std::vector<std::string>& texts)
+{
+    return {texts.begin(), texts.end()};
+}
+
+} // namespace
+
+void SendEditorRequest(const char* identifier, std::int32_t number)
+{
+    TransmitFramed(PlainMessage(identifier, {number}));
+}
+
+void SendRequestEditItem(std::int32_t item)
+{
+    SendEditorRequest("REQUESTEDITITEM", item);
+}
+
+std::vector<std::string> SaveItemFields(std::int32_t item, const ItemRecord& r, int classCount)
+{
+    std::vector<std::string> f;
+    const auto add = [&f](const MessageField& m) { f.push_back(m.text()); };
+    add(item);
+    add(r.Name.trimmed());
+    add(r.Pic);
+    add(r.Type);
+    add(r.Description.trimmed());
+    add(r.LevelReq);
+    add(r.CarryOne);
+    add(r.DistanceGrab);
+    add(r.SoulEnabled);
+    add(r.SoulType);
+    add(r.DiceRoll);
+    add(r.Data1);
+    add(r.Data2);
+    add(r.Data3);
+    add(trimBlanks(r.DataText));
+    add(r.GuildReq);
+    add(r.Data4);
+    for (int c = 0; c <= classCount; ++c)
+        add(r.ClassReq[c]);
+    return f;
+}
+
+void SendSaveItem(std::int32_t item)
+{
+    sendWith("SAVEITEM", asFields(SaveItemFields(item, Items[item], ClassCount)));
+}
+
+void SendRequestEditPet(std::int32_t petType)
+{
+    SendEditorRequest("REQUESTEDITPET", petType);
+}
+
+void SendSavePet(std::int32_t petType)
+{
+    const PetTypeRecord& p = PetTypes[petType];
+    std::vector<MessageField> f{petType, p.Name.trimmed(), p.Sprite, p.Str, p.Def, p.MaxLevel, p.GrowthFlag,
+                                p.GrowthCount};
+    for (int k = 1; k <= p.GrowthCount; ++k) {
+        f.emplace_back(p.Growth[k].Level);
+        f.emplace_back(p.Growth[k].Sprite);
+    }
+    sendWith("SAVEPET", f);
+}
+
+void SendRequestEditNpc(std::int32_t npc)
+{
+    SendEditorRequest("REQUESTEDITNPC", npc);
+}
+
+void SendSaveNpc(std::int32_t npc)
+{
+    const NpcRecord& r = Npcs[npc];
+    std::vector<MessageField> f{npc,          r.Name.trimmed(), r.AttackSay.trimmed(), r.Sprite,
+                                r.SpawnRateType, r.SpawnTime,   r.Behavior,            r.Range,
+                                r.NoAggroItem};
+    for (const NpcDropSlot& d : r.Drop)
+        f.insert(f.end(), {d.Chance, d.Item, d.Value, d.Quest, d.QuestLevel});
+    // The hit points and experience are decimal texts of any length: sent as stored, never as numbers.
+    f.insert(f.end(), {r.Str, r.Def, r.Speed, r.Magi, r.StartHP, r.ExpGiven, r.PoisonChance, r.ServerFlag,
+                       r.AutoGrab, r.DeadBody, r.VisTime, r.SpawnOneOnly, r.Size, r.ClassRestricted});
+    if (r.ClassRestricted == 1)
+        for (int c = 0; c <= ClassCount; ++c)
+            f.emplace_back(r.ClassAttack[c]);
+    f.emplace_back(r.CastsSpells);
+    if (r.CastsSpells == 1) {
+        f.emplace_back(r.HealOther);
+        for (const NpcSpellSlot& s : r.Spell)
+            f.insert(f.end(), {s.Spell, s.Chance, s.MinDistance});
+    }
+    f.insert(f.end(), {r.DefendNpcs, r.HideAggroIcon});
+    sendWith("SAVENPC", f);
+}
+
+void SendRequestEditVirus(std::int32_t virus)
+{
+    SendEditorRequest("REQUESTEDITVIRUS", virus);
+}
+
+void SendSaveVirus(std::int32_t virus)
+{
+    const VirusRecord& v = Viruses[virus];
+    sendWith("SAVEVIRUS", {virus, v.Name.trimmed(), v.ChangesSprite, v.Sprite, v.OnlyOne, v.HitChance, v.DeathChance});
+}
+
+void SendRequestEditNpcScript()
+{
+    TransmitFramed(PlainMessage("edtnpcsc"));
+}
+
+void SendSaveNpcScript()
+{
+    // Built from the record as it stands, without letting other events run in between: a message arriving
+    // mid-save could otherwise change the script half-way through the text.
+    const NpcScriptRecord& s = EditedNpcScript;
+    std::vector<MessageField> f{s.ScriptNum, s.NpcSlot, trimBlanks(s.Name), s.MessageCount};
+    for (int m = 1; m <= s.MessageCount; ++m) {
+        const ConvMessage& c = s.Messages[m];
+        f.insert(f.end(), {c.Statement.trimmed(), c.Num, c.Action});
+        if (c.Action == 1)
+            f.emplace_back(c.ActionValue);
+        if (c.Action == 0) {
+            for (const ConvResponseSlot& r : c.Response)
+                f.insert(f.end(), {r.Target, r.Text.trimmed(), r.QuestNum, r.QuestLevel});
+            f.insert(f.end(), {c.GiveItem, c.GiveValue, c.TakeItem, c.TakeValue});
+        } else if (c.Action == 2) {
+            f.emplace_back(c.ActionArg1);
+        } else if (c.Action == 3) {
+            f.insert(f.end(), {c.ActionArg1, c.ActionArg2});
+        }
+        f.insert(f.end(), {c.QuestNum1, c.QuestLevel1, c.QuestNum2, c.QuestLevel2, c.FailQuest});
+    }
+    sendWith("SAVENPCSCRIPT", f);
+}
+
+} // namespace velmora

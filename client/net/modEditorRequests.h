@@ -1,0 +1,34 @@
+#pragma once
+// The content editors' requests for items, pet types, NPCs, viruses and the NPC conversation script: asking
+// the server for one record to edit, and sending a record back whole once the editor has written its controls
+// into it. The save senders read the client's tables and change nothing; they check nothing, the editors pass
+// the number of the record they show. Every message is plain and goes out through TransmitMessage.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+struct ItemRecord;
+struct NpcRecord;
+struct NpcScriptRecord;
+
+void SendRequestEditItem(std::int32_t item);   // "REQUESTEDITITEM"
+void SendSaveItem(std::int32_t item);          // "SAVEITEM"
+void SendRequestEditPet(std::int32_t petType); // "REQUESTEDITPET"
+void SendSavePet(std::int32_t petType);        // "SAVEPET"
+void SendRequestEditNpc(std::int32_t npc);     // "REQUESTEDITNPC"
+void SendSaveNpc(std::int32_t npc);            // "SAVENPC"
+void SendRequestEditVirus(std::int32_t virus); // "REQUESTEDITVIRUS"
+void SendSaveVirus(std::int32_t virus);        // "SAVEVIRUS"
+void SendRequestEditNpcScript();               // "edtnpcsc"
+void SendSaveNpcScript();                      // "SAVENPCSCRIPT", from EditedNpcScript
+
+// The fields of "SAVEITEM" after the identifier for `record` saved as item `item`, with the class flags
+// 0..classCount; the editor's tests and the fake server's answers read the same layout.
+std::vector<std::string> SaveItemFields(std::int32_t item, const ItemRecord& record, int classCount);
+
+// A plain editor request: the identifier and one number (the index list's "EDITITEM", "DELNPC" ...).
+void SendEditorRequest(const char* identifier, std::int32_t number);
+
+} // namespace velmora
