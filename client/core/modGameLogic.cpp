@@ -17,6 +17,9 @@
 #include "client/ui/social/frmItemBank.h"
 #include "client/ui/social/frmSpriteChange2.h"
 #include "client/ui/social/frmTrade2.h"
+#include "client/ui/social/frmPlayerChat.h"
+#include "client/ui/social/frmPlayerInfo.h"
+#include "client/ui/social/frmWhoOnline.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Paths.h"
@@ -140,6 +143,7 @@ bool Main()
         ClearPlayerRecord(n);
     ClearTileOpenStates();
     ClearDuelState();
+    ResetPlayerInfoTables();
 
     // The first use loads the start window; the buttons stay locked until the connection is prepared.
     auto& menu = platform::forms::get<frmMainMenu>();
@@ -223,6 +227,7 @@ void UnloadGameWindows()
 {
     // Each window or panel is closed only when it is shown, in this order. The conversation and party panels
     // are the ones of the game window; the game windows still to be built take their places as they come.
+    hideWhenShown<frmPlayerChat>(); // step 7
     if (CaptureAreaListShown())
         platform::forms::unload<frmGCAList>();
     if (GuildWindowShown())
@@ -236,6 +241,7 @@ void UnloadGameWindows()
     if (game && !platform::forms::get<frmMainVelmora>().picNpcConvo->isHidden())
         platform::forms::get<frmMainVelmora>().picNpcConvo->hide();
     hideWhenShown<frmItemInfo>();
+    hideWhenShown<frmWhoOnline>(); // step 20
     CloseItemBankWindow(); // step 21
     if (game && !platform::forms::get<frmMainVelmora>().picParty->isHidden())
         platform::forms::get<frmMainVelmora>().picParty->hide();
