@@ -168,6 +168,8 @@ protected:
 TEST_F(RoomsE2ETest, MarketAndMail)
 {
     enter(5);
+    if (HasFatalFailure())
+        return;
     say("/market");
     EXPECT_TRUE(expect("mkt_open", {}));
     server_.send("4k", {"0", "s0", "12/01", "3", "1", "12", "2500000", "Orin"});
@@ -296,6 +298,8 @@ TEST_F(RoomsE2ETest, MarketAndMail)
 TEST_F(RoomsE2ETest, ChatRoomWhoIsOnlineAndPlayerInformation)
 {
     enter(0);
+    if (HasFatalFailure())
+        return;
     say("/chat");
     EXPECT_TRUE(expect("plchat", {}));
     server_.send("4a", {"1", "1", "1", "2", ""});
