@@ -74,6 +74,11 @@ struct WindowPicture {
 // background (370 x 372, "Picture1") and its strip of 48 frames of 288 x 288 ("Picture2").
 std::vector<WindowPicture> paintPetAndLobbyWindows();
 
+// The market (590 x 374) and mailer backgrounds (compose 789 x 336, mailbox 520 x 392), the who-is-online
+// window's action, close and remove pictures (24 x 24) and its expand strip's three looks (12 x 262), and the
+// chat room's three buttons (36 x 28).
+std::vector<WindowPicture> paintSocialRoomPictures();
+
 // The tutorial control's four 400 x 400 pages, named "page0" (the menu) to "page3".
 std::vector<NamedPicture> paintTutorialPages();
 

@@ -23,6 +23,7 @@
 #include "client/ui/guild/modGuild.h"
 #include "client/ui/social/frmItemBank.h"
 #include "client/ui/social/frmTrade2.h"
+#include "client/ui/social/frmMailboxMsg.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
@@ -317,7 +318,7 @@ Result socialCommand(const CommandLine& c, const std::string& line)
             OpenPetMenu();
     } else if (c.is("/mail")) {
         if (MapHasMailbox()) {
-            // frmMailboxMsg, shown modeless with the game window as owner: it comes with the mail window.
+            ShowMailCompose();
         } else {
             print("There is no mailbox here!", 12, 7);
         }

@@ -1,9 +1,8 @@
 #include "client/core/modGameLogic.h"
 
 #include "client/core/LayerHooks.h"
-#include "client/editors/map/frmMapEditor.h"
-
 #include "client/editors/content/frmIndex.h"
+#include "client/editors/map/frmMapEditor.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/modOptions.h"
 #include "client/records/modTypes.h"
@@ -20,6 +19,9 @@
 #include "client/ui/social/frmItemBank.h"
 #include "client/ui/social/frmSpriteChange2.h"
 #include "client/ui/social/frmTrade2.h"
+#include "client/ui/social/frmPlayerChat.h"
+#include "client/ui/social/frmPlayerInfo.h"
+#include "client/ui/social/frmWhoOnline.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Paths.h"
@@ -142,6 +144,7 @@ bool Main()
         ClearPlayerRecord(n);
     ClearTileOpenStates();
     ClearDuelState();
+    ResetPlayerInfoTables();
 
     // The first use loads the start window; the buttons stay locked until the connection is prepared.
     auto& menu = platform::forms::get<frmMainMenu>();
@@ -225,6 +228,7 @@ void UnloadGameWindows()
 {
     // Each window or panel is closed only when it is shown, in this order. The conversation and party panels
     // are the ones of the game window; the game windows still to be built take their places as they come.
+    hideWhenShown<frmPlayerChat>(); // step 7
     if (CaptureAreaListShown())
         platform::forms::unload<frmGCAList>();
     if (GuildWindowShown())
@@ -241,6 +245,7 @@ void UnloadGameWindows()
     if (MapEditorWindowShown())
         LeaveMapEditor(); // step 18
     hideWhenShown<frmItemInfo>();
+    hideWhenShown<frmWhoOnline>(); // step 20
     CloseItemBankWindow(); // step 21
     if (game && !platform::forms::get<frmMainVelmora>().picParty->isHidden())
         platform::forms::get<frmMainVelmora>().picParty->hide();

@@ -16,6 +16,7 @@
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modChatOutput.h"
 #include "client/ui/social/frmItemBank.h"
+#include "client/ui/social/frmPlayerChat.h"
 #include "platform/sys/Clock.h"
 
 #include <string>
@@ -199,7 +200,8 @@ bool CheckStepAllowed()
             return false;
         me.CastedSpell = 0;
     }
-    // The private chat room window holds the character too: it comes with the chat room windows.
+    if (PlayerChatShown())
+        return false;
     if (ConvOpen || me.XOffset > 0 || me.YOffset > 0)
         return false;
     const std::uint8_t oldDir = me.Dir;

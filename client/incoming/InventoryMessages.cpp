@@ -9,6 +9,7 @@
 #include "client/ui/guild/modGuild.h"
 #include "client/ui/social/frmItemBank.h"
 #include "client/ui/social/frmPlayerTrade.h"
+#include "client/ui/social/frmMailboxMsg.h"
 
 #include <QLabel>
 #include <array>
@@ -53,7 +54,8 @@ void refreshInventoryViews(bool afterWornSlots = false)
         RefreshInventoryItemLabels();
     if (PlayerTradeWindowShown())
         FillTradeInventoryList();
-    // The mail window refills its inventory list here when it is built.
+    if (MailComposeShown())
+        platform::forms::get<frmMailboxMsg>().UpdateInv();
     if (afterWornSlots ? platform::forms::isLoaded<frmGuild>() && !platform::forms::get<frmGuild>().picBank->isHidden()
                        : GuildWindowShown())
         FillGuildInventoryList();

@@ -3,6 +3,7 @@
 #include "client/incoming/CaptureAreaMessages.h"
 #include "client/incoming/BankMessages.h"
 #include "client/incoming/ChatMessages.h"
+#include "client/incoming/ChatRoomMessages.h"
 #include "client/incoming/ContainersAndBars.h"
 #include "client/incoming/ConversationMessages.h"
 #include "client/incoming/DuelFlagSignMessages.h"
@@ -12,14 +13,17 @@
 #include "client/incoming/InventoryMessages.h"
 #include "client/incoming/ItemInformation.h"
 #include "client/incoming/LoginReplies.h"
+#include "client/incoming/MailMessages.h"
 #include "client/incoming/MapEditorMessages.h"
 #include "client/incoming/MapEffects.h"
 #include "client/incoming/MapNpcSpawns.h"
 #include "client/incoming/MapSettings.h"
 #include "client/incoming/MapTransfer.h"
+#include "client/incoming/MarketMessages.h"
 #include "client/incoming/NewPlayerMessages.h"
 #include "client/incoming/PetMessages.h"
 #include "client/incoming/PartyMessages.h"
+#include "client/incoming/PlayerInfoMessages.h"
 #include "client/incoming/PlayerMovement.h"
 #include "client/incoming/PlayerStates.h"
 #include "client/incoming/PlayerStats.h"
@@ -29,6 +33,7 @@
 #include "client/incoming/ShopMessages.h"
 #include "client/incoming/SpellMessages.h"
 #include "client/incoming/TradeMessages.h"
+#include "client/incoming/WhoOnlineMessages.h"
 #include "client/records/modOptions.h"
 #include "platform/sys/Cp1252.h"
 
@@ -181,9 +186,9 @@ constexpr Route kRoutes[] = {
     {"2f", Stage::First, HandleAvailableSprites},       // sprites that players may choose
     {"2g", Stage::First, nullptr},                      // open the available-sprites editor
     {"2h", Stage::First, nullptr},                      // open the sprite-change window
-    {"2i", Stage::First, nullptr},                      // who-is-online list
-    {"2j", Stage::First, nullptr},                      // a player went offline
-    {"2k", Stage::First, nullptr},                      // a player came online
+    {"2i", Stage::First, HandleWhoOnline},              // who-is-online list
+    {"2j", Stage::First, HandlePlayerLeft},             // a player went offline
+    {"2k", Stage::First, HandlePlayerCame},             // a player came online
     {"2l", Stage::First, nullptr},                      // one entry of the map list (map report)
     {"2m", Stage::First, HandleHotkeyBinding},          // one function-key binding
     {"2n", Stage::First, HandleHotkeys},                // all function-key bindings
@@ -211,13 +216,13 @@ constexpr Route kRoutes[] = {
     {"3k", Stage::First, HandleGameWindowLayout},       // lay the game window out again
     {"3m", Stage::First, HandlePotionIcon},             // a player drinks a potion (picture over the player)
     {"3p", Stage::Second, nullptr},                     // map list for the staff warp
-    {"3q", Stage::Second, nullptr},                     // information on one player (opens a player information window)
+    {"3q", Stage::Second, HandlePlayerInformation},     // information on one player (opens a player information window)
     {"3o", Stage::Second, HandleConversationShow},      // show an NPC conversation message or ask for it
     {"3n", Stage::Second, HandleConversationPartner},   // the NPC that the player talks to
     {"3r", Stage::Second, nullptr},                     // editor data of the current map
     {"3s", Stage::Second, HandleServerPrompt},          // server text prompt
     {"3t", Stage::Second, HandleFloatingText},          // floating text or picture
-    {"3u", Stage::Second, nullptr},                     // top players
+    {"3u", Stage::Second, HandleTopPlayers},            // top players
     {"7d", Stage::Second, nullptr},                     // music area index list
     {"7e", Stage::Second, nullptr},                     // music area for the music editor
     {"7j", Stage::Second, nullptr},                     // capture area index list
@@ -228,19 +233,19 @@ constexpr Route kRoutes[] = {
     {"3v", Stage::Second, nullptr},                     // name of one weather group
     {"3w", Stage::Second, nullptr},                     // weather group for the weather editor
     {"3z", Stage::Second, HandleEditingMap},            // a player has the map editor open
-    {"4a", Stage::Second, nullptr},                     // private chat room, whole state
-    {"4b", Stage::Second, nullptr},                     // one line of chat room talk
-    {"4d", Stage::Second, nullptr},                     // the chat room closed for the own player
-    {"4e", Stage::Second, nullptr},                     // chat-bubble mark of a player
-    {"4c", Stage::Second, nullptr},                     // one chat room member slot
-    {"4g", Stage::Second, nullptr},                     // chat room password wanted
+    {"4a", Stage::Second, HandleChatRoom},              // private chat room, whole state
+    {"4b", Stage::Second, HandleChatRoomLine},          // one line of chat room talk
+    {"4d", Stage::Second, HandleChatRoomClosed},        // the chat room closed for the own player
+    {"4e", Stage::Second, HandleChatBubble},            // chat-bubble mark of a player
+    {"4c", Stage::Second, HandleChatRoomSlot},          // one chat room member slot
+    {"4g", Stage::Second, HandleChatRoomPassword},      // chat room password wanted
     {"4f", Stage::Second, HandlePingReply},             // answer to the player's ping
-    {"4m", Stage::Second, nullptr},                     // open the market window
-    {"4p", Stage::Second, nullptr},                     // rebuild the market grid
-    {"4k", Stage::Second, nullptr},                     // store one market listing
-    {"4r", Stage::Second, nullptr},                     // store one market listing and show it
-    {"4n", Stage::Second, nullptr},                     // market status line
-    {"4o", Stage::Second, nullptr},                     // mark an own inventory slot for the market
+    {"4m", Stage::Second, HandleMarketOpen},            // open the market window
+    {"4p", Stage::Second, HandleMarketRefresh},         // rebuild the market grid
+    {"4k", Stage::Second, HandleMarketListing},         // store one market listing
+    {"4r", Stage::Second, HandleMarketListingShown},    // store one market listing and show it
+    {"4n", Stage::Second, HandleMarketStatus},          // market status line
+    {"4o", Stage::Second, HandleMarketSlotMark},        // mark an own inventory slot for the market
     {"4s", Stage::Second, HandleAccountAlreadyOnline},  // the account is already logged on
     {"4v", Stage::Second, HandleDuelChallenge},         // duel challenge
     {"4x", Stage::Second, HandleOwnDuel},               // the own duel started or ended
@@ -280,11 +285,11 @@ constexpr Route kRoutes[] = {
     {"6i", Stage::Second, HandleConversationEnd},       // close the NPC conversation
     {"6j", Stage::Second, HandleItemDetails},           // item information with description
     {"6k", Stage::Second, HandleItemInformation},       // item information from the client's copy
-    {"6m", Stage::Second, nullptr},                     // players whose names match a partial name
+    {"6m", Stage::Second, HandleNameMatches},           // players whose names match a partial name
     {"6q", Stage::Second, HandleAllMarkers},            // all map markers
     {"6p", Stage::Second, HandleMarker},                // one map marker
     {"6r", Stage::Second, nullptr},                     // reason text of an IP tag
-    {"6s", Stage::Second, nullptr},                     // own ignore list
+    {"6s", Stage::Second, HandleIgnoreList},            // own ignore list
     {"6t", Stage::Second, HandleSavageDropItem},        // item shown beside the map name
     {"6w", Stage::Second, nullptr},                     // pet type index list
     {"6x", Stage::Second, HandlePetTypeSummary},        // pet type summary
@@ -295,9 +300,9 @@ constexpr Route kRoutes[] = {
     {"7b", Stage::Second, HandleMapNpcEmote},           // emote over a map NPC
     {"7g", Stage::Second, HandleWaitingMail},           // number of waiting mails
     {"7c", Stage::Second, HandleMusicArea},             // one music area
-    {"7h", Stage::Second, nullptr},                     // list of the own mail
-    {"7i", Stage::Second, nullptr},                     // one mail opened for reading
-    {"7q", Stage::Second, nullptr},                     // list of blocked mail senders
+    {"7h", Stage::Second, HandleMailList},              // list of the own mail
+    {"7i", Stage::Second, HandleMailOpened},            // one mail opened for reading
+    {"7q", Stage::Second, HandleBlockedSenders},        // list of blocked mail senders
     {"7r", Stage::Second, HandleOpenPetMenu},           // open the pet menu
     {"7s", Stage::Second, HandleClosePetNaming},        // close the pet naming dialog
     {"7u", Stage::Second, HandlePlayerClip},            // player-blocking rule of a map

@@ -10,6 +10,8 @@
 #include "client/ui/menu/frmMainMenu.h"
 #include "client/ui/menu/frmNewPlayer.h"
 #include "client/ui/menu/frmSendGetData.h"
+#include "client/records/MarketRecords.h"
+#include "client/ui/social/frmWhoOnline.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
 #include "platform/ui/DoEvents.h"
@@ -72,9 +74,9 @@ void HandleEnterGame(const IncomingFields&)
     CloseNewPlayerPrompt();
     ResetConvCache();
     ClearNpcScriptRecord(EditedNpcScript);
-    // The market listings (one entry) are made anew here once that window exists.
+    ResetMarketListings();
     StartGraphics();
-    // frmWhoOnline.SetupWhoOnlineMenu goes here once the who-is-online window exists.
+    platform::forms::get<frmWhoOnline>().SetupWhoOnlineMenu();
     LoginEchoNumber = static_cast<std::int16_t>(platform::roundHalfEven(drawFraction() * 999));
     if (const auto reply = EncipheredMessage("cld", {LoginEchoNumber}))
         TransmitMessage(*reply);

@@ -12,4 +12,49 @@ void SendAdminNewPet(std::string_view player, std::string_view petName, std::int
     TransmitFramed(PlainMessage("admnewpet", {trimBlanks(player), trimBlanks(petName), sprite, level, str, def}));
 }
 
+void SendKickPlayer(std::string_view name, std::string_view reason)
+{
+    TransmitFramed(PlainMessage("KICKPLAYER", {name, reason}));
+}
+
+void SendBanPlayer(std::string_view name, std::string_view reason)
+{
+    TransmitFramed(PlainMessage("BANPLAYER", {name, reason}));
+}
+
+void SendAdminSleep(std::string_view name)
+{
+    TransmitFramed(PlainMessage("ADMSLEEP", {name}));
+}
+
+void SendAdminPoison(std::string_view name)
+{
+    TransmitFramed(PlainMessage("ADMPOISON", {name}));
+}
+
+void SendAdminPk(std::string_view name)
+{
+    TransmitFramed(PlainMessage("ADMPK", {name}));
+}
+
+void SendPlayerVoice(std::string_view name)
+{
+    TransmitFramed(EncipheredMessage("PLAYERVOICE", {name}));
+}
+
+void SendWarpMeTo(std::string_view name)
+{
+    TransmitFramed(EncipheredMessage("WARPMETO", {name}));
+}
+
+void SendWarpToMe(std::string_view name)
+{
+    TransmitFramed(EncipheredMessage("WARPTOME", {name}));
+}
+
+void SendAdminKill(std::string_view name)
+{
+    TransmitFramed(EncipheredMessage("ADMKILL", {name}));
+}
+
 } // namespace velmora

@@ -12,4 +12,16 @@ namespace velmora {
 void SendAdminNewPet(std::string_view player, std::string_view petName, std::int16_t sprite, double level, double str,
                      double def);
 
+// The moderation actions of the who-is-online window and the staff's player-information window, each on one
+// player by name. Kick and ban carry a reason ("" from those windows).
+void SendKickPlayer(std::string_view name, std::string_view reason);  // "KICKPLAYER"
+void SendBanPlayer(std::string_view name, std::string_view reason);   // "BANPLAYER"
+void SendAdminSleep(std::string_view name);                            // "ADMSLEEP"
+void SendAdminPoison(std::string_view name);                           // "ADMPOISON"
+void SendAdminPk(std::string_view name);                               // "ADMPK"
+void SendPlayerVoice(std::string_view name);                           // "PLAYERVOICE", enciphered
+void SendWarpMeTo(std::string_view name);                              // "WARPMETO", enciphered
+void SendWarpToMe(std::string_view name);                              // "WARPTOME", enciphered
+void SendAdminKill(std::string_view name);                             // "ADMKILL", enciphered
+
 } // namespace velmora

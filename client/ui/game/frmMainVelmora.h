@@ -93,6 +93,13 @@ void EndDuelView();
 // The password prompt over the play field asking for a chat room's password.
 void OpenChatRoomPasswordPrompt();
 
+// The who-is-online window's staff pictures by the own access level: kick from 1, the moderation column from 2,
+// the two deaths from 4.
+void ShowWhoOnlineStaffTools();
+// Takes line `index` out of the who-is-online list, the selection staying on the same player; an index at or
+// past the end names no line and changes nothing.
+void RemoveWhoOnlineEntry(std::int32_t index);
+
 // The party panel: the six rows from the party list (a row without a present member reads empty), the kick
 // label only for the party's leader.
 void RefreshPartyPanel();

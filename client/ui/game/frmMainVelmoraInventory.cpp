@@ -14,6 +14,7 @@
 #include "client/ui/game/modChatOutput.h"
 #include "client/ui/game/modItemTexts.h"
 #include "client/ui/game/modWindowUpdaters.h"
+#include "client/ui/social/frmMailboxMsg.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Numeric.h"
 #include "platform/ui/MsgBox.h"
@@ -155,8 +156,11 @@ void frmMainVelmora::picInvShow_DblClick()
     if (SelectedInvSlot < 1 || SelectedInvSlot > InventorySlotCount ||
         GetPlayerInvItem(MyIndex, SelectedInvSlot) <= 0 || !useWaitOver())
         return;
-    // With the mail composition window open and a swap pending a box refuses: that window is not built yet, so
-    // it is never open.
+    if (MailComposeShown() && SwapSourceSlot != 0) {
+        platform::MsgBox(QStringLiteral("Please close your mailer message window first!"), platform::MsgButtons::OkOnly,
+                         platform::MsgIcon::Exclamation, QStringLiteral("Velmora"));
+        return;
+    }
     UseInventoryItem(SelectedInvSlot);
     ResetSwap();
 }

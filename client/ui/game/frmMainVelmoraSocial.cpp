@@ -15,7 +15,9 @@
 #include "client/ui/guild/frmGuildBuy.h"
 #include "client/ui/guild/modGuild.h"
 #include "client/ui/social/ctrlDiceRoll.h"
+#include "client/ui/social/MailControls.h"
 #include "client/ui/social/ctrlParty.h"
+#include "client/ui/social/frmWhoOnline.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/MsgBox.h"
@@ -340,6 +342,22 @@ void frmMainVelmora::txtPassword_KeyPress(int& keyAscii)
         return;
     keyAscii = 0; // not typed into the box
     lblPassOK_Click();
+}
+
+void ShowWhoOnlineStaffTools()
+{
+    auto& w = platform::forms::get<frmWhoOnline>();
+    const std::int32_t access = GetPlayerAccess(MyIndex);
+    w.imgWOkick->setVisible(access >= 1);
+    for (QWidget* staff : {w.imgWOjail, w.imgWOtimeout, w.imgWOban, w.imgWOvoice, w.imgWOWarpTo, w.imWOWarpToMe})
+        staff->setVisible(access >= 2);
+    for (QWidget* deaths : {w.imgWOkill, w.imgWOLightning})
+        deaths->setVisible(access >= 4);
+}
+
+void RemoveWhoOnlineEntry(std::int32_t index)
+{
+    mail::RemoveLineShifting(*platform::forms::get<frmWhoOnline>().lstWhoOnline, index);
 }
 
 } // namespace velmora

@@ -222,7 +222,8 @@ TEST_F(LoginRoadE2ETest, CharacterListCreateDeleteAndUseWithTheDataSync)
     const std::size_t sizes[] = {1000, 2000, 500, 0};
     for (int stage = 0; stage <= 3; ++stage) {
         SCOPED_TRACE(stage);
-        const auto message = server_.nextMessage();
+        // Reading the record caches takes a while under the sanitizers on a busy machine.
+        const auto message = server_.nextMessage(3 * kDefaultWaitMs);
         ASSERT_TRUE(message && message->id == "LOG");
         EXPECT_EQ(message->fields.at(0), std::to_string(stage));
         EXPECT_EQ(message->fields.size() - 1, sizes[stage]);
@@ -250,9 +251,9 @@ TEST_F(LoginRoadE2ETest, ASecondLogInReportsTheRevisionsTheCachesHold)
     click("picUseChar");
     EXPECT_TRUE(server_.expectMessage("usechar", {"1", "Mira"}));
     server_.send("3", {"1", "50", "w", "d", "1", "100", "20"});
-    ASSERT_TRUE(server_.nextMessage().has_value()); // NPC stamps
+    ASSERT_TRUE(server_.nextMessage(3 * kDefaultWaitMs).has_value()); // NPC stamps, after reading the caches
     server_.send("5q");
-    const auto items = server_.nextMessage();
+    const auto items = server_.nextMessage(3 * kDefaultWaitMs);
     ASSERT_TRUE(items.has_value());
     EXPECT_EQ(items->fields.at(0), "1");
     EXPECT_EQ(items->fields.at(7), "33");

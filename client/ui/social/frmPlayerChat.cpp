@@ -1,0 +1,177 @@
+#include "client/ui/social/frmPlayerChat.h"
+
+#include "client/net/MessageFraming.h"
+#include "client/net/modClientTCP.h"
+#include "client/records/PlayerRecords.h"
+#include "client/records/SocialRecords.h"
+#include "client/ui/social/MailControls.h"
+#include "platform/sys/Cp1252.h"
+#include "platform/ui/FocusEvents.h"
+
+#include <array>
+
+namespace velmora {
+
+using namespace mail;
+
+namespace {
+
+constexpr std::array<QRgb, 19> kColours = {
+    qRgb(0, 0, 0),       qRgb(0, 0, 128),     qRgb(0, 128, 0),    qRgb(0, 128, 128),   qRgb(128, 0, 0),
+    qRgb(128, 0, 128),   qRgb(128, 128, 0),   qRgb(192, 192, 192), qRgb(128, 128, 128), qRgb(0, 0, 255),
+    qRgb(0, 255, 0),     qRgb(0, 255, 255),   qRgb(255, 0, 0),    qRgb(255, 0, 255),   qRgb(255, 255, 0),
+    qRgb(255, 255, 255), qRgb(226, 154, 65),  qRgb(100, 165, 253), qRgb(96, 189, 119)};
+
+void send(const char* id, std::initializer_list<MessageField> fields = {})
+{
+    TransmitFramed(PlainMessage(id, fields));
+}
+
+std::string leading(std::string_view text, std::size_t n)
+{
+    return platform::asciiLower(text.substr(0, std::min(n, text.size())));
+}
+
+bool blank(std::string_view text)
+{
+    return platform::trimBlanks(text).empty();
+}
+
+} // namespace
+
+bool PlayerChatShown()
+{
+    return platform::forms::isLoaded<frmPlayerChat>() && platform::forms::get<frmPlayerChat>().isVisible();
+}
+
+frmPlayerChat::frmPlayerChat()
+{
+    setObjectName(QStringLiteral("frmPlayerChat"));
+    setCaption(QStringLiteral("Velmora (Player Chat)"));
+    setClientSizeTw(7200, 4800);
+    dressMailWindow(this);
+    txtChat = new platform::RichTextBox(this);
+    txtChat->setObjectName(QStringLiteral("txtChat"));
+    txtChat->setGeometry(twRect(120, 120, 5160, 4080));
+    txtChat->setReadOnly(true);
+    txtChat->setMaxParagraphs(ChatRoomKeptLines + 1);
+    greenOnBlack(txtChat);
+    lstPlayers = new platform::ListBox(this);
+    lstPlayers->setObjectName(QStringLiteral("lstPlayers"));
+    lstPlayers->setGeometry(twRect(5400, 120, 1680, 3480));
+    cmdChangePwd = pictureButton(this, "frmPlayerChat", "cmdChangePwd", "Change Password", twRect(5400, 3720, 540, 420));
+    cmdKick = pictureButton(this, "frmPlayerChat", "cmdKick", "Kick Player", twRect(5970, 3720, 540, 420));
+    cmdQuit = pictureButton(this, "frmPlayerChat", "cmdQuit", "Leave Room", twRect(6540, 3720, 540, 420));
+    txtMessage = mailBox(this, "txtMessage", 120, 4320, 6960, ChatRoomLineLimit);
+
+    txtMessage->onKeyPress = [this](int& key) {
+        if (key != 13)
+            return;
+        key = 0;
+        SubmitLine();
+    };
+    cmdChangePwd->onClick = [this] { cmdChangePwd_Click(); };
+    cmdKick->onClick = [this] { cmdKick_Click(); };
+    cmdQuit->onClick = [this] { cmdQuit_Click(); };
+    platform::FocusEvents::of(txtChat).onGotFocus = [this] { txtMessage->setFocus(); };
+}
+
+void frmPlayerChat::Form_Load()
+{
+    txtMessage->setMaxLength(ChatRoomLineLimit);
+}
+
+void frmPlayerChat::AddChatMessage(const std::string& msg, std::int32_t color)
+{
+    txtChat->selectEnd();
+    if (color >= 0 && color < static_cast<std::int32_t>(kColours.size()))
+        txtChat->setSelColor(QColor(kColours[std::size_t(color)]));
+    txtChat->insertText(platform::toUnicode(msg) + QStringLiteral("\n"));
+}
+
+void frmPlayerChat::RemoveFromList(std::int32_t index)
+{
+    const QString name = platform::toUnicode(GetPlayerName(index));
+    const QString marked = platform::toUnicode(OwnerMark) + name;
+    for (int i = 0; i < lstPlayers->ListCount(); ++i) {
+        if (lstPlayers->List(i) == marked || lstPlayers->List(i) == name) {
+            RemoveLineShifting(*lstPlayers, i);
+            return;
+        }
+    }
+}
+
+void frmPlayerChat::SubmitLine()
+{
+    const std::string line(platform::trimBlanks(platform::fromUnicode(txtMessage->Text())));
+    if (line.empty())
+        return;
+    if (!PlainPrintable(line)) {
+        AddChatMessage("Your message contains invalid characters.", 15);
+        return;
+    }
+    if (line.size() > std::size_t(ChatRoomLineLimit)) {
+        AddChatMessage("Your message is too long.", 15);
+        return;
+    }
+    const bool owner = MyIndex == ChatRoomOwner;
+    const auto argument = [&](std::size_t from) { return line.size() > from ? line.substr(from) : std::string(); };
+    // A member's "/pass" is answered like "/help" rather than sent to the room as chat.
+    if (leading(line, 5) == "/help" || (!owner && leading(line, 5) == "/pass")) {
+        if (owner) {
+            AddChatMessage("Avaliable commands:", 5);
+            AddChatMessage("/pass, /rempass, /kick, /topic", 5);
+        } else {
+            AddChatMessage("You have no available commands.", 5);
+        }
+    } else if (owner && leading(line, 5) == "/pass") {
+        const std::string password = argument(6);
+        if (password.size() > 8) {
+            AddChatMessage("Password may not be longer than 8 characters.", 15);
+            return;
+        }
+        if (!blank(password))
+            send("plrchtnwpwd", {password});
+    } else if (owner && leading(line, 8) == "/rempass") {
+        send("plrchtnwpwd", {""});
+    } else if (owner && leading(line, 5) == "/kick") {
+        if (!blank(argument(6)))
+            send("kckplrcht", {argument(6)});
+    } else if (owner && leading(line, 6) == "/topic") {
+        if (!blank(argument(7)))
+            send("plrchttopic", {argument(7)});
+    } else {
+        send("plchtmsg", {line});
+    }
+    txtMessage->setText(QString());
+}
+
+void frmPlayerChat::cmdChangePwd_Click()
+{
+    txtMessage->setText(QStringLiteral("/pass "));
+    txtMessage->setCursorPosition(txtMessage->text().size());
+}
+
+void frmPlayerChat::cmdKick_Click()
+{
+    const int selected = lstPlayers->ListIndex();
+    if (MyIndex != ChatRoomOwner || selected < 0)
+        return;
+    std::string entry(platform::trimBlanks(platform::fromUnicode(lstPlayers->List(selected))));
+    std::string name = entry;
+    if (!name.empty() && name.front() == OwnerMark[0])
+        name.erase(0, 1);
+    if (name == GetPlayerName(MyIndex)) {
+        AddChatMessage("You can't kick yourself!", 15);
+        return;
+    }
+    send("kckplrcht", {entry});
+}
+
+void frmPlayerChat::cmdQuit_Click()
+{
+    send("lvplrcht");
+    platform::unloadForm(this);
+}
+
+} // namespace velmora
