@@ -74,6 +74,11 @@ struct WindowPicture {
 // background (370 x 372, "Picture1") and its strip of 48 frames of 288 x 288 ("Picture2").
 std::vector<WindowPicture> paintPetAndLobbyWindows();
 
+// The guild window's five panels (529 x 417), its seats' online and offline marks (12 x 14) and the ticked and
+// empty boxes of a member's message-of-the-day right (17 x 17); the capture area list (417 x 548) and its
+// rows (369 x 127, window "ctrlGCA").
+std::vector<WindowPicture> paintGuildWindows();
+
 // The tutorial control's four 400 x 400 pages, named "page0" (the menu) to "page3".
 std::vector<NamedPicture> paintTutorialPages();
 

@@ -95,7 +95,7 @@ TEST_F(GuildWindowTest, TheMainPanelShowsTheGuildAndTheControlsOfTheOwnRank)
         EXPECT_EQ(text(w.lblGuildLevel), "10");
         EXPECT_EQ(text(w.lblGuildExp), "250 / 1000");
         EXPECT_EQ(w.picExpIn->width(), w.picExpOut->width() / 4);
-        EXPECT_EQ(platform::fromUnicode(w.txtGuildMOTD->toPlainText()), "Raid at nine");
+        EXPECT_EQ(platform::fromUnicode(w.txtGuildMOTD->Text()), "Raid at nine");
         for (int i = 0; i <= 2; ++i) {
             EXPECT_EQ(w.lblBank[i].isEnabled(), row.tabsEnabled) << row.own;
             EXPECT_EQ(w.lblShop[i].cursor().shape(), row.tabsEnabled ? Qt::PointingHandCursor : Qt::ForbiddenCursor);
@@ -112,7 +112,7 @@ TEST_F(GuildWindowTest, MessageOfTheDayInvitationAndQuitting)
     seatMira(GuildRankGeneral);
     auto& w = openGuild();
     w.lblrefreshMOTD_Click();
-    EXPECT_EQ(platform::fromUnicode(w.txtGuildMOTD->toPlainText()), " Raid at nine ");
+    EXPECT_EQ(platform::fromUnicode(w.txtGuildMOTD->Text()), " Raid at nine ");
 
     QTimer::singleShot(0, [] {
         auto& d = platform::forms::get<frmGuildNewMOTD>();
