@@ -355,6 +355,10 @@ void FillGuildRankLists()
             const SeatView v = seatOf(rank, seat);
             const std::string holder = v.name->trimmed();
             if (holder.empty()) {
+                // A selected seat that the server emptied keeps no selection: no blank selected strip and no
+                // frame naming someone who left the seat.
+                if (name->BackColor == w.getSelColor())
+                    w.DeSelectMember();
                 name->setText(QString());
                 mark->hide();
                 tax->setText(QString());
