@@ -79,6 +79,11 @@ std::vector<WindowPicture> paintPetAndLobbyWindows();
 // chat room's three buttons (36 x 28).
 std::vector<WindowPicture> paintSocialRoomPictures();
 
+// The guild window's five panels (529 x 417), its seats' online and offline marks (12 x 14) and the ticked and
+// empty boxes of a member's message-of-the-day right (17 x 17); the capture area list (417 x 548) and its
+// rows (369 x 127, window "ctrlGCA").
+std::vector<WindowPicture> paintGuildWindows();
+
 // The tutorial control's four 400 x 400 pages, named "page0" (the menu) to "page3".
 std::vector<NamedPicture> paintTutorialPages();
 

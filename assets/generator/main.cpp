@@ -164,6 +164,8 @@ int main(int argc, char** argv)
         ok &= write(folder, WindowPictureFile(picture.window, picture.control), picture.picture.toBitmap());
     for (const auto& picture : art::paintSocialRoomPictures())
         ok &= write(folder, WindowPictureFile(picture.window, picture.control), picture.picture.toBitmap());
+    for (const auto& picture : art::paintGuildWindows())
+        ok &= write(folder, WindowPictureFile(picture.window, picture.control), picture.picture.toBitmap());
     for (const auto& picture : art::paintStartWindow())
         ok &= write(folder, WindowPictureFile("frmMainMenu", picture.name), picture.picture.toBitmap());
     for (const auto& picture : art::paintNewPlayerWindow())

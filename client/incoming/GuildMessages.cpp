@@ -15,7 +15,6 @@
 #include "client/ui/guild/modGuild.h"
 #include "platform/sys/Cp1252.h"
 
-#include <QPlainTextEdit>
 #include <array>
 #include <vector>
 
@@ -60,7 +59,7 @@ void storeMotd(const IncomingFields& f)
 {
     MyGuild.Motd = f.trimmed(1);
     if (GuildWindowShown())
-        platform::forms::get<frmGuild>().txtGuildMOTD->setPlainText(platform::toUnicode(MyGuild.Motd));
+        platform::forms::get<frmGuild>().txtGuildMOTD->setText(platform::toUnicode(MyGuild.Motd));
 }
 
 } // namespace

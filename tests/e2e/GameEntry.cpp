@@ -38,8 +38,8 @@ std::string logInToAcceptance(ClientProcess& client, FakeServer& server, const G
             return failed;
     }
     server.send("3", {"1", "5", "", "", options.loadCaches ? "1" : "0", "10", "5"});
-    // Reading the record caches takes a while under the sanitizers on a busy machine.
-    if (!server.waitForMessage("LOG", 3 * kDefaultWaitMs))
+    // Loading the record caches comes first, which on a busy machine under a sanitizer takes a while.
+    if (!server.waitForMessage("LOG", options.loadCaches ? 20000 : 3 * kDefaultWaitMs))
         return "no data request after the acceptance";
     return {};
 }

@@ -1,6 +1,7 @@
 #include "client/ui/guild/ctrlGCA.h"
 
 #include "client/records/ContentRecords.h"
+#include "client/render/GameArt.h"
 #include "client/ui/guild/GuildControls.h"
 #include "client/ui/guild/modGuild.h"
 #include "platform/sys/Cp1252.h"
@@ -38,6 +39,7 @@ ctrlGCA::ctrlGCA(QWidget* parent) : PictureBox(parent)
     setObjectName(QStringLiteral("ctrlArea"));
     setFont(platform::designFont("Arial", 12));
     setBackColor(QColor(32, 32, 32));
+    setPicture(LoadWindowPicture("ctrlGCA"));
     platform::placeTw(this, 0, 0, 5535, 1905);
     lblAreaName = rowLabel(this, "lblAreaName", QString(), 120, 60, 5415, 375, QColor(0, 192, 0), true);
     rowLabel(this, "Label1", QStringLiteral("Current owners:"), 120, 420, 1440, 255, QColor(170, 202, 180), false);

@@ -3,6 +3,7 @@
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/SocialRecords.h"
+#include "client/render/GameArt.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/guild/GuildControls.h"
 #include "client/ui/guild/modGuild.h"
@@ -10,6 +11,8 @@
 #include "platform/sys/DateTime.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
+
+#include <QPixmap>
 
 namespace velmora {
 
@@ -31,6 +34,8 @@ frmGCAList::frmGCAList()
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(24, 24, 24));
+    if (const QImage art = LoadWindowPicture("frmGCAList"); !art.isNull())
+        p.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(platform::opaqueImage(art))));
     p.setColor(QPalette::WindowText, QColor(230, 220, 190));
     setPalette(p);
 

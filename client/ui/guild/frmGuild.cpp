@@ -2,6 +2,7 @@
 
 #include "client/net/modSocialRequests.h"
 #include "client/records/GuildRanks.h"
+#include "client/render/GameArt.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/SocialRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
@@ -12,17 +13,15 @@
 #include "client/ui/guild/frmGuildNewMOTD.h"
 #include "client/ui/guild/frmGuildSellItem.h"
 #include "client/ui/guild/modGuild.h"
-#include "client/ui/guild/GuildArt.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
-#include <QGroupBox>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <cmath>
 
@@ -36,13 +35,12 @@ using platform::placeTw;
 
 constexpr std::uint32_t kUnselectedBack = platform::kSystemWindow;
 constexpr std::uint32_t kUnselectedFore = platform::kSystemWindowText;
-constexpr int kNoDropPointer = 12;
 constexpr int kRowOverlapTw = 20;
 
 // Light text on the panels' dark backgrounds; label buttons look clickable.
 const QColor kText(230, 220, 190);
 const QColor kLink(255, 215, 110);
-const QColor kDim(140, 140, 140);
+const QColor kDim(200, 196, 184); // the current panel's own tab and the tabs without a guild: plain, not underlined
 
 ClickLabel* label(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h,
                   const QColor& colour = kText)
@@ -70,7 +68,7 @@ ClickLabel* link(QWidget* parent, const char* name, const QString& caption, int 
 // A seat's tax: grey on the seats' window colour, so the strip of name and tax reads as one row.
 ClickLabel* seatTaxLabel(QWidget* parent, const char* name, int x, int y)
 {
-    ClickLabel* l = label(parent, name, QStringLiteral("100%"), x, y, 495, 255, QColor(0x80, 0x80, 0x80));
+    ClickLabel* l = label(parent, name, QStringLiteral("100%"), x, y, 495, 255, QColor(0x60, 0x60, 0x60));
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, platform::colorFromOle(kUnselectedBack));
@@ -78,21 +76,21 @@ ClickLabel* seatTaxLabel(QWidget* parent, const char* name, int x, int y)
     return l;
 }
 
-PictureBox* panel(QWidget* parent, const char* name, GuildPanel art)
+PictureBox* panel(QWidget* parent, const char* name)
 {
     auto* p = new PictureBox(parent);
     p->setObjectName(QString::fromLatin1(name));
     placeTw(p, 0, 0, 7935, 6255);
-    p->setPicture(GuildPanelPicture(art));
+    p->setPicture(LoadWindowPicture("frmGuild", name));
     p->hide();
     return p;
 }
 
+// The no-drop pointer, or the hand of a label that works as a button.
 void setPointer(QWidget* w, int pointer)
 {
-    if (pointer == kNoDropPointer)
-        w->setCursor(Qt::ForbiddenCursor);
-    else
+    platform::setMousePointer(w, pointer);
+    if (pointer != platform::PointerNoDrop)
         w->setCursor(Qt::PointingHandCursor);
 }
 
@@ -134,7 +132,9 @@ void SeatLabel::setColors(std::uint32_t back, std::uint32_t fore)
     setPalette(p);
 }
 
-RightMark::RightMark(QWidget* parent) : ClickLabel(parent)
+RightMark::RightMark(QWidget* parent)
+    : ClickLabel(parent), ticked_(platform::opaqueImage(LoadWindowPicture("frmGuild", "picRightTicked"))),
+      empty_(platform::opaqueImage(LoadWindowPicture("frmGuild", "picRightEmpty")))
 {
     setFont(QFont(QStringLiteral("WingDings")));
 }
@@ -149,7 +149,7 @@ void RightMark::paintEvent(QPaintEvent*)
     if (!ticked && code != platform::cp1252ToUnicode(168))
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, GuildRightBoxPicture(ticked));
+    painter.drawImage(0, 0, ticked ? ticked_ : empty_);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -163,11 +163,11 @@ frmGuild::frmGuild()
     setClientSizeTw(7920, 6210);
     setFixedSize(size());
 
-    picMain = panel(this, "picMain", GuildPanel::Main);
-    picBank = panel(this, "picBank", GuildPanel::Bank);
-    picShop = panel(this, "picShop", GuildPanel::Shop);
-    picGuildNone = panel(this, "picGuildNone", GuildPanel::None);
-    picMembers = panel(this, "picMembers", GuildPanel::Members);
+    picMain = panel(this, "picMain");
+    picBank = panel(this, "picBank");
+    picShop = panel(this, "picShop");
+    picGuildNone = panel(this, "picGuildNone");
+    picMembers = panel(this, "picMembers");
 
     // Tab rows: element i of an array sits on the i-th panel that shows it.
     const TabPlace tabs[] = {
@@ -224,7 +224,7 @@ frmGuild::frmGuild()
     for (const TabPlace& tab : tabs) {
         ClickLabel* l = label(picGuildNone, "lblTabNone", QString::fromLatin1(tab.caption), tab.x, tab.y, 1335, 375, kDim);
         l->setEnabled(false);
-        setPointer(l, kNoDropPointer);
+        setPointer(l, platform::PointerNoDrop);
     }
 
     // Main panel.
@@ -247,10 +247,10 @@ frmGuild::frmGuild()
     picExpIn->setBackColor(QColor(0, 0, 192));
     placeTw(picExpIn, 0, 0, 0, 135);
     label(picMain, "Label20", QStringLiteral("MOTD:"), 360, 2340, 1200, 255);
-    txtGuildMOTD = new QPlainTextEdit(picMain);
+    txtGuildMOTD = new platform::MultiLineTextBox(picMain);
     txtGuildMOTD->setObjectName(QStringLiteral("txtGuildMOTD"));
-    txtGuildMOTD->setReadOnly(true);
-    txtGuildMOTD->setPlainText(QStringLiteral("Guild message of the day."));
+    txtGuildMOTD->setLocked(true);
+    txtGuildMOTD->setText(QStringLiteral("Guild message of the day."));
     placeTw(txtGuildMOTD, 360, 2640, 7215, 1335);
     lblSetGuildMOTD = link(picMain, "lblSetGuildMOTD", QStringLiteral("Change"), 5040, 3960, 1095);
     lblrefreshMOTD = link(picMain, "lblrefreshMOTD", QStringLiteral("Refresh"), 6360, 3960, 1095);
@@ -272,25 +272,26 @@ frmGuild::frmGuild()
     cmdViewGCAList->onClick = [this] { cmdViewGCAList_Click(); };
 
     // Member panel.
-    const std::pair<const char*, std::array<int, 2>> headings[] = {
-        {"Leader", {120, 600}}, {"ExpTax", {2760, 600}},  {"General", {120, 1080}},
-        {"Commander", {120, 1680}}, {"Member", {120, 2520}}, {"Trainee", {4320, 4080}},
+    // Each heading ends where the first row of its rank begins.
+    const std::pair<const char*, std::array<int, 3>> headings[] = {
+        {"Leader", {120, 600, 240}},     {"ExpTax", {2760, 600, 240}},  {"General", {120, 1095, 225}},
+        {"Commander", {120, 1680, 240}}, {"Member", {120, 2520, 240}}, {"Trainee", {4320, 4080, 240}},
     };
     for (const auto& [caption, at] : headings)
-        label(picMembers, "lblHeading", QString::fromLatin1(caption), at[0], at[1], 1455, 255);
+        label(picMembers, "lblHeading", QString::fromLatin1(caption), at[0], at[1], 1455, at[2]);
 
     picOnline = new PictureBox(picMembers);
     picOnline->setObjectName(QStringLiteral("picOnline"));
-    picOnline->setPicture(GuildOnlineMarkPicture(true));
+    picOnline->setPicture(LoadWindowPicture("frmGuild", "picOnline"));
     picOnline->setGeometry(0, 0, 12, 14);
     picOnline->hide();
     picOffline = new PictureBox(picMembers);
     picOffline->setObjectName(QStringLiteral("picOffline"));
-    picOffline->setPicture(GuildOnlineMarkPicture(false));
+    picOffline->setPicture(LoadWindowPicture("frmGuild", "picOffline"));
     picOffline->setGeometry(0, 0, 12, 14);
     picOffline->hide();
 
-    const auto taxLabel = [](QWidget* parent, int x, int y) { return seatTaxLabel(parent, "lblTax", x, y); };
+    const auto taxLabel = [](QWidget* parent, const char* name, int x, int y) { return seatTaxLabel(parent, name, x, y); };
     const auto seat = [](QWidget* parent, const char* name, int x, int y, int w) {
         auto* l = new SeatLabel(parent);
         l->setObjectName(QString::fromLatin1(name));
@@ -306,19 +307,19 @@ frmGuild::frmGuild()
         return m;
     };
     lblGuildFounder = seat(picMembers, "lblGuildFounder", 720, 840, 2175);
-    lblGuildFounderTax = taxLabel(picMembers, 2880, 840);
+    lblGuildFounderTax = taxLabel(picMembers, "lblGuildFounderTax", 2880, 840);
     imgFounderOnline = mark(picMembers, "imgFounderOnline", 480, 840);
     lblGuildGeneral.add(0, seat(picMembers, "lblGuildGeneral", 720, 1320, 2175));
-    lblGuildGeneralTax.add(0, taxLabel(picMembers, 2880, 1320));
+    lblGuildGeneralTax.add(0, taxLabel(picMembers, "lblGuildGeneralTax", 2880, 1320));
     imgGeneralOnline.add(0, mark(picMembers, "imgGeneralOnline", 480, 1320));
     for (int i = 0; i < 2; ++i) {
         lblGuildCommander.add(i, seat(picMembers, "lblGuildCommander", 720, 1920 + 240 * i, 2175));
-        lblGuildCommanderTax.add(i, taxLabel(picMembers, 2880, 1920 + 240 * i));
+        lblGuildCommanderTax.add(i, taxLabel(picMembers, "lblGuildCommanderTax", 2880, 1920 + 240 * i));
         imgCommanderOnline.add(i, mark(picMembers, "imgCommanderOnline", 480, 1920 + 240 * i));
     }
     for (int i = 0; i < 5; ++i) {
         lblGuildTrainee.add(i, seat(picMembers, "lblGuildTrainee", 4680, 4320 + 240 * i, 2175));
-        lblGuildTraineeTax.add(i, taxLabel(picMembers, 6840, 4320 + 240 * i));
+        lblGuildTraineeTax.add(i, taxLabel(picMembers, "lblGuildTraineeTax", 6840, 4320 + 240 * i));
         imgTraineeOnline.add(i, mark(picMembers, "imgTraineeOnline", 4440, 4320 + 240 * i));
     }
 
@@ -361,6 +362,12 @@ frmGuild::frmGuild()
         });
     };
     named(imgMemberOnline, "imgMemberOnline");
+    named(imgGeneralOnline, "imgGeneralOnline");
+    named(imgCommanderOnline, "imgCommanderOnline");
+    named(imgTraineeOnline, "imgTraineeOnline");
+    named(lblGuildGeneralTax, "lblGuildGeneralTax");
+    named(lblGuildCommanderTax, "lblGuildCommanderTax");
+    named(lblGuildTraineeTax, "lblGuildTraineeTax");
     named(lblGuildMemberTax, "lblGuildMemberTax");
     named(lblGuildMemberMOTD, "lblGuildMemberMOTD");
 
@@ -386,7 +393,7 @@ frmGuild::frmGuild()
         l.onClick = [this, i] { seat_Click(i, 0); };
     });
 
-    frmMemberInfo = new QGroupBox(QStringLiteral("Member Info"), picMembers);
+    frmMemberInfo = new platform::Frame(QStringLiteral("Member Info"), picMembers);
     frmMemberInfo->setObjectName(QStringLiteral("frmMemberInfo"));
     placeTw(frmMemberInfo, 4680, 840, 2535, 3015);
     frmMemberInfo->setAutoFillBackground(true);
@@ -495,7 +502,7 @@ void frmGuild::LoadIt()
             if (!l)
                 continue;
             l->setEnabled(own != GuildRankCommander);
-            setPointer(l, own == GuildRankCommander ? kNoDropPointer : 0);
+            setPointer(l, own == GuildRankCommander ? platform::PointerNoDrop : 0);
         }
     }
     const bool inviter = own == GuildRankFounder || own == GuildRankGeneral;
@@ -927,7 +934,7 @@ void frmGuild::lblGuildRemove_Click()
 
 void frmGuild::lblrefreshMOTD_Click()
 {
-    txtGuildMOTD->setPlainText(platform::toUnicode(MyGuild.Motd));
+    txtGuildMOTD->setText(platform::toUnicode(MyGuild.Motd));
 }
 
 void frmGuild::lblSetGuildMOTD_Click()

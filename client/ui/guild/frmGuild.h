@@ -7,7 +7,9 @@
 #include "platform/ui/ClickArea.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/ItemList.h"
+#include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Sliders.h"
 #include "platform/ui/TextBox.h"
@@ -15,9 +17,6 @@
 
 #include <cstdint>
 #include <string>
-
-class QGroupBox;
-class QPlainTextEdit;
 
 namespace velmora {
 
@@ -30,13 +29,16 @@ public:
 };
 
 // The message-of-the-day right mark of a member row: its caption is character 254 (ticked) or 168 (empty) of
-// the "WingDings" font, drawn as a ticked or an empty box; any other caption draws nothing.
+// the "WingDings" font, drawn as the art's ticked or empty box; any other caption draws nothing.
 class RightMark : public platform::ClickLabel {
 public:
     explicit RightMark(QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    QImage ticked_, empty_;
 };
 
 class frmGuild : public platform::Form {
@@ -109,7 +111,7 @@ public:
     platform::ClickLabel* lblGuildExp = nullptr;
     platform::PictureBox* picExpOut = nullptr;
     platform::PictureBox* picExpIn = nullptr;
-    QPlainTextEdit* txtGuildMOTD = nullptr;
+    platform::MultiLineTextBox* txtGuildMOTD = nullptr;
     platform::ClickLabel* lblSetGuildMOTD = nullptr;
     platform::ClickLabel* lblrefreshMOTD = nullptr;
     platform::ClickLabel* lblInvite = nullptr;
@@ -133,7 +135,7 @@ public:
     platform::PictureBox* picMembersBoxBorder = nullptr;
     platform::PictureBox* picMembersBox = nullptr;
     platform::ScrollBar* scrlMembers = nullptr;
-    QGroupBox* frmMemberInfo = nullptr;
+    platform::Frame* frmMemberInfo = nullptr;
     platform::ClickLabel* lblMemberName = nullptr;
     platform::PictureBox* picSetExp = nullptr;
     platform::ScrollBar* scrlTax = nullptr;

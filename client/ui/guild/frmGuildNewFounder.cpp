@@ -31,8 +31,14 @@ frmGuildNewFounder::frmGuildNewFounder()
         platform::placeTw(cmb, 1800, 525 + 480 * i, 3000, 375);
         cmbNewLeader.add(i, cmb);
     }
-    optNewLeader.setWiring([this](platform::OptionButton& o, int i) { o.onClick = [this, i] { optNewLeader_Click(i); }; });
-    cmbNewLeader.setWiring([this](platform::ComboBox& c, int i) { c.onClick = [this, i] { cmbNewLeader_Click(i); }; });
+    optNewLeader.setWiring([this](platform::OptionButton& o, int i) {
+        o.setProperty("index", i);
+        o.onClick = [this, i] { optNewLeader_Click(i); };
+    });
+    cmbNewLeader.setWiring([this](platform::ComboBox& c, int i) {
+        c.setProperty("index", i);
+        c.onClick = [this, i] { cmbNewLeader_Click(i); };
+    });
     cmdOk = guildButton(this, "cmdOk", QStringLiteral("Ok"), 120, 2100, 1455, 465);
     cmdDeleteGuild = guildButton(this, "cmdDeleteGuild", QStringLiteral("Delete Guild"), 1725, 2100, 1455, 465);
     cmdCancel = guildButton(this, "cmdCancel", QStringLiteral("Cancel"), 3330, 2100, 1455, 465);

@@ -18,7 +18,6 @@
 #include "platform/sys/Numeric.h"
 
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <algorithm>
 #include <cctype>
 
@@ -279,7 +278,7 @@ void OpenGuildWindow()
 
 void ShowGuildMotd()
 {
-    guildWindow().txtGuildMOTD->setPlainText(qt(trimBlanks(MyGuild.Motd)));
+    guildWindow().txtGuildMOTD->setText(qt(trimBlanks(MyGuild.Motd)));
 }
 
 std::string GuildTaxText(double tax)
@@ -338,19 +337,28 @@ void FillGuildRankLists()
             RightMark* right = rank == GuildRankMember ? w.lblGuildMemberMOTD.find(seat - 1) : nullptr;
             if (!name || !tax || !mark)
                 continue; // the member rows not made yet
+            // The right marks follow their rows, so no mark lies beyond the box of the open seats.
             if (seat > capacity) {
                 mark->hide();
                 name->hide();
                 tax->hide();
-                if (right)
+                if (right) {
                     right->setText(QString());
+                    right->hide();
+                }
                 continue;
             }
             name->show();
             tax->show();
+            if (right)
+                right->show();
             const SeatView v = seatOf(rank, seat);
             const std::string holder = v.name->trimmed();
             if (holder.empty()) {
+                // A selected seat that the server emptied keeps no selection: no blank selected strip and no
+                // frame naming someone who left the seat.
+                if (name->BackColor == w.getSelColor())
+                    w.DeSelectMember();
                 name->setText(QString());
                 mark->hide();
                 tax->setText(QString());

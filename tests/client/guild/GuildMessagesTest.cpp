@@ -126,7 +126,7 @@ TEST_F(GuildMessagesTest, TheMessageOfTheDayAndTheRightFollowTheOpenWindow)
     auto& w = openGuild();
     EXPECT_FALSE(w.lblSetGuildMOTD->isHidden());
     deliver("1i", {" Raid at nine "});
-    EXPECT_EQ(platform::fromUnicode(w.txtGuildMOTD->toPlainText()), "Raid at nine");
+    EXPECT_EQ(platform::fromUnicode(w.txtGuildMOTD->Text()), "Raid at nine");
     EXPECT_EQ(tabLines(5), std::vector<std::string>{"Guild MOTD changed to: Raid at nine"});
 
     // A player whose name only begins with the seat's is someone else.

@@ -11,7 +11,6 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QGroupBox>
-#include <QPlainTextEdit>
 #include <QTimer>
 
 namespace velmora::test {
@@ -95,7 +94,7 @@ TEST_F(GuildWindowTest, TheMainPanelShowsTheGuildAndTheControlsOfTheOwnRank)
         EXPECT_EQ(text(w.lblGuildLevel), "10");
         EXPECT_EQ(text(w.lblGuildExp), "250 / 1000");
         EXPECT_EQ(w.picExpIn->width(), w.picExpOut->width() / 4);
-        EXPECT_EQ(platform::fromUnicode(w.txtGuildMOTD->toPlainText()), "Raid at nine");
+        EXPECT_EQ(platform::fromUnicode(w.txtGuildMOTD->Text()), "Raid at nine");
         for (int i = 0; i <= 2; ++i) {
             EXPECT_EQ(w.lblBank[i].isEnabled(), row.tabsEnabled) << row.own;
             EXPECT_EQ(w.lblShop[i].cursor().shape(), row.tabsEnabled ? Qt::PointingHandCursor : Qt::ForbiddenCursor);
@@ -112,7 +111,7 @@ TEST_F(GuildWindowTest, MessageOfTheDayInvitationAndQuitting)
     seatMira(GuildRankGeneral);
     auto& w = openGuild();
     w.lblrefreshMOTD_Click();
-    EXPECT_EQ(platform::fromUnicode(w.txtGuildMOTD->toPlainText()), " Raid at nine ");
+    EXPECT_EQ(platform::fromUnicode(w.txtGuildMOTD->Text()), " Raid at nine ");
 
     QTimer::singleShot(0, [] {
         auto& d = platform::forms::get<frmGuildNewMOTD>();
@@ -183,6 +182,7 @@ TEST_F(GuildWindowTest, TheMemberListHoldsTheOpenSeatsOfTheLevel)
     auto& open = openGuild();
     open.lblMembers_Click();
     EXPECT_FALSE(open.scrlMembers->isVisible());
+    EXPECT_FALSE(open.lblGuildMemberMOTD[19].isVisible()) << "no right mark beyond the open seats";
     deliver("3h", {"25", "0", "1"});
     std::vector<std::string> roster{"Mira", "0", "Gus", "0", "Cora", "0", "", "0"};
     for (int k = 1; k <= 20; ++k)
@@ -192,6 +192,7 @@ TEST_F(GuildWindowTest, TheMemberListHoldsTheOpenSeatsOfTheLevel)
     deliver("1e", roster);
     EXPECT_TRUE(open.scrlMembers->isVisible());
     EXPECT_EQ(text(&open.lblGuildMember[19]), "M20");
+    EXPECT_TRUE(open.lblGuildMemberMOTD[19].isVisible());
     EXPECT_LE(open.lblGuildMember[19].y() + open.lblGuildMember[19].height(), open.picMembersBox->height());
 }
 
@@ -311,6 +312,13 @@ TEST_F(GuildWindowTest, TaxRightLockAndRequestsOnTheSelectedSeat)
     deliver("3e", {"Mira", "0"});
     EXPECT_TRUE(w.frmMemberInfo->isHidden());
     EXPECT_EQ(GuildSeatSelection.SelectedSeatRank, 0);
+
+    // A selected seat that the server empties without any request: no blank selected strip stays.
+    w.seat_Click(1, GuildRankMember);
+    ASSERT_EQ(w.lblGuildMember[1].BackColor, w.getSelColor());
+    deliver("3f", {"1", "2", "", "0"});
+    EXPECT_NE(w.lblGuildMember[1].BackColor, w.getSelColor());
+    EXPECT_TRUE(w.frmMemberInfo->isHidden());
 }
 
 TEST_F(GuildWindowTest, TheExperienceBar)
@@ -444,6 +452,7 @@ TEST_F(GuildWindowTest, SaleLinesAndTheShopPanel)
 
     ScriptedDialogs dialogs;
     dialogs.expectMessage(QStringLiteral("Invalid value!"), QStringLiteral("Velmora"), platform::MsgResult::Ok);
+    dialogs.expectMessage(QStringLiteral("Invalid value!"), QStringLiteral("Velmora"), platform::MsgResult::Ok);
     QTimer::singleShot(0, [] {
         auto& d = platform::forms::get<frmGuildSellItem>();
         EXPECT_EQ(d.cmbItemGive->ListCount(), 100);
@@ -458,6 +467,9 @@ TEST_F(GuildWindowTest, SaleLinesAndTheShopPanel)
         EXPECT_EQ(d.txtItemGiveValue->Text(), QStringLiteral("50"));
         d.txtItemGetValue->setText(QString());
         d.cmdOk_Click(); // an empty price: refused, the dialog stays
+        EXPECT_FALSE(d.isUnloaded());
+        d.txtItemGetValue->setText(QStringLiteral("2147483648")); // beyond a 32-bit amount: refused as well
+        d.cmdOk_Click();
         EXPECT_FALSE(d.isUnloaded());
         // A sword after 50 typed for the gold: sold one.
         d.cmbItemGive->setListIndex(1);

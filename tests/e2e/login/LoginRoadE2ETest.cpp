@@ -222,8 +222,8 @@ TEST_F(LoginRoadE2ETest, CharacterListCreateDeleteAndUseWithTheDataSync)
     const std::size_t sizes[] = {1000, 2000, 500, 0};
     for (int stage = 0; stage <= 3; ++stage) {
         SCOPED_TRACE(stage);
-        // Reading the record caches takes a while under the sanitizers on a busy machine.
-        const auto message = server_.nextMessage(3 * kDefaultWaitMs);
+        // The first stage comes after the caches are loaded, which on a busy machine under a sanitizer takes a while.
+        const auto message = server_.nextMessage(stage == 0 ? 20000 : 3 * kDefaultWaitMs);
         ASSERT_TRUE(message && message->id == "LOG");
         EXPECT_EQ(message->fields.at(0), std::to_string(stage));
         EXPECT_EQ(message->fields.size() - 1, sizes[stage]);
