@@ -10,6 +10,7 @@
 #include "client/records/RecordCaches.h"
 #include "tests/e2e/ClientProcess.h"
 #include "tests/e2e/GameEntry.h"
+#include "tests/e2e/ItemCache.h"
 #include "tests/support/BuiltProgram.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/MapMessages.h"
@@ -40,23 +41,7 @@ protected:
     // Gold counts by amount (currency); the sword goes one at a time.
     static void writeItemCache()
     {
-        ClearItemRecords();
-        EnsureMiscData2();
-        const struct {
-            int number;
-            const char* name;
-            int type, data1;
-        } definitions[] = {{Gold, "Gold", 12, 0}, {Sword, "Long Sword", 1, 60}};
-        for (const auto& d : definitions) {
-            ItemRecord& item = Items[d.number];
-            item.Name = d.name;
-            item.Pic = 1;
-            item.Type = static_cast<std::int16_t>(d.type);
-            item.Data1 = d.data1;
-            item.Revision = 1;
-            SaveMiscData2Record(d.number);
-        }
-        ClearItemRecords();
+        test::writeItemCache({{Gold, "Gold", 1, 12, 0}, {Sword, "Long Sword", 1, 1, 60}});
     }
 
     // Into the game on a map of `mapGuild` with Mira in the seat given, Bob online.

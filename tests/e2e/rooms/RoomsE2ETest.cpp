@@ -6,6 +6,7 @@
 #include "client/records/RecordCaches.h"
 #include "tests/e2e/ClientProcess.h"
 #include "tests/e2e/GameEntry.h"
+#include "tests/e2e/ItemCache.h"
 #include "tests/support/BuiltProgram.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/MapMessages.h"
@@ -34,24 +35,10 @@ protected:
 
     static void writeItemCache()
     {
-        ClearItemRecords();
-        EnsureMiscData2();
-        const struct {
-            int number;
-            const char* name;
-            int pic, type, data1;
-        } definitions[] = {{Gold, "Gold", 1, 12, 0}, {Potion, "Red Potion", 2, 5, 0}, {Sword, "Long Sword", 3, 1, 40},
-                           {Charm, "Bone Charm", 5, 17, 0}};
-        for (const auto& d : definitions) {
-            ItemRecord& item = Items[d.number];
-            item.Name = d.name;
-            item.Pic = static_cast<std::int16_t>(d.pic);
-            item.Type = static_cast<std::int16_t>(d.type);
-            item.Data1 = d.data1;
-            item.Revision = 1;
-            SaveMiscData2Record(d.number);
-        }
-        ClearItemRecords();
+        test::writeItemCache({{Gold, "Gold", 1, 12, 0},
+                              {Potion, "Red Potion", 2, 5, 0},
+                              {Sword, "Long Sword", 3, 1, 40},
+                              {Charm, "Bone Charm", 5, 17, 0}});
     }
 
     // Into the game as Mira (player 1) with the given access, Bram (2) and Tess (3) beside her, on map 7 with a
