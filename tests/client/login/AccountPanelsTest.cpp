@@ -263,8 +263,9 @@ TEST_F(AccountPanelsTest, NewAccountDeleteAndChangePasswordSendTheirPanelsBoxesA
         SCOPED_TRACE(c.identifier);
         c.fill(menu(), panels());
         click(c.control(panels()));
-        if (server_.connectionCount() == 0)
+        if (server_.connectionCount() == 0) {
             ASSERT_TRUE(server_.waitForClient());
+        }
         ASSERT_TRUE(server_.waitForMessage("updaterchk").has_value());
         server_.send("4i", {"0"});
         const ProtocolMessage request = nextDeciphered();
