@@ -1,5 +1,6 @@
 // The updater's window background and its button faces.
 #include "assets/generator/Pictures.h"
+#include "client/ui/TwipsRect.h"
 #include "platform/draw/BitmapFont.h"
 
 #include <cmath>
@@ -9,12 +10,8 @@ namespace velmora::art {
 
 namespace {
 
+using twips::px;
 using platform::draw::BitmapFont;
-
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
 
 constexpr int Width = 386;
 constexpr int Height = 311;

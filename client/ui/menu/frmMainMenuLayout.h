@@ -4,11 +4,12 @@
 // them and the art generator paints under the same rectangles, so a picture never drifts from its control.
 // Header only: the art generator includes it without linking the windows.
 
+#include "client/ui/TwipsRect.h"
+
 namespace velmora::menu_layout {
 
-struct RectTw {
-    int left, top, width, height;
-};
+using twips::px;
+using twips::RectTw;
 
 inline constexpr RectTw Window{0, 0, 6000, 5400};
 
@@ -39,11 +40,5 @@ inline constexpr RectTw PleaseWait{2820, 2205, 2415, 720};
 // On the message-of-the-day panel: its close button (art) and its text.
 inline constexpr RectTw MotdClose{4560, 0, 1095, 375};
 inline constexpr RectTw MotdText{520, 680, 4575, 2495};
-
-// Twips to whole pixels, as the window places controls.
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
 
 } // namespace velmora::menu_layout
