@@ -3,6 +3,7 @@
 #include "platform/sys/Ini.h"
 #include "platform/sys/Paths.h"
 
+#include <optional>
 #include <random>
 
 namespace velmora {
@@ -150,9 +151,25 @@ int keyCodeFor(const std::string& key, std::size_t p)
 
 std::string CipherKey()
 {
-    const std::string value =
-        platform::Ini::getString(platform::programPath("data/client.ini"), "SECURITY", "CipherKey");
-    return value.empty() ? std::string(DefaultCipherKey) : value;
+    // Every enciphered message needs the key, and finding the settings file by name costs folder reads
+    // when it or its folder is missing: the file found is kept for the program folder, and the key is read
+    // again only when that file changes on disk.
+    struct Kept {
+        std::string folder;
+        std::filesystem::path file;
+        platform::FileStamp stamp;
+        std::string key;
+    };
+    thread_local std::optional<Kept> kept;
+    const std::string folder = platform::programFolder().native();
+    if (!kept || kept->folder != folder)
+        kept = Kept{folder, platform::programPath("data/client.ini"), {}, {}};
+    else if (platform::fileStamp(kept->file) == kept->stamp && !kept->key.empty())
+        return kept->key;
+    kept->stamp = platform::fileStamp(kept->file);
+    const std::string value = platform::Ini::getString(kept->file, "SECURITY", "CipherKey");
+    kept->key = value.empty() ? std::string(DefaultCipherKey) : value;
+    return kept->key;
 }
 
 SkipjackKey BlockKeyBytes(std::string_view key)

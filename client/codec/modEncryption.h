@@ -18,7 +18,8 @@
 namespace velmora {
 
 // The block cipher's text key: [SECURITY] CipherKey of data/client.ini, "k7wq2m9rxb4" when the file,
-// the key or its value is missing. The server and existing files expect the default.
+// the key or its value is missing. The server and existing files expect the default. The file is looked
+// up once per program folder and read again only when it changes.
 inline constexpr std::string_view DefaultCipherKey = "k7wq2m9rxb4";
 std::string CipherKey();
 

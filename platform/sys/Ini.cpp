@@ -22,30 +22,6 @@ std::string_view trimSpace(std::string_view s)
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
-// What identifies one version of a file on disk.
-struct Stamp {
-    bool exists = false;
-    dev_t dev = 0;
-    ino_t ino = 0;
-    off_t size = 0;
-    timespec mtime{};
-    timespec ctime{};
-
-    bool operator==(const Stamp& o) const
-    {
-        return exists == o.exists && dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
-               mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
-    }
-};
-
-Stamp stampOf(const std::string& path)
-{
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return {};
-    return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
-}
-
 // One parsed file: its lines as they are (without line ends), in blocks that each start with a section
 // line (the first block holds what comes before any section), and an index of sections and keys.
 // New keys go after the last non-blank line of their section, so no indexed line ever moves and a write
@@ -64,7 +40,7 @@ struct IniFile {
         std::unordered_map<std::string, Line> keys; // lower-case key -> first line of it, in any block
     };
 
-    Stamp stamp;
+    FileStamp stamp;
     bool unreadable = false;              // exists but could not be read: writes are refused so nothing is lost
     bool dirty = false;                   // changed in a batch, not yet written
     FileAccess access = FileAccess::Keep; // for the next write
@@ -75,7 +51,7 @@ struct IniFile {
     // Forces a re-read at the next use (the cached lines no longer match the file).
     void markStale()
     {
-        stamp = Stamp{};
+        stamp = FileStamp{};
         stamp.size = -1; // never equal to a real file's stamp
         dirty = false;
     }
@@ -228,7 +204,7 @@ bool store(IniFile& entry, const std::string& path)
         return false;
     }
     entry.access = FileAccess::Keep;
-    entry.stamp = stampOf(path);
+    entry.stamp = fileStamp(path);
     return true;
 }
 
@@ -316,10 +292,10 @@ private:
     // The cache key of a file and its state on disk. One key per file: "\" converted, names matched
     // without regard to case, made absolute, with symbolic links and "." / ".." resolved. The key is
     // remembered per absolute spelling while the file exists, so a read costs one stat().
-    std::pair<std::string, Stamp> locate(const fs::path& file)
+    std::pair<std::string, FileStamp> locate(const fs::path& file)
     {
         if (const auto alias = aliases_.find(file.native()); alias != aliases_.end()) {
-            Stamp now = stampOf(alias->second);
+            FileStamp now = fileStamp(alias->second);
             if (now.exists)
                 return {alias->second, now};
             aliases_.erase(alias);
@@ -328,7 +304,7 @@ private:
         const fs::path resolved = fs::absolute(resolvePath(file.native()), ec);
         const fs::path canonical = fs::weakly_canonical(resolved, ec);
         std::string key = ec ? resolved.lexically_normal().native() : canonical.native();
-        Stamp now = stampOf(key);
+        FileStamp now = fileStamp(key);
         if (file.is_absolute() && now.exists)
             aliases_[file.native()] = key;
         return {std::move(key), now};

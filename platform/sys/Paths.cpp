@@ -145,6 +145,14 @@ bool isRegularFile(const fs::path& path)
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+FileStamp fileStamp(const fs::path& path)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
 bool programFileExists(std::string_view relative)
 {
     if (relative.find_first_not_of("/\\") == std::string_view::npos)

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
+#include <time.h>
 
 namespace velmora::platform {
 
@@ -33,6 +35,25 @@ bool programFileExists(std::string_view relative);
 
 // True only when `path` is a regular file (following symbolic links).
 bool isRegularFile(const std::filesystem::path& path);
+
+// What identifies one version of a regular file on disk: a change of size, modification or change time,
+// or inode (an outside write, a delete, a replace) gives another stamp. A missing file, or anything that
+// is not a regular file, has the stamp `exists == false`.
+struct FileStamp {
+    bool exists = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    timespec mtime{};
+    timespec ctime{};
+
+    bool operator==(const FileStamp& o) const
+    {
+        return exists == o.exists && dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+               mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
+    }
+};
+FileStamp fileStamp(const std::filesystem::path& path);
 
 // A single path component made from a name that comes from the server or a person: "/", "\" and control
 // bytes become "_", a name made only of dots (".", "..") becomes underscores, the result is cut to

@@ -63,7 +63,11 @@ QImage opaqueImage(const QImage& picture)
 
 void PictureBox::setPicture(const QImage& picture)
 {
-    picture_ = opaqueImage(picture);
+    // Windows set the same picture again and again (a chat tab marked unread at every line): convert once.
+    if (picture.isNull() || picture.cacheKey() != pictureSource_) {
+        picture_ = opaqueImage(picture);
+        pictureSource_ = picture.isNull() ? 0 : picture.cacheKey();
+    }
     Cls();
 }
 

@@ -71,6 +71,7 @@ private:
     void fitImage();
 
     QImage picture_;
+    qint64 pictureSource_ = 0; // cacheKey of the picture picture_ was converted from
     QColor backColor_ = QColor(Qt::black);
     QImage image_;
 };

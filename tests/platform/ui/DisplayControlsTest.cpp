@@ -132,6 +132,26 @@ TEST(PictureBoxTest, PicturesFromSurfacesDrawOpaque)
     EXPECT_EQ(pic.grab().toImage().pixel(1, 1), 0xFF336699u);
 }
 
+TEST(PictureBoxTest, SettingAPictureAgainShowsItAsItIsNow)
+{
+    // The conversion of a picture set before is reused; a picture changed since must not show its old pixels,
+    // and setting the same picture again still wipes what was drawn over it.
+    QImage tab(2, 2, QImage::Format_ARGB32);
+    tab.fill(qRgb(10, 20, 30));
+    PictureBox pic;
+    pic.resize(2, 2);
+    pic.setPicture(tab);
+    pic.image().setPixel(0, 0, qRgb(200, 0, 0));
+    pic.setPicture(tab);
+    EXPECT_EQ(pic.image().pixel(0, 0), qRgb(10, 20, 30));
+
+    tab.fill(qRgb(40, 50, 60));
+    pic.setPicture(tab);
+    EXPECT_EQ(pic.image().pixel(1, 1), qRgb(40, 50, 60));
+    pic.setPicture(QImage());
+    EXPECT_EQ(pic.image().pixel(1, 1), qRgb(0, 0, 0));
+}
+
 TEST(PictureBoxTest, AHiddenBoxDrawsAtItsOwnSize)
 {
     // Qt holds a hidden widget's resize event back until it shows; the drawing must not wait for it.
