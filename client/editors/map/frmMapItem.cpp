@@ -45,6 +45,7 @@ void frmMapItem::Form_Load()
 {
     lblName->setText(TileDialogItemName(scrlItem->value()));
     scrlItem->setMaximum(2000);
+    value.applyItemRule(scrlItem->value()); // the value controls agree with the item shown from the start
     tabQuest->setEnabled(GetPlayerAccess(MyIndex) > 2);
 }
 

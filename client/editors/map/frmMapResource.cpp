@@ -87,6 +87,9 @@ frmMapResource::frmMapResource()
 void frmMapResource::Form_Load()
 {
     scrlUseNum->setMaximum(2000);
+    // The number labels show their bars' values from the start.
+    scrlUseNum_Change();
+    txtDelay->setText(QString::number(scrlDelay->value()));
     for (int k = 1; k <= kGiveItems; ++k) {
         GiveItem& g = give[std::size_t(k - 1)];
         g.scrlNum->setMaximum(2000);
