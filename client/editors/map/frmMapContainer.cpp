@@ -11,7 +11,7 @@ using namespace tiledialog;
 
 frmMapContainer::frmMapContainer()
 {
-    setUpDialog(this, "frmMapContainer", "Map Container", 330, 350);
+    setUpDialog(this, "frmMapContainer", "Map Container", 330, 326);
     label(this, "lblSlotsCaption", QStringLiteral("Slots"), {12, 15, 40, 16});
     scrlSlots = bar(this, "scrlSlots", 0, 32767, 0, 1, {54, 14, 214, 17});
     lblSlots = label(this, "lblSlots", QStringLiteral("0"), {276, 15, 42, 16});
@@ -32,8 +32,8 @@ frmMapContainer::frmMapContainer()
     txtPlayerLink = textBox(fraPlayerLink, "txtPlayerLink", {}, {8, 24, 256, 22}, kTextLength);
     cmdLinkPlayerHelp = button(fraPlayerLink, "cmdLinkPlayerHelp", "?", {270, 24, 28, 22});
 
-    cmdOk = button(this, "cmdOk", "Ok", {12, 314, 147, 24});
-    cmdCancel = button(this, "cmdCancel", "Cancel", {171, 314, 147, 24});
+    cmdOk = button(this, "cmdOk", "Ok", {12, 290, 147, 24});
+    cmdCancel = button(this, "cmdCancel", "Cancel", {171, 290, 147, 24});
     scrlSlots->onChange = [this] { scrlSlots_Change(); };
     scrlKeyItem->onChange = [this] { scrlKeyItem_Change(); };
     txtOpenMsg->onChange = [this] { txtOpenMsg_Change(); };

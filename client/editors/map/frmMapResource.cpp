@@ -95,6 +95,7 @@ void frmMapResource::Form_Load()
         g.scrlNum->setMaximum(2000);
         g.scrlNum->setValue(0);
         scrlNum_Change(k); // item 0: no name, no value controls
+        g.value.lblValue->setText(QString::number(g.value.scrlValue->value()));
         g.txtChance->setText(QStringLiteral("1"));
     }
     SearchTarget = 0;

@@ -6,6 +6,9 @@
 #include "tests/client/mapeditor/TileDialogFixture.h"
 #include "tests/support/LayoutCheck.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace velmora::test {
 namespace {
 
@@ -360,6 +363,11 @@ TEST_F(TileDialogTest, EveryDialogLaysOutCleanlyAndLooksAsDesigned)
         platform::Form* w = d.open();
         w->show();
         QCoreApplication::processEvents();
+        // With VELMORA_LOOK_DIR set (and a real display), the screen as it shows the dialog, for a person to look at.
+        if (const QString dir = qEnvironmentVariable("VELMORA_LOOK_DIR"); !dir.isEmpty()) {
+            pumpUntil([] { return false; }, 300);
+            QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + d.name + QStringLiteral(".png"));
+        }
         // No text caret in the picture: it blinks.
         if (QWidget* focused = w->focusWidget())
             focused->clearFocus();
