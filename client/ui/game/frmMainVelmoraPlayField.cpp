@@ -166,8 +166,8 @@ void frmMainVelmora::picScreen_DblClick()
 void frmMainVelmora::picScreen_MouseMove(int button, int shift, float x, float y)
 {
     ClearButtonSel("");
-    // The editor's tileset scroll thumb comes with the tileset panel.
-    // The key-open dialog, while shown, keeps the pointer tile as it is and paints nothing.
+    // The editor's tileset scroll thumb comes with the tileset panel; its key-open dialog, while shown, keeps
+    // the pointer tile as it is and paints nothing.
     if (KeyOpenDialogShown())
         return;
     PaintMapEditorTile(button, shift, x, y); // a drag with a button held paints every tile it crosses
