@@ -32,6 +32,7 @@
 #include "client/incoming/SessionControl.h"
 #include "client/incoming/ShopMessages.h"
 #include "client/incoming/SpellMessages.h"
+#include "client/incoming/TileInfoMessages.h"
 #include "client/incoming/TradeMessages.h"
 #include "client/incoming/WhoOnlineMessages.h"
 #include "client/records/modOptions.h"
@@ -152,8 +153,8 @@ constexpr Route kRoutes[] = {
     {"0y", Stage::First, HandleWeatherState},           // state of the weather group
     {"0z", Stage::First, HandleNightFlag},              // night flag
     {"6n", Stage::First, HandleTimeOfDay},              // time-of-day picture
-    {"1a", Stage::First, nullptr},                      // tile information line
-    {"1b", Stage::First, nullptr},                      // tile text (a door password)
+    {"1a", Stage::First, HandleTileInfo},               // tile information line
+    {"1b", Stage::First, HandleTileText},               // tile text (a door password)
     {"1c", Stage::First, HandleGuildCreateOffer},       // offer to create a guild
     {"1d", Stage::First, HandleGuildName},              // own guild name and acronym
     {"1e", Stage::First, HandleGuildRoster},            // own guild roster

@@ -25,6 +25,11 @@ void SendEditorRequest(const char* identifier, std::int32_t number)
     TransmitFramed(PlainMessage(identifier, {number}));
 }
 
+void SendEditQuest(std::int32_t quest)
+{
+    SendEditorRequest("EDITQUEST", quest);
+}
+
 void SendRequestEditItem(std::int32_t item)
 {
     SendEditorRequest("REQUESTEDITITEM", item);

@@ -23,6 +23,7 @@ void SendRequestEditVirus(std::int32_t virus); // "REQUESTEDITVIRUS"
 void SendSaveVirus(std::int32_t virus);        // "SAVEVIRUS"
 void SendRequestEditNpcScript();               // "edtnpcsc"
 void SendSaveNpcScript();                      // "SAVENPCSCRIPT", from EditedNpcScript
+void SendEditQuest(std::int32_t quest);        // "EDITQUEST": the quest editor for `quest`
 
 // The fields of "SAVEITEM" after the identifier for `record` saved as item `item`, with the class flags
 // 0..classCount; the editor's tests and the fake server's answers read the same layout.

@@ -3,6 +3,7 @@
 #include "client/core/modGameLogic.h"
 #include "client/editors/map/MapEditorState.h"
 #include "client/editors/map/modMapPainting.h"
+#include "client/editors/map/modTileDialogs.h"
 #include "client/editors/map/modTilePicker.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
@@ -373,6 +374,7 @@ void frmMapEditor::buildOptionsTab(QWidget* page)
 
 void frmMapEditor::Form_Load()
 {
+    InstallTileDialogs(); // the tile dialogs of the palette and "Load"
     cmbGameType->AddItem(QStringLiteral("Capture the Flag"));
     cmbGameType->setListIndex(0);
     setWidth(kDesignWidthTw);

@@ -2,6 +2,7 @@
 // double click picks an item out of an open container, a release may open the map's link. Coordinates are
 // pixels of the play field; the button is 1 left, 2 right, 4 middle; the shift mask 1 Shift, 2 Ctrl, 4 Alt.
 #include "client/core/modGameLogic.h"
+#include "client/editors/map/frmKeyOpen.h"
 #include "client/editors/map/frmMapEditor.h"
 #include "client/editors/map/modMapPainting.h"
 #include "client/editors/map/modTilePicker.h"
@@ -96,7 +97,8 @@ void OpenDoorDialogAtClick(float x, float y)
     const Tile t = clickTile(x, y);
     if (!insideMap(t) || CurrentMap.Tile(t.x, t.y).Type != TileKindKeyDoor)
         return;
-    // frmKeyOpen.AddDoor(t.x, t.y): it comes with the map editor's key-open dialog.
+    if (platform::forms::isLoaded<frmKeyOpen>())
+        platform::forms::get<frmKeyOpen>().AddDoor(static_cast<std::int16_t>(t.x), static_cast<std::int16_t>(t.y));
 }
 
 void frmMainVelmora::connectPlayField()
@@ -118,8 +120,11 @@ void frmMainVelmora::picScreen_MouseDown(int button, int shift, float x, float y
 {
     if (passwordBoxShown(*this) || pointerOnOpenContainer())
         return;
-    // While the map editor's key-open dialog is shown, staff clicks add doors to it (OpenDoorDialogAtClick):
-    // it comes with that dialog.
+    // While the map editor's key-open dialog is shown, staff clicks add doors to it and do nothing else.
+    if (KeyOpenDialogShown() && GetPlayerAccess(MyIndex) > 1) {
+        OpenDoorDialogAtClick(x, y);
+        return;
+    }
     if (ChatInput.compare(0, sizeof kNpcMapSearch - 1, kNpcMapSearch) == 0) {
         const Tile t = clickTile(x, y);
         for (std::int32_t slot = MapNpcs.first(); slot <= MapNpcs.last(); ++slot) {
@@ -163,6 +168,8 @@ void frmMainVelmora::picScreen_MouseMove(int button, int shift, float x, float y
     ClearButtonSel("");
     // The editor's tileset scroll thumb comes with the tileset panel; its key-open dialog, while shown, keeps
     // the pointer tile as it is and paints nothing.
+    if (KeyOpenDialogShown())
+        return;
     PaintMapEditorTile(button, shift, x, y); // a drag with a button held paints every tile it crosses
     SetMouseTile(x, y);
 }

@@ -1,0 +1,108 @@
+#pragma once
+// What the map editor's tile dialogs share: the item search by name, the rule that shows an item's value
+// controls, the quest progression block with its "View" button, the warning box, the lenient reading of typed
+// numbers, and small builders for their controls (positions in pixels, the editor's font). Each dialog builds
+// these once from here; none carries its own copy.
+#include "platform/ui/Buttons.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Sliders.h"
+#include "platform/ui/TextBox.h"
+
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+class QLabel;
+
+namespace velmora {
+
+// The trimmed name of item `item`, "" outside 1..2000; of quest `quest`, "" outside 1..1000.
+QString TileDialogItemName(std::int32_t item);
+QString TileDialogQuestName(std::int32_t quest);
+
+// A warning box titled "Velmora" with an OK button.
+void TileDialogWarning(const QString& text);
+
+// A typed number read leniently (the leading number, 0 when there is none, halves to even), kept inside the
+// 32-bit signed range: a larger number becomes the range's end, never wraps.
+std::int32_t LenientInt32(const QString& text);
+
+// The first item from `from` up to 2000 whose trimmed name contains `term` (already trimmed, not empty),
+// letter case ignored; 0 when none does.
+std::int32_t FindItemByName(const QString& term, std::int32_t from);
+
+// The item search: "Search:" with its box, "Search" from item 1 and ">>" after the target bar's value. The
+// target bar is asked for at each search, so a dialog may point the search at another bar.
+struct ItemSearch {
+    QLabel* lblSearch = nullptr;
+    platform::TextBox* txtSearch = nullptr;
+    platform::CommandButton* cmdSearch = nullptr;
+    platform::CommandButton* cmdSearchNext = nullptr;
+    std::function<platform::ScrollBar*()> target;
+
+    // Label, box and the two buttons in one row of `width` pixels at (x, y).
+    void build(QWidget* parent, int x, int y, int width);
+    // Puts the first match into the target bar (its change handler runs), or warns "Item not found.".
+    void run(bool next);
+};
+
+// The value controls beside an item bar.
+struct ItemValueControls {
+    QLabel* lblTxtValue = nullptr;
+    platform::ScrollBar* scrlValue = nullptr;
+    QLabel* lblValue = nullptr;
+
+    void setVisible(bool visible) const;
+    // The number label follows the value bar.
+    void showValueOnChange() const;
+    // Counted and currency items show them (maximum 32 or 32767); any other item hides them and leaves the
+    // maximum as it was.
+    void applyItemRule(std::int32_t item) const;
+};
+
+// A quest and the progress level it needs, with "View" that asks the server for the quest's editor.
+struct QuestProgressBlock {
+    platform::Frame* frame = nullptr;
+    QLabel* lblNum = nullptr;
+    platform::ScrollBar* scrlQuestProg = nullptr;
+    QLabel* lblQuestProgNum = nullptr;
+    QLabel* lblQuestProgName = nullptr;
+    QLabel* lblLevelCaption = nullptr;
+    platform::ScrollBar* scrlQuestProgLevel = nullptr;
+    QLabel* lblQuestProgLevel = nullptr;
+    platform::CommandButton* cmdViewQuest = nullptr;
+
+    // The frame at `place` in `parent`; `index` >= 0 marks the controls as element `index` of their arrays.
+    void build(QWidget* parent, const QString& caption, const QRect& place, int index = -1);
+    void scrlQuestProg_Change() const;
+    void scrlQuestProgLevel_Change() const;
+    void cmdViewQuest_Click() const;
+};
+
+// Control builders: the object name, the caption and the place in pixels.
+namespace tiledialog {
+QLabel* label(QWidget* parent, const char* name, const QString& caption, const QRect& place);
+platform::ScrollBar* bar(QWidget* parent, const char* name, int min, int max, int value, int largeStep,
+                         const QRect& place);
+platform::CommandButton* button(QWidget* parent, const char* name, const char* caption, const QRect& place);
+platform::TextBox* textBox(QWidget* parent, const char* name, const QString& text, const QRect& place,
+                           int maxLength = 0);
+platform::CheckBox* check(QWidget* parent, const char* name, const char* caption, const QRect& place);
+platform::OptionButton* option(QWidget* parent, const char* name, const char* caption, const QRect& place);
+platform::Frame* frame(QWidget* parent, const char* name, const QString& caption, const QRect& place);
+// Marks a control as element `index` of its control array.
+void setIndex(QWidget* control, int index);
+// The dialog's caption, fixed client size and object name.
+void setUpDialog(platform::Form* form, const char* name, const char* caption, int width, int height);
+// Shows an owned dialog beside the editor when it is not visible yet (a visible one stays as it is).
+void showOwnedBesideEditor(platform::Form* form);
+// Shows a dialog modal over the editor; returns when it is closed.
+void showModalOverEditor(platform::Form* form);
+// Text of a text box as the records keep it (cp1252), trimmed of blanks at both ends.
+std::string trimmedText(const QString& text);
+} // namespace tiledialog
+
+} // namespace velmora

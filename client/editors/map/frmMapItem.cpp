@@ -1,0 +1,80 @@
+#include "client/editors/map/frmMapItem.h"
+
+#include "client/editors/map/MapEditorState.h"
+#include "client/records/PlayerRecords.h"
+
+#include <QLabel>
+
+namespace velmora {
+
+using namespace tiledialog;
+
+frmMapItem::frmMapItem()
+{
+    setUpDialog(this, "frmMapItem", "Map Item", 330, 330);
+    search.build(this, 12, 12, 306);
+    search.target = [this] { return scrlItem; };
+    label(this, "lblItemCaption", QStringLiteral("Item"), {12, 46, 40, 16});
+    scrlItem = bar(this, "scrlItem", 1, 1, 1, 10, {54, 45, 214, 17});
+    lblItem = label(this, "lblItem", QStringLiteral("1"), {276, 46, 42, 16});
+    lblName = label(this, "lblName", {}, {54, 66, 264, 16});
+    value.lblTxtValue = label(this, "lblTxtValue", QStringLiteral("Value"), {12, 92, 40, 16});
+    value.scrlValue = bar(this, "scrlValue", 1, 32767, 1, 10, {54, 91, 214, 17});
+    value.lblValue = label(this, "lblValue", QStringLiteral("1"), {276, 92, 42, 16});
+
+    tabQuest = new platform::TabControl(this);
+    tabQuest->setObjectName(QStringLiteral("tabQuest"));
+    tabQuest->setGeometry(12, 118, 306, 166);
+    tabQuest->setTabs(2);
+    tabQuest->setTabCaption(0, QStringLiteral("Quest Progression"));
+    tabQuest->setTabCaption(1, QStringLiteral("Only View if (Quest)"));
+    const QString captions[2] = {QStringLiteral("Quest Progression (on pickup)"),
+                                 QStringLiteral("Current Quest Progress (otherwise no item)")};
+    for (int i = 0; i < 2; ++i)
+        frmQuest[std::size_t(i)].build(tabQuest->page(i), captions[i], {4, 4, 292, 116}, i);
+
+    cmdOk = button(this, "cmdOk", "Ok", {12, 294, 147, 24});
+    cmdCancel = button(this, "cmdCancel", "Cancel", {171, 294, 147, 24});
+    scrlItem->onChange = [this] { scrlItem_Change(); };
+    value.showValueOnChange();
+    cmdOk->onClick = [this] { cmdOk_Click(); };
+    cmdCancel->onClick = [this] { cmdCancel_Click(); };
+}
+
+void frmMapItem::Form_Load()
+{
+    lblName->setText(TileDialogItemName(scrlItem->value()));
+    scrlItem->setMaximum(2000);
+    value.applyItemRule(scrlItem->value()); // the value controls agree with the item shown from the start
+    tabQuest->setEnabled(GetPlayerAccess(MyIndex) > 2);
+}
+
+void frmMapItem::scrlItem_Change()
+{
+    lblItem->setText(QString::number(scrlItem->value()));
+    lblName->setText(TileDialogItemName(scrlItem->value()));
+    value.applyItemRule(scrlItem->value());
+}
+
+void frmMapItem::cmdOk_Click()
+{
+    EditorItemNum = scrlItem->value();
+    EditorItemValue = value.scrlValue->value();
+    EditorItemQuest = static_cast<std::int16_t>(frmQuest[0].scrlQuestProg->value());
+    EditorItemQuestLevel = static_cast<std::uint8_t>(frmQuest[0].scrlQuestProgLevel->value());
+    EditorItemReqQuest = static_cast<std::int16_t>(frmQuest[1].scrlQuestProg->value());
+    EditorItemReqQuestLevel = static_cast<std::uint8_t>(frmQuest[1].scrlQuestProgLevel->value());
+    platform::unloadForm(this);
+}
+
+void frmMapItem::cmdCancel_Click()
+{
+    platform::unloadForm(this);
+}
+
+void ShowMapItemDialog()
+{
+    showModalOverEditor(&platform::forms::get<frmMapItem>());
+}
+
+} // namespace velmora

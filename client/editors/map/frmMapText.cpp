@@ -1,0 +1,88 @@
+#include "client/editors/map/frmMapText.h"
+
+#include "client/editors/map/MapEditorState.h"
+#include "client/editors/map/TileDialogParts.h"
+#include "platform/ui/Frame.h"
+
+#include <QLabel>
+
+namespace velmora {
+
+using namespace tiledialog;
+
+frmMapText::frmMapText()
+{
+    setUpDialog(this, "frmMapText", "Map Text", 320, 250);
+    label(this, "lblTextCaption", QStringLiteral("Text:"), {12, 15, 40, 16});
+    txtText = textBox(this, "txtText", {}, {54, 12, 254, 22}, kTextLength);
+    platform::Frame* colour = frame(this, "fraColour", QStringLiteral("Colour"), {12, 42, 296, 100});
+    struct Row {
+        platform::ScrollBar** bar;
+        QLabel** value;
+        const char *name, *valueName, *captionName, *caption;
+    };
+    const Row rows[] = {{&scrlRed, &lblRed, "scrlRed", "lblRed", "lblRedCaption", "Red:"},
+                        {&scrlGreen, &lblGreen, "scrlGreen", "lblGreen", "lblGreenCaption", "Green:"},
+                        {&scrlBlue, &lblBlue, "scrlBlue", "lblBlue", "lblBlueCaption", "Blue:"}};
+    for (int i = 0; i < 3; ++i) {
+        const int y = 24 + 24 * i;
+        label(colour, rows[i].captionName, QString::fromLatin1(rows[i].caption), {8, y, 44, 16});
+        *rows[i].bar = bar(colour, rows[i].name, 0, 255, 255, 16, {54, y, 190, 17});
+        *rows[i].value = label(colour, rows[i].valueName, QStringLiteral("255"), {252, y, 36, 16});
+        platform::ScrollBar* b = *rows[i].bar;
+        QLabel* v = *rows[i].value;
+        b->onChange = [this, b, v] {
+            v->setText(QString::number(b->value()));
+            RefreshTextPreview();
+        };
+    }
+    txtShowText = textBox(this, "txtShowText", {}, {12, 150, 296, 56});
+    txtShowText->setReadOnly(true);
+    txtShowText->setFocusPolicy(Qt::NoFocus);
+    txtShowText->setAlignment(Qt::AlignCenter);
+    cmdOk = button(this, "cmdOk", "Ok", {12, 216, 142, 24});
+    cmdCancel = button(this, "cmdCancel", "Cancel", {166, 216, 142, 24});
+    txtText->onChange = [this] { RefreshTextPreview(); };
+    cmdOk->onClick = [this] { cmdOk_Click(); };
+    cmdCancel->onClick = [this] { cmdCancel_Click(); };
+    // The preview starts in the sliders' colour (white) on black, as after any change.
+    RefreshTextPreview();
+}
+
+std::int32_t frmMapText::PackedColour() const
+{
+    return scrlRed->value() + 256 * scrlGreen->value() + 65536 * scrlBlue->value();
+}
+
+void frmMapText::RefreshTextPreview()
+{
+    const QColor colour(scrlRed->value(), scrlGreen->value(), scrlBlue->value());
+    txtShowText->setStyleSheet(QStringLiteral("QLineEdit { background-color: #000000; color: %1; }")
+                                   .arg(colour.name()));
+    txtShowText->setText(txtText->Text());
+}
+
+void frmMapText::cmdOk_Click()
+{
+    EditorTileText = trimmedText(txtText->Text());
+    EditorKeyItem = PackedColour();
+    platform::unloadForm(this);
+}
+
+void frmMapText::cmdCancel_Click()
+{
+    platform::unloadForm(this);
+}
+
+void ShowMapTextDialog()
+{
+    showModalOverEditor(&platform::forms::get<frmMapText>());
+}
+
+void HideMapTextDialog()
+{
+    if (platform::forms::isLoaded<frmMapText>())
+        platform::forms::unload<frmMapText>();
+}
+
+} // namespace velmora
