@@ -154,8 +154,8 @@ void frmShopEditor::buildTradeControls(QWidget* area)
         txtItemGetValue[at]->setText(QStringLiteral("1"));
     }
 
-    Frame1 = frame(area, "Frame1", QStringLiteral("Level Requirement"), 120, 4920, 5640, 720);
-    lblBetween = label(Frame1, "lblBetween", kBetween, 120, 345, 5400);
+    Frame1 = frame(area, "Frame1", QStringLiteral("Level Requirement"), 120, 4920, 6480, 720);
+    lblBetween = label(Frame1, "lblBetween", kBetween, 120, 345, 6300);
     // The two boxes sit in the label's gaps, wherever the font puts them.
     const QFontMetrics metrics(lblBetween->font());
     const int leftPx = platform::tw(120);
@@ -169,17 +169,17 @@ void frmShopEditor::buildTradeControls(QWidget* area)
     txtLeastLevel->setText(QStringLiteral("0"));
     txtMostLevel->setText(QStringLiteral("0"));
 
-    optGiveType[0] = option(area, "optGiveType", 0, QStringLiteral("In Game"), 5880, 4980, 1320);
-    optGiveType[1] = option(area, "optGiveType", 1, QStringLiteral("Paypal $"), 5880, 5310, 1320);
+    optGiveType[0] = option(area, "optGiveType", 0, QStringLiteral("In Game"), 6720, 4980, 2160);
+    optGiveType[1] = option(area, "optGiveType", 1, QStringLiteral("Paypal $"), 6720, 5310, 2160);
     for (int i = 0; i < 2; ++i)
         optGiveType[std::size_t(i)]->onClick = [this, i] { optGiveType_Click(i); };
-    cmdUpdate = button(area, "cmdUpdate", QStringLiteral("Update "), 7320, 5040, 1560, 405);
+    cmdUpdate = button(area, "cmdUpdate", QStringLiteral("Update "), 7320, 5880, 1560, 405);
 
-    frmPaypal = frame(area, "frmPaypal", QString(), 120, 5760, 8760, 690);
+    frmPaypal = frame(area, "frmPaypal", QString(), 120, 5760, 7080, 690);
     label(frmPaypal, "lblPaypal", QStringLiteral("Direct to website and allow purchase through paypal"), 120, 300,
-          4920);
-    label(frmPaypal, "lblFor", QStringLiteral("for: $"), 5160, 300, 720);
-    txtPaypalValue = textBox(frmPaypal, "txtPaypalValue", 5880, 255, 1440, 0, 330);
+          4680);
+    label(frmPaypal, "lblFor", QStringLiteral("for: $"), 4860, 300, 660);
+    txtPaypalValue = textBox(frmPaypal, "txtPaypalValue", 5520, 255, 1320, 0, 330);
     txtPaypalValue->setText(QStringLiteral("5.95"));
     optGiveType[0]->setValue(true);
     frmPaypal->hide();

@@ -55,7 +55,7 @@ frmSpellEditor::frmSpellEditor()
     setObjectName(QStringLiteral("frmSpellEditor"));
     setCaption(QStringLiteral("Spell Editor"));
     setFont(platform::designFont("Arial", 11));
-    setFixedSize(platform::tw(7200), platform::tw(5400));
+    setFixedSize(platform::tw(7560), platform::tw(5400));
     label(this, "lblName", QStringLiteral("Name"), 120, 135, 660);
     txtName = textBox(this, "txtName", 840, 90, 2640, 20);
     cmbClassReq = dropDown(this, "cmbClassReq", 120, 480, 3360);
@@ -70,15 +70,15 @@ frmSpellEditor::frmSpellEditor()
     lblDelayCaption->setToolTip(QStringLiteral("Delay in milliseconds between cast and spell occurrance"));
     scrlDelay = scroller(this, "scrlDelay", 1320, 2040, 1560, 0, 32767, 0);
     lblDelay = valueLabel(this, "lblDelay", 2940, 2040, 540, 0);
-    Label12 = label(this, "Label12", QStringLiteral("50 = 1 second, 32767 = roughly 10 minutes"), 120, 2370, 3360);
+    Label12 = label(this, "Label12", QStringLiteral("50 = 1 second, 32767 = roughly 10 minutes"), 120, 2370, 3720);
     fraSFX = frame(this, "fraSFX", QStringLiteral("Sound FX"), 120, 2700, 3360, 780);
     scrlSFX = scroller(fraSFX, "scrlSFX", 120, 360, 1800, 0, 255, 0);
     lblSFX = valueLabel(fraSFX, "lblSFX", 1980, 360, 480, 0);
     cmdTestSFX = button(fraSFX, "cmdTestSFX", QStringLiteral("Test"), 2520, 300, 720, 360);
     buildDataFrames();
     buildAnimation();
-    cmdOk = button(this, "cmdOk", QStringLiteral("Ok"), 3600, 4800, 1560, 405);
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), 5400, 4800, 1560, 405);
+    cmdOk = button(this, "cmdOk", QStringLiteral("Ok"), 3960, 4800, 1560, 405);
+    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), 5760, 4800, 1560, 405);
     tmrSpell = new platform::Timer(this, 50, true);
 
     for (const char* t : kTypes)
@@ -133,19 +133,19 @@ void frmSpellEditor::buildDataFrames()
 
 void frmSpellEditor::buildAnimation()
 {
-    label(this, "lblAnimSize", QStringLiteral("Animation Size:"), 3600, 135, 1440);
-    optAnimType[0] = option(this, "optAnimType", 0, QStringLiteral("Small"), 5100, 120, 900);
-    optAnimType[1] = option(this, "optAnimType", 1, QStringLiteral("Big"), 6120, 120, 900);
+    label(this, "lblAnimSize", QStringLiteral("Animation Size:"), 3960, 135, 1440);
+    optAnimType[0] = option(this, "optAnimType", 0, QStringLiteral("Small"), 5460, 120, 900);
+    optAnimType[1] = option(this, "optAnimType", 1, QStringLiteral("Big"), 6480, 120, 900);
     for (int k = 0; k < 2; ++k)
         optAnimType[std::size_t(k)]->onClick = [this, k] { optAnimType_Click(k); };
 
-    frmAnim1 = frame(this, "frmAnim1", QStringLiteral("Antimation"), 3600, 480, 3480, 1020);
+    frmAnim1 = frame(this, "frmAnim1", QStringLiteral("Antimation"), 3960, 480, 3480, 1020);
     picSpell = picture(frmAnim1, "picSpell", 120, 360, 480, 480);
     scrlAnim = scroller(frmAnim1, "scrlAnim", 720, 480, 2040, 0, 255, 0);
     lblAnim = valueLabel(frmAnim1, "lblAnim", 2820, 480, 540, 0);
     showValueOf(scrlAnim, lblAnim);
 
-    frmAnim2 = frame(this, "frmAnim2", QStringLiteral("Antimation"), 3600, 480, 3480, 1920);
+    frmAnim2 = frame(this, "frmAnim2", QStringLiteral("Antimation"), 3960, 480, 3480, 1920);
     picSpell2 = picture(frmAnim2, "picSpell2", 120, 360, 1440, 1440);
     scrlAnim2 = scroller(frmAnim2, "scrlAnim2", 1680, 360, 1200, 0, 255, 0);
     lblAnim2 = valueLabel(frmAnim2, "lblAnim2", 2940, 360, 480, 0);

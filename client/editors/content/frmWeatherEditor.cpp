@@ -44,25 +44,25 @@ frmWeatherEditor::frmWeatherEditor()
     setObjectName(QStringLiteral("frmWeatherEditor"));
     setCaption(QStringLiteral("Weather Editor"));
     setFont(platform::designFont("Arial", 11));
-    setFixedSize(platform::tw(5520), platform::tw(3600));
+    setFixedSize(platform::tw(5940), platform::tw(3600));
     label(this, "lblName", QStringLiteral("Name"), 120, 135, 660);
-    txtName = textBox(this, "txtName", 840, 90, 4560);
+    txtName = textBox(this, "txtName", 840, 90, 4980);
     for (int i = 0; i < 4; ++i) {
         optType[std::size_t(i)] =
             option(this, "optType", i, QString::fromLatin1(kKindCaptions[std::size_t(i)]), 120, 510 + 300 * i, 2760);
         optType[std::size_t(i)]->onClick = [this, i] { optType_Click(i); };
     }
-    label(this, "lblChanceCaption", QStringLiteral("Chance of weather changing: 1 /"), 120, 1800, 2610);
-    txtChance = textBox(this, "txtChance", 2760, 1755, 900);
+    label(this, "lblChanceCaption", QStringLiteral("Chance of weather changing: 1 /"), 120, 1800, 2820);
+    txtChance = textBox(this, "txtChance", 3000, 1755, 900);
     txtChance->setText(QStringLiteral("1"));
-    label(this, "lblChanceEvery", QStringLiteral("(every 300 seconds)"), 3720, 1800, 1680);
+    label(this, "lblChanceEvery", QStringLiteral("(every 300 seconds)"), 3960, 1800, 1860);
     label(this, "lblRain", QStringLiteral("Rain"), 120, 2265, 600);
-    sldChance = slider(this, "sldChance", 720, 2220, 3960, 0, 100, 0);
-    label(this, "lblSnow", QStringLiteral("Snow"), 4800, 2265, 600);
+    sldChance = slider(this, "sldChance", 720, 2220, 4380, 0, 100, 0);
+    label(this, "lblSnow", QStringLiteral("Snow"), 5220, 2265, 600);
     lblRainChance = label(this, "lblRainChance", QStringLiteral("100%"), 120, 2610, 600);
-    lblSnowChance = label(this, "lblSnowChance", QStringLiteral("0%"), 4800, 2610, 600);
-    cmdOk = button(this, "cmdOk", QStringLiteral("Ok"), 1080, 3060, 1440, 405);
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), 3000, 3060, 1440, 405);
+    lblSnowChance = label(this, "lblSnowChance", QStringLiteral("0%"), 5220, 2610, 600);
+    cmdOk = button(this, "cmdOk", QStringLiteral("Ok"), 1200, 3060, 1440, 405);
+    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), 3240, 3060, 1440, 405);
     sldChance->onChange = [this] { sldChance_Change(); };
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [] { CloseWeatherEditor(); };
