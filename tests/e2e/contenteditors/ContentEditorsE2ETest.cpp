@@ -82,12 +82,17 @@ protected:
             out.push_back(l.toStdString());
         return out;
     }
+    std::string lineOf(const std::string& list, std::size_t line)
+    {
+        const auto all = lines(list);
+        return line < all.size() ? all[line] : "(no line " + std::to_string(line) + ")";
+    }
     // The list message shows the index list; line `line` and Ok ask for that entry.
     void chooseFromIndex(const std::string& listMessage, int line, const std::string& request)
     {
         server_.send(listMessage);
         waitShown("frmIndex");
-        select("lstIndex", line);
+        select("frmIndex.lstIndex", line);
         click("frmIndex.cmdOk");
         EXPECT_TRUE(server_.expectMessage(request, {std::to_string(line + 1)})) << request;
     }
@@ -98,6 +103,7 @@ protected:
         EXPECT_TRUE(message.has_value()) << id;
         if (!message)
             return {};
+        EXPECT_EQ(message->enciphered, id == "SAVESPELL") << id; // only the spell travels enciphered
         golden_ += "# " + id + "\n" + describeBytes(buildMessage(id, message->fields), 8192) + "\n";
         return message->fields;
     }
@@ -130,17 +136,17 @@ TEST_F(ContentEditorsE2ETest, SpellsShopsAndPetTypesRoundTrip)
     waitShown("frmSpellEditor");
     EXPECT_EQ(text("frmSpellEditor"), "Spell Editor (Spell #4)");
     type("frmSpellEditor.txtName", "Fire Rain");
-    select("cmbClassReq", 2);
-    select("cmbType", 3);
-    EXPECT_TRUE(visible("sldPoisonChance"));
-    set("scrlVitalMod", 120);
-    set("sldPoisonChance", 35);
-    set("scrlSFX", 3);
-    click("cmdTestSFX");
+    select("frmSpellEditor.cmbClassReq", 2);
+    select("frmSpellEditor.cmbType", 3);
+    EXPECT_TRUE(visible("frmSpellEditor.sldPoisonChance"));
+    set("frmSpellEditor.scrlVitalMod", 120);
+    set("frmSpellEditor.sldPoisonChance", 35);
+    set("frmSpellEditor.scrlSFX", 3);
+    click("frmSpellEditor.cmdTestSFX");
     EXPECT_TRUE(pumpUntil([&] { return heard().find("magic3.wav") != std::string::npos; })) << heard();
-    click("optAnimType#1");
-    set("scrlAnim2", 2);
-    select("cmbAnimOffset", 2);
+    click("frmSpellEditor.optAnimType#1");
+    set("frmSpellEditor.scrlAnim2", 2);
+    select("frmSpellEditor.cmbAnimOffset", 2);
     click("frmSpellEditor.cmdOk");
     const auto spell = saved("SAVESPELL");
     ASSERT_EQ(spell.size(), 14u);
@@ -162,29 +168,29 @@ TEST_F(ContentEditorsE2ETest, SpellsShopsAndPetTypesRoundTrip)
     EXPECT_EQ(text("frmShopEditor"), "Shop Editor (Shop #3)");
     const auto amounts = [&] {
         for (int k = 0; k < 3; ++k) {
-            type("txtItemGiveValue#" + std::to_string(k), "1");
-            type("txtItemGetValue#" + std::to_string(k), "1");
+            type("frmShopEditor.txtItemGiveValue#" + std::to_string(k), "1");
+            type("frmShopEditor.txtItemGetValue#" + std::to_string(k), "1");
         }
     };
-    select("lstTradeItem", 2);
+    select("frmShopEditor.lstTradeItem", 2);
     amounts();
-    select("cmbItemGive#0", 5);
-    type("txtItemGiveValue#0", "2");
-    select("cmbItemGet#0", 9);
-    type("txtLeastLevel", "10");
-    click("cmdUpdate");
-    EXPECT_EQ(command("value lstTradeItem"), "value 0");
-    select("lstTradeItem", 0);
+    select("frmShopEditor.cmbItemGive#0", 5);
+    type("frmShopEditor.txtItemGiveValue#0", "2");
+    select("frmShopEditor.cmbItemGet#0", 9);
+    type("frmShopEditor.txtLeastLevel", "10");
+    click("frmShopEditor.cmdUpdate");
+    EXPECT_EQ(command("value frmShopEditor.lstTradeItem"), "value 0");
+    select("frmShopEditor.lstTradeItem", 0);
     amounts();
-    click("optGiveType#1");
-    type("txtPaypalValue", "4.5");
-    select("cmbItemGet#1", 9);
-    click("cmdUpdate");
-    EXPECT_EQ(lines("lstTradeItem")[0], "1: $4.5 for 1 Sword (#9) (Any Level)");
-    EXPECT_EQ(lines("lstTradeItem")[2], "3: 2 Gold (#5) for 1 Sword (#9) (Level > 10)");
-    EXPECT_EQ(command("menu frmShopEditor.mnuListMaps"), "chosen");
+    click("frmShopEditor.optGiveType#1");
+    type("frmShopEditor.txtPaypalValue", "4.5");
+    select("frmShopEditor.cmbItemGet#1", 9);
+    click("frmShopEditor.cmdUpdate");
+    EXPECT_EQ(lineOf("frmShopEditor.lstTradeItem", 0), "1: $4.5 for 1 Sword (#9) (Any Level)");
+    EXPECT_EQ(lineOf("frmShopEditor.lstTradeItem", 2), "3: 2 Gold (#5) for 1 Sword (#9) (Level > 10)");
+    EXPECT_EQ(command("menuclick frmShopEditor.mnuListMaps"), "menu clicked");
     EXPECT_TRUE(server_.expectMessage("mapshopsearch", {"3"}));
-    click("chkFixesItems");
+    click("frmShopEditor.chkFixesItems");
     click("frmShopEditor.cmdOk");
     const auto savedShop = saved("SAVESHOP");
     waitGone("frmShopEditor");
@@ -195,13 +201,13 @@ TEST_F(ContentEditorsE2ETest, SpellsShopsAndPetTypesRoundTrip)
     chooseFromIndex("6w", 2, "EDITPET");
     server_.send("6y", {"3", "Owl", "4", "0", "7", "50", "0", "0"});
     waitShown("frmPetEditor");
-    EXPECT_EQ(text("lblSTR"), "5");
-    select("lstGrowth", 0);
-    set("scrlGrowthLevel", 10);
-    set("scrlGrowthSprite", 6);
-    click("cmdSaveGrowth");
-    select("lstGrowth", 1);
-    EXPECT_EQ(command("later click cmdSaveGrowth"), "later");
+    EXPECT_EQ(text("frmPetEditor.lblSTR"), "5");
+    select("frmPetEditor.lstGrowth", 0);
+    set("frmPetEditor.scrlGrowthLevel", 10);
+    set("frmPetEditor.scrlGrowthSprite", 6);
+    click("frmPetEditor.cmdSaveGrowth");
+    select("frmPetEditor.lstGrowth", 1);
+    EXPECT_EQ(command("later click frmPetEditor.cmdSaveGrowth"), "later");
     ASSERT_TRUE(client_.waitForBox("You have a growth entry for that level already!\\nYou must either delete it first "
                                    "or edit it instead!"));
     EXPECT_EQ(command("answer Ok"), "answered");
@@ -229,9 +235,9 @@ TEST_F(ContentEditorsE2ETest, VirusesWeatherMusicCaptureAreasAndSpritesRoundTrip
     chooseFromIndex("7x", 1, "EDITVIRUS");
     server_.send("7y", {"2", "Flu", "0", "0", "1", "30", "70"});
     waitShown("frmVirusEditor");
-    click("chkChangesSprite");
-    set("scrlSprite", 3);
-    set("scrlHitChance", 12);
+    click("frmVirusEditor.chkChangesSprite");
+    set("frmVirusEditor.scrlSprite", 3);
+    set("frmVirusEditor.scrlHitChance", 12);
     click("frmVirusEditor.cmdOk");
     const auto virus = saved("SAVEVIRUS");
     waitGone("frmVirusEditor");
@@ -241,15 +247,15 @@ TEST_F(ContentEditorsE2ETest, VirusesWeatherMusicCaptureAreasAndSpritesRoundTrip
     chooseFromIndex("3x", 6, "EDITWEATHER");
     server_.send("3w", {"7", "Coast", "3", "300", "30", "1"});
     waitShown("frmWeatherEditor");
-    EXPECT_EQ(text("lblRainChance"), "70%");
-    EXPECT_EQ(text("lblSnowChance"), "30%");
-    type("txtChance", "0");
+    EXPECT_EQ(text("frmWeatherEditor.lblRainChance"), "70%");
+    EXPECT_EQ(text("frmWeatherEditor.lblSnowChance"), "30%");
+    type("frmWeatherEditor.txtChance", "0");
     EXPECT_EQ(command("later click frmWeatherEditor.cmdOk"), "later");
     ASSERT_TRUE(client_.waitForBox("Change chance must be 1 - 32767!"));
     EXPECT_EQ(command("answer Ok"), "answered");
     EXPECT_TRUE(visible("frmWeatherEditor"));
-    type("txtChance", "12.9");
-    set("sldChance", 45);
+    type("frmWeatherEditor.txtChance", "12.9");
+    set("frmWeatherEditor.sldChance", 45);
     click("frmWeatherEditor.cmdOk");
     const auto weather = saved("SAVEWEATHER");
     ASSERT_EQ(weather.size(), 5u);
@@ -263,11 +269,11 @@ TEST_F(ContentEditorsE2ETest, VirusesWeatherMusicCaptureAreasAndSpritesRoundTrip
     chooseFromIndex("7d", 2, "EDITMUSIC");
     server_.send("7e", {"3", "Harbour", "0", "0"});
     waitShown("frmMusicEditor");
-    EXPECT_EQ(text("lblSongName"), "");
-    set("scrlMusic", 2);
-    EXPECT_EQ(text("lblSongName"), std::string(assets::BuiltInMusicTitles[1]));
-    click("chkLoop");
-    click("cmdMusicPlay");
+    EXPECT_EQ(text("frmMusicEditor.lblSongName"), "");
+    set("frmMusicEditor.scrlMusic", 2);
+    EXPECT_EQ(text("frmMusicEditor.lblSongName"), std::string(assets::BuiltInMusicTitles[1]));
+    click("frmMusicEditor.chkLoop");
+    click("frmMusicEditor.cmdMusicPlay");
     EXPECT_TRUE(pumpUntil([&] { return heard().find("music play 2") != std::string::npos; })) << heard();
     click("frmMusicEditor.cmdOk");
     const auto music = saved("SAVEMUSIC");
@@ -276,8 +282,12 @@ TEST_F(ContentEditorsE2ETest, VirusesWeatherMusicCaptureAreasAndSpritesRoundTrip
 
     // Capture areas: "7k" names show in the list.
     server_.send("7k", {"12", "North Keep"});
+    server_.send("7j");
+    waitShown("frmIndex");
+    const auto areas = lines("frmIndex.lstIndex");
+    ASSERT_EQ(areas.size(), 50u);
+    EXPECT_EQ(areas[11], "12: North Keep");
     chooseFromIndex("7j", 11, "EDITGCA");
-    EXPECT_EQ(lines("lstIndex")[11], "12: North Keep");
     server_.send("7l", {"12", "North Keep"});
     waitShown("frmGuildCaptureArea");
     EXPECT_EQ(text("frmGuildCaptureArea"), "Guild Capture Area Editor (Area #12)");
@@ -293,11 +303,11 @@ TEST_F(ContentEditorsE2ETest, VirusesWeatherMusicCaptureAreasAndSpritesRoundTrip
     server_.send("2f", flags);
     server_.send("2g");
     waitShown("frmAvailableSprites");
-    EXPECT_EQ(lines("lstSprites")[1], "sprite 1 is available");
+    EXPECT_EQ(lineOf("frmAvailableSprites.lstSprites", 1), "sprite 1 is available");
     set("frmAvailableSprites.scrlSprite", 2);
-    click("chkAvailable");
-    EXPECT_EQ(lines("lstSprites")[2], "sprite 2 is available");
-    EXPECT_EQ(lines("lstSprites")[3], "sprite 3 is not");
+    click("frmAvailableSprites.chkAvailable");
+    EXPECT_EQ(lineOf("frmAvailableSprites.lstSprites", 2), "sprite 2 is available");
+    EXPECT_EQ(lineOf("frmAvailableSprites.lstSprites", 3), "sprite 3 is not");
     click("frmAvailableSprites.cmdCancel");
     waitGone("frmAvailableSprites");
     EXPECT_TRUE(server_.expectNothing(200));
