@@ -58,6 +58,16 @@ public:
         }
     }
 
+    // With VELMORA_LOOK_DIR set, every window checked is also saved as a picture for a person to look at.
+    static std::string checked(QWidget* window, const QString& name, const LayoutRules& rules = {})
+    {
+        if (const QString dir = qEnvironmentVariable("VELMORA_LOOK_DIR"); !dir.isEmpty()) {
+            QCoreApplication::processEvents();
+            window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+        }
+        return layoutFaults(window, rules);
+    }
+
     static void warned(ScriptedDialogs& dialogs, const QString& text)
     {
         dialogs.expectMessage(text, QStringLiteral("Velmora"), platform::MsgResult::Ok);
@@ -646,34 +656,34 @@ TEST_F(ContentEditorWindowsTest, EveryNewEditorPassesTheLayoutCheck)
     OpenSpellEditor(4);
     for (int type = 0; type < SpellTypeCount; ++type) {
         spell().cmbType->setListIndex(type);
-        EXPECT_EQ(layoutFaults(&spell()), "") << "spell type " << type;
+        EXPECT_EQ(checked(&spell(), QStringLiteral("frmSpellEditor_type%1").arg(type)), "") << "spell type " << type;
     }
     spell().optAnimType[1]->click();
-    EXPECT_EQ(layoutFaults(&spell()), "") << "big animation";
+    EXPECT_EQ(checked(&spell(), QStringLiteral("frmSpellEditor_big")), "") << "big animation";
     OpenShopEditor(3);
     shop().optGiveType[1]->click();
     LayoutRules gaps; // the level boxes sit in the gaps of their label
     gaps.mayOverlap = {{QStringLiteral("lblBetween"), QStringLiteral("txtLeastLevel")},
                        {QStringLiteral("lblBetween"), QStringLiteral("txtMostLevel")}};
-    EXPECT_EQ(layoutFaults(&shop(), gaps), "");
+    EXPECT_EQ(checked(&shop(), QStringLiteral("frmShopEditor"), gaps), "");
     OpenPetEditor(3);
-    EXPECT_EQ(layoutFaults(&pet()), "");
+    EXPECT_EQ(checked(&pet(), QStringLiteral("frmPetEditor")), "");
     OpenVirusEditor(1);
     LayoutRules greyed; // the sprite frame is disabled while "Change Sprite" is clear: grey is how that looks
     greyed.faintByDesign = {QStringLiteral("frmChangeSprite"), QStringLiteral("lblSprite")};
-    EXPECT_EQ(layoutFaults(&platform::forms::get<frmVirusEditor>(), greyed), "");
+    EXPECT_EQ(checked(&platform::forms::get<frmVirusEditor>(), QStringLiteral("frmVirusEditor_off"), greyed), "");
     platform::forms::get<frmVirusEditor>().chkChangesSprite->click();
-    EXPECT_EQ(layoutFaults(&platform::forms::get<frmVirusEditor>()), "");
+    EXPECT_EQ(checked(&platform::forms::get<frmVirusEditor>(), QStringLiteral("frmVirusEditor")), "");
     WeatherEdit = WeatherRecord{"Coast", 3, 300, 30, 0};
     OpenWeatherEditor(1);
-    EXPECT_EQ(layoutFaults(&platform::forms::get<frmWeatherEditor>()), "");
+    EXPECT_EQ(checked(&platform::forms::get<frmWeatherEditor>(), QStringLiteral("frmWeatherEditor")), "");
     MusicAreaEdit = MusicAreaRecord{"Harbour", 1, 1};
     OpenMusicEditor(1);
-    EXPECT_EQ(layoutFaults(&platform::forms::get<frmMusicEditor>()), "");
+    EXPECT_EQ(checked(&platform::forms::get<frmMusicEditor>(), QStringLiteral("frmMusicEditor")), "");
     OpenCaptureAreaEditor(1);
-    EXPECT_EQ(layoutFaults(&platform::forms::get<frmGuildCaptureArea>()), "");
+    EXPECT_EQ(checked(&platform::forms::get<frmGuildCaptureArea>(), QStringLiteral("frmGuildCaptureArea")), "");
     OpenAvailableSprites();
-    EXPECT_EQ(layoutFaults(&platform::forms::get<frmAvailableSprites>()), "");
+    EXPECT_EQ(checked(&platform::forms::get<frmAvailableSprites>(), QStringLiteral("frmAvailableSprites")), "");
 }
 
 } // namespace
