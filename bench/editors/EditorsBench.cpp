@@ -1,9 +1,11 @@
 // Opening the item editor (its lists refilled: 2,000 item names, 1,000 NPCs, 25 viruses, the classes, guilds and pet
 // types, then the record loaded) and listing "All Items" in the index list (2,000 lines), each against building the
-// same lines into lists of texts. Both must stay under 50 ms.
+// same lines into lists of texts. Both must stay under 50 ms. Opening the shop editor (six lists of 2,001 item
+// choices, 12,006 entries, and the trade list) must stay under 100 ms.
 #include "bench/MedianReporter.h"
 #include "client/editors/content/frmIndex.h"
 #include "client/editors/content/frmItemEditor.h"
+#include "client/editors/content/frmShopEditor.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
 
@@ -69,11 +71,22 @@ void ListAllItems(benchmark::State& state)
         state.SkipWithError("the list lost lines");
 }
 
+void OpenShopEditorOnce(benchmark::State& state)
+{
+    for (auto _ : state) {
+        OpenShopEditor(3);
+        QCoreApplication::processEvents();
+    }
+    if (platform::forms::get<frmShopEditor>().cmbItemGet[2]->ListCount() != ItemCount + 1)
+        state.SkipWithError("the item choices lost entries");
+}
+
 } // namespace
 
 BENCHMARK(BuildEditorLines)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(OpenItemEditorOnce)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(ListAllItems)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(OpenShopEditorOnce)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 int main(int argc, char** argv)
 {
@@ -84,12 +97,16 @@ int main(int argc, char** argv)
     bench::printMedians(medians);
     bench::printRatio(medians, "OpenItemEditorOnce", "BuildEditorLines");
     bench::printRatio(medians, "ListAllItems", "BuildEditorLines");
+    bench::printRatio(medians, "OpenShopEditorOnce", "BuildEditorLines");
     for (const char* name : {"OpenItemEditorOnce", "ListAllItems"}) {
         const auto median = medians.find(name);
         if (median != medians.end())
             std::printf("%s: %.1f ms (goal: under 50 ms) %s\n", name, median->second,
                         median->second < 50.0 ? "met" : "MISSED");
     }
+    if (const auto shop = medians.find("OpenShopEditorOnce"); shop != medians.end())
+        std::printf("OpenShopEditorOnce: %.1f ms (goal: under 100 ms) %s\n", shop->second,
+                    shop->second < 100.0 ? "met" : "MISSED");
     platform::forms::destroyAll();
     return 0;
 }
