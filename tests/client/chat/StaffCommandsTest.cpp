@@ -6,6 +6,7 @@
 #include "client/admin/frmWheelofChance.h"
 #include "client/core/modGameLogic.h"
 #include "client/core/modStaffCommands.h"
+#include "client/editors/map/frmMapEditor.h"
 #include "client/incoming/LoginReplies.h"
 #include "tests/client/chat/ChatRows.h"
 
@@ -126,6 +127,7 @@ TEST_F(StaffCommandsTest, MonitorCommandsAndTheStaffChannels)
 TEST_F(StaffCommandsTest, MapperCommands)
 {
     const Printed invalidMap{"Invalid map number.", 4, 7};
+    const Printed closeEditor{"Close map editor first.", 15, 7};
     const std::vector<Row> rows = {
         at(2, {"/loc", "/loc\r", {enciphered("REQUESTLOCATION<FE>")}, {}, ""}),
         at(2, {"/warpmeto and /warptome keep the separating blank",
@@ -151,6 +153,13 @@ TEST_F(StaffCommandsTest, MapperCommands)
                {{"Invalid command format.", 12, 7}},
                ""}),
         at(2, {"map holders", "/findhold\r/listhold\r", {"searchmapholders<FE><ED>", "searchmapholders<FE><ED>"}, {}, ""}),
+        at(2, {"with the map editor shown, the map lists wait for it to close",
+               "/findhold\r/listhold\r/mapreport\r",
+               {},
+               {closeEditor, closeEditor, closeEditor},
+               "",
+               [] { platform::forms::get<frmMapEditor>().show(); },
+               [] { platform::forms::unload<frmMapEditor>(); }}),
         at(2, {"/respawn", "/respawn\r", {"MAPRESPAWN<FE><ED>"}, {}, ""}),
         at(2, {"/motd: the editor, a new text, blanks only",
                "/motd\r/motd \r/motd Welcome!\r/motd    \r",
