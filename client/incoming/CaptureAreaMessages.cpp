@@ -1,5 +1,6 @@
 #include "client/incoming/CaptureAreaMessages.h"
 
+#include "client/editors/content/frmGuildCaptureArea.h"
 #include "client/records/ContentRecords.h"
 #include "client/ui/guild/frmGCAList.h"
 
@@ -13,9 +14,11 @@ void HandleCaptureAreaName(const IncomingFields& f)
 
 void HandleCaptureAreaEdit(const IncomingFields& f)
 {
-    f.int32(1); // the area the editor will show
+    const std::int32_t area = f.index(1, 1, CaptureAreaCount); // the editor's Ok writes CaptureAreas(area)
     CaptureAreaEdit.Name = f.text(2);
-    // The editor's title and OpenCaptureAreaEditor come with the content editors.
+    platform::forms::get<frmGuildCaptureArea>().setCaption(
+        QStringLiteral("Guild Capture Area Editor (Area #%1)").arg(area));
+    OpenCaptureAreaEditor(static_cast<std::int16_t>(area));
 }
 
 void HandleCaptureAreaState(const IncomingFields& f)

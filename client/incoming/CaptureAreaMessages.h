@@ -1,6 +1,6 @@
 #pragma once
-// Guild capture area messages: the name of one area ("7k"), the editor copy's name ("7l", stored here; the
-// editor itself opens with the content editors) and one area's live state ("7m"), which the capture area
+// Guild capture area messages: the name of one area ("7k"), the capture area editor ("7l": the name into the
+// editor copy, then the editor opens) and one area's live state ("7m"), which the capture area
 // list shows at once while it is open.
 #include "client/codec/IncomingFields.h"
 

@@ -2,6 +2,7 @@
 
 #include "client/editors/content/frmIndex.h"
 #include "client/editors/content/frmItemEditor.h"
+#include "client/editors/content/frmVirusEditor.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/ui/game/modChatOutput.h"
@@ -225,8 +226,7 @@ void HandleVirusForEditing(const IncomingFields& f)
     r.HitChance = f.int16(6);
     r.DeathChance = f.int16(7);
     Viruses[n] = std::move(r);
-    // OpenVirusEditor(n), which loads the record into the virus editor and shows it: it comes with the virus
-    // editor.
+    OpenVirusEditor(static_cast<std::int16_t>(n));
 }
 
 void HandleNpcScript(const IncomingFields& f)

@@ -5,6 +5,7 @@
 #include "client/incoming/ChatMessages.h"
 #include "client/incoming/ChatRoomMessages.h"
 #include "client/incoming/ContainersAndBars.h"
+#include "client/incoming/ContentEditorMessages.h"
 #include "client/incoming/ConversationMessages.h"
 #include "client/incoming/DuelFlagSignMessages.h"
 #include "client/incoming/EditorMessages.h"
@@ -139,10 +140,10 @@ constexpr Route kRoutes[] = {
     {"0l", Stage::First, HandleNpcScript},              // NPC conversation script for the script editor
     {"0m", Stage::First, HandleTileOpenStates},         // open state of a list of tiles
     {"0n", Stage::First, HandleEnterMapEditor},         // enter the map editor
-    {"0o", Stage::First, nullptr},                      // shop index list
+    {"0o", Stage::First, HandleShopIndex},              // shop index list
     {"0p", Stage::First, HandleShopSummary},            // shop summary
     {"0q", Stage::First, HandleShopForEditing},         // shop for the shop editor
-    {"0r", Stage::First, nullptr},                      // spell index list
+    {"0r", Stage::First, HandleSpellIndex},             // spell index list
     {"0s", Stage::First, HandleSpellSummary},           // spell summary
     {"0t", Stage::First, HandleSpellDefinition},        // spell for the spell editor
     {"0u", Stage::First, HandleShopWindow},             // open the NPC shop window
@@ -184,8 +185,8 @@ constexpr Route kRoutes[] = {
     {"2d", Stage::First, HandleTradeReady},             // trade ready mark
     {"2e", Stage::First, HandleTradeChatLine},          // trade chat line
     {"2f", Stage::First, HandleAvailableSprites},       // sprites that players may choose
-    {"2g", Stage::First, nullptr},                      // open the available-sprites editor
-    {"2h", Stage::First, nullptr},                      // open the sprite-change window
+    {"2g", Stage::First, HandleOpenAvailableSprites},   // open the available-sprites editor
+    {"2h", Stage::First, HandleSpriteChangeItemUsed},   // open the sprite-change window
     {"2i", Stage::First, HandleWhoOnline},              // who-is-online list
     {"2j", Stage::First, HandlePlayerLeft},             // a player went offline
     {"2k", Stage::First, HandlePlayerCame},             // a player came online
@@ -223,15 +224,15 @@ constexpr Route kRoutes[] = {
     {"3s", Stage::Second, HandleServerPrompt},          // server text prompt
     {"3t", Stage::Second, HandleFloatingText},          // floating text or picture
     {"3u", Stage::Second, HandleTopPlayers},            // top players
-    {"7d", Stage::Second, nullptr},                     // music area index list
-    {"7e", Stage::Second, nullptr},                     // music area for the music editor
-    {"7j", Stage::Second, nullptr},                     // capture area index list
+    {"7d", Stage::Second, HandleMusicAreaIndex},        // music area index list
+    {"7e", Stage::Second, HandleMusicAreaForEditing},   // music area for the music editor
+    {"7j", Stage::Second, HandleCaptureAreaIndex},      // capture area index list
     {"7k", Stage::Second, HandleCaptureAreaName},       // name of one capture area
     {"7l", Stage::Second, HandleCaptureAreaEdit},       // open the capture area editor
     {"7m", Stage::Second, HandleCaptureAreaState},      // live status of one capture area
-    {"3x", Stage::Second, nullptr},                     // weather group index list
-    {"3v", Stage::Second, nullptr},                     // name of one weather group
-    {"3w", Stage::Second, nullptr},                     // weather group for the weather editor
+    {"3x", Stage::Second, HandleWeatherGroupIndex},     // weather group index list
+    {"3v", Stage::Second, HandleWeatherGroupName},      // name of one weather group
+    {"3w", Stage::Second, HandleWeatherGroupForEditing}, // weather group for the weather editor
     {"3z", Stage::Second, HandleEditingMap},            // a player has the map editor open
     {"4a", Stage::Second, HandleChatRoom},              // private chat room, whole state
     {"4b", Stage::Second, HandleChatRoomLine},          // one line of chat room talk
@@ -291,9 +292,9 @@ constexpr Route kRoutes[] = {
     {"6r", Stage::Second, nullptr},                     // reason text of an IP tag
     {"6s", Stage::Second, HandleIgnoreList},            // own ignore list
     {"6t", Stage::Second, HandleSavageDropItem},        // item shown beside the map name
-    {"6w", Stage::Second, nullptr},                     // pet type index list
+    {"6w", Stage::Second, HandlePetTypeIndex},          // pet type index list
     {"6x", Stage::Second, HandlePetTypeSummary},        // pet type summary
-    {"6y", Stage::Second, nullptr},                     // pet type for the pet editor
+    {"6y", Stage::Second, HandlePetTypeForEditing},     // pet type for the pet editor
     {"6z", Stage::Second, HandleNewPetNaming},          // pet naming dialog for a new pet
     {"8e", Stage::Second, HandlePetRenaming},           // pet renaming dialog
     {"7a", Stage::Second, HandlePlayerEmote},           // emote over a player

@@ -1,5 +1,6 @@
 #include "client/incoming/ShopMessages.h"
 
+#include "client/editors/content/frmShopEditor.h"
 #include "client/incoming/IncomingChecks.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
@@ -166,7 +167,7 @@ void HandleShopForEditing(const IncomingFields& f)
     }
     read.Revision = Shops[n].Revision; // the editor's copy keeps the stamp
     Shops[n] = read;
-    // OpenShopEditor(n) loads the record into the shop editor and shows it: it comes with the shop editor.
+    OpenShopEditor(static_cast<std::int16_t>(n));
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "client/incoming/SpellMessages.h"
 
+#include "client/editors/content/frmSpellEditor.h"
 #include "client/incoming/IncomingChecks.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
@@ -79,7 +80,7 @@ void HandleSpellDefinition(const IncomingFields& f)
     read.AnimNum = f.int32(12);
     read.MpCost = f.int32(13);
     Spells[n] = read;
-    // OpenSpellEditor(n), which fills the spell editor and shows it: it comes with the spell editor.
+    OpenSpellEditor(static_cast<std::int16_t>(n));
 }
 
 void HandleSpellSlots(const IncomingFields& f)

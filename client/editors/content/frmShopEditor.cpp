@@ -1,0 +1,321 @@
+#include "client/editors/content/frmShopEditor.h"
+
+#include "client/editors/content/ContentEditorControls.h"
+#include "client/editors/content/frmIndex.h"
+#include "client/net/MessageFraming.h"
+#include "client/net/modClientTCP.h"
+#include "client/net/modEditorRequests.h"
+#include "client/records/ContentRecords.h"
+#include "client/records/FixedText.h"
+#include "client/ui/game/frmMainVelmora.h"
+#include "platform/sys/Cp1252.h"
+#include "platform/sys/Numeric.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/UiFonts.h"
+
+#include <QFontMetrics>
+#include <QStringList>
+#include <optional>
+
+namespace velmora {
+
+using namespace editorui;
+
+namespace {
+
+constexpr int kClientWidthTw = 9000;
+constexpr int kClientHeightTw = 7140;
+const QString kBetween = QStringLiteral("Between level                  and                   (0 for infinite)");
+
+frmShopEditor& editor()
+{
+    return platform::forms::get<frmShopEditor>();
+}
+
+std::string textOf(const platform::TextBox* box)
+{
+    return platform::fromUnicode(box->Text());
+}
+
+// "2 Gold (#5), 1 Sword (#9)"; "*nothing*" without items.
+QString itemList(const FixedTable<std::int32_t, 1, 3>& items, const FixedTable<std::int32_t, 1, 3>& values)
+{
+    QStringList parts;
+    for (int k = 1; k <= 3; ++k) {
+        if (items[k] > 0)
+            parts << QStringLiteral("%1 %2 (#%3)")
+                         .arg(values[k])
+                         .arg(platform::toUnicode(Items[items[k]].Name.trimmed()))
+                         .arg(items[k]);
+    }
+    return parts.isEmpty() ? QStringLiteral("*nothing*") : parts.join(QStringLiteral(", "));
+}
+
+// A whole number from a box: the number its text starts with, rounded half to even, when it lies in lo..hi.
+std::optional<std::int32_t> boxNumber(const platform::TextBox* box, double lo, double hi)
+{
+    const double value = platform::roundHalfEven(platform::numericValue(textOf(box)));
+    if (!(value >= lo && value <= hi))
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+// Whether the text starts (after blanks) with a number: a sign is allowed, then a digit or a point and a digit.
+bool startsWithNumber(const std::string& text)
+{
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i == std::string::npos)
+        return false;
+    if (text[i] == '+' || text[i] == '-')
+        ++i;
+    const auto digit = [&](std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    return digit(i) || (i < text.size() && text[i] == '.' && digit(i + 1));
+}
+
+void fillItemChoices(platform::ComboBox* list, const QStringList& lines)
+{
+    list->Clear();
+    list->AddItems(lines);
+    list->setListIndex(0);
+}
+
+} // namespace
+
+QString ShopTradeLine(int slot, const ShopTradeSlot& t)
+{
+    bool gives = false, gets = false;
+    for (int k = 1; k <= 3; ++k) {
+        gives = gives || t.GiveItem[k] > 0;
+        gets = gets || t.GetItem[k] > 0;
+    }
+    if (!gives && t.PayKind != 1 && !gets)
+        return QStringLiteral("Empty Trade Slot");
+    const QString pay = t.PayKind != 0 ? QStringLiteral("$") + QString::fromStdString(platform::formatNumber(t.Price))
+                                       : itemList(t.GiveItem, t.GiveValue);
+    QString levels;
+    if (t.MinLevel == 0 && t.MaxPlayerLevel == 0)
+        levels = QStringLiteral(" (Any Level)");
+    else if (t.MinLevel == 0)
+        levels = QStringLiteral(" (Level < %1)").arg(t.MaxPlayerLevel);
+    else if (t.MaxPlayerLevel == 0)
+        levels = QStringLiteral(" (Level > %1)").arg(t.MinLevel);
+    else
+        levels = QStringLiteral(" (Level %1 - %2)").arg(t.MinLevel).arg(t.MaxPlayerLevel);
+    return QString::number(slot) + QStringLiteral(": ") + pay + QStringLiteral(" for ") +
+           itemList(t.GetItem, t.GetValue) + levels;
+}
+
+frmShopEditor::frmShopEditor()
+{
+    setObjectName(QStringLiteral("frmShopEditor"));
+    setCaption(QStringLiteral("Shop Editor"));
+    setFont(platform::designFont("Arial", 11));
+    menu = new platform::MenuBar(this);
+    mnuListMaps = &menu->addItem(QStringLiteral("mnuListMaps"), QStringLiteral("List Maps"));
+    mnuListMaps->onClick = [this] { mnuListMaps_Click(); };
+    QWidget* area = menu->clientArea();
+    setFixedSize(platform::tw(kClientWidthTw), platform::tw(kClientHeightTw) + menu->sizeHint().height());
+
+    label(area, "lblName", QStringLiteral("Name"), 120, 135, 840);
+    txtName = textBox(area, "txtName", 1080, 90, 3000, 20);
+    label(area, "lblJoinSay", QStringLiteral("Join Say"), 120, 510, 960);
+    txtJoinSay = textBox(area, "txtJoinSay", 1080, 465, 7800, 255);
+    label(area, "lblLeaveSay", QStringLiteral("Leave Say"), 120, 885, 960);
+    txtLeaveSay = textBox(area, "txtLeaveSay", 1080, 840, 7800, 255);
+    chkFixesItems = check(area, "chkFixesItems", QStringLiteral("Fixes Items"), 120, 1260, 1800);
+    lstTradeItem = listBox(area, "lstTradeItem", 120, 1620, 8760, 1590);
+    buildTradeControls(area);
+    cmdOk = button(area, "cmdOk", QStringLiteral("Ok"), 2400, 6600, 1800, 405);
+    cmdCancel = button(area, "cmdCancel", QStringLiteral("Cancel"), 4800, 6600, 1800, 405);
+
+    lstTradeItem->onClick = [this] { lstTradeItem_Click(); };
+    cmdUpdate->onClick = [this] { cmdUpdate_Click(); };
+    cmdOk->onClick = [] { SaveShopFromEditor(); };
+    cmdCancel->onClick = [] { CloseShopEditor(); };
+}
+
+void frmShopEditor::buildTradeControls(QWidget* area)
+{
+    label(area, "lblItemGive", QStringLiteral("Item Give"), 120, 3300, 2700);
+    label(area, "lblGiveValue", QStringLiteral("Value"), 2880, 3300, 1080);
+    label(area, "lblItemGet", QStringLiteral("Item Get"), 4080, 3300, 2700);
+    label(area, "lblGetValue", QStringLiteral("Value"), 6840, 3300, 1080);
+    for (int k = 0; k < 3; ++k) {
+        const int top = 3600 + 420 * k;
+        const auto at = std::size_t(k);
+        cmbItemGive[at] = dropDown(area, "cmbItemGive", 120, top, 2700, k);
+        txtItemGiveValue[at] = textBox(area, "txtItemGiveValue", 2880, top, 1080, 0, 330);
+        cmbItemGet[at] = dropDown(area, "cmbItemGet", 4080, top, 2700, k);
+        txtItemGetValue[at] = textBox(area, "txtItemGetValue", 6840, top, 1080, 0, 330);
+        txtItemGiveValue[at]->setProperty("index", k);
+        txtItemGetValue[at]->setProperty("index", k);
+        txtItemGiveValue[at]->setText(QStringLiteral("1"));
+        txtItemGetValue[at]->setText(QStringLiteral("1"));
+    }
+
+    Frame1 = frame(area, "Frame1", QStringLiteral("Level Requirement"), 120, 4920, 5640, 720);
+    lblBetween = label(Frame1, "lblBetween", kBetween, 120, 345, 5400);
+    // The two boxes sit in the label's gaps, wherever the font puts them.
+    const QFontMetrics metrics(lblBetween->font());
+    const int leftPx = platform::tw(120);
+    const int firstGap = metrics.horizontalAdvance(QStringLiteral("Between level "));
+    const int secondGap = metrics.horizontalAdvance(QStringLiteral("Between level                  and "));
+    const int gapWidth = metrics.horizontalAdvance(QStringLiteral("                ")); // inside the blanks
+    txtLeastLevel = textBox(Frame1, "txtLeastLevel", 0, 300, 600);
+    txtMostLevel = textBox(Frame1, "txtMostLevel", 0, 300, 600);
+    txtLeastLevel->setGeometry(leftPx + firstGap, platform::tw(300), gapWidth, platform::tw(330));
+    txtMostLevel->setGeometry(leftPx + secondGap, platform::tw(300), gapWidth, platform::tw(330));
+    txtLeastLevel->setText(QStringLiteral("0"));
+    txtMostLevel->setText(QStringLiteral("0"));
+
+    optGiveType[0] = option(area, "optGiveType", 0, QStringLiteral("In Game"), 5880, 4980, 1320);
+    optGiveType[1] = option(area, "optGiveType", 1, QStringLiteral("Paypal $"), 5880, 5310, 1320);
+    for (int i = 0; i < 2; ++i)
+        optGiveType[std::size_t(i)]->onClick = [this, i] { optGiveType_Click(i); };
+    cmdUpdate = button(area, "cmdUpdate", QStringLiteral("Update "), 7320, 5040, 1560, 405);
+
+    frmPaypal = frame(area, "frmPaypal", QString(), 120, 5760, 8760, 690);
+    label(frmPaypal, "lblPaypal", QStringLiteral("Direct to website and allow purchase through paypal"), 120, 300,
+          4920);
+    label(frmPaypal, "lblFor", QStringLiteral("for: $"), 5160, 300, 720);
+    txtPaypalValue = textBox(frmPaypal, "txtPaypalValue", 5880, 255, 1440, 0, 330);
+    txtPaypalValue->setText(QStringLiteral("5.95"));
+    optGiveType[0]->setValue(true);
+    frmPaypal->hide();
+}
+
+void frmShopEditor::lstTradeItem_Click()
+{
+    const int line = lstTradeItem->ListIndex();
+    if (line < 0 || line > 7)
+        return;
+    const ShopTradeSlot& t = Shops[GetEditorIndex()].Trade[line + 1];
+    const int kind = t.PayKind == 1 ? 1 : 0;
+    optGiveType[std::size_t(kind)]->setValue(true);
+    optGiveType_Click(kind);
+    if (t.PayKind == 1)
+        txtPaypalValue->setText(QString::fromStdString(platform::formatNumber(t.Price)));
+    for (int k = 1; k <= 3; ++k) {
+        const auto at = std::size_t(k - 1);
+        cmbItemGive[at]->setListIndex(t.GiveItem[k] >= 0 && t.GiveItem[k] <= ItemCount ? t.GiveItem[k] : 0);
+        txtItemGiveValue[at]->setText(QString::number(t.GiveValue[k]));
+        cmbItemGet[at]->setListIndex(t.GetItem[k] >= 0 && t.GetItem[k] <= ItemCount ? t.GetItem[k] : 0);
+        txtItemGetValue[at]->setText(QString::number(t.GetValue[k]));
+    }
+    txtLeastLevel->setText(QString::number(t.MinLevel));
+    txtMostLevel->setText(QString::number(t.MaxPlayerLevel));
+}
+
+void frmShopEditor::optGiveType_Click(int index)
+{
+    frmPaypal->setVisible(index == 1);
+}
+
+void frmShopEditor::cmdUpdate_Click()
+{
+    const auto refuse = [] {
+        platform::MsgBox(QStringLiteral("Values must be between 1 and %1!").arg(ShopValueMax),
+                         platform::MsgButtons::OkOnly, platform::MsgIcon::None, QStringLiteral("Velmora"));
+    };
+    std::array<std::int32_t, 3> give{}, get{};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto g = boxNumber(txtItemGiveValue[k], 1, ShopValueMax);
+        const auto r = boxNumber(txtItemGetValue[k], 0, ShopValueMax);
+        if (!g || !r)
+            return refuse();
+        give[k] = *g;
+        get[k] = *r;
+    }
+    const auto least = boxNumber(txtLeastLevel, 0, ShopValueMax);
+    const auto most = boxNumber(txtMostLevel, 0, ShopValueMax);
+    if (!least || !most)
+        return refuse();
+    const bool paid = optGiveType[1]->Value();
+    const std::string priceText = textOf(txtPaypalValue);
+    const double price = platform::numericValue(priceText);
+    if (paid && (!startsWithNumber(priceText) || price < 0))
+        return refuse();
+    const int line = lstTradeItem->ListIndex();
+    if (line < 0 || line > 7)
+        return;
+    ShopTradeSlot& t = Shops[GetEditorIndex()].Trade[line + 1];
+    for (int k = 1; k <= 3; ++k) {
+        const auto at = std::size_t(k - 1);
+        t.GiveItem[k] = std::max(cmbItemGive[at]->ListIndex(), 0);
+        t.GiveValue[k] = give[at];
+        t.GetItem[k] = std::max(cmbItemGet[at]->ListIndex(), 0);
+        t.GetValue[k] = get[at];
+    }
+    t.MinLevel = *least;
+    t.MaxPlayerLevel = *most;
+    t.PayKind = paid ? 1 : 0;
+    if (paid)
+        t.Price = price;
+    FillShopTradeList();
+}
+
+void frmShopEditor::mnuListMaps_Click()
+{
+    TransmitFramed(PlainMessage("mapshopsearch", {GetEditorIndex()}));
+}
+
+void OpenShopEditor(std::int16_t shop)
+{
+    frmShopEditor& e = editor();
+    e.SetEditorIndex(shop);
+    e.setCaption(QStringLiteral("Shop Editor (Shop #%1)").arg(shop));
+    const ShopRecord& r = Shops[shop];
+    e.txtName->setText(platform::toUnicode(r.Name.trimmed()));
+    e.txtJoinSay->setText(platform::toUnicode(r.JoinSay.trimmed()));
+    e.txtLeaveSay->setText(platform::toUnicode(r.LeaveSay.trimmed()));
+    e.chkFixesItems->setValue(r.RepairsItems != 0 ? 1 : 0);
+    QStringList choices;
+    choices.reserve(ItemCount + 1);
+    choices << QStringLiteral("None");
+    for (int i = 1; i <= ItemCount; ++i)
+        choices << QString::number(i) + QStringLiteral(": ") + platform::toUnicode(Items[i].Name.trimmed());
+    for (std::size_t row = 0; row < 3; ++row) {
+        fillItemChoices(e.cmbItemGive[row], choices);
+        fillItemChoices(e.cmbItemGet[row], choices);
+    }
+    FillShopTradeList();
+    e.showModeless(&platform::forms::get<frmMainVelmora>());
+}
+
+void FillShopTradeList()
+{
+    frmShopEditor& e = editor();
+    const ShopRecord& r = Shops[e.GetEditorIndex()];
+    QStringList lines;
+    for (int s = 1; s <= 8; ++s)
+        lines << ShopTradeLine(s, r.Trade[s]);
+    e.lstTradeItem->Clear();
+    e.lstTradeItem->AddItems(lines);
+    e.lstTradeItem->setListIndex(0);
+    e.lstTradeItem_Click(); // also when line 1 was selected before the list was rebuilt
+}
+
+void SaveShopFromEditor()
+{
+    frmShopEditor& e = editor();
+    const std::int16_t n = e.GetEditorIndex();
+    ShopRecord& r = Shops[n];
+    r.Name = platform::fromUnicode(e.txtName->Text());
+    r.JoinSay = platform::fromUnicode(e.txtJoinSay->Text());
+    r.LeaveSay = platform::fromUnicode(e.txtLeaveSay->Text());
+    r.RepairsItems = r.RepairsItems > 1 && e.chkFixesItems->Value() == 1 ? r.RepairsItems
+                                                                          : std::uint8_t(e.chkFixesItems->Value());
+    SendSaveShop(n);
+    ShopEditMode = false;
+    platform::unloadForm(&e);
+}
+
+void CloseShopEditor()
+{
+    ShopEditMode = false;
+    if (platform::forms::isLoaded<frmShopEditor>())
+        platform::unloadForm(&editor());
+}
+
+} // namespace velmora

@@ -1,0 +1,330 @@
+#include "client/editors/content/frmSpellEditor.h"
+
+#include "client/editors/content/ContentEditorControls.h"
+#include "client/editors/content/frmIndex.h"
+#include "client/net/modEditorRequests.h"
+#include "client/records/ContentRecords.h"
+#include "client/records/FixedText.h"
+#include "client/render/frmGFX.h"
+#include "client/render/modSound.h"
+#include "client/ui/game/frmMainVelmora.h"
+#include "platform/sys/Cp1252.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/UiFonts.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+using namespace editorui;
+
+namespace {
+
+constexpr std::array<const char*, SpellTypeCount> kTypes{"Add HP", "Add MP",    "Add SP", "Sub HP",     "Sub MP",
+                                                         "Sub SP", "Give Item", "Scan",   "Cure Poison"};
+constexpr int kCurrencyItemType = 12;
+constexpr int kSmallCell = 32;
+constexpr int kBigCell = 96;
+constexpr int kDataLeft = 120, kDataTop = 3600, kDataWidth = 3360, kDataHeight = 1620;
+
+frmSpellEditor& editor()
+{
+    return platform::forms::get<frmSpellEditor>();
+}
+
+void showPercent(const platform::Slider* s, QLabel* l)
+{
+    l->setText(QString::number(s->value()) + QStringLiteral("%"));
+}
+
+// A caption, a scroll bar and its value label on one row of a data frame.
+platform::ScrollBar* dataRow(QWidget* parent, const char* captionName, const QString& caption, const char* barName,
+                             const char* valueName, QLabel*& value, int top, int lo, int hi)
+{
+    label(parent, captionName, caption, 120, top, 960);
+    auto* bar = scroller(parent, barName, 1080, top, 1560, lo, hi, lo);
+    value = valueLabel(parent, valueName, 2700, top, 600, lo);
+    showValueOf(bar, value);
+    return bar;
+}
+
+} // namespace
+
+frmSpellEditor::frmSpellEditor()
+{
+    setObjectName(QStringLiteral("frmSpellEditor"));
+    setCaption(QStringLiteral("Spell Editor"));
+    setFont(platform::designFont("Arial", 11));
+    setFixedSize(platform::tw(7200), platform::tw(5400));
+    label(this, "lblName", QStringLiteral("Name"), 120, 135, 660);
+    txtName = textBox(this, "txtName", 840, 90, 2640, 20);
+    cmbClassReq = dropDown(this, "cmbClassReq", 120, 480, 3360);
+    label(this, "lblLevelCaption", QStringLiteral("Level"), 120, 900, 720);
+    scrlLevelReq = scroller(this, "scrlLevelReq", 840, 900, 2040, 1, 500, 1);
+    lblLevelReq = valueLabel(this, "lblLevelReq", 2940, 900, 540, 1);
+    label(this, "lblMagiCaption", QStringLiteral("Magi:"), 120, 1260, 720);
+    scrlMagiReq = scroller(this, "scrlMagiReq", 840, 1260, 2040, 0, 32767, 0);
+    lblMagiReq = valueLabel(this, "lblMagiReq", 2940, 1260, 540, 0);
+    cmbType = dropDown(this, "cmbType", 120, 1620, 3360);
+    lblDelayCaption = label(this, "lblDelayCaption", QStringLiteral("Delay Time"), 120, 2040, 1140);
+    lblDelayCaption->setToolTip(QStringLiteral("Delay in milliseconds between cast and spell occurrance"));
+    scrlDelay = scroller(this, "scrlDelay", 1320, 2040, 1560, 0, 32767, 0);
+    lblDelay = valueLabel(this, "lblDelay", 2940, 2040, 540, 0);
+    Label12 = label(this, "Label12", QStringLiteral("50 = 1 second, 32767 = roughly 10 minutes"), 120, 2370, 3360);
+    fraSFX = frame(this, "fraSFX", QStringLiteral("Sound FX"), 120, 2700, 3360, 780);
+    scrlSFX = scroller(fraSFX, "scrlSFX", 120, 360, 1800, 0, 255, 0);
+    lblSFX = valueLabel(fraSFX, "lblSFX", 1980, 360, 480, 0);
+    cmdTestSFX = button(fraSFX, "cmdTestSFX", QStringLiteral("Test"), 2520, 300, 720, 360);
+    buildDataFrames();
+    buildAnimation();
+    cmdOk = button(this, "cmdOk", QStringLiteral("Ok"), 3600, 4800, 1560, 405);
+    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), 5400, 4800, 1560, 405);
+    tmrSpell = new platform::Timer(this, 50, true);
+
+    for (const char* t : kTypes)
+        cmbType->AddItem(QString::fromLatin1(t));
+    showValueOf(scrlLevelReq, lblLevelReq);
+    showValueOf(scrlMagiReq, lblMagiReq);
+    showValueOf(scrlDelay, lblDelay);
+    showValueOf(scrlSFX, lblSFX);
+    cmbType->onClick = [this] { cmbType_Click(); };
+    cmdTestSFX->onClick = [this] { cmdTestSFX_Click(); };
+    tmrSpell->onTick = [this] { tmrSpell_Timer(); };
+    cmdOk->onClick = [] { SaveSpellFromEditor(); };
+    cmdCancel->onClick = [] { CloseSpellEditor(); };
+    cmbType->setListIndex(0);
+    marks.watch(this);
+}
+
+void frmSpellEditor::buildDataFrames()
+{
+    fraVitals = frame(this, "fraVitals", QStringLiteral("Vitals Data"), kDataLeft, kDataTop, kDataWidth, kDataHeight);
+    scrlVitalMod = dataRow(fraVitals, "lblVitalModCaption", QStringLiteral("Vital Mod"), "scrlVitalMod", "lblVitalMod",
+                           lblVitalMod, 360, 0, 32767);
+    scrlMPUse = dataRow(fraVitals, "lblMPUseCaption", QStringLiteral(" MP Use"), "scrlMPUse", "lblMPUse", lblMPUse, 720,
+                        0, 32767);
+    lblPoisonCaption = label(fraVitals, "lblPoisonCaption", QStringLiteral("Poison Chance:"), 120, 1140, 1320);
+    sldPoisonChance = slider(fraVitals, "sldPoisonChance", 1440, 1080, 1200, 0, 100, 0);
+    lblPoison = label(fraVitals, "lblPoison", QStringLiteral("0%"), 2700, 1140, 600);
+    sldPoisonChance->onChange = [this] { showPercent(sldPoisonChance, lblPoison); };
+
+    fraPoison = frame(this, "fraPoison", QStringLiteral("Cure Poison"), kDataLeft, kDataTop, kDataWidth, kDataHeight);
+    label(fraPoison, "lblChanceCaption", QStringLiteral("Chance:"), 120, 420, 960);
+    sldChance = slider(fraPoison, "sldChance", 1080, 360, 1560, 1, 100, 1);
+    lblChance = label(fraPoison, "lblChance", QStringLiteral("1%"), 2700, 420, 600);
+    sldChance->onChange = [this] { showPercent(sldChance, lblChance); };
+    scrlPoisonMP = dataRow(fraPoison, "lblPoisonMPCaption", QStringLiteral("MP Use"), "scrlPoisonMP", "lblPoisonMP",
+                           lblPoisonMP, 840, 0, 32767);
+
+    fraScan = frame(this, "fraScan", QStringLiteral("Vitals Data"), kDataLeft, kDataTop, kDataWidth, kDataHeight);
+    scrlScanMP = dataRow(fraScan, "lblScanMPCaption", QStringLiteral("MP Use"), "scrlScanMP", "lblScanMP", lblScanMP,
+                         360, 0, 32767);
+
+    fraGiveItem = frame(this, "fraGiveItem", QStringLiteral("Give Item "), kDataLeft, kDataTop, kDataWidth, kDataHeight);
+    scrlItemNum = dataRow(fraGiveItem, "lblItemNumCaption", QStringLiteral("Item"), "scrlItemNum", "lblItemNum",
+                          lblItemNum, 360, 1, ItemCount);
+    lblItemValueCaption = label(fraGiveItem, "lblItemValueCaption", QStringLiteral("Value"), 120, 720, 960);
+    scrlItemValue = scroller(fraGiveItem, "scrlItemValue", 1080, 720, 1560, 1, 32, 1);
+    lblItemValue = valueLabel(fraGiveItem, "lblItemValue", 2700, 720, 600, 1);
+    showValueOf(scrlItemValue, lblItemValue);
+    scrlItemNum->onChange = [this] { scrlItemNum_Change(); };
+    scrlItemNum_Change();
+}
+
+void frmSpellEditor::buildAnimation()
+{
+    label(this, "lblAnimSize", QStringLiteral("Animation Size:"), 3600, 135, 1440);
+    optAnimType[0] = option(this, "optAnimType", 0, QStringLiteral("Small"), 5100, 120, 900);
+    optAnimType[1] = option(this, "optAnimType", 1, QStringLiteral("Big"), 6120, 120, 900);
+    for (int k = 0; k < 2; ++k)
+        optAnimType[std::size_t(k)]->onClick = [this, k] { optAnimType_Click(k); };
+
+    frmAnim1 = frame(this, "frmAnim1", QStringLiteral("Antimation"), 3600, 480, 3480, 1020);
+    picSpell = picture(frmAnim1, "picSpell", 120, 360, 480, 480);
+    scrlAnim = scroller(frmAnim1, "scrlAnim", 720, 480, 2040, 0, 255, 0);
+    lblAnim = valueLabel(frmAnim1, "lblAnim", 2820, 480, 540, 0);
+    showValueOf(scrlAnim, lblAnim);
+
+    frmAnim2 = frame(this, "frmAnim2", QStringLiteral("Antimation"), 3600, 480, 3480, 1920);
+    picSpell2 = picture(frmAnim2, "picSpell2", 120, 360, 1440, 1440);
+    scrlAnim2 = scroller(frmAnim2, "scrlAnim2", 1680, 360, 1200, 0, 255, 0);
+    lblAnim2 = valueLabel(frmAnim2, "lblAnim2", 2940, 360, 480, 0);
+    showValueOf(scrlAnim2, lblAnim2);
+    label(frmAnim2, "lblOffset", QStringLiteral("Offset:"), 1680, 780, 1680);
+    cmbAnimOffset = dropDown(frmAnim2, "cmbAnimOffset", 1680, 1080, 1680);
+    optAnimType[0]->setValue(true);
+    frmAnim2->hide();
+}
+
+void frmSpellEditor::cmbType_Click()
+{
+    const int t = cmbType->ListIndex();
+    fraPoison->setVisible(t == SpellTypeCurePoison);
+    fraScan->setVisible(t == SpellTypeScan);
+    fraGiveItem->setVisible(t == SpellTypeGiveItem);
+    const bool vitals = t != SpellTypeCurePoison && t != SpellTypeScan && t != SpellTypeGiveItem;
+    fraVitals->setVisible(vitals);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblPoisonCaption, sldPoisonChance, lblPoison})
+        w->setVisible(t == SpellTypeSubHp);
+}
+
+void frmSpellEditor::scrlItemNum_Change()
+{
+    const int i = scrlItemNum->value();
+    fraGiveItem->setCaption(QStringLiteral("Give Item ") + platform::toUnicode(Items[i].Name.trimmed()));
+    lblItemNum->setText(QString::number(i));
+    const bool currency = Items[i].Type == kCurrencyItemType;
+    const bool counted = currency || ItemHasAmount(i);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblItemValueCaption, scrlItemValue, lblItemValue})
+        w->setVisible(counted);
+    if (counted)
+        scrlItemValue->setRange(1, currency ? 32767 : 32);
+}
+
+void frmSpellEditor::optAnimType_Click(int index)
+{
+    frmAnim1->setVisible(index == 0);
+    frmAnim2->setVisible(index == 1);
+}
+
+void frmSpellEditor::cmdTestSFX_Click()
+{
+    PlaySoundEffect("magic\\magic" + std::to_string(scrlSFX->value()) + ".wav");
+}
+
+void frmSpellEditor::drawPreview(int frame)
+{
+    if (optAnimType[0]->Value()) {
+        const int a = scrlAnim->value();
+        picSpell->BitBlt(0, 0, kSmallCell, kSmallCell, frmGFX.picSpells.image(), frame * kSmallCell, a * kSmallCell,
+                         platform::RasterOp::SrcCopy);
+        picSpell->Refresh();
+    } else {
+        const int a = scrlAnim2->value();
+        picSpell2->BitBlt(0, 0, kBigCell, kBigCell, frmGFX.picBigSpells.image(), frame * kBigCell, a * kBigCell,
+                          platform::RasterOp::SrcCopy);
+        picSpell2->Refresh();
+    }
+}
+
+void frmSpellEditor::tmrSpell_Timer()
+{
+    drawPreview(SpellPreviewFrame);
+}
+
+void OpenSpellEditor(std::int16_t spell)
+{
+    frmSpellEditor& e = editor();
+    e.SetEditorIndex(spell);
+    e.setCaption(QStringLiteral("Spell Editor (Spell #%1)").arg(spell));
+    const SpellRecord& s = Spells[spell];
+    e.cmbClassReq->Clear();
+    e.cmbClassReq->AddItem(QStringLiteral("All Classes"));
+    for (int c = 0; c <= ClassCount; ++c)
+        e.cmbClassReq->AddItem(platform::toUnicode(Classes[c].Name.trimmed()));
+    e.txtName->setText(platform::toUnicode(s.Name.trimmed()));
+    e.cmbClassReq->setListIndex(std::min<int>(s.ClassReq, e.cmbClassReq->ListCount() - 1));
+    e.scrlLevelReq->setValue(s.LevelReq > 0 ? s.LevelReq : 1);
+    e.scrlMagiReq->setValue(s.MagiReq > 0 ? s.MagiReq : 1);
+    e.scrlSFX->setValue(s.Sound);
+    e.scrlDelay->setValue(s.Delay);
+    const int type = std::min<int>(s.Type, SpellTypeCount - 1);
+    e.cmbType->setListIndex(type);
+    e.cmbType_Click();
+    switch (type) {
+    case SpellTypeGiveItem:
+        e.scrlItemNum->setValue(s.Data1);
+        e.scrlItemNum_Change();
+        e.scrlItemValue->setValue(s.Data2);
+        break;
+    case SpellTypeScan:
+        e.scrlScanMP->setValue(s.MpCost);
+        break;
+    case SpellTypeCurePoison:
+        e.sldChance->setValue(s.Data1);
+        e.scrlPoisonMP->setValue(s.MpCost);
+        break;
+    default:
+        e.scrlVitalMod->setValue(s.Data1);
+        e.scrlMPUse->setValue(s.MpCost);
+        if (type == SpellTypeSubHp)
+            e.sldPoisonChance->setValue(s.Data2);
+        break;
+    }
+    const int kind = s.AnimKind == 1 ? 1 : 0;
+    e.optAnimType[std::size_t(kind)]->setValue(true);
+    e.optAnimType_Click(kind);
+    (kind == 0 ? e.scrlAnim : e.scrlAnim2)->setValue(s.AnimNum);
+    e.cmbAnimOffset->Clear();
+    for (const char* o : {"none", "up", "down"})
+        e.cmbAnimOffset->AddItem(QString::fromLatin1(o));
+    e.cmbAnimOffset->setListIndex(std::min<int>(s.AnimOffset, 2));
+    e.marks.clear();
+    e.showModeless(&platform::forms::get<frmMainVelmora>());
+}
+
+void SaveSpellFromEditor()
+{
+    frmSpellEditor& e = editor();
+    const std::int16_t n = e.GetEditorIndex();
+    const platform::ChangeMarks& m = e.marks;
+    SpellRecord& s = Spells[n];
+    s.Name = platform::fromUnicode(e.txtName->Text());
+    s.ClassReq = keptUnlessChanged<std::uint8_t>(m, e.cmbClassReq, s.ClassReq, e.cmbClassReq->ListIndex());
+    // Below 1 the editor shows 1 and saves it; above the bar the stored value stays unless the bar was moved.
+    s.LevelReq = s.LevelReq < 1 ? e.scrlLevelReq->value()
+                                : keptUnlessChanged<std::int32_t>(m, e.scrlLevelReq, s.LevelReq, e.scrlLevelReq->value());
+    s.MagiReq = s.MagiReq < 1 ? static_cast<std::int16_t>(e.scrlMagiReq->value())
+                              : keptUnlessChanged<std::int16_t>(m, e.scrlMagiReq, s.MagiReq, e.scrlMagiReq->value());
+    s.Delay = keptUnlessChanged<std::int16_t>(m, e.scrlDelay, s.Delay, e.scrlDelay->value());
+    s.Sound = keptUnlessChanged<std::int16_t>(m, e.scrlSFX, s.Sound, e.scrlSFX->value());
+    // Under another type the new type's controls did not show the record's values: they are taken as shown.
+    const bool typeChanged = m.changed(e.cmbType) && e.cmbType->ListIndex() != s.Type;
+    const auto data = [&](const QWidget* control, std::int32_t stored, int shown) {
+        return typeChanged ? shown : keptUnlessChanged<std::int32_t>(m, control, stored, shown);
+    };
+    const int type = typeChanged ? e.cmbType->ListIndex() : std::min<int>(s.Type, SpellTypeCount - 1);
+    switch (type) {
+    case SpellTypeGiveItem:
+        s.Data1 = data(e.scrlItemNum, s.Data1, e.scrlItemNum->value());
+        s.Data2 = data(e.scrlItemValue, s.Data2, e.scrlItemValue->value());
+        break;
+    case SpellTypeScan:
+        s.MpCost = data(e.scrlScanMP, s.MpCost, e.scrlScanMP->value());
+        break;
+    case SpellTypeCurePoison:
+        s.Data1 = data(e.sldChance, s.Data1, e.sldChance->value());
+        s.MpCost = data(e.scrlPoisonMP, s.MpCost, e.scrlPoisonMP->value());
+        break;
+    default:
+        s.Data1 = data(e.scrlVitalMod, s.Data1, e.scrlVitalMod->value());
+        s.MpCost = data(e.scrlMPUse, s.MpCost, e.scrlMPUse->value());
+        if (type == SpellTypeSubHp)
+            s.Data2 = data(e.sldPoisonChance, s.Data2, e.sldPoisonChance->value());
+        break;
+    }
+    s.Type = keptUnlessChanged<std::uint8_t>(m, e.cmbType, s.Type, e.cmbType->ListIndex());
+    if (e.optAnimType[0]->Value()) {
+        s.AnimNum = m.changed(e.optAnimType[0]) ? e.scrlAnim->value()
+                                                : keptUnlessChanged<std::int32_t>(m, e.scrlAnim, s.AnimNum, e.scrlAnim->value());
+        s.AnimKind = 0;
+        s.AnimOffset = 0;
+    } else {
+        s.AnimNum = m.changed(e.optAnimType[1]) ? e.scrlAnim2->value()
+                                                : keptUnlessChanged<std::int32_t>(m, e.scrlAnim2, s.AnimNum, e.scrlAnim2->value());
+        s.AnimKind = 1;
+        s.AnimOffset = static_cast<std::uint8_t>(std::max(e.cmbAnimOffset->ListIndex(), 0));
+    }
+    SendSaveSpell(n);
+    SpellEditMode = false;
+    platform::unloadForm(&e);
+}
+
+void CloseSpellEditor()
+{
+    SpellEditMode = false;
+    if (platform::forms::isLoaded<frmSpellEditor>())
+        platform::unloadForm(&editor());
+}
+
+} // namespace velmora
