@@ -57,4 +57,9 @@ void SendAdminKill(std::string_view name)
     TransmitFramed(EncipheredMessage("ADMKILL", {name}));
 }
 
+void SendWarpToMap(std::int32_t map)
+{
+    TransmitFramed(EncipheredMessage("WARPTO", {map}));
+}
+
 } // namespace velmora

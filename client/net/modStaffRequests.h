@@ -24,4 +24,7 @@ void SendWarpMeTo(std::string_view name);                              // "WARPM
 void SendWarpToMe(std::string_view name);                              // "WARPTOME", enciphered
 void SendAdminKill(std::string_view name);                             // "ADMKILL", enciphered
 
+// "WARPTO", enciphered: the staff member to map `map` (the NPC map list's Ok).
+void SendWarpToMap(std::int32_t map);
+
 } // namespace velmora
