@@ -57,6 +57,11 @@ void SendAdminKill(std::string_view name)
     TransmitFramed(EncipheredMessage("ADMKILL", {name}));
 }
 
+void SendWarpToMap(std::int32_t map)
+{
+    TransmitFramed(EncipheredMessage("WARPTO", {map}));
+}
+
 void SendWarpPlayer(std::string_view name, std::int32_t map)
 {
     TransmitFramed(EncipheredMessage("WARPPLAYER", {name, map}));

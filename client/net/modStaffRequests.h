@@ -24,6 +24,9 @@ void SendWarpMeTo(std::string_view name);                              // "WARPM
 void SendWarpToMe(std::string_view name);                              // "WARPTOME", enciphered
 void SendAdminKill(std::string_view name);                             // "ADMKILL", enciphered
 
+// "WARPTO", enciphered: the staff member to map `map` (the NPC map list's Ok).
+void SendWarpToMap(std::int32_t map);
+
 // The staff chat commands' moves and changes of players, and the admin windows' requests.
 void SendWarpPlayer(std::string_view name, std::int32_t map);          // "WARPPLAYER", enciphered
 void SendSetAccess(std::string_view name, std::uint8_t access);        // "SETACCESS", enciphered

@@ -1,6 +1,7 @@
 #include "client/editors/map/frmMapEditor.h"
 
 #include "client/core/modGameLogic.h"
+#include "client/editors/content/frmQuestProgress.h"
 #include "client/editors/map/MapEditorState.h"
 #include "client/editors/map/modMapPainting.h"
 #include "client/editors/map/modTilePicker.h"
@@ -801,8 +802,7 @@ void frmMapEditor::cmbTileType_Click()
 
 void frmMapEditor::cmdSignQuest_Click()
 {
-    if (MapEditorDialogs.showSignQuest)
-        MapEditorDialogs.showSignQuest();
+    ShowQuestPicker(QuestPickSign, EditorSignQuest, EditorSignQuestLevel, this);
 }
 
 void frmMapEditor::cmdSignLoad_Click()
