@@ -148,4 +148,108 @@ void SendSaveNpcScript()
     sendWith("SAVENPCSCRIPT", f);
 }
 
+// ---- Shops, weather groups, capture areas, music areas, spells, available sprites and the map editor ----
+
+void SendRequestEditShop(std::int32_t shop)
+{
+    SendEditorRequest("REQUESTEDITSHOP", shop);
+}
+
+std::vector<std::string> SaveShopFields(std::int32_t shop, const ShopRecord& r)
+{
+    std::vector<std::string> f;
+    const auto add = [&f](const MessageField& m) { f.push_back(m.text()); };
+    add(shop);
+    add(r.Name.trimmed());
+    add(r.JoinSay.trimmed());
+    add(r.LeaveSay.trimmed());
+    add(r.RepairsItems);
+    for (const ShopTradeSlot& t : r.Trade) {
+        for (int k = 1; k <= 3; ++k) {
+            add(t.GiveItem[k]);
+            add(t.GiveValue[k]);
+            add(t.GetItem[k]);
+            add(t.GetValue[k]);
+        }
+        add(t.MinLevel);
+        add(t.MaxPlayerLevel);
+        add(t.PayKind);
+        add(t.Price); // shortest form with ".", whatever the locale
+    }
+    return f;
+}
+
+void SendSaveShop(std::int32_t shop)
+{
+    sendWith("SAVESHOP", asFields(SaveShopFields(shop, Shops[shop])));
+}
+
+void SendRequestWeather()
+{
+    TransmitFramed(PlainMessage("WEATHER"));
+}
+
+void SendRequestEditWeather()
+{
+    TransmitFramed(PlainMessage("REQUESTEDITWEATHER"));
+}
+
+void SendSaveWeather(std::int16_t group)
+{
+    const WeatherRecord& w = WeatherGroups[group];
+    sendWith("SAVEWEATHER", {group, trimBlanks(w.Name), w.WeatherKind, w.ChangeChance, w.Intensity});
+}
+
+void SendRequestEditGuildCaptureArea()
+{
+    TransmitFramed(PlainMessage("REQUESTEDITGCA"));
+}
+
+void SendSaveGuildCaptureArea(std::int16_t area)
+{
+    sendWith("SAVEGCA", {area, trimBlanks(CaptureAreas[area].Name)});
+}
+
+void SendRequestEditMusic()
+{
+    TransmitFramed(PlainMessage("REQUESTEDITMUSIC"));
+}
+
+void SendSaveMusic(std::int16_t area)
+{
+    const MusicAreaRecord& m = MusicAreas[area];
+    sendWith("SAVEMUSIC", {area, trimBlanks(m.Name), m.MusicNum, m.Loop});
+}
+
+void SendRequestEditSpell()
+{
+    TransmitFramed(EncipheredMessage("REQUESTEDITSPELL"));
+}
+
+void SendSaveSpell(std::int32_t spell)
+{
+    const SpellRecord& s = Spells[spell];
+    TransmitFramed(EncipheredMessage("SAVESPELL", {spell, s.Name.trimmed(), s.ClassReq, s.LevelReq, s.MagiReq,
+                                                   s.AnimKind, s.AnimOffset, s.Sound, s.Type, s.Delay, s.Data1,
+                                                   s.Data2, s.AnimNum, s.MpCost}));
+}
+
+void SendRequestEditAvailableSprites()
+{
+    TransmitFramed(EncipheredMessage("REQUESTEDITAVSPRITES"));
+}
+
+void SendSaveAvailableSprites()
+{
+    std::vector<MessageField> f;
+    for (int i = 0; i <= SpriteCount; ++i)
+        f.emplace_back(SpriteAvailable[i]); // a sprite the table does not hold reads 0
+    sendWith("availablesprites", f);
+}
+
+void SendRequestEditMap()
+{
+    TransmitFramed(PlainMessage("REQUESTEDITMAP"));
+}
+
 } // namespace velmora

@@ -31,4 +31,28 @@ std::vector<std::string> SaveItemFields(std::int32_t item, const ItemRecord& rec
 // A plain editor request: the identifier and one number (the index list's "EDITITEM", "DELNPC" ...).
 void SendEditorRequest(const char* identifier, std::int32_t number);
 
+// The editors of shops, weather groups, capture areas, music areas, spells and the sprites players may
+// change to, and the map editor's opening request. The spell messages and the available-sprites request
+// are enciphered; the rest are plain. The weather, capture-area and music saves take the number the editor
+// was opened with (its GetEditorIndex) and read that row of their table.
+void SendRequestEditShop(std::int32_t shop);           // "REQUESTEDITSHOP"
+void SendSaveShop(std::int32_t shop);                  // "SAVESHOP", 5 + 8 x 16 fields
+void SendRequestWeather();                             // "WEATHER"
+void SendRequestEditWeather();                         // "REQUESTEDITWEATHER"
+void SendSaveWeather(std::int16_t group);              // "SAVEWEATHER", from WeatherGroups(group)
+void SendRequestEditGuildCaptureArea();                // "REQUESTEDITGCA"
+void SendSaveGuildCaptureArea(std::int16_t area);      // "SAVEGCA", from CaptureAreas(area)
+void SendRequestEditMusic();                           // "REQUESTEDITMUSIC"
+void SendSaveMusic(std::int16_t area);                 // "SAVEMUSIC", from MusicAreas(area)
+void SendRequestEditSpell();                           // "REQUESTEDITSPELL", enciphered
+void SendSaveSpell(std::int32_t spell);                // "SAVESPELL", enciphered
+void SendRequestEditAvailableSprites();                // "REQUESTEDITAVSPRITES", enciphered
+void SendSaveAvailableSprites();                       // "availablesprites", SpriteAvailable(0..SpriteCount)
+void SendRequestEditMap();                             // "REQUESTEDITMAP"
+
+struct ShopRecord;
+// The fields of "SAVESHOP" after the identifier for `record` saved as shop `shop`; the fake server's
+// answers read the same layout.
+std::vector<std::string> SaveShopFields(std::int32_t shop, const ShopRecord& record);
+
 } // namespace velmora
