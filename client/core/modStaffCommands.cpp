@@ -2,9 +2,9 @@
 
 #include "client/admin/frmAdminCreatePet.h"
 #include "client/admin/frmDebug.h"
+#include "client/admin/StaffWindows.h"
 #include "client/admin/frmWheelofChance.h"
 #include "client/core/modChatFilters.h"
-#include "client/core/modGameLogic.h"
 #include "client/editors/map/frmMapEditor.h"
 #include "client/incoming/LoginReplies.h"
 #include "client/net/modChatRequests.h"
@@ -143,15 +143,6 @@ Result monitorCommand(const ChatCommandLine& c)
     return Result::Done;
 }
 
-void openMapReport()
-{
-    if (refuseWhileMapEditorShown())
-        return;
-    // The map list window: filled with the known maps, its controls disabled until the server's list has
-    // arrived, then "mapreport" (comes with the admin windows).
-    SendMapReportRequest();
-}
-
 void giveItem(const std::string& line, Result& result)
 {
     const std::vector<std::string_view> pieces = SplitAtEvery(line, ' ');
@@ -179,8 +170,8 @@ Result mapperCommand(const ChatCommandLine& c, const std::string& line)
     if (c.is("/loc")) {
         SendRequestLocation();
     } else if (c.isWhole("/map") || c.is("/mapeditor")) {
-        // The map editor's request for the current map, unless a session runs (comes with the editors'
-        // requests).
+        if (!InEditor)
+            SendRequestEditMap();
     } else if (c.is("/warpmeto")) {
         if (c.size() > 10)
             SendWarpMeTo(c.from(10));
@@ -197,11 +188,10 @@ Result mapperCommand(const ChatCommandLine& c, const std::string& line)
     } else if (c.is("/warpto")) {
         if (c.size() > 8) {
             const std::optional<std::int32_t> map = wholeNumber(c.from(8));
-            if (inRange(map, 1, MapCount)) {
-                // The warp to the map (comes with the editors' requests).
-            } else {
+            if (inRange(map, 1, MapCount))
+                SendWarpToMap(*map);
+            else
                 print("Invalid map number.", kRed);
-            }
         }
     } else if (c.is("/setsprite")) {
         if (c.size() > 11) {
@@ -216,7 +206,8 @@ Result mapperCommand(const ChatCommandLine& c, const std::string& line)
             SendSetPlayerSprite(afterSecondBlank(line), *sprite);
         }
     } else if (c.is("/mapreport")) {
-        openMapReport();
+        if (!refuseWhileMapEditorShown())
+            OpenMapReport();
     } else if (c.is("/findhold") || c.is("/listhold")) {
         if (!refuseWhileMapEditorShown())
             SendSearchMapHolders();
@@ -235,7 +226,8 @@ Result mapperCommand(const ChatCommandLine& c, const std::string& line)
     } else if (c.is("/bantime ")) {
         if (c.size() <= 9)
             return Result::KeepLine;
-        // The ban expiry dialog, shown with the name and the reason (comes with the admin windows).
+        const NameAndReason target = nameAndReason(c.from(10));
+        ShowBanTime(target.name, target.reason);
     } else if (c.is("/delban")) {
         if (c.size() <= 8)
             return Result::KeepLine;
@@ -306,30 +298,27 @@ Result developerCommand(const ChatCommandLine& c)
     } else if (c.isExact("/editnpc")) {
         requestRecord(c, 9, SendRequestEditNpc);
     } else if (c.isExact("/listnpcs")) {
-        // The staff NPC list: asked for once (the admin panel's button waits for it), then shown (comes with
-        // the admin windows).
-        if (!NpcListLoaded)
-            SendNpcListDataRequest();
+        RequestOrShowNpcList();
     } else if (c.isExact("/editvirus")) {
         requestRecord(c, 11, SendRequestEditVirus);
     } else if (c.isExact("/editconv")) {
         SendRequestEditNpcScript();
     } else if (c.isExact("/editshop")) {
-        // Shop editor request with the number from 10 (comes with the editors' requests).
+        requestRecord(c, 10, SendRequestEditShop);
     } else if (c.isExact("/editpet")) {
         requestRecord(c, 9, SendRequestEditPet);
     } else if (c.isExact("/editweather")) {
-        // Weather editor request (comes with the editors' requests).
+        SendRequestEditWeather();
     } else if (c.isExact("/editguildcapture")) {
-        // Capture area editor request (comes with the editors' requests).
+        SendRequestEditGuildCaptureArea();
     } else if (c.isExact("/editmusic")) {
-        // Music area editor request (comes with the editors' requests).
+        SendRequestEditMusic();
     } else if (c.isExact("/editspell")) {
-        // Spell editor request (comes with the editors' requests).
+        SendRequestEditSpell();
     } else if (c.isExact("/editspritechange")) {
-        // Available sprites editor request (comes with the editors' requests).
+        SendRequestEditAvailableSprites();
     } else if (c.isExact("/editquest")) {
-        // Quest editor request (comes with the editors' requests).
+        SendRequestEditQuest();
     } else if (c.is("/global ")) {
         if (c.size() <= 8)
             return Result::KeepLine;
@@ -340,10 +329,10 @@ Result developerCommand(const ChatCommandLine& c)
         else
             print("Invalid command usage.", kWhite);
     } else if (c.isExact("/playerinv")) {
-        // The staff inventory window's list is emptied first (comes with the admin windows).
+        ClearAdminPlayerInventoryList();
         SendPlayerInventoryRequest(c.size() > 12 ? c.from(12) : std::string());
     } else if (c.is("/weather")) {
-        // The weather request (comes with the editors' requests).
+        SendRequestWeather();
     } else if (c.isExact("/npcmapsearch")) {
         if (c.size() > 13) {
             if (const std::optional<std::int32_t> npc = wholeNumber(c.from(14)))
@@ -404,7 +393,7 @@ Result highAdminCommand(const ChatCommandLine& c)
     } else if (c.is("/settings")) {
         SendAdminSettingsRequest();
     } else if (c.is("/changename")) {
-        // The rename dialog, modeless (comes with the admin windows).
+        ShowChangeName();
     } else if (c.is("/resetstats")) {
         const std::string name = trimBlanks(c.from(12));
         if (name.empty())
@@ -412,15 +401,15 @@ Result highAdminCommand(const ChatCommandLine& c)
         else
             SendAdminResetStats(name);
     } else if (c.is("/viewnpc")) {
-        // The NPC viewer, modeless (comes with the admin windows).
+        ShowNpcViewer();
     } else if (c.is("/debug")) {
         showOverGame(platform::forms::get<frmDebug>());
     } else if (c.is("/tmpdebug")) {
-        // The admin data list, modeless (comes with the admin windows).
+        ShowAdminList();
     } else if (c.is("/makepet")) {
         showOverGame(platform::forms::get<frmAdminCreatePet>());
     } else if (c.is("/packettest")) {
-        // The data tester, modeless (comes with the admin windows).
+        ShowAdminDataTester();
     } else if (c.is("/casino")) {
         showOverGame(platform::forms::get<frmWheelofChance>());
     } else {

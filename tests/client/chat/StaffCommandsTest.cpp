@@ -2,12 +2,21 @@
 // first, then the typed keys against the exact requests (enciphered ones shown deciphered), the chat lines
 // printed, the chat line left afterwards and the windows shown.
 #include "client/admin/frmAdminCreatePet.h"
+#include "client/admin/frmAdminDataTester.h"
+#include "client/admin/frmAdminList.h"
+#include "client/admin/frmAdminPlayerInfo.h"
+#include "client/admin/frmBanTime.h"
+#include "client/admin/frmChangeName.h"
 #include "client/admin/frmDebug.h"
+#include "client/admin/frmMapReport.h"
+#include "client/admin/frmNPCList.h"
+#include "client/admin/frmNPCViewer.h"
 #include "client/admin/frmWheelofChance.h"
 #include "client/core/modGameLogic.h"
 #include "client/core/modStaffCommands.h"
 #include "client/editors/map/frmMapEditor.h"
 #include "client/incoming/LoginReplies.h"
+#include "client/render/MapEditorView.h"
 #include "tests/client/chat/ChatRows.h"
 
 namespace velmora::test {
@@ -141,7 +150,16 @@ TEST_F(StaffCommandsTest, MapperCommands)
                {enciphered("WARPPLAYER<FE>Bob Smith<FE>12<FE>"), enciphered("WARPPLAYER<FE>Ann<FE>20<FE>")},
                {invalidMap, invalidMap, invalidMap, invalidMap},
                ""}),
+        at(2, {"/warpto", "/warpto 5\r/warpto  20 \r", {enciphered("WARPTO<FE>5<FE>"), enciphered("WARPTO<FE>20<FE>")},
+               {}, ""}),
         at(2, {"/warpto outside the maps", "/warpto 0\r/warpto 21\r/warpto\r", {}, {invalidMap, invalidMap}, ""}),
+        at(2, {"/map only as the whole line, /mapeditor as a word",
+               "/map\r/MAP\r/mapeditor now\r/maps\r",
+               {"REQUESTEDITMAP<FE><ED>", "REQUESTEDITMAP<FE><ED>", "REQUESTEDITMAP<FE><ED>", say("/maps")},
+               {},
+               ""}),
+        at(2, {"/map while editing asks for nothing", "/map\r/mapeditor\r", {}, {}, "", [] { InEditor = true; },
+               [] { InEditor = false; }}),
         at(2, {"/setsprite",
                "/setsprite 33\r/setsprite abc\r/setsprite\r/setsprite 99999999999\r",
                {enciphered("SETSPRITE<FE>33<FE>"), enciphered("SETSPRITE<FE>0<FE>")},
@@ -227,6 +245,21 @@ TEST_F(StaffCommandsTest, DeveloperCommands)
                {},
                ""}),
         at(3, {"/editconv", "/editconv\r", {"edtnpcsc<FE><ED>"}, {}, ""}),
+        at(3, {"/editshop with a number", "/editshop 3\r/editshop\r",
+               {"REQUESTEDITSHOP<FE>3<FE><ED>", "REQUESTEDITSHOP<FE>0<FE><ED>"}, {}, ""}),
+        at(3, {"editors without a number, and the weather",
+               "/editweather\r/editguildcapture\r/editmusic\r/editspell\r/editspritechange\r/editquest\r/weather\r",
+               {"REQUESTEDITWEATHER<FE><ED>", "REQUESTEDITGCA<FE><ED>", "REQUESTEDITMUSIC<FE><ED>",
+                enciphered("REQUESTEDITSPELL<FE>"), enciphered("REQUESTEDITAVSPRITES<FE>"), "REQUESTEDITQUEST<FE><ED>",
+                "WEATHER<FE><ED>"},
+               {},
+               ""}),
+        at(3, {"the editors' words in another case are map chat",
+               "/EditShop 3\r/EditWeather\r/EDITGUILDCAPTURE\r/EditMusic\r/EditSpell\r/EditSpriteChange\r/EditQuest\r",
+               {say("/EditShop 3"), say("/EditWeather"), say("/EDITGUILDCAPTURE"), say("/EditMusic"),
+                say("/EditSpell"), say("/EditSpriteChange"), say("/EditQuest")},
+               {},
+               ""}),
         at(3, {"/listnpcs before the list has arrived asks for it", "/listnpcs\r", {"reqnpclistdata<FE><ED>"}, {}, ""}),
         at(3, {"/global on or off in any case",
                "/global ON\r/global  off \r/global yes\r",
@@ -294,6 +327,59 @@ TEST_F(StaffCommandsTest, AdminCommands)
         at(5, {"/debug", "/debug\r", {}, {}, "", {}, shownOverTheGame<frmDebug>("frmDebug")}),
         at(5, {"/makepet", "/makepet\r", {}, {}, "", {}, shownOverTheGame<frmAdminCreatePet>("frmAdminCreatePet")}),
         at(5, {"/casino", "/casino\r", {}, {}, "", {}, shownOverTheGame<frmWheelofChance>("frmWheelofChance")}),
+    };
+    runRows(rows);
+}
+
+TEST_F(StaffCommandsTest, CommandsThatOpenStaffWindows)
+{
+    const std::vector<Row> rows = {
+        at(2, {"/mapreport: the numbered list, the controls off until the names arrive, then the request",
+               "/mapreport\r",
+               {"mapreport<FE><ED>"},
+               {},
+               "",
+               {},
+               [] {
+                   shownOverTheGame<frmMapReport>("frmMapReport")();
+                   frmMapReport& report = platform::forms::get<frmMapReport>();
+                   EXPECT_EQ(report.lstMapReport->ListCount(), kMaps);
+                   EXPECT_EQ(report.lstMapReport->List(4), QStringLiteral("5: "));
+                   EXPECT_EQ(report.cmdWarp->text(), QStringLiteral("Warp to"));
+                   for (QWidget* control : std::initializer_list<QWidget*>{
+                            report.lstMapReport, report.txtSearch, report.cmdSearch, report.cmdSearchNext, report.cmdWarp})
+                       EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+               }}),
+        at(2, {"/bantime: the dialog with the name, and the reason its Ban sends",
+               "/bantime  Bob >> spam >> more\r",
+               {},
+               {},
+               "",
+               {},
+               [this] {
+                   shownOverTheGame<frmBanTime>("frmBanTime")();
+                   frmBanTime& dialog = platform::forms::get<frmBanTime>();
+                   EXPECT_EQ(dialog.lblPlayerName->text(), QStringLiteral("Bob"));
+                   const std::size_t before = receivedSoFar();
+                   dialog.cmdOk_Click();
+                   const std::vector<std::string> sent = sentSince(before);
+                   ASSERT_EQ(sent.size(), 1u);
+                   EXPECT_TRUE(sent[0].starts_with("banexp<FE>Bob<FE>spam<FE>")) << sent[0];
+               }}),
+        at(3, {"/listnpcs once the list has arrived shows it", "/listnpcs\r", {}, {}, "",
+               [] { NpcListLoaded = true; }, shownOverTheGame<frmNPCList>("frmNPCList")}),
+        at(3, {"/playerinv empties the staff inventory list before asking",
+               "/playerinv Bob\r",
+               {enciphered("REQPLINV<FE>Bob<FE>")},
+               {},
+               "",
+               [] { platform::forms::get<frmAdminPlayerInfo>().lstInv->AddItem(QStringLiteral("Sword")); },
+               [] { EXPECT_EQ(platform::forms::get<frmAdminPlayerInfo>().lstInv->ListCount(), 0); }}),
+        at(5, {"/changename", "/changename\r", {}, {}, "", {}, shownOverTheGame<frmChangeName>("frmChangeName")}),
+        at(5, {"/viewnpc", "/viewnpc\r", {}, {}, "", {}, shownOverTheGame<frmNPCViewer>("frmNPCViewer")}),
+        at(5, {"/tmpdebug", "/tmpdebug\r", {}, {}, "", {}, shownOverTheGame<frmAdminList>("frmAdminList")}),
+        at(5, {"/packettest", "/packettest\r", {}, {}, "", {},
+               shownOverTheGame<frmAdminDataTester>("frmAdminDataTester")}),
     };
     runRows(rows);
 }
