@@ -22,6 +22,7 @@
 #include "platform/ui/MsgBox.h"
 
 #include <optional>
+#include <vector>
 
 namespace velmora {
 
@@ -110,10 +111,35 @@ void staffChannel(const ChatCommandLine& c, const char* usage, bool shoutingTest
         send(text);
 }
 
+// The lines "/admin" prints: four always, then one per level reached.
+std::vector<std::string> staffHelpLines(int access)
+{
+    std::vector<std::string> lines = {
+        "Available Commands:",
+        "\"msghere = Global Admin Message",
+        "=msghere = Private Admin Message",
+        "monitor: /admin, /kick, /opt",
+    };
+    if (access >= 2)
+        lines.emplace_back("mapper: /loc, /map, /warpmeto, /warptome, /warpto, /warpplayer, /setsprite, /sprite, "
+                           "/mapreport, /respawn, /motd, /banlist, /ban, /bantime, /delban, /voice, /searchmap, "
+                           "/mapsearch, /jail, /timeout, /setinvis, /mapwarp, /storepet, /giveitem");
+    if (access >= 3)
+        lines.emplace_back("developer: /edititem, /editnpc, /editshop, /editspell, /editpet, /editweather, "
+                           "/editguildcapture, /editmusic, /editspritechange, /editquest, /global on|off, "
+                           "/playerinv, /weather, /npcmapsearch, /editconv, /editvirus, /cycle (0-7), /listnpcs");
+    if (access >= 4)
+        lines.emplace_back("low admin: /setaccess, /admotd, /shutdown, /instshutdown, /hpregen");
+    if (access >= 5)
+        lines.emplace_back("high admin: /destroybanlist, /settings, /viewnpc, /changename, /resetstats, "
+                           "@|guild|message");
+    return lines;
+}
+
 Result monitorCommand(const ChatCommandLine& c)
 {
     if (c.is("/admin")) {
-        for (const std::string& help : StaffHelpLines(GetPlayerAccess(MyIndex)))
+        for (const std::string& help : staffHelpLines(GetPlayerAccess(MyIndex)))
             print(help, kMagenta);
     } else if (c.is("/kick")) {
         if (c.size() > 6) {
@@ -419,30 +445,6 @@ Result highAdminCommand(const ChatCommandLine& c)
 }
 
 } // namespace
-
-std::vector<std::string> StaffHelpLines(int access)
-{
-    std::vector<std::string> lines = {
-        "Available Commands:",
-        "\"msghere = Global Admin Message",
-        "=msghere = Private Admin Message",
-        "monitor: /admin, /kick, /opt",
-    };
-    if (access >= 2)
-        lines.emplace_back("mapper: /loc, /map, /warpmeto, /warptome, /warpto, /warpplayer, /setsprite, /sprite, "
-                           "/mapreport, /respawn, /motd, /banlist, /ban, /bantime, /delban, /voice, /searchmap, "
-                           "/mapsearch, /jail, /timeout, /setinvis, /mapwarp, /storepet, /giveitem");
-    if (access >= 3)
-        lines.emplace_back("developer: /edititem, /editnpc, /editshop, /editspell, /editpet, /editweather, "
-                           "/editguildcapture, /editmusic, /editspritechange, /editquest, /global on|off, "
-                           "/playerinv, /weather, /npcmapsearch, /editconv, /editvirus, /cycle (0-7), /listnpcs");
-    if (access >= 4)
-        lines.emplace_back("low admin: /setaccess, /admotd, /shutdown, /instshutdown, /hpregen");
-    if (access >= 5)
-        lines.emplace_back("high admin: /destroybanlist, /settings, /viewnpc, /changename, /resetstats, "
-                           "@|guild|message");
-    return lines;
-}
 
 ChatCommandResult RunStaffChatCommand(const std::string& line)
 {

@@ -11,13 +11,9 @@
 #include "client/core/modChatCommands.h"
 
 #include <string>
-#include <vector>
 
 namespace velmora {
 
 ChatCommandResult RunStaffChatCommand(const std::string& line);
-
-// The lines "/admin" prints for a staff level: four always, then one per level reached.
-std::vector<std::string> StaffHelpLines(int access);
 
 } // namespace velmora

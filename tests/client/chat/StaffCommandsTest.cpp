@@ -13,7 +13,6 @@
 #include "client/admin/frmNPCViewer.h"
 #include "client/admin/frmWheelofChance.h"
 #include "client/core/modGameLogic.h"
-#include "client/core/modStaffCommands.h"
 #include "client/editors/map/frmMapEditor.h"
 #include "client/incoming/LoginReplies.h"
 #include "client/render/MapEditorView.h"
@@ -37,11 +36,26 @@ Row at(int access, Row row)
     return row;
 }
 
+// The "/admin" help: four lines always, then one per level reached.
 std::vector<Printed> help(int access)
 {
+    static const char* const kLines[] = {
+        "Available Commands:",
+        "\"msghere = Global Admin Message",
+        "=msghere = Private Admin Message",
+        "monitor: /admin, /kick, /opt",
+        "mapper: /loc, /map, /warpmeto, /warptome, /warpto, /warpplayer, /setsprite, /sprite, /mapreport, /respawn, "
+        "/motd, /banlist, /ban, /bantime, /delban, /voice, /searchmap, /mapsearch, /jail, /timeout, /setinvis, "
+        "/mapwarp, /storepet, /giveitem",
+        "developer: /edititem, /editnpc, /editshop, /editspell, /editpet, /editweather, /editguildcapture, "
+        "/editmusic, /editspritechange, /editquest, /global on|off, /playerinv, /weather, /npcmapsearch, /editconv, "
+        "/editvirus, /cycle (0-7), /listnpcs",
+        "low admin: /setaccess, /admotd, /shutdown, /instshutdown, /hpregen",
+        "high admin: /destroybanlist, /settings, /viewnpc, /changename, /resetstats, @|guild|message",
+    };
     std::vector<Printed> lines;
-    for (const std::string& line : StaffHelpLines(access))
-        lines.push_back({line, 5, 7});
+    for (int i = 0; i < 3 + access; ++i)
+        lines.push_back({kLines[i], 5, 7});
     return lines;
 }
 
