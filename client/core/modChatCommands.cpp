@@ -176,24 +176,19 @@ std::string hotkeyEntry(int key)
     }
 }
 
-class CommandLine {
-public:
-    explicit CommandLine(const std::string& line) : line_(line), lower_(platform::asciiLower(line)) {}
-
-    bool is(std::string_view word) const { return lower_.compare(0, word.size(), word) == 0; }
-    bool isWhole(std::string_view word) const { return lower_ == word; }
-    std::size_t size() const { return line_.size(); }
-    std::string from(std::size_t position) const { return velmora::from(line_, position); }
-
-private:
-    const std::string& line_;
-    std::string lower_;
-};
+using CommandLine = ChatCommandLine;
 
 Result socialCommand(const CommandLine& c, const std::string& line);
 Result guildCommand(const CommandLine& c);
 
 } // namespace
+
+ChatCommandLine::ChatCommandLine(const std::string& line) : line_(line), lower_(platform::asciiLower(line)) {}
+
+std::string ChatCommandLine::from(std::size_t position) const
+{
+    return velmora::from(line_, position);
+}
 
 std::uint8_t EmoteNumberOfWord(std::string_view word)
 {

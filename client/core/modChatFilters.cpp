@@ -64,4 +64,16 @@ std::string CollapseSpaces(std::string_view text)
     return collapsed;
 }
 
+std::vector<std::string_view> SplitAtEvery(std::string_view text, char separator)
+{
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    for (std::size_t cut = text.find(separator); cut != std::string_view::npos; cut = text.find(separator, start)) {
+        pieces.push_back(text.substr(start, cut - start));
+        start = cut + 1;
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -27,5 +28,8 @@ bool IsShoutingText(std::string_view text);
 
 // The text without blanks at either end and with every run of blanks inside reduced to one.
 std::string CollapseSpaces(std::string_view text);
+
+// The text cut at every `separator`: n separators give n + 1 pieces, two in a row an empty piece.
+std::vector<std::string_view> SplitAtEvery(std::string_view text, char separator);
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "client/core/modChatCommands.h"
 #include "client/core/modChatFilters.h"
 #include "client/core/modGameLogic.h"
+#include "client/core/modStaffCommands.h"
 #include "client/net/modChatRequests.h"
 #include "client/records/PartyRecords.h"
 #include "client/records/PlayerRecords.h"
@@ -84,13 +85,7 @@ void guildLine(std::string_view typed)
 {
     // The highest staff level writes to any guild: "|guild|message".
     if (GetPlayerAccess(MyIndex) == 5 && !typed.empty() && typed.front() == '|') {
-        std::vector<std::string_view> pieces;
-        std::size_t start = 0;
-        for (std::size_t bar = typed.find('|'); bar != std::string_view::npos; bar = typed.find('|', start)) {
-            pieces.push_back(typed.substr(start, bar - start));
-            start = bar + 1;
-        }
-        pieces.push_back(typed.substr(start));
+        const std::vector<std::string_view> pieces = SplitAtEvery(typed, '|');
         if (pieces.size() >= 3 && pieces[1].size() <= 4)
             SendAdminGuildMessage(pieces[1], pieces[2]);
         else
@@ -176,7 +171,10 @@ bool runLine(const std::string& line)
         break;
     }
 
-    switch (RunPlayerChatCommand(line)) {
+    ChatCommandResult command = RunPlayerChatCommand(line);
+    if (command == ChatCommandResult::NotACommand)
+        command = RunStaffChatCommand(line);
+    switch (command) {
     case ChatCommandResult::Done:
         return false;
     case ChatCommandResult::KeepLine:
@@ -184,8 +182,6 @@ bool runLine(const std::string& line)
     case ChatCommandResult::NotACommand:
         break;
     }
-    // The staff commands and staff prefixes, by access level, come here once they are built; until then such
-    // lines are map chat, as they are for players.
     sayLine(line);
     return false;
 }

@@ -1,5 +1,6 @@
 #include "client/core/modGameLogic.h"
 
+#include "client/admin/frmMapReport.h"
 #include "client/core/LayerHooks.h"
 #include "client/editors/content/frmIndex.h"
 #include "client/editors/map/frmMapEditor.h"
@@ -235,6 +236,8 @@ void UnloadGameWindows()
         platform::forms::get<frmGuild>().hide();
     if (ShopWindowShown())
         platform::forms::get<frmTrade2>().hide(); // step 8
+    if (ShownMapReport())
+        ShownMapReport()->hide(); // step 9
     hideWhenShown<frmIndex>();                    // step 10
     hideWhenShown<frmSpriteChange2>();            // steps 13 and 14: the one sprite chooser
     hideWhenShown<frmOptions>();

@@ -1,5 +1,7 @@
 #include "client/incoming/BankMessages.h"
 
+#include "client/admin/frmAdminPlayerInfo.h"
+
 #include "client/incoming/IncomingChecks.h"
 #include "client/records/BankRecords.h"
 #include "client/records/ContentRecords.h"
@@ -64,7 +66,7 @@ void HandleBankSlot(const IncomingFields& f)
 void HandleInspectedInventory(const IncomingFields& f)
 {
     const std::int32_t p = ReadPlayerNumber(f, 1);
-    f.trimmed(2); // the name the staff window shows
+    const std::string name = f.trimmed(2); // the name the staff window shows
     struct Read {
         std::int16_t item;
         std::int32_t value;
@@ -86,8 +88,7 @@ void HandleInspectedInventory(const IncomingFields& f)
         SetPlayerInvOrigin(p, k, r.origin);
     }
     InspectedPlayer = p;
-    // The staff's player-information window shows the name and the list when it is open: it comes with that
-    // window.
+    ShowInspectedInventory(name);
 }
 
 } // namespace velmora

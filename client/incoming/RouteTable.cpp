@@ -1,5 +1,6 @@
 #include "client/incoming/RouteTable.h"
 
+#include "client/incoming/AdminMessages.h"
 #include "client/incoming/CaptureAreaMessages.h"
 #include "client/incoming/BankMessages.h"
 #include "client/incoming/ChatMessages.h"
@@ -191,25 +192,25 @@ constexpr Route kRoutes[] = {
     {"2i", Stage::First, HandleWhoOnline},              // who-is-online list
     {"2j", Stage::First, HandlePlayerLeft},             // a player went offline
     {"2k", Stage::First, HandlePlayerCame},             // a player came online
-    {"2l", Stage::First, nullptr},                      // one entry of the map list (map report)
+    {"2l", Stage::First, HandleMapListEntry},           // one entry of the map list (map report)
     {"2m", Stage::First, HandleHotkeyBinding},          // one function-key binding
     {"2n", Stage::First, HandleHotkeys},                // all function-key bindings
     {"2o", Stage::First, HandleSpellAnimation},         // a spell animation starts
     {"2p", Stage::First, HandleMapNpcHealthBar},        // health bar of a map NPC
     {"2q", Stage::First, HandleMapNpcHealth},           // hit points of a map NPC
     {"2r", Stage::First, HandleSpellMoved},             // the selection of the spell list moves
-    {"2s", Stage::First, nullptr},                      // open the admin player-information window
+    {"2s", Stage::First, HandleOpenAdminPlayerInfo},    // open the admin player-information window
     {"2t", Stage::First, HandleInspectedInventory},     // inventory of any player (admin view)
     {"2u", Stage::WhileSoundOn, HandleSoundEffect},     // sound effect by number
     {"2z", Stage::WhileSoundOn, HandleSpellSound},      // sound of a spell
     {"2v", Stage::First, HandleResting},                // resting state of a player
-    {"2w", Stage::First, nullptr},                      // open the ban list
-    {"2x", Stage::First, nullptr},                      // one ban list entry
-    {"2y", Stage::First, nullptr},                      // one ban list entry, short form
-    {"4u", Stage::First, nullptr},                      // the ban list is complete
+    {"2w", Stage::First, HandleBanListStart},           // open the ban list
+    {"2x", Stage::First, HandleBanEntry},               // one ban list entry
+    {"2y", Stage::First, HandleBanEntryShort},          // one ban list entry, short form
+    {"4u", Stage::First, HandleBanListEnd},             // the ban list is complete
     {"3a", Stage::First, HandleItemScanHit},            // item usage scan: one NPC or shop
     {"3b", Stage::First, HandleItemScanProgress},       // item usage scan: progress
-    {"3c", Stage::First, nullptr},                      // admin settings
+    {"3c", Stage::First, HandleAdminSettings},          // admin settings
     {"3d", Stage::First, HandlePlayerName},             // name of a player
     {"3e", Stage::First, HandleGuildFounderSeat},       // founder seat of the own guild
     {"3f", Stage::First, HandleGuildSeat},              // one seat of the own guild
@@ -255,7 +256,7 @@ constexpr Route kRoutes[] = {
     {"5a", Stage::Second, HandleSignText},              // text of a sign tile
     {"5b", Stage::Second, HandleMenuStatusLine},        // status line for the start window
     {"5c", Stage::Second, HandleFlagTakenMessage},      // a capture-the-flag flag was taken
-    {"5d", Stage::Second, nullptr},                     // one line for the admin data list window
+    {"5d", Stage::Second, HandleAdminListLine},         // one line for the admin data list window
     {"5e", Stage::Second, HandleDuelMarks},             // duel marks of two players
     {"5f", Stage::Second, HandleContainerOpened},       // item holder opened, all slots
     {"5g", Stage::Second, HandleContainerSlot},         // one item holder slot
@@ -290,7 +291,7 @@ constexpr Route kRoutes[] = {
     {"6m", Stage::Second, HandleNameMatches},           // players whose names match a partial name
     {"6q", Stage::Second, HandleAllMarkers},            // all map markers
     {"6p", Stage::Second, HandleMarker},                // one map marker
-    {"6r", Stage::Second, nullptr},                     // reason text of an IP tag
+    {"6r", Stage::Second, HandleIpTagReason},           // reason text of an IP tag
     {"6s", Stage::Second, HandleIgnoreList},            // own ignore list
     {"6t", Stage::Second, HandleSavageDropItem},        // item shown beside the map name
     {"6w", Stage::Second, HandlePetTypeIndex},          // pet type index list
@@ -311,9 +312,9 @@ constexpr Route kRoutes[] = {
     {"7v", Stage::Second, HandlePetGiftOffer},          // a pet offered by another player
     {"8c", Stage::Second, nullptr},                     // one custom tileset
     {"8d", Stage::Second, nullptr},                     // number of custom tilesets
-    {"8f", Stage::Second, nullptr},                     // NPC list data complete
-    {"8g", Stage::Second, nullptr},                     // countdown while one guild holds every capture area
-    {"8h", Stage::Second, nullptr},                     // the server's clock
+    {"8f", Stage::Second, HandleNpcListReady},          // NPC list data complete
+    {"8g", Stage::Second, HandleHoldAllCountdown},      // countdown while one guild holds every capture area
+    {"8h", Stage::Second, HandleServerClock},           // the server's clock
     {"8i", Stage::Second, HandlePartyList},             // own party member list
     {"8j", Stage::Second, HandlePartyLocation},         // location of a party member
     {"8k", Stage::Second, HandlePartyLeft},             // the own player has left the party

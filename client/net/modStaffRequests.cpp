@@ -57,4 +57,54 @@ void SendAdminKill(std::string_view name)
     TransmitFramed(EncipheredMessage("ADMKILL", {name}));
 }
 
+void SendWarpToMap(std::int32_t map)
+{
+    TransmitFramed(EncipheredMessage("WARPTO", {map}));
+}
+
+void SendWarpPlayer(std::string_view name, std::int32_t map)
+{
+    TransmitFramed(EncipheredMessage("WARPPLAYER", {name, map}));
+}
+
+void SendSetAccess(std::string_view name, std::uint8_t access)
+{
+    TransmitFramed(EncipheredMessage("SETACCESS", {name, access}));
+}
+
+void SendSetPlayerSprite(std::string_view name, std::int32_t sprite)
+{
+    TransmitFramed(EncipheredMessage("PLSPRITE", {name, sprite}));
+}
+
+void SendSetSprite(std::int32_t sprite)
+{
+    TransmitFramed(EncipheredMessage("SETSPRITE", {sprite}));
+}
+
+void SendSetInvisible()
+{
+    TransmitFramed(PlainMessage("SETINVISIBLE"));
+}
+
+void SendRequestBanList()
+{
+    TransmitFramed(PlainMessage("BANLIST"));
+}
+
+void SendDeleteBan(std::string_view entry)
+{
+    TransmitFramed(EncipheredMessage("DELETEBAN", {entry}));
+}
+
+void SendAdminGiveItem(std::int32_t item, std::int32_t amount)
+{
+    TransmitFramed(PlainMessage("admgiveitem", {item, amount}));
+}
+
+void SendAdminInventoryLookup(std::string_view name)
+{
+    TransmitFramed(EncipheredMessage("ADPLINV", {name}));
+}
+
 } // namespace velmora

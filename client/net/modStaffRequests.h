@@ -24,4 +24,20 @@ void SendWarpMeTo(std::string_view name);                              // "WARPM
 void SendWarpToMe(std::string_view name);                              // "WARPTOME", enciphered
 void SendAdminKill(std::string_view name);                             // "ADMKILL", enciphered
 
+// "WARPTO", enciphered: the staff member to map `map` (the NPC map list's Ok).
+void SendWarpToMap(std::int32_t map);
+
+// The staff chat commands' moves and changes of players, and the admin windows' requests.
+void SendWarpPlayer(std::string_view name, std::int32_t map);          // "WARPPLAYER", enciphered
+void SendSetAccess(std::string_view name, std::uint8_t access);        // "SETACCESS", enciphered
+void SendSetPlayerSprite(std::string_view name, std::int32_t sprite);  // "PLSPRITE", enciphered
+void SendSetSprite(std::int32_t sprite);                               // "SETSPRITE", enciphered: the own sprite
+void SendSetInvisible();                                               // "SETINVISIBLE": switches the own visibility
+void SendRequestBanList();                                             // "BANLIST"
+// "DELETEBAN", enciphered: the ban entry as text (the ban list sends the entry's number in decimal).
+void SendDeleteBan(std::string_view entry);
+void SendAdminGiveItem(std::int32_t item, std::int32_t amount);        // "admgiveitem"
+// "ADPLINV", enciphered: asks for a player's inventory for the staff's player-inventory window.
+void SendAdminInventoryLookup(std::string_view name);
+
 } // namespace velmora

@@ -22,6 +22,9 @@ struct BanEntry {
     friend bool operator==(const BanEntry&, const BanEntry&) = default;
 };
 
+// The highest ban entry number the server may send.
+inline constexpr int BanEntryCap = 100000;
+
 extern Table<BanEntry, 0> BanEntries;
 extern Table<std::int32_t, 0> BanListRows;
 

@@ -86,6 +86,13 @@ void MultiLineTextBox::setText(const QString& text)
     cursor.insertText(kept.replace(kCrLf, QStringLiteral("\n")));
 }
 
+void MultiLineTextBox::appendUnchecked(QChar ch)
+{
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QString(ch));
+}
+
 void MultiLineTextBox::setScrollBars(int which)
 {
     scrollBars_ = which;

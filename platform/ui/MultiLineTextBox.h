@@ -34,6 +34,9 @@ public:
     // Characters this box refuses besides those every text box refuses (typed, pasted or set by code): a
     // window whose text stores line breaks as a character of its own refuses that character.
     void setRefusedCharacters(const QString& refused) { refused_ = refused; }
+    // Appends one character at the end of the text whatever the box refuses: the way a raw message window's
+    // buttons put the protocol's separator and terminator in, which typing, pasting and setText never do.
+    void appendUnchecked(QChar ch);
     // Caret position and selection length in characters of Text.
     int SelStart() const;
     void setSelStart(int start);

@@ -1,6 +1,8 @@
 #include "client/editors/map/frmMapEditor.h"
 
+#include "client/admin/frmMapReport.h"
 #include "client/core/modGameLogic.h"
+#include "client/editors/content/frmQuestProgress.h"
 #include "client/editors/map/MapEditorState.h"
 #include "client/editors/map/modMapPainting.h"
 #include "client/editors/map/modTileDialogs.h"
@@ -10,6 +12,7 @@
 #include "client/render/MapEditorView.h"
 #include "client/render/frmGFX.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/modChatOutput.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
 
@@ -191,6 +194,15 @@ void frmMapEditor::buildMenu()
         later->setEnabled(false);
     mnuUndo->onClick = [this] { mnuUndo_Click(); };
     mnuRedo->onClick = [this] { mnuRedo_Click(); };
+    // Copy Map: the staff's map list, owned by the editor, picks the map the stored one is copied to.
+    mnuCopyMap->setEnabled(true);
+    mnuCopyMap->onClick = [this] { mnuCopyMap_Click(); };
+}
+
+void frmMapEditor::mnuCopyMap_Click()
+{
+    AddChatLine("Choose a map to copy this one to (it won't copy unsaved changes)...", 14, 7);
+    OpenMapCopyReport(*this);
 }
 
 void frmMapEditor::buildPicker(QWidget* area)
@@ -424,6 +436,7 @@ void frmMapEditor::Form_Resize()
 void frmMapEditor::Form_Unload(int& /*cancel*/)
 {
     EmptyUndoHistory();
+    CloseMapReportWithEditor();
     // Unloaded, the view's record holds the window's design values again; the chosen tile stays.
     const int tileX = MapEditorDisplay.EditorTileX, tileY = MapEditorDisplay.EditorTileY;
     MapEditorDisplay = MapEditorDisplaySwitches{};
@@ -803,8 +816,7 @@ void frmMapEditor::cmbTileType_Click()
 
 void frmMapEditor::cmdSignQuest_Click()
 {
-    if (MapEditorDialogs.showSignQuest)
-        MapEditorDialogs.showSignQuest();
+    ShowQuestPicker(QuestPickSign, EditorSignQuest, EditorSignQuestLevel, this);
 }
 
 void frmMapEditor::cmdSignLoad_Click()

@@ -1,11 +1,13 @@
 // The game window's toolbar: hover pictures and clicks that open panels or ask the server for them; the other
 // side buttons and web links; closing the sign box; and dragging: a panel follows the pointer by its title
 // while the button is held, and the ring picked up on the equipment panel follows it until it leaves the panel.
+#include "client/admin/StaffWindows.h"
 #include "client/incoming/LoginReplies.h"
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
 #include "client/net/modPlayRequests.h"
 #include "client/net/modSocialRequests.h"
+#include "client/net/modStaffRequests.h"
 #include "client/records/MapRecords.h"
 #include "client/records/PartyRecords.h"
 #include "client/records/PlayerRecords.h"
@@ -212,7 +214,8 @@ void frmMainVelmora::cmdParty_Click()
 
 void frmMainVelmora::cmdAdminPanel_Click()
 {
-    // frmAdminPanel, shown modeless with this window as owner: it comes with the admin panel.
+    // Offered from staff level 3 (the button's visibility); the click itself tests nothing.
+    ShowAdminPanel();
 }
 
 void frmMainVelmora::imgQuit_Click()
@@ -247,7 +250,7 @@ void frmMainVelmora::imgTorvaldRules_Click()
 
 void frmMainVelmora::lblInvisible_Click()
 {
-    // SendSetInvisible, the staff player's switch: it comes with the staff requests.
+    SendSetInvisible();
 }
 
 void frmMainVelmora::picSign_Click()

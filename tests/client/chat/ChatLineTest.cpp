@@ -5,7 +5,7 @@
 #include "client/ui/game/frmMusicPlayer.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "platform/sys/Shell.h"
-#include "tests/client/chat/ChatFixture.h"
+#include "tests/client/chat/ChatRows.h"
 
 #include <QKeyEvent>
 #include <functional>
@@ -13,76 +13,6 @@
 
 namespace velmora::test {
 namespace {
-
-struct Printed {
-    std::string text;
-    int colour;
-    int channel;
-};
-
-struct Row {
-    const char* name;
-    std::string keys;
-    std::vector<std::string> sent;
-    std::vector<Printed> printed;
-    std::string after;
-    std::function<void()> setup = {};
-};
-
-QColor colourOf(int number)
-{
-    return platform::qbColor(number);
-}
-
-// The tabs a line of a channel reaches with every chat filter on.
-std::vector<int> tabsOf(int channel)
-{
-    if (channel == -1)
-        return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    if (channel == 1)
-        return {1, 0};
-    if (channel >= 2 && channel <= 6)
-        return {channel, 0, 1};
-    return {channel, 0};
-}
-
-std::string say(const std::string& text)
-{
-    return "saymsg<FE>" + text + "<FE><ED>";
-}
-
-class ChatLineTest : public ChatTest {
-protected:
-    void runRows(const std::vector<Row>& rows)
-    {
-        for (const Row& row : rows) {
-            SCOPED_TRACE(row.name);
-            resetChatState();
-            SetPlayerAccess(1, 0);
-            Players[1] = PlayerRecord{};
-            AssignPlayerName(1, "Mira");
-            SetPlayerLevel(1, 12);
-            Players[1].AttackTimer = static_cast<std::int32_t>(clock_->now() - 10000);
-            clearTabs();
-            if (row.setup)
-                row.setup();
-            const std::size_t before = receivedSoFar();
-
-            type(row.keys);
-
-            EXPECT_EQ(sentSince(before), row.sent);
-            std::map<int, std::vector<BoxLine>> expected;
-            for (const Printed& p : row.printed) {
-                for (int t : tabsOf(p.channel))
-                    expected[t].push_back({p.text, colourOf(p.colour)});
-            }
-            for (int t = 0; t < frmMainVelmora::kChatTabs; ++t)
-                EXPECT_EQ(tab(t), expected[t]) << "tab " << t;
-            EXPECT_EQ(ChatInput, row.after);
-            EXPECT_EQ(dialogs_.pending(), 0u);
-        }
-    }
-};
 
 TEST_F(ChatLineTest, ChannelPrefixesGuardsAndEditing)
 {

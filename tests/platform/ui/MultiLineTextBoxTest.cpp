@@ -164,4 +164,18 @@ TEST(MultiLineTextBox, ArrayElementsMadeAtRunTimeKeepTheirToolTips)
     EXPECT_EQ(txtDebug[1].size(), first->size());
 }
 
+// Only the code's own append puts the protocol characters in; typing still drops them.
+TEST(MultiLineTextBoxUnchecked, AppendPutsInWhatTypingRefuses)
+{
+    Box b;
+    b.box->setText(QStringLiteral("a"));
+    b.box->appendUnchecked(QChar(0x00FE));
+    b.box->appendUnchecked(QChar(0x00ED));
+    EXPECT_EQ(b.box->Text(), QStringLiteral("a\u00FE\u00ED"));
+    EXPECT_EQ(b.changes, 3);
+    QTest::keyClicks(b.box, QString(QChar(0x00FE)));
+    EXPECT_EQ(b.box->Text(), QStringLiteral("a\u00FE\u00ED"));
+    EXPECT_EQ(b.changes, 3);
+}
+
 } // namespace
