@@ -75,8 +75,10 @@ frmNPCScripting::frmNPCScripting()
     setCaption(QStringLiteral("Velmora (NPC Script Controlpanel)"));
     setFont(platform::designFont("Arial", 11));
     setFixedSize(platform::tw(11655), platform::tw(8070));
+    quiet_ = true; // the design's start values choose options and set bars: nothing to act on yet
     buildLeft();
     buildRight();
+    quiet_ = false;
 }
 
 void frmNPCScripting::buildLeft()
@@ -545,14 +547,15 @@ void frmNPCScripting::cmdNewConvo_Click()
         warn(QStringLiteral("A script holds at most 255 messages!"));
         return;
     }
-    lstConvos->AddItem(QStringLiteral("New"));
-    const int n = lstConvos->ListCount();
+    const int n = lstConvos->ListCount() + 1;
     script.Messages.growTo(n, ConvMessageCap);
     script.Messages[n] = ConvMessage{};
     script.Messages[n].Statement = "New";
     script.MessageCount = static_cast<std::uint8_t>(n);
+    // Listed like every other message, so entry k is message k in every list.
+    lstConvos->AddItem(ConvListEntry(n, script.Messages[n]));
     for (platform::ComboBox* targets : cmbToChoices)
-        targets->AddItem(QStringLiteral("New"));
+        targets->AddItem(ConvTargetEntry(n, script.Messages[n]));
 }
 
 void frmNPCScripting::cmdDeleteConvo_Click()
