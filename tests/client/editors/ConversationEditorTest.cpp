@@ -226,6 +226,23 @@ TEST_F(ConversationEditorTest, APersonEditsAScriptStepByStep)
     }
     expectConsistent("no selection");
 
+    // One message of each action: 1 opens shop 12, 2 follows, 3 stops following NPC 5 on map 7, 4 says nothing.
+    e.lstConvos->setListIndex(0);
+    QTimer::singleShot(0, [] {
+        frmIndex& list = platform::forms::get<frmIndex>();
+        list.lstIndex->setListIndex(11);
+        list.cmdOk->click();
+    });
+    e.optAction[1]->click();
+    e.cmdSaveConvo->click();
+    e.lstConvos->setListIndex(2);
+    e.optAction[3]->click();
+    e.scrlNpcNum->setValue(5);
+    e.scrlMapNum->setValue(7);
+    e.cmdSaveConvo->click();
+    e.cmdNewConvo->click();
+    expectConsistent("one of each action");
+
     // Save: the whole script, then the editor is gone and the record empty.
     std::string golden = requestGoldenEntry(server_, "save the script, actions 0 to 3", [&e] { e.cmdSave->click(); });
     const auto saved = server_.waitForMessage("SAVENPCSCRIPT");
