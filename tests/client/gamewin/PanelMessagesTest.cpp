@@ -1,11 +1,13 @@
 // Server messages in sequence and what the spell panel, the quest panel and the conversation box then show:
 // the spell slots and function-key marks, the quest log and its counters, the quest definitions, and the
 // conversation cache with its revisions.
+#include "client/editors/content/frmQuestEditor.h"
 #include "client/records/ContentRecords.h"
 #include "client/ui/game/modQuests.h"
 #include "tests/client/gamewin/GameWindowFixture.h"
 
 #include <QPlainTextEdit>
+#include <QTimer>
 
 namespace velmora::test {
 namespace {
@@ -238,6 +240,12 @@ TEST_F(PanelMessagesTest, QuestLogSlotsAndCountersReachThePanel)
 
 TEST_F(PanelMessagesTest, QuestDefinitionsReadTheirStepsByGoal)
 {
+    // "6b" opens the quest editor modal: closed again at once, as a person pressing Cancel would.
+    const auto deliverQuest = [](const Fields& fields) {
+        QTimer::singleShot(0, [] { CloseQuestEditor(); });
+        deliver("6b", fields);
+        QCoreApplication::processEvents();
+    };
     struct Case {
         const char* what;
         Fields fields;
@@ -269,7 +277,7 @@ TEST_F(PanelMessagesTest, QuestDefinitionsReadTheirStepsByGoal)
          false},
     };
     for (const Case& c : cases) {
-        deliver("6b", c.fields);
+        deliverQuest(c.fields);
         const QuestRecord& q = Quests[4];
         EXPECT_EQ(q.Name.trimmed(), c.stored ? c.fields[1] : "Wolves") << c.what;
         EXPECT_EQ(q.StepCount, c.stepCount) << c.what;
@@ -283,7 +291,7 @@ TEST_F(PanelMessagesTest, QuestDefinitionsReadTheirStepsByGoal)
     EXPECT_EQ(Quests[4].ExpReward, 50);
 
     // A later goal-0 step keeps the kill target the step had.
-    deliver("6b", {"4", "Wolves", "", "50", "2", "0", "0", "A", "0", "0", "B", "0", "0"});
+    deliverQuest({"4", "Wolves", "", "50", "2", "0", "0", "A", "0", "0", "B", "0", "0"});
     EXPECT_EQ(Quests[4].Steps[2].NpcNum, 2);
     EXPECT_EQ(Quests[4].Steps[2].GoalValue, 3);
 }
