@@ -2,6 +2,8 @@
 
 #include "client/editors/content/frmIndex.h"
 #include "client/editors/content/frmItemEditor.h"
+#include "client/editors/content/frmNPCScripting.h"
+#include "client/editors/content/frmNpcEditor.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/ui/game/modChatOutput.h"
@@ -198,9 +200,8 @@ void HandleNpcDefinition(const IncomingFields& f)
     r.HideAggroIcon = f.byte(p + 1);
     const bool open = f.int32(p + 2) == 1;
     Npcs[n] = std::move(r);
-    if (open) {
-        // OpenNpcEditor(n), which loads the record into the NPC editor and shows it: it comes with the NPC editor.
-    }
+    if (open)
+        OpenNpcEditor(static_cast<std::int16_t>(n));
 }
 
 void HandleVirusIndex(const IncomingFields&)
@@ -277,8 +278,7 @@ void HandleNpcScript(const IncomingFields& f)
     }
     EditedNpcScript = std::move(script);
     platform::DoEvents();
-    // OpenNpcScripting(), which fills the NPC conversation window from EditedNpcScript and shows it: it comes
-    // with the conversation editor.
+    OpenNpcScripting();
 }
 
 namespace {

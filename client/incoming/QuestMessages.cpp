@@ -1,5 +1,7 @@
 #include "client/incoming/QuestMessages.h"
 
+#include "client/editors/content/frmIndex.h"
+#include "client/editors/content/frmQuestEditor.h"
 #include "client/incoming/IncomingChecks.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
@@ -79,8 +81,7 @@ void HandleQuestDefinition(const IncomingFields& f)
         }
     }
     quest.Steps = std::move(resized);
-    // OpenQuestEditor(q), which loads the quest into the quest editor and shows it: it comes with the quest
-    // editor.
+    OpenQuestEditor(static_cast<std::int16_t>(q));
 }
 
 void HandleQuestSlot(const IncomingFields& f)
@@ -133,6 +134,11 @@ void HandleQuestCounter(const IncomingFields& f)
     const int line = platform::forms::get<frmMainVelmora>().lstQuests->ListIndex();
     if (line >= 0 && QuestListSlots[line + 1] == slot)
         ShowQuestDetails(slot);
+}
+
+void HandleQuestIndex(const IncomingFields&)
+{
+    ShowIndexList(IndexKind::Quests, QuestCount, [](int n) { return std::string(Quests[n].Name.padded()); });
 }
 
 } // namespace velmora

@@ -34,6 +34,7 @@
 #include "client/incoming/ShopMessages.h"
 #include "client/incoming/SpellMessages.h"
 #include "client/incoming/TradeMessages.h"
+#include "client/incoming/WarpMapMessages.h"
 #include "client/incoming/WhoOnlineMessages.h"
 #include "client/records/modOptions.h"
 #include "platform/sys/Cp1252.h"
@@ -216,7 +217,7 @@ constexpr Route kRoutes[] = {
     {"3h", Stage::First, HandleGuildLevel},             // own guild level and experience
     {"3k", Stage::First, HandleGameWindowLayout},       // lay the game window out again
     {"3m", Stage::First, HandlePotionIcon},             // a player drinks a potion (picture over the player)
-    {"3p", Stage::Second, nullptr},                     // map list for the staff warp
+    {"3p", Stage::Second, HandleWarpMapList},           // map list for the staff warp
     {"3q", Stage::Second, HandlePlayerInformation},     // information on one player (opens a player information window)
     {"3o", Stage::Second, HandleConversationShow},      // show an NPC conversation message or ask for it
     {"3n", Stage::Second, HandleConversationPartner},   // the NPC that the player talks to
@@ -275,7 +276,7 @@ constexpr Route kRoutes[] = {
     {"5v", Stage::Second, HandleConversationText},      // one NPC conversation message (text)
     {"5y", Stage::Second, HandleConversationNext},      // show the message that the chosen answer leads to
     {"5z", Stage::Second, HandleQuestName},             // name of a quest
-    {"6a", Stage::Second, nullptr},                     // quest index list
+    {"6a", Stage::Second, HandleQuestIndex},            // quest index list
     {"6b", Stage::Second, HandleQuestDefinition},       // quest for the quest editor
     {"6c", Stage::Second, HandleQuestSlot},             // one slot of the own quest log
     {"6u", Stage::Second, HandleQuestCounter},          // kill counter of a quest log slot

@@ -148,6 +148,7 @@ void SendSaveNpcScript()
     sendWith("SAVENPCSCRIPT", f);
 }
 
+<<<<<<< HEAD
 // ---- Shops, weather groups, capture areas, music areas, spells, available sprites and the map editor ----
 
 void SendRequestEditShop(std::int32_t shop)
@@ -250,6 +251,25 @@ void SendSaveAvailableSprites()
 void SendRequestEditMap()
 {
     TransmitFramed(PlainMessage("REQUESTEDITMAP"));
+=======
+void SendRequestEditQuest()
+{
+    TransmitFramed(PlainMessage("REQUESTEDITQUEST"));
+}
+
+void SendSaveQuest(std::int32_t quest)
+{
+    const QuestRecord& q = Quests[quest];
+    std::vector<MessageField> f{quest, q.Name.trimmed(), q.Description.trimmed(), q.ExpReward, q.StepCount,
+                                q.Repeatable};
+    for (int s = 1; s <= q.StepCount; ++s) {
+        const QuestProgressStep& step = q.Steps[s];
+        f.insert(f.end(), {step.Text.trimmed(), step.GoalKind, step.FailOnDeath});
+        if (step.GoalKind == 1)
+            f.insert(f.end(), {step.NpcNum, step.GoalValue});
+    }
+    sendWith("SAVEQUEST", f);
+>>>>>>> w35
 }
 
 } // namespace velmora

@@ -28,6 +28,12 @@ void SendSaveNpcScript();                      // "SAVENPCSCRIPT", from EditedNp
 // 0..classCount; the editor's tests and the fake server's answers read the same layout.
 std::vector<std::string> SaveItemFields(std::int32_t item, const ItemRecord& record, int classCount);
 
+// Quests: "REQUESTEDITQUEST" (no fields) asks for the quest list; "SAVEQUEST" sends Quests(quest) back: name,
+// description, experience, step count, repeatable, then each step as text, goal kind, fail flag and, for a kill
+// goal, the NPC and the count. The quest-level fail flag has no field in it.
+void SendRequestEditQuest();
+void SendSaveQuest(std::int32_t quest);
+
 // A plain editor request: the identifier and one number (the index list's "EDITITEM", "DELNPC" ...).
 void SendEditorRequest(const char* identifier, std::int32_t number);
 

@@ -102,4 +102,9 @@ void SendAdminInventoryLookup(std::string_view name)
     TransmitFramed(EncipheredMessage("ADPLINV", {name}));
 }
 
+void SendWarpToMap(std::int32_t map)
+{
+    TransmitFramed(EncipheredMessage("WARPTO", {map}));
+}
+
 } // namespace velmora

@@ -36,5 +36,7 @@ void SendDeleteBan(std::string_view entry);
 void SendAdminGiveItem(std::int32_t item, std::int32_t amount);        // "admgiveitem"
 // "ADPLINV", enciphered: asks for a player's inventory for the staff's player-inventory window.
 void SendAdminInventoryLookup(std::string_view name);
+// "WARPTO", enciphered: the staff member to map `map` (the NPC map list's Ok).
+void SendWarpToMap(std::int32_t map);
 
 } // namespace velmora

@@ -13,6 +13,11 @@ MenuItem::MenuItem(const QString& name, const QString& caption, QObject* parent)
     // A shortcut reaches the item through its window even under a disabled or hidden menu: it counts only
     // when the person could choose the item.
     connect(this, &QAction::triggered, this, [this] {
+        // The check mark is the window's to set: Qt has toggled a checkable item already, so that is undone
+        // and the item's Click sets the mark as the window wants it.
+        if (isCheckable()) {
+            QAction::setChecked(!isChecked());
+        }
         if (reachable()) {
             raiseEvent(onClick);
         }

@@ -3,7 +3,8 @@
 // Visible, a shortcut key ("Ctrl+Z") and Click. A top-level item either opens its own items or, when it
 // has none, is clicked itself (a command on the bar). Click is raised when the person chooses the item
 // or presses its shortcut while the window is active, and when code calls Click(); Checked is only a
-// mark and raises nothing. A disabled or hidden item (or one under a disabled or hidden menu) takes no
+// mark and raises nothing, and choosing an item leaves its mark to the Click handler (a handler that
+// toggles it toggles it once). A disabled or hidden item (or one under a disabled or hidden menu) takes no
 // click and no shortcut.
 //
 // The bar lies along the top of its window. A window with a menu places its controls in clientArea(),

@@ -1,7 +1,10 @@
 #include "client/editors/content/frmIndex.h"
 
 #include "client/editors/content/frmDeleteItem.h"
+#include "client/editors/content/frmNPCScripting.h"
+#include "client/incoming/LoginReplies.h"
 #include "client/net/modEditorRequests.h"
+#include "client/net/modStaffRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/FixedText.h"
 #include "client/records/PlayerRecords.h"
@@ -27,6 +30,7 @@ bool WeatherEditMode = false;
 bool CaptureAreaEditMode = false;
 bool MusicEditMode = false;
 bool PetEditMode = false;
+bool IndexWarpToMap = false;
 FixedTable<std::int16_t, 1, 2000> IndexItemNumbers;
 
 namespace {
@@ -41,7 +45,7 @@ struct KindRequests {
     const char* erase;
 };
 
-const std::array<KindRequests, 11> kKinds{{
+const std::array<KindRequests, 13> kKinds{{
     {IndexKind::ItemCategories, &ItemCategoryMode, nullptr, nullptr},
     {IndexKind::Items, &ItemEditMode, "EDITITEM", nullptr},
     {IndexKind::Npcs, &NpcEditMode, "EDITNPC", "DELNPC"},
@@ -53,6 +57,8 @@ const std::array<KindRequests, 11> kKinds{{
     {IndexKind::CaptureAreas, &CaptureAreaEditMode, "EDITGCA", "DELGCA"},
     {IndexKind::MusicAreas, &MusicEditMode, "EDITMUSIC", nullptr},
     {IndexKind::PetTypes, &PetEditMode, "EDITPET", "DELPET"},
+    {IndexKind::WarpMaps, &IndexWarpToMap, nullptr, nullptr},
+    {IndexKind::ConvShops, &ConvShopPickActive, nullptr, nullptr},
 }};
 
 const KindRequests* requestsOf(IndexKind kind)
@@ -117,22 +123,49 @@ bool ItemCategorySelects(int category, std::int32_t item)
     }
 }
 
-void ShowIndexList(IndexKind kind, int count, const std::function<std::string(int)>& nameOf)
+namespace {
+
+frmIndex& fillIndexList(IndexKind kind, const QStringList& lines)
 {
     if (const KindRequests* k = requestsOf(kind))
         *k->flag = true;
     IndexListKind = kind;
     frmIndex& window = indexWindow();
-    showOverGame(window);
-    QStringList lines;
-    lines.reserve(count);
-    for (int n = 1; n <= count; ++n)
-        lines << entryLine(n, nameOf(n));
     window.lstIndex->Clear();
     window.lstIndex->AddItems(lines);
     if (window.lstIndex->ListCount() > 0)
         window.lstIndex->setListIndex(0);
     window.cmdDelete->setEnabled(kind != IndexKind::ItemCategories);
+    return window;
+}
+
+QStringList numberedLines(int count, const std::function<std::string(int)>& nameOf)
+{
+    QStringList lines;
+    lines.reserve(count);
+    for (int n = 1; n <= count; ++n)
+        lines << entryLine(n, nameOf(n));
+    return lines;
+}
+
+} // namespace
+
+void ShowIndexList(IndexKind kind, int count, const std::function<std::string(int)>& nameOf)
+{
+    ShowIndexLines(kind, numberedLines(count, nameOf), platform::forms::get<frmMainVelmora>());
+}
+
+void ShowIndexLines(IndexKind kind, const QStringList& lines, platform::Form& owner)
+{
+    frmIndex& window = indexWindow();
+    window.showModeless(&owner);
+    fillIndexList(kind, lines);
+}
+
+void ShowIndexListModal(IndexKind kind, int count, const std::function<std::string(int)>& nameOf,
+                        platform::Form& owner)
+{
+    fillIndexList(kind, numberedLines(count, nameOf)).showModal(&owner);
 }
 
 void ShowItemCategories()
@@ -214,8 +247,21 @@ void frmIndex::cmdOk_Click()
         listCategory(line);
         return;
     }
+    if (IndexListKind == IndexKind::WarpMaps) {
+        // The list stays open, so one map after another can be visited.
+        SendWarpToMap(IndexWarpMaps[line + 1]);
+        return;
+    }
+    if (IndexListKind == IndexKind::ConvShops) {
+        if (platform::forms::isLoaded<frmNPCScripting>())
+            platform::forms::get<frmNPCScripting>().ApplyShopPick(line + 1);
+        ConvShopPickActive = false;
+        IndexListKind = IndexKind::None;
+        platform::unloadForm(this);
+        return;
+    }
     const KindRequests* k = requestsOf(IndexListKind);
-    if (!k)
+    if (!k || !k->edit)
         return;
     const std::int32_t n = IndexListKind == IndexKind::Items ? IndexItemNumbers[line + 1] : line + 1;
     SendEditorRequest(k->edit, n);
@@ -249,6 +295,8 @@ void frmIndex::cmdDelete_Click()
 
 void frmIndex::cmdCancel_Click()
 {
+    if (ConvShopPickActive && platform::forms::isLoaded<frmNPCScripting>())
+        platform::forms::get<frmNPCScripting>().CancelShopPick();
     ClearIndexModes();
     platform::unloadForm(this);
 }

@@ -31,6 +31,8 @@ enum class IndexKind {
     CaptureAreas,
     MusicAreas,
     PetTypes,
+    WarpMaps,  // the maps an NPC stands on, to warp to
+    ConvShops, // the shop of the conversation message being edited
 };
 
 // The kind of entry the index list shows; None while it shows nothing.
@@ -48,6 +50,8 @@ extern bool WeatherEditMode;
 extern bool CaptureAreaEditMode;
 extern bool MusicEditMode;
 extern bool PetEditMode;
+// The list shows maps to warp to (its Ok warps and leaves the list open); IndexWarpMaps holds their numbers.
+extern bool IndexWarpToMap;
 
 inline constexpr int ItemCategoryCount = 17;
 // The item number shown at each position of the item list (position 1 = first line).
@@ -60,6 +64,10 @@ bool ItemCategorySelects(int category, std::int32_t item);
 // Switches the kind's mode flag on and shows the list over the game window: cleared, one line per entry
 // (entry n: "n: " and the name with surrounding blanks removed), the first line selected.
 void ShowIndexList(IndexKind kind, int count, const std::function<std::string(int)>& nameOf);
+// The same with lines already made, shown modeless over `owner`, or modal over it.
+void ShowIndexLines(IndexKind kind, const QStringList& lines, platform::Form& owner);
+void ShowIndexListModal(IndexKind kind, int count, const std::function<std::string(int)>& nameOf,
+                        platform::Form& owner);
 // "0b": the 17 item categories.
 void ShowItemCategories();
 // Every mode flag off and the list shows nothing (the list's Cancel).

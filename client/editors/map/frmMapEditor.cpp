@@ -2,6 +2,7 @@
 
 #include "client/admin/frmMapReport.h"
 #include "client/core/modGameLogic.h"
+#include "client/editors/content/frmQuestProgress.h"
 #include "client/editors/map/MapEditorState.h"
 #include "client/editors/map/modMapPainting.h"
 #include "client/editors/map/modTilePicker.h"
@@ -813,8 +814,7 @@ void frmMapEditor::cmbTileType_Click()
 
 void frmMapEditor::cmdSignQuest_Click()
 {
-    if (MapEditorDialogs.showSignQuest)
-        MapEditorDialogs.showSignQuest();
+    ShowQuestPicker(QuestPickSign, EditorSignQuest, EditorSignQuestLevel, this);
 }
 
 void frmMapEditor::cmdSignLoad_Click()

@@ -51,8 +51,6 @@ inline constexpr int EditorTabOptions = 3;
 struct AttributeDialogs {
     std::function<void()> showWarp, showItem, showKey, showKeyOpen, showPassword, showHealth, showResource,
         showChest, showItemHold, showQuest, showMapText, showGuildCapture;
-    // "Quest" of the sign frame: the quest requirement picker.
-    std::function<void()> showSignQuest;
     // "Load": the dialog of that kind filled from map tile (x, y).
     std::function<void(int x, int y)> loadWarp, loadResource, loadChest, loadQuest;
     // Hidden with the palette's frames (the map text dialog).

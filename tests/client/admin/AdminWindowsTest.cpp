@@ -536,6 +536,10 @@ TEST_F(AdminWindowsTest, MapListRefillsSearchesForwardAndWarpsOnlyWithARow)
     r.lstMapReport->setListIndex(-1);
     r.cmdWarp_Click(); // no row: nothing
     EXPECT_EQ(sent(), std::vector<std::string>{});
+    r.lstMapReport->setListIndex(4);
+    r.cmdWarp_Click(); // the window stays for further warps
+    EXPECT_EQ(sent(), std::vector<std::string>{"WARPTO 5"});
+    EXPECT_TRUE(r.isVisible());
     UnloadGameWindows();
     EXPECT_FALSE(r.isVisible()); // hidden with the game windows
 }

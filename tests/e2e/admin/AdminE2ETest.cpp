@@ -195,7 +195,8 @@ TEST_F(AdminE2ETest, AStaffMemberWorksThroughTheStaffWindows)
     click("lblInvisible");
     expect("SETINVISIBLE", {});
 
-    // The map editor's copy: the list owned by the editor, a row sends "copymap" and closes it.
+    // The map list's warp, then the map editor's copy: the list owned by the editor, a row sends "copymap" and
+    // closes it.
     server_.send("0n");
     ASSERT_TRUE(shows("frmMapEditor"));
     EXPECT_EQ(command("menuclick mnuCopyMap"), "menu clicked");

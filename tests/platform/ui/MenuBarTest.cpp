@@ -122,6 +122,22 @@ TEST(MenuBar, ItemsKeepTheirStateAndAreFoundByName)
     EXPECT_EQ(e.undo.shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
 }
 
+TEST(MenuBar, AChosenItemWhoseClickTogglesItsMarkTogglesItOnce)
+{
+    Editor e;
+    e.redo.setChecked(false);
+    e.redo.onClick = [&e] { e.redo.setChecked(!e.redo.Checked()); };
+    QTest::keyClick(&e.window, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(e.redo.Checked()) << "the person's choice";
+    e.redo.trigger();
+    EXPECT_FALSE(e.redo.Checked()) << "the menu's own trigger";
+    e.redo.Click();
+    EXPECT_TRUE(e.redo.Checked()) << "Click from code";
+    e.undo.setChecked(true);
+    QTest::keyClick(&e.window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(e.undo.Checked()) << "a Click that leaves the mark alone keeps it";
+}
+
 TEST(MenuBar, ClientAreaLiesBelowTheBarAndFollowsTheWindow)
 {
     Editor e;

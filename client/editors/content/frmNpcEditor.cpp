@@ -1,0 +1,329 @@
+#include "client/editors/content/frmNpcEditor.h"
+
+#include "client/editors/content/EditorControls.h"
+#include "client/records/ContentRecords.h"
+#include "client/records/FixedText.h"
+#include "client/ui/game/modWindowUpdaters.h"
+#include "platform/sys/Cp1252.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/UiFonts.h"
+
+#include <QLabel>
+
+namespace velmora {
+
+namespace {
+
+using namespace editors;
+using platform::placeTw;
+
+constexpr int kClientWidthTw = 10200;
+constexpr int kClientHeightTw = 7440;
+constexpr int kRightTw = 4680;  // the left edge of the right-hand column
+constexpr int kPageWidthTw = 5280; // the inside of tabMain's pages
+
+// A row of the left column: caption, bar and the label showing its value.
+struct BarRow {
+    platform::ScrollBar* bar;
+    QLabel* value;
+};
+
+BarRow barRow(QWidget* parent, const char* captionName, const char* caption, const char* barName,
+              const char* valueName, int t, int lo, int hi, int largeStep = 1)
+{
+    label(parent, captionName, QString::fromLatin1(caption), 120, t, 660);
+    auto* bar = scroller(parent, barName, 840, t, 2940, lo, hi, largeStep);
+    auto* value = label(parent, valueName, QString::number(lo), 3840, t, 660);
+    return {bar, value};
+}
+
+QWidget* panel(QWidget* parent, const char* name, int l, int t, int w, int h)
+{
+    auto* p = named(new QWidget(parent), name);
+    placeTw(p, l, t, w, h);
+    return p;
+}
+
+} // namespace
+
+frmNpcEditor::frmNpcEditor()
+{
+    setObjectName(QStringLiteral("frmNpcEditor"));
+    setCaption(QStringLiteral("NPC Editor"));
+    setFont(platform::designFont("Arial", 11));
+    menu = new platform::MenuBar(this);
+    mnuListMaps = &menu->addItem(QStringLiteral("mnuListMaps"), QStringLiteral("List Maps"));
+    mnuOptions = &menu->addItem(QStringLiteral("mnuOptions"), QStringLiteral("Options"));
+    mnuAutoGrab = &mnuOptions->addItem(QStringLiteral("mnuAutoGrab"), QStringLiteral("Disable Auto-Grab Drops"));
+    mnuDeadBody = &mnuOptions->addItem(QStringLiteral("mnuDeadBody"), QStringLiteral("Leaves dead body when killed"));
+    mnuAutoGrab->setChecked(false);
+    mnuDeadBody->setChecked(false);
+    QWidget* area = menu->clientArea();
+    setFixedSize(platform::tw(kClientWidthTw), platform::tw(kClientHeightTw) + menu->sizeHint().height());
+
+    buildOutside(area);
+    tabMain = named(new platform::TabControl(area), "tabMain");
+    tabMain->setTabs(3);
+    tabMain->setTabCaption(0, QStringLiteral("Behavior"));
+    tabMain->setTabCaption(1, QStringLiteral("Item Drops"));
+    tabMain->setTabCaption(2, QStringLiteral("Spells"));
+    placeTw(tabMain, kRightTw, 1200, 5400, 5640);
+    buildBehavior(tabMain->page(0));
+    buildDrops(tabMain->page(1));
+    buildSpells(tabMain->page(2));
+    buildSpawn(area);
+
+    cmdOk = button(area, "cmdOk", QStringLiteral("Ok"), 6240, 6960, 1800);
+    cmdCancel = button(area, "cmdCancel", QStringLiteral("Cancel"), 8280, 6960, 1800);
+    tmrSprite = new platform::Timer(this, 50, true);
+    tmrSprite->setObjectName(QStringLiteral("tmrSprite"));
+
+    mnuListMaps->onClick = [this] { mnuListMaps_Click(); };
+    mnuAutoGrab->onClick = [this] { mnuAutoGrab->setChecked(!mnuAutoGrab->Checked()); };
+    mnuDeadBody->onClick = [this] { mnuDeadBody->setChecked(!mnuDeadBody->Checked()); };
+    cmdOk->onClick = [this] { cmdOk_Click(); };
+    cmdCancel->onClick = [this] { cmdCancel_Click(); };
+    cmdAutoCalc->onClick = [this] { cmdAutoCalc_Click(); };
+    tmrSprite->onTick = [this] { tmrSprite_Timer(); };
+    marks.watch(this);
+}
+
+void frmNpcEditor::buildOutside(QWidget* area)
+{
+    label(area, "lblNameCaption", QStringLiteral("Name"), 120, 150, 660);
+    txtName = textBox(area, "txtName", 840, 120, 3600);
+    txtName->setMaxLength(20);
+    label(area, "lblSayCaption", QStringLiteral("Say"), 120, 540, 660);
+    txtAttackSay = textBox(area, "txtAttackSay", 840, 510, 3600);
+    txtAttackSay->setMaxLength(100);
+    auto sprite = barRow(area, "lblSpriteCaption", "Sprite", "scrlSprite", "lblSprite", 900, -1, 0);
+    scrlSprite = sprite.bar;
+    lblSprite = sprite.value;
+    optSize[0] = option(area, "optSize", QStringLiteral("Small"), 840, 1230, 1200, 0);
+    optSize[1] = option(area, "optSize", QStringLiteral("Large"), 2160, 1230, 1200, 1);
+    optSize[0]->setValue(true);
+    auto range = barRow(area, "lblRangeCaption", "Range", "scrlRange", "lblRange", 1620, 0, 255);
+    scrlRange = range.bar;
+    lblRange = range.value;
+    auto str = barRow(area, "lblSTRCaption", "STR", "scrlSTR", "lblSTR", 1980, 0, 32767, 10);
+    scrlSTR = str.bar;
+    lblSTR = str.value;
+    auto def = barRow(area, "lblDEFCaption", "DEF", "scrlDEF", "lblDEF", 2340, 0, 32767, 10);
+    scrlDEF = def.bar;
+    lblDEF = def.value;
+    auto speed = barRow(area, "lblSpeedCaption", "SPD", "scrlSPEED", "lblSpeed", 2700, 0, 32767, 10);
+    scrlSPEED = speed.bar;
+    lblSpeed = speed.value;
+    auto magi = barRow(area, "lblMagiCaption", "MAGI", "scrlMAGI", "lblMagi", 3060, 0, 32767, 10);
+    scrlMAGI = magi.bar;
+    lblMagi = magi.value;
+
+    label(area, "lblStartHPCaption", QStringLiteral("Start HP"), 120, 3480, 1020);
+    lblStartHP = textBox(area, "lblStartHP", 1200, 3450, 1800);
+    label(area, "lblExpGivenCaption", QStringLiteral("Exp Given"), 120, 3870, 1020);
+    lblExpGiven = textBox(area, "lblExpGiven", 1200, 3840, 1800);
+    cmdAutoCalc = button(area, "cmdAutoCalc", QStringLiteral("Calculate"), 3120, 3450, 1320, 705);
+    label(area, "lblPoisonCaption", QStringLiteral("Poison Chance 1 out of"), 120, 4290, 1980);
+    txtPoisonChance = textBox(area, "txtPoisonChance", 2160, 4260, 1080);
+
+    label(area, "lblSpriteView", QStringLiteral("Sprite:"), kRightTw, 120, 900);
+    picSprite = named(new platform::PictureBox(area), "picSprite");
+    placeTw(picSprite, 5640, 120, 960, 960);
+    label(area, "lblDeathSprite", QStringLiteral("Death sprite:"), 6840, 120, 1140);
+    picDSprite = named(new platform::PictureBox(area), "picDSprite");
+    placeTw(picDSprite, 8040, 120, 960, 960);
+    for (platform::PictureBox* p : {picSprite, picDSprite})
+        p->setBackColor(Qt::black);
+
+    scrlSprite->onChange = [this] { scrlSprite_Change(); };
+    for (int i = 0; i < 2; ++i)
+        optSize[std::size_t(i)]->onClick = [this, i] { optSize_Click(i); };
+    const std::array<std::pair<platform::ScrollBar*, QLabel*>, 5> shown{
+        {{scrlRange, lblRange}, {scrlSTR, lblSTR}, {scrlDEF, lblDEF}, {scrlSPEED, lblSpeed}, {scrlMAGI, lblMagi}}};
+    for (auto [bar, value] : shown)
+        bar->onChange = [bar, value] { showValue(value, bar->value()); };
+    for (platform::TextBox* box : {lblStartHP, lblExpGiven})
+        box->onKeyPress = [](int& key) { key = FilterDigitKey(static_cast<std::int16_t>(key)); };
+}
+
+void frmNpcEditor::buildBehavior(QWidget* page)
+{
+    label(page, "lblBehaviorCaption", QStringLiteral("Behavior"), 120, 150, 900);
+    cmbBehavior = dropDown(page, "cmbBehavior", 1080, 120, 2400);
+    for (const char* b : {"Attack on sight", "Attack when attacked", "Friendly", "Shop keeper", "Guard!"})
+        cmbBehavior->AddItem(QString::fromLatin1(b));
+    chkDefendNPCs = check(page, "chkDefendNPCs", QStringLiteral("Defend other NPCs"), 120, 540, 2400);
+    chkHideAggroIcon = check(page, "chkHideAggroIcon", QStringLiteral("Hide Aggro Indicator"), 2640, 540, 2520);
+
+    picHostile = panel(page, "picHostile", 60, 900, 5160, 3660);
+    chkClass = check(picHostile, "chkClass", QStringLiteral("Attack by Class"), 60, 60, 2400);
+    lstClasses = named(new platform::ListBox(picHostile), "lstClasses");
+    lstClasses->setMultiSelect(1);
+    placeTw(lstClasses, 60, 420, 5040, 2640);
+    label(picHostile, "lblNoAggro", QStringLiteral("No-aggro:"), 60, 3210, 900);
+    cmbNoAggroItem = dropDown(picHostile, "cmbNoAggroItem", 1020, 3180, 4080);
+
+    picFriendly = panel(page, "picFriendly", 60, 900, 5160, 3660);
+    label(picFriendly, "lblScript", QStringLiteral("Script"), 60, 90, 700);
+    cmbScript = dropDown(picFriendly, "cmbScript", 780, 60, 3000);
+    picFriendly->hide();
+
+    cmbBehavior->onClick = [this] { cmbBehavior_Click(); };
+}
+
+void frmNpcEditor::buildDrops(QWidget* page)
+{
+    for (int i = 0; i < NpcDropSlots; ++i) {
+        const auto s = std::size_t(i);
+        const int top = 60 + i * 840;
+        const int second = top + 390;
+        chkItem[s] = check(page, "chkItem", QStringLiteral("Item %1").arg(i + 1), 60, top, 960, i);
+        label(page, "lblDrops", QStringLiteral("Drops 1 /"), 1080, top + 15, 780, 255, i);
+        txtChance[s] = textBox(page, "txtChance", 1860, top - 15, 1080, 315, i);
+        lblItemName[s] = label(page, "lblItemName", QString(), 3000, top + 15, 1080, 255, i);
+        cmdQuest[s] = button(page, "cmdQuest", QStringLiteral("Quest: no"), 4140, top - 30, 1080, 345, i);
+        label(page, "lblTxtNum", QStringLiteral("Num"), 60, second, 420, 255, i);
+        scrlNum[s] = scroller(page, "scrlNum", 480, second, 1440, 0, ItemCount, 1, i);
+        lblNum[s] = label(page, "lblNum", QStringLiteral("0"), 1980, second, 480, 255, i);
+        lblTxtVal[s] = label(page, "lblTxtVal", QStringLiteral("Value"), 2520, second, 540, 255, i);
+        scrlValue[s] = scroller(page, "scrlValue", 3060, second, 1500, 0, 32767, 1, i);
+        lblValue[s] = label(page, "lblValue", QStringLiteral("0"), 4620, second, 600, 255, i);
+        for (QWidget* hidden : std::initializer_list<QWidget*>{lblTxtVal[s], scrlValue[s], lblValue[s]})
+            hidden->hide();
+        chkItem[s]->onClick = [this, i] { chkItem_Click(i); };
+        scrlNum[s]->onChange = [this, i] { scrlNum_Change(i); };
+        scrlValue[s]->onChange = [this, s] { showValue(lblValue[s], scrlValue[s]->value()); };
+        cmdQuest[s]->onClick = [this, i] { cmdQuest_Click(i); };
+    }
+    auto* note = label(page, "lblDropNote",
+                       QStringLiteral("Multiple items with a 1/1 drop chance will be randomly selected. Items with "
+                                      "rarer drop are checked first."),
+                       60, 4320, kPageWidthTw - 120, 600);
+    note->setWordWrap(true);
+}
+
+void frmNpcEditor::buildSpells(QWidget* page)
+{
+    chkCastsSpells = check(page, "chkCastsSpells", QStringLiteral("Can Cast Spells"), 60, 60, 2400);
+    chkHealOther = check(page, "chkHealOther", QStringLiteral("Heals other NPCs"), 2580, 60, 2580);
+    label(page, "lblSpellColumn", QStringLiteral("Spell"), 60, 480, 2700);
+    label(page, "lblChanceColumn", QStringLiteral("Chance (1 / #)"), 2880, 480, 1320);
+    auto* dist = label(page, "lblDistColumn", QStringLiteral("Dist"), 4320, 480, 900);
+    dist->setToolTip(QStringLiteral("Minimum Distance to Target"));
+    for (int k = 0; k < NpcSpellSlots; ++k) {
+        const auto s = std::size_t(k);
+        const int top = 810 + k * 420;
+        cmbSpell[s] = dropDown(page, "cmbSpell", 60, top, 2700, k);
+        txtSpellChance[s] = textBox(page, "txtSpellChance", 2880, top, 1320, 330, k);
+        txtSpellDist[s] = textBox(page, "txtSpellDist", 4320, top, 900, 330, k);
+        txtSpellDist[s]->setToolTip(QStringLiteral("Minimum Distance to Target"));
+    }
+    auto* note = label(page, "lblSpellNote",
+                       QStringLiteral("Note: Target must be between the spell distance and the NPC's range to cast."),
+                       60, 3000, kPageWidthTw - 120, 600);
+    note->setWordWrap(true);
+    chkCastsSpells->onClick = [this] { chkCastsSpells_Click(); };
+}
+
+void frmNpcEditor::buildSpawn(QWidget* area)
+{
+    tabSpawn = named(new platform::TabControl(area), "tabSpawn");
+    tabSpawn->setTabs(2);
+    tabSpawn->setTabCaption(0, QStringLiteral("Visible Time"));
+    tabSpawn->setTabCaption(1, QStringLiteral("Spawn Info"));
+    placeTw(tabSpawn, 120, 4680, 4440, 2655);
+    QWidget* visible = tabSpawn->page(0);
+    label(visible, "lblVisTime", QStringLiteral("Do not spawn during:"), 120, 120, 3000);
+    const char* times[] = {"Always visible (default)", "Day", "Night"};
+    for (int i = 0; i < 3; ++i)
+        optVisTime[std::size_t(i)] = option(visible, "optVisTime", QString::fromLatin1(times[i]), 240, 450 + 330 * i,
+                                            3600, i);
+    optVisTime[0]->setValue(true);
+    QWidget* spawn = tabSpawn->page(1);
+    label(spawn, "lblSpawnTime", QStringLiteral("Spawn Rate (in seconds)"), 120, 120, 2400);
+    txtSpawnTime = textBox(spawn, "txtSpawnTime", 120, 420, 1500);
+    cmbSpawnRateType = dropDown(spawn, "cmbSpawnRateType", 1740, 420, 1500);
+    chkSpawnOneOnly = check(spawn, "chkSpawnOneOnly", QStringLiteral("Spawn Only One (random map)"), 120, 840, 3600);
+    lblSpawnOneCurrent = label(spawn, "lblSpawnOneCurrent", QString(), 120, 1200, 3600);
+    chkSpawnOneOnly->onClick = [this] { chkSpawnOneOnly_Click(); };
+}
+
+void frmNpcEditor::cmbBehavior_Click()
+{
+    const int b = cmbBehavior->ListIndex();
+    picHostile->setVisible(b == 0 || b == 4);
+    picFriendly->setVisible(b != 0 && b != 4 && b != 1);
+}
+
+void frmNpcEditor::scrlSprite_Change()
+{
+    showValue(lblSprite, scrlSprite->value());
+    if (scrlSprite->value() == -1)
+        picSprite->Cls();
+}
+
+void frmNpcEditor::optSize_Click(int index)
+{
+    scrlSprite->setMaximum(index == 1 ? LargeSpriteCap : SpriteCount);
+    picSprite->Cls();
+    picDSprite->Cls();
+}
+
+void frmNpcEditor::chkItem_Click(int slot)
+{
+    const auto s = std::size_t(slot);
+    const bool on = chkItem[s]->Value() == 1;
+    for (QWidget* w : std::initializer_list<QWidget*>{txtChance[s], scrlNum[s], scrlValue[s]})
+        w->setEnabled(on);
+}
+
+void frmNpcEditor::scrlNum_Change(int slot)
+{
+    const auto s = std::size_t(slot);
+    const int item = scrlNum[s]->value();
+    showValue(lblNum[s], item);
+    const auto amount = {static_cast<QWidget*>(lblTxtVal[s]), static_cast<QWidget*>(scrlValue[s]),
+                         static_cast<QWidget*>(lblValue[s])};
+    if (item < 1) {
+        lblItemName[s]->setText(QString());
+        for (QWidget* w : amount)
+            w->hide();
+        return;
+    }
+    lblItemName[s]->setText(platform::toUnicode(Items[item].Name.trimmed()));
+    const bool currency = Items[item].Type == 12;
+    if (currency || ItemHasAmount(item)) {
+        for (QWidget* w : amount)
+            w->show();
+        scrlValue[s]->setMaximum(currency ? 32767 : 32);
+    } else {
+        for (QWidget* w : amount)
+            w->hide();
+    }
+}
+
+void frmNpcEditor::chkCastsSpells_Click()
+{
+    for (platform::ComboBox* list : cmbSpell)
+        list->setEnabled(chkCastsSpells->Value() == 1);
+}
+
+void frmNpcEditor::chkSpawnOneOnly_Click()
+{
+    const NpcRecord& r = Npcs[GetEditorIndex()];
+    lblSpawnOneCurrent->setText(chkSpawnOneOnly->Value() == 1 && r.SpawnOneOnly == 1
+                                    ? QStringLiteral("Current map: %1").arg(r.SpawnOneMap)
+                                    : QString());
+}
+
+void frmNpcEditor::showDropQuest(int slot, std::int16_t quest)
+{
+    cmdQuest[std::size_t(slot)]->setText(quest < 1 ? QStringLiteral("Quest: no") : QStringLiteral("Quest: yes"));
+}
+
+void frmNpcEditor::tmrSprite_Timer()
+{
+    DrawNpcEditorSprite();
+}
+
+} // namespace velmora

@@ -1,0 +1,152 @@
+#include "client/editors/content/frmQuestProgress.h"
+
+#include "client/editors/content/EditorControls.h"
+#include "client/editors/content/frmNpcEditor.h"
+#include "client/editors/map/MapEditorState.h"
+#include "client/net/modEditorRequests.h"
+#include "client/records/ContentRecords.h"
+#include "client/records/MapRecords.h"
+#include "platform/sys/Cp1252.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/UiFonts.h"
+
+#include <QLabel>
+
+namespace velmora {
+
+std::uint8_t QuestPickRequester = 0;
+std::int16_t QuestPickNpcSlot = 0;
+
+namespace {
+
+using namespace editors;
+
+frmQuestProgress& picker()
+{
+    return platform::forms::get<frmQuestProgress>();
+}
+
+} // namespace
+
+frmQuestProgress::frmQuestProgress()
+{
+    setObjectName(QStringLiteral("frmQuestProgress"));
+    setCaption(QStringLiteral("Velmora (Quest Progression)"));
+    setFont(platform::designFont("Arial", 11));
+    setFixedSize(platform::tw(4800), platform::tw(2340));
+    lblQuestProgNum = label(this, "lblQuestProgNum", QStringLiteral("0"), 120, 150, 600);
+    lblQuestProgName = label(this, "lblQuestProgName", QStringLiteral("none"), 780, 150, 2700);
+    cmdViewQuest = button(this, "cmdViewQuest", QStringLiteral("View"), 3600, 90, 1080, 345);
+    scrlQuestProg = scroller(this, "scrlQuestProg", 120, 540, 4560, 0, QuestCount, 10);
+    label(this, "Label6", QStringLiteral("If on progress level:"), 120, 960, 2000);
+    lblQuestProgLevel = label(this, "lblQuestProgLevel", QStringLiteral("0"), 2160, 960, 600);
+    scrlQuestProgLevel = scroller(this, "scrlQuestProgLevel", 120, 1320, 4560, 0, 99, 10);
+    scrlQuestProgLevel->setEnabled(false);
+    cmdOk = button(this, "cmdOk", QStringLiteral("Ok"), 1440, 1800, 1560);
+    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), 3120, 1800, 1560);
+    cmdOk->setDefault(true);
+    cmdCancel->setCancel(true);
+    scrlQuestProg->onChange = [this] { scrlQuestProg_Change(); };
+    scrlQuestProgLevel->onChange = [this] { scrlQuestProgLevel_Change(); };
+    cmdViewQuest->onClick = [this] { cmdViewQuest_Click(); };
+    cmdOk->onClick = [this] { cmdOk_Click(); };
+    cmdCancel->onClick = [this] { cmdCancel_Click(); };
+}
+
+void frmQuestProgress::scrlQuestProg_Change()
+{
+    const int q = scrlQuestProg->value();
+    lblQuestProgName->setText(q != 0 ? platform::toUnicode(Quests[q].Name.trimmed()) : QStringLiteral("none"));
+    scrlQuestProgLevel->setEnabled(q != 0);
+    showValue(lblQuestProgNum, q);
+}
+
+void frmQuestProgress::scrlQuestProgLevel_Change()
+{
+    showValue(lblQuestProgLevel, scrlQuestProgLevel->value());
+}
+
+void frmQuestProgress::cmdViewQuest_Click()
+{
+    if (scrlQuestProg->value() > 0)
+        SendEditorRequest("EDITQUEST", scrlQuestProg->value());
+}
+
+void frmQuestProgress::cmdOk_Click()
+{
+    ApplyQuestRequirement();
+}
+
+void frmQuestProgress::cmdCancel_Click()
+{
+    platform::unloadForm(this);
+}
+
+void ShowQuestPicker(std::uint8_t requester, std::int16_t quest, std::int32_t level, platform::Form* owner,
+                     std::int16_t npcSlot)
+{
+    QuestPickRequester = requester;
+    if (requester == QuestPickMapNpcKill || requester == QuestPickMapNpcVisible)
+        QuestPickNpcSlot = npcSlot;
+    frmQuestProgress& p = picker();
+    p.scrlQuestProg->setValue(quest);
+    p.scrlQuestProgLevel->setValue(level);
+    // The labels show the bars' values also when setting them changed nothing.
+    p.scrlQuestProg_Change();
+    p.scrlQuestProgLevel_Change();
+    p.showModal(owner);
+}
+
+void ShowMapNpcQuestPicker(std::uint8_t requester, std::int16_t npcSlot, platform::Form* owner)
+{
+    if (npcSlot < 1 || npcSlot > MapNpcSlotCount)
+        return;
+    const bool kill = requester == QuestPickMapNpcKill;
+    const MapExtraRecord& m = CurrentMapExtra;
+    ShowQuestPicker(requester, kill ? m.NpcQuestKillQuest[npcSlot] : m.NpcQuestVisQuest[npcSlot],
+                    kill ? m.NpcQuestKillLevel[npcSlot] : m.NpcQuestVisLevel[npcSlot], owner, npcSlot);
+}
+
+void ApplyQuestRequirement()
+{
+    frmQuestProgress& p = picker();
+    const auto quest = static_cast<std::int16_t>(p.scrlQuestProg->value());
+    const auto level = static_cast<std::uint8_t>(p.scrlQuestProgLevel->value());
+    const std::int16_t slot = QuestPickNpcSlot;
+    const bool slotValid = slot >= 1 && slot <= MapNpcSlotCount;
+    switch (QuestPickRequester) {
+    case QuestPickSign:
+        EditorSignQuest = quest;
+        EditorSignQuestLevel = level;
+        break;
+    case QuestPickMapNpcKill:
+        if (slotValid) {
+            CurrentMapExtra.NpcQuestKillQuest[slot] = quest;
+            CurrentMapExtra.NpcQuestKillLevel[slot] = level;
+        }
+        break;
+    case QuestPickMapNpcVisible:
+        if (slotValid) {
+            CurrentMapExtra.NpcQuestVisQuest[slot] = quest;
+            CurrentMapExtra.NpcQuestVisLevel[slot] = level;
+        }
+        break;
+    case QuestPickNpcDrop:
+        if (platform::forms::isLoaded<frmNpcEditor>()) {
+            frmNpcEditor& e = platform::forms::get<frmNpcEditor>();
+            const std::int16_t n = e.GetEditorIndex();
+            const int d = e.DropSel;
+            if (n >= 1 && n <= NpcCount && d >= 0 && d < NpcDropSlots) {
+                Npcs[n].Drop[d + 1].Quest = quest;
+                Npcs[n].Drop[d + 1].QuestLevel = level;
+                e.showDropQuest(d, quest);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    platform::unloadForm(&p);
+}
+
+} // namespace velmora
