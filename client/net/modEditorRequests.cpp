@@ -148,7 +148,6 @@ void SendSaveNpcScript()
     sendWith("SAVENPCSCRIPT", f);
 }
 
-<<<<<<< HEAD
 // ---- Shops, weather groups, capture areas, music areas, spells, available sprites and the map editor ----
 
 void SendRequestEditShop(std::int32_t shop)
@@ -251,7 +250,8 @@ void SendSaveAvailableSprites()
 void SendRequestEditMap()
 {
     TransmitFramed(PlainMessage("REQUESTEDITMAP"));
-=======
+}
+
 void SendRequestEditQuest()
 {
     TransmitFramed(PlainMessage("REQUESTEDITQUEST"));
@@ -269,7 +269,6 @@ void SendSaveQuest(std::int32_t quest)
             f.insert(f.end(), {step.NpcNum, step.GoalValue});
     }
     sendWith("SAVEQUEST", f);
->>>>>>> w35
 }
 
 } // namespace velmora
