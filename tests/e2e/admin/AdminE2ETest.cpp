@@ -205,8 +205,9 @@ TEST_F(AdminE2ETest, AStaffMemberWorksThroughTheStaffWindows)
     EXPECT_EQ(text("cmdWarp"), "Copy Map");
     for (int n = 1; n <= 5; ++n)
         server_.send("2l", {std::to_string(n), "Map " + std::to_string(n)});
-    EXPECT_TRUE(pumpUntil([&] { return command("enabled cmdWarp") == "enabled 1"; }));
-    EXPECT_EQ(lines("lstMapReport"), (QStringList{"1: Map 1", "2: Map 2", "3: Map 3", "4: Map 4", "5: Map 5"}));
+    const QStringList named{"1: Map 1", "2: Map 2", "3: Map 3", "4: Map 4", "5: Map 5"};
+    EXPECT_TRUE(pumpUntil([&] { return lines("lstMapReport") == named; })) << lines("lstMapReport").join('|').toStdString();
+    EXPECT_EQ(command("enabled cmdWarp"), "enabled 1");
     select("lstMapReport", 4);
     click("cmdWarp");
     expect("copymap", {"5"});
