@@ -75,8 +75,10 @@ frmNPCScripting::frmNPCScripting()
     setCaption(QStringLiteral("Velmora (NPC Script Controlpanel)"));
     setFont(platform::designFont("Arial", 11));
     setFixedSize(platform::tw(11655), platform::tw(8070));
+    quiet_ = true; // the design's start values choose options and set bars: nothing to act on yet
     buildLeft();
     buildRight();
+    quiet_ = false;
 }
 
 void frmNPCScripting::buildLeft()
@@ -150,7 +152,7 @@ void frmNPCScripting::buildRight()
                   "Do not show the selected response (above) unless player is on the following quest progression "
                   "index.",
                   510, "If on progress level:");
-    chkFailQuest = check(tabOptions->page(2), "chkFailQuest", QStringLiteral("Fail Quest"), 5040, 1620, 1800);
+    chkFailQuest = check(tabOptions->page(2), "chkFailQuest", QStringLiteral("Fail Quest"), 5040, 120 + 765 + 390, 1800);
     chkFailQuest->setToolTip(QStringLiteral("Fail quest instead of progressing..."));
     chkFailQuest->onClick = [this] { chkFailQuest_Click(); };
     buildAction(tabOptions->page(4));
@@ -214,8 +216,8 @@ void frmNPCScripting::buildQuestTab(QWidget* page, int index, const char* explan
     scrlQuestProg[s] = scroller(page, "scrlQuestProg", 720, top, 3600, 0, QuestCount, 10, index);
     lblQuestProgNum[s] = label(page, "lblQuestProgNum", QStringLiteral("1"), 4380, top, 600, 255, index);
     lblQuestProgName[s] = label(page, "lblQuestProgName", QStringLiteral("Quest Name"), 5040, top, 2400, 255, index);
-    label(page, "lblQuestLevelCaption", QString::fromLatin1(levelCaption), 120, top + 390, 3000, 255, index);
-    lblQuestProgLevel[s] = label(page, "lblQuestProgLevel", QStringLiteral("1"), 3180, top + 390, 600, 255, index);
+    label(page, "lblQuestLevelCaption", QString::fromLatin1(levelCaption), 120, top + 390, 3480, 255, index);
+    lblQuestProgLevel[s] = label(page, "lblQuestProgLevel", QStringLiteral("1"), 3660, top + 390, 600, 255, index);
     scrlQuestProgLevel[s] = scroller(page, "scrlQuestProgLevel", 720, top + 750, 3600, 0, 99, 10, index);
     cmdViewQuest[s] = button(page, "cmdViewQuest", QStringLiteral("View"), 5040, top + 690, 1200, 375, index);
     scrlQuestProg[s]->setValue(1);
@@ -545,14 +547,15 @@ void frmNPCScripting::cmdNewConvo_Click()
         warn(QStringLiteral("A script holds at most 255 messages!"));
         return;
     }
-    lstConvos->AddItem(QStringLiteral("New"));
-    const int n = lstConvos->ListCount();
+    const int n = lstConvos->ListCount() + 1;
     script.Messages.growTo(n, ConvMessageCap);
     script.Messages[n] = ConvMessage{};
     script.Messages[n].Statement = "New";
     script.MessageCount = static_cast<std::uint8_t>(n);
+    // Listed like every other message, so entry k is message k in every list.
+    lstConvos->AddItem(ConvListEntry(n, script.Messages[n]));
     for (platform::ComboBox* targets : cmbToChoices)
-        targets->AddItem(QStringLiteral("New"));
+        targets->AddItem(ConvTargetEntry(n, script.Messages[n]));
 }
 
 void frmNPCScripting::cmdDeleteConvo_Click()

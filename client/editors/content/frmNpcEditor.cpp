@@ -129,7 +129,7 @@ void frmNpcEditor::buildOutside(QWidget* area)
     label(area, "lblSpriteView", QStringLiteral("Sprite:"), kRightTw, 120, 900);
     picSprite = named(new platform::PictureBox(area), "picSprite");
     placeTw(picSprite, 5640, 120, 960, 960);
-    label(area, "lblDeathSprite", QStringLiteral("Death sprite:"), 6840, 120, 1140);
+    label(area, "lblDeathSprite", QStringLiteral("Death sprite:"), 6720, 120, 1260);
     picDSprite = named(new platform::PictureBox(area), "picDSprite");
     placeTw(picDSprite, 8040, 120, 960, 960);
     for (platform::PictureBox* p : {picSprite, picDSprite})
@@ -178,9 +178,9 @@ void frmNpcEditor::buildDrops(QWidget* page)
         const int top = 60 + i * 840;
         const int second = top + 390;
         chkItem[s] = check(page, "chkItem", QStringLiteral("Item %1").arg(i + 1), 60, top, 960, i);
-        label(page, "lblDrops", QStringLiteral("Drops 1 /"), 1080, top + 15, 780, 255, i);
-        txtChance[s] = textBox(page, "txtChance", 1860, top - 15, 1080, 315, i);
-        lblItemName[s] = label(page, "lblItemName", QString(), 3000, top + 15, 1080, 255, i);
+        label(page, "lblDrops", QStringLiteral("Drops 1 /"), 1020, top + 15, 900, 255, i);
+        txtChance[s] = textBox(page, "txtChance", 1950, top - 15, 1020, 315, i);
+        lblItemName[s] = label(page, "lblItemName", QString(), 3030, top + 15, 1050, 255, i);
         cmdQuest[s] = button(page, "cmdQuest", QStringLiteral("Quest: no"), 4140, top - 30, 1080, 345, i);
         label(page, "lblTxtNum", QStringLiteral("Num"), 60, second, 420, 255, i);
         scrlNum[s] = scroller(page, "scrlNum", 480, second, 1440, 0, ItemCount, 1, i);

@@ -55,10 +55,10 @@ frmQuestEditor::frmQuestEditor()
     placeTw(lstProgress, 120, 840, 3180, 1500);
     txtProg = textArea(page, "txtProg", 120, 2460, 3180, 900, 150);
     Frame3 = named(new platform::Frame(QStringLiteral("Goals"), page), "Frame3");
-    placeTw(Frame3, 120, 3480, 3180, 2160);
+    placeTw(Frame3, 60, 3480, 3330, 2160);
     chkDeathFailProg = check(Frame3, "chkDeathFailProg", QStringLiteral("Fail on Death"), 120, 270, 2880);
-    optGoal[0] = option(Frame3, "optGoal", QStringLiteral("Defined Elsewhere"), 120, 570, 1680, 0);
-    optGoal[1] = option(Frame3, "optGoal", QStringLiteral("Kill # NPCs"), 1860, 570, 1260, 1);
+    optGoal[0] = option(Frame3, "optGoal", QStringLiteral("Defined Elsewhere"), 60, 570, 1890, 0);
+    optGoal[1] = option(Frame3, "optGoal", QStringLiteral("Kill # NPCs"), 1950, 570, 1320, 1);
     frmNpcNum = named(new platform::Frame(QStringLiteral("NPC num"), Frame3), "frmNpcNum");
     placeTw(frmNpcNum, 120, 900, 2940, 600);
     scrlNpcNum = scroller(frmNpcNum, "scrlNpcNum", 120, 270, 1500, 1, NpcCount, 10);

@@ -1,6 +1,10 @@
 // The index list, the item deletion dialog and the debug window, and the shared layout check on every editor
 // window in each of its states.
 #include "client/admin/frmDebug.h"
+#include "client/editors/content/frmNPCScripting.h"
+#include "client/editors/content/frmNpcEditor.h"
+#include "client/editors/content/frmQuestEditor.h"
+#include "client/editors/content/frmQuestProgress.h"
 #include "client/net/modClientTCP.h"
 #include "tests/client/editors/EditorFixture.h"
 #include "platform/ui/Twips.h"
@@ -235,6 +239,59 @@ TEST_F(EditorWindowsTest, EveryEditorWindowPassesTheLayoutCheck)
     deliver("3a", {"0", "7"});
     EXPECT_EQ(layoutFaults(&e, rules), "") << "widened";
     look(&e, QStringLiteral("frmItemEditor_wide"));
+}
+
+TEST_F(EditorWindowsTest, TheNpcConversationAndQuestWindowsPassTheLayoutCheck)
+{
+    Npcs[7].Name = std::string(20, 'W');
+    Items[5].Name = std::string(30, 'W');
+    OpenNpcEditor(7);
+    frmNpcEditor& npc = platform::forms::get<frmNpcEditor>();
+    LayoutRules npcRules;
+    // The two behaviour panels share one place: only one of them shows at a time.
+    npcRules.mayOverlap = {{QStringLiteral("picHostile"), QStringLiteral("picFriendly")}};
+    // The amount row of a drop hides for items without an amount; the item name may be cut at its design width.
+    npcRules.mayClip = {QStringLiteral("lblItemName")};
+    for (int behaviour : {0, 2}) {
+        npc.cmbBehavior->setListIndex(behaviour);
+        for (int tab = 0; tab < 3; ++tab)
+            for (int spawn = 0; spawn < 2; ++spawn) {
+                npc.tabMain->setTab(tab);
+                npc.tabSpawn->setTab(spawn);
+                npc.scrlNum[0]->setValue(tab == 1 ? 5 : 0);
+                EXPECT_EQ(layoutFaults(&npc, npcRules), "") << "behaviour " << behaviour << " tabs " << tab << spawn;
+                look(&npc, QStringLiteral("frmNpcEditor_%1_%2_%3").arg(behaviour).arg(tab).arg(spawn));
+            }
+    }
+
+    deliver("0l", {"3", "2", "Greeter", "1", "Hello", "0", "3", "0", "4", "5", "0", "Yes", "0", "0", "0", "", "0", "0",
+                   "0", "", "0", "0", "0", "", "0", "0", "0", "", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                   "0"});
+    frmNPCScripting& conv = platform::forms::get<frmNPCScripting>();
+    LayoutRules convRules;
+    // The follow frames share one place: the shown action chooses which.
+    convRules.mayOverlap = {{QStringLiteral("frmStartFollowingSpecs"), QStringLiteral("frmStopFollowingSpecs")}};
+    for (int tab = 0; tab < 5; ++tab) {
+        conv.tabOptions->setTab(tab);
+        EXPECT_EQ(layoutFaults(&conv, convRules), "") << "tab " << tab;
+        look(&conv, QStringLiteral("frmNPCScripting_%1").arg(tab));
+    }
+    conv.lblNotSaved->show();
+    EXPECT_EQ(layoutFaults(&conv, convRules), "") << "NOT SAVED";
+
+    frmQuestEditor& quest = platform::forms::get<frmQuestEditor>();
+    quest.show();
+    LayoutRules questRules;
+    // The quest's own fail flag is shown disabled; the goal frames are disabled until a step kills NPCs.
+    questRules.faintByDesign = {QStringLiteral("chkDeathFail"), QStringLiteral("frmNpcNum"), QStringLiteral("lblNpcNum"),
+                                QStringLiteral("lblNpcName"), QStringLiteral("frmGoalValue"),
+                                QStringLiteral("lblGoalValue")};
+    EXPECT_EQ(layoutFaults(&quest, questRules), "");
+    look(&quest, QStringLiteral("frmQuestEditor"));
+    frmQuestProgress& picker = platform::forms::get<frmQuestProgress>();
+    picker.show();
+    EXPECT_EQ(layoutFaults(&picker), "");
+    look(&picker, QStringLiteral("frmQuestProgress"));
 }
 
 } // namespace
