@@ -55,9 +55,9 @@ constexpr int kGuildRows = 60;
 // full, whatever the bar shows.
 constexpr int kLoadBarMax = 5570;
 
-constexpr int kWindowWidthTw = 7800;
+constexpr int kWindowWidthTw = 8700;
 constexpr int kWindowHeightTw = 8010;
-constexpr int kListWidthTw = 4320;
+constexpr int kListWidthTw = 5160;
 constexpr int kListHeightTw = 4335;
 constexpr int kItemListHeightTw = 3765;
 
@@ -142,7 +142,7 @@ frmAdminPanel::frmAdminPanel()
 
     tabMain = new platform::TabControl(this);
     tabMain->setObjectName(QStringLiteral("tabMain"));
-    platform::placeTw(tabMain, 120, 120, 7560, 5880);
+    platform::placeTw(tabMain, 120, 120, 8460, 5880);
     tabMain->setTabs(3);
     tabMain->setTabCaption(0, QStringLiteral("Main Lists"));
     tabMain->setTabCaption(1, QStringLiteral("Player Control"));
@@ -152,7 +152,7 @@ frmAdminPanel::frmAdminPanel()
     QWidget* lists = tabMain->page(0);
     tabIndex = new platform::TabControl(lists);
     tabIndex->setObjectName(QStringLiteral("tabIndex"));
-    platform::placeTw(tabIndex, 60, 60, 4590, 5340);
+    platform::placeTw(tabIndex, 60, 60, 5430, 5340);
     tabIndex->setTabs(AdminListKindCount);
     for (int k = 0; k < AdminListKindCount; ++k) {
         tabIndex->setTabCaption(k, QString::fromLatin1(kKinds[std::size_t(k)].tab));
@@ -164,19 +164,19 @@ frmAdminPanel::frmAdminPanel()
     txtGimmeVal = textBox(items, "txtGimmeVal", {60, 3930, 1500, 345}, "1");
     cmdCreateItem = button(items, "cmdCreateItem", "Gimme", {1680, 3915, 1200, 375});
 
-    txtSearch = textBox(lists, "txtSearch", {4800, 390, 2580, 345});
-    cmdFind = button(lists, "cmdFind", "Find", {4800, 840, 1260, 390});
-    cmdFindNext = button(lists, "cmdFindNext", ">>", {6120, 840, 1260, 390});
-    cmdEdit = button(lists, "cmdEdit", "Edit", {4800, 1380, 2580, 390});
-    cmdDelete = button(lists, "cmdDelete", "Delete", {4800, 1860, 2580, 390});
-    cmdRefresh = button(lists, "cmdRefresh", "Refresh", {4800, 2340, 2580, 390});
+    txtSearch = textBox(lists, "txtSearch", {5640, 390, 2700, 345});
+    cmdFind = button(lists, "cmdFind", "Find", {5640, 840, 1320, 390});
+    cmdFindNext = button(lists, "cmdFindNext", ">>", {7020, 840, 1320, 390});
+    cmdEdit = button(lists, "cmdEdit", "Edit", {5640, 1380, 2700, 390});
+    cmdDelete = button(lists, "cmdDelete", "Delete", {5640, 1860, 2700, 390});
+    cmdRefresh = button(lists, "cmdRefresh", "Refresh", {5640, 2340, 2700, 390});
 
     // Player control: IP tags and the ban list.
     QWidget* players = tabMain->page(1);
     label(players, "lblIPTags", "IP Tags:", {120, 180, 1500, 285});
     txtIP = textBox(players, "txtIP", {1680, 150, 2700, 345}, "255.255.255.255");
     label(players, "lblIPNotes", "IP Tag Notes:", {120, 660, 1800, 285});
-    txtIPReason = notesBox(players, "txtIPReason", {120, 990, 7200, 3300});
+    txtIPReason = notesBox(players, "txtIPReason", {120, 990, 8100, 3300});
     cmdIPAdd = button(players, "cmdIPAdd", "Add", {120, 4500, 1680, 405});
     cmdIPDelete = button(players, "cmdIPDelete", "Delete", {1920, 4500, 1680, 405});
     cmdIPSearch = button(players, "cmdIPSearch", "Search", {3720, 4500, 1680, 405});
@@ -199,18 +199,18 @@ frmAdminPanel::frmAdminPanel()
     cmdSetGT = button(Frame1, "cmdSetGT", "Set", {3720, 765, 1260, 375});
     cmdLocalWeather = button(Frame1, "cmdLocalWeather", "Reset Local Weather", {120, 1260, 4860, 405});
 
-    frmInfo = frame(this, "frmInfo", "Information", {5400, 6090, 2280, 1020});
-    label(frmInfo, "lblCreatorCaption", "Creator:", {120, 330, 2040, 285});
-    lblCreator = label(frmInfo, "lblCreator", "", {120, 630, 2040, 285});
+    frmInfo = frame(this, "frmInfo", "Information", {5400, 6090, 3180, 1020});
+    label(frmInfo, "lblCreatorCaption", "Creator:", {120, 330, 2940, 285});
+    lblCreator = label(frmInfo, "lblCreator", "", {120, 630, 2940, 285});
     frmInfo->hide();
 
     picLoading = new platform::PictureBox(this);
     picLoading->setObjectName(QStringLiteral("picLoading"));
     picLoading->setBackColor(palette().color(QPalette::Window));
     platform::placeTw(picLoading, 0, 0, kWindowWidthTw, kWindowHeightTw);
-    lblLoadInfo = label(picLoading, "lblLoadInfo", "", {1200, 3300, 5400, 300});
+    lblLoadInfo = label(picLoading, "lblLoadInfo", "", {1650, 3300, 5400, 300});
     lblLoadInfo->setAlignment(Qt::AlignCenter);
-    pgLoad = progressBar(picLoading, "pgLoad", {1200, 3720, 5400, 330});
+    pgLoad = progressBar(picLoading, "pgLoad", {1650, 3720, 5400, 330});
     picLoading->hide();
     tmrLoad = new platform::Timer(this, 1, false);
 

@@ -49,16 +49,16 @@ QString banRow(std::int32_t n)
 frmBanlist::frmBanlist()
 {
     using namespace admin;
-    setUpWindow(this, "frmBanlist", "Velmora (Banlist)", 8400, 6480);
+    setUpWindow(this, "frmBanlist", "Velmora (Banlist)", 9720, 6480);
     lstBans = listBox(this, "lstBans", {120, 120, 3000, 5640});
     label(this, "Label4", "Banned", {3300, 150, 1140, 285});
-    lblDate = label(this, "lblDate", "", {4560, 150, 3720, 285});
+    lblDate = label(this, "lblDate", "", {4560, 150, 5040, 285});
     const auto field = [this](const char* labelName, const char* caption, const char* boxName, int top,
                               QLabel** labelOut = nullptr) {
         QLabel* l = label(this, labelName, caption, {3300, top + 30, 1140, 285});
         if (labelOut)
             *labelOut = l;
-        platform::TextBox* box = textBox(this, boxName, {4560, top, 3720, 345});
+        platform::TextBox* box = textBox(this, boxName, {4560, top, 5040, 345});
         box->setReadOnly(true);
         return box;
     };
@@ -70,20 +70,20 @@ frmBanlist::frmBanlist()
     txtKey = field("lblKey", "Key:", "txtKey", 2460, &lblKey);
     txtBanner = field("lblBanner", "Banned by:", "txtBanner", 2850);
     label(this, "lblReason", "Reason:", {3300, 3270, 1140, 285});
-    txtReason = notesBox(this, "txtReason", {4560, 3240, 3720, 900});
+    txtReason = notesBox(this, "txtReason", {4560, 3240, 5040, 900});
     txtReason->setLocked(true);
 
-    frmSearch = frame(this, "frmSearch", "Search", {3300, 4230, 4980, 1530});
+    frmSearch = frame(this, "frmSearch", "Search", {3300, 4230, 6300, 1530});
     cmbSearchType = dropDown(frmSearch, "cmbSearchType", {120, 300, 1560, 345});
-    txtFind = textBox(frmSearch, "txtFind", {1800, 300, 2040, 345});
-    cmdSearch = button(frmSearch, "cmdSearch", "Search", {3960, 285, 900, 375});
-    pbSearch = progressBar(frmSearch, "pbSearch", {120, 780, 4740, 255});
-    lblSearchFinish = label(frmSearch, "lblSearchFinish", "", {120, 1110, 4740, 285});
+    txtFind = textBox(frmSearch, "txtFind", {1800, 300, 3240, 345});
+    cmdSearch = button(frmSearch, "cmdSearch", "Search", {5160, 285, 1020, 375});
+    pbSearch = progressBar(frmSearch, "pbSearch", {120, 780, 6060, 255});
+    lblSearchFinish = label(frmSearch, "lblSearchFinish", "", {120, 1110, 6060, 285});
 
     cmdShowAll = button(this, "cmdShowAll", "Show All", {120, 5940, 1560, 405});
     cmdDelete = button(this, "cmdDelete", "Delete", {1800, 5940, 1560, 405});
     cmdDeleteAll = button(this, "cmdDeleteAll", "Delete ALL", {3480, 5940, 1560, 405});
-    cmdClose = button(this, "cmdClose", "Close", {6720, 5940, 1560, 405});
+    cmdClose = button(this, "cmdClose", "Close", {8040, 5940, 1560, 405});
 
     lstBans->onClick = [this] { lstBans_Click(); };
     cmdDelete->onClick = [this] { cmdDelete_Click(); };

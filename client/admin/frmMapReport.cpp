@@ -80,7 +80,7 @@ void frmMapReport::cmdWarp_Click()
         platform::unloadForm(this);
         return;
     }
-    // SendWarpToMap(row + 1): the warp request comes with the content editors' map list.
+    SendWarpToMap(row + 1);
 }
 
 void frmMapReport::cmdCLose_Click()

@@ -122,19 +122,20 @@ void HandleBanListEnd(const IncomingFields& /*f*/)
 
 void HandleAdminSettings(const IncomingFields& f)
 {
-    const std::uint8_t guild = f.byte(1);
-    const std::uint8_t pms = f.byte(2);
-    const std::uint8_t map = f.byte(3);
-    const std::uint8_t party = f.byte(4);
+    // Every field must be a number of its width: a missing or empty one drops the message.
+    const std::uint8_t guild = f.strictByte(1);
+    const std::uint8_t pms = f.strictByte(2);
+    const std::uint8_t map = f.strictByte(3);
+    const std::uint8_t party = f.strictByte(4);
     AdminSettingsRecord s;
-    s.TimeoutMap = f.int16(5);
-    s.JailMap = f.int16(6);
-    s.JailX = f.byte(7);
-    s.JailY = f.byte(8);
-    s.TutorialMap = f.int16(9);
-    s.TutorialX = f.byte(10);
-    s.TutorialY = f.byte(11);
-    s.LootCollectItem = f.int16(12);
+    s.TimeoutMap = f.strictInt16(5);
+    s.JailMap = f.strictInt16(6);
+    s.JailX = f.strictByte(7);
+    s.JailY = f.strictByte(8);
+    s.TutorialMap = f.strictInt16(9);
+    s.TutorialX = f.strictByte(10);
+    s.TutorialY = f.strictByte(11);
+    s.LootCollectItem = f.strictInt16(12);
     PlayerRecord& me = Players[MyIndex];
     me.SeeGuildMsg = guild;
     me.SeePMs = pms;

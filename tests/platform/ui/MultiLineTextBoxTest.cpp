@@ -173,7 +173,7 @@ TEST(MultiLineTextBoxUnchecked, AppendPutsInWhatTypingRefuses)
     b.box->appendUnchecked(QChar(0x00ED));
     EXPECT_EQ(b.box->Text(), QStringLiteral("a\u00FE\u00ED"));
     EXPECT_EQ(b.changes, 3);
-    QTest::keyClicks(b.box, QString(QChar(0x00FE)));
+    QTest::sendKeyEvent(QTest::Click, b.box, Qt::Key_THORN, QString(QChar(0x00FE)), Qt::NoModifier);
     EXPECT_EQ(b.box->Text(), QStringLiteral("a\u00FE\u00ED"));
     EXPECT_EQ(b.changes, 3);
 }
