@@ -2,6 +2,7 @@
 
 #include "client/core/modGameLogic.h"
 #include "client/editors/map/frmMapBackup.h"
+#include "client/incoming/IncomingChecks.h"
 
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ void HandleEnterMapEditor(const IncomingFields& /*f*/)
 void HandleMapBackupList(const IncomingFields& f)
 {
     const std::int32_t count = f.int32(1);
+    // The piece after the last separator is not a field: a list one text short is not read with it.
+    if (count > 0 && f.size() < 3 + 3 * std::size_t(count))
+        DropMessage(f, "fewer fields than its backups");
     // Every line is read before the list changes: a short message leaves the list as it was.
     std::vector<std::string> lines;
     for (std::int32_t i = 1; i <= count; ++i) {
