@@ -374,12 +374,25 @@ void frmMapProperties::LoadStep()
         cmbTileType->AddItem(QString::number(t));
     cmbTileType->setListIndex(0);
 
-    lblLoadInfo->setText(QStringLiteral("Loading weather..."));
-    cmbWeather->Clear();
-    cmbWeather->AddItem(QStringLiteral("None"));
-    cmbWeather->AddItems(numberedEntries(WeatherGroupCount, [](int n) { return trimBlanks(WeatherGroups[n].Name); }));
-    for (int n = 1; n <= WeatherGroupCount; ++n)
-        step();
+    // A stage: the list refilled with its first entry (if any) and one numbered entry per record, one progress
+    // step each and, where `pumped`, one pump each; false when the load must stop.
+    auto fill = [&](const char* stage, platform::ComboBox* list, const char* first, int count, bool pumped,
+                    const std::function<std::string(int)>& name) {
+        self->lblLoadInfo->setText(QString::fromLatin1(stage));
+        list->Clear();
+        if (first != nullptr)
+            list->AddItem(QString::fromLatin1(first));
+        for (int n = 1; n <= count; ++n) {
+            list->AddItem(QString::number(n) + QStringLiteral(": ") + shown(name(n)));
+            if (!pumped)
+                self->step();
+            else if (!pump())
+                return false;
+        }
+        return true;
+    };
+    fill("Loading weather...", cmbWeather, "None", WeatherGroupCount, false,
+         [](int n) { return trimBlanks(WeatherGroups[n].Name); });
     if (map.Indoors == 1) {
         optInside->setValue(true);
         cmbWeather->setListIndex(0);
@@ -391,44 +404,24 @@ void frmMapProperties::LoadStep()
         selectEntry(cmbWeather, extra.Weather, weatherOutside_);
     }
 
-    lblLoadInfo->setText(QStringLiteral("Loading guild capture areas..."));
-    cmbGCA->Clear();
-    cmbGCA->AddItem(QStringLiteral("None"));
-    cmbGCA->AddItems(numberedEntries(CaptureAreaCount, [](int n) { return trimBlanks(CaptureAreas[n].Name); }));
-    for (int n = 1; n <= CaptureAreaCount; ++n)
-        step();
+    fill("Loading guild capture areas...", cmbGCA, "None", CaptureAreaCount, false,
+         [](int n) { return trimBlanks(CaptureAreas[n].Name); });
     selectEntry(cmbGCA, extra.CaptureArea, captureOutside_);
     chkIsCaptureMap->setValue(extra.IsCaptureMap);
 
-    lblLoadInfo->setText(QStringLiteral("Loading shops..."));
-    cmbShop->Clear();
-    cmbShop->AddItem(QStringLiteral("No Shop"));
-    for (int n = 1; n <= ShopCount; ++n) {
-        cmbShop->AddItem(QString::number(n) + QStringLiteral(": ") + shown(Shops[n].Name.trimmed()));
-        if (!pump())
-            return stopped();
-    }
+    if (!fill("Loading shops...", cmbShop, "No Shop", ShopCount, true, [](int n) { return Shops[n].Name.trimmed(); }))
+        return stopped();
     selectEntry(cmbShop, map.Shop, shopOutside_);
     cmdEditShop->setVisible(accessAtLeast(3));
     cmdEditShop->setEnabled(accessAtLeast(3) && cmbShop->ListIndex() > 0);
 
-    lblLoadInfo->setText(QStringLiteral("Loading guilds..."));
-    cmbGuild->Clear();
-    cmbGuild->AddItem(QStringLiteral("No Guild"));
-    for (int n = 1; n <= GuildCount; ++n) {
-        cmbGuild->AddItem(QString::number(n) + QStringLiteral(": ") + shown(trimBlanks(GuildList[n].Name)));
-        if (!pump())
-            return stopped();
-    }
+    if (!fill("Loading guilds...", cmbGuild, "No Guild", GuildCount, true,
+              [](int n) { return trimBlanks(GuildList[n].Name); }))
+        return stopped();
     selectEntry(cmbGuild, map.Guild, guildOutside_);
 
-    lblLoadInfo->setText(QStringLiteral("Loading NPCs..."));
-    cmbNpc->Clear();
-    for (int n = 1; n <= NpcCount; ++n) {
-        cmbNpc->AddItem(QString::number(n) + QStringLiteral(": ") + shown(Npcs[n].Name.trimmed()));
-        if (!pump())
-            return stopped();
-    }
+    if (!fill("Loading NPCs...", cmbNpc, nullptr, NpcCount, true, [](int n) { return Npcs[n].Name.trimmed(); }))
+        return stopped();
     cmbNpc->setListIndex(0);
 
     lblLoadInfo->setText(QStringLiteral("Loading current map NPCs..."));

@@ -5,7 +5,7 @@
 #include "client/editors/map/frmMapBackup.h"
 #include "client/records/TilePresets.h"
 #include "platform/sys/Ini.h"
-#include "tests/client/mapeditor/MapEditorFixture.h"
+#include "tests/client/mapeditor/EditorFilesFixture.h"
 #include "tests/support/MapMessages.h"
 
 #include <fstream>
@@ -27,16 +27,8 @@ std::string fileText(const std::filesystem::path& file)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class MapDataMessagesTest : public MapEditorTest {
+class MapDataMessagesTest : public EditorFilesTest {
 public:
-    void SetUp() override
-    {
-        MapEditorTest::SetUp();
-        std::filesystem::create_directories(folder_.file("presettiles"));
-        std::filesystem::create_directories(folder_.file("data/tilesets"));
-        platform::Ini::clearCache();
-    }
-
     // CurrentMap as the fixture describes it, complete and the own player's (map 12).
     void holdMap(const MapFixture& fixture)
     {

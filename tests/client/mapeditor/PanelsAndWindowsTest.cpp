@@ -10,7 +10,7 @@
 #include "client/records/TilePresets.h"
 #include "platform/sys/Ini.h"
 #include "tests/client/RequestGolden.h"
-#include "tests/client/mapeditor/MapEditorFixture.h"
+#include "tests/client/mapeditor/EditorFilesFixture.h"
 #include "tests/support/LayoutCheck.h"
 
 #include <QPointer>
@@ -29,22 +29,13 @@ QImage look(QWidget* w)
     return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-class PanelsTest : public MapEditorTest {
+class PanelsTest : public EditorFilesTest {
 public:
-    void SetUp() override
-    {
-        MapEditorTest::SetUp();
-        std::filesystem::create_directories(folder_.file("presettiles"));
-        std::filesystem::create_directories(folder_.file("data/tilesets"));
-        platform::Ini::clearCache();
-        CurrentTileset = {};
-        IncomingMapNum = CurrentMapExtra.MapNum = me().Map;
-    }
     void TearDown() override
     {
         ShowMapReportForCopy = nullptr;
         ShowMapNpcQuestPicker = nullptr;
-        MapEditorTest::TearDown();
+        EditorFilesTest::TearDown();
     }
 
     // A set file as the server's "8c" leaves it: width 3, the tiles numbered from `first`.
