@@ -416,6 +416,22 @@ TEST_F(PanelsTest, CancelDuringTheLoadStopsItAtTheNextPump)
     EXPECT_TRUE(watched.isNull());
 }
 
+TEST_F(PanelsTest, TheMapMessageQDuringTheLoadClosesTheWindowWithTheEditor)
+{
+    frmMapEditor& e = enter();
+    e.cmdProperties_Click();
+    QPointer<frmMapProperties> watched(&platform::forms::get<frmMapProperties>());
+    EXPECT_TRUE(watched->isVisible());
+    QTimer::singleShot(0, [] { EndMapEditorForNewMap(); });
+    watched->LoadStep();
+    EXPECT_FALSE(platform::forms::isLoaded<frmMapEditor>());
+    EXPECT_FALSE(platform::forms::isLoaded<frmMapProperties>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull());
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents(); // the timer's queued load finds no window
+}
+
 TEST_F(PanelsTest, TheRequestsMatchTheGoldenBytes)
 {
     std::string out;
