@@ -10,6 +10,7 @@
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/SocialRecords.h"
+#include "client/records/TilePresets.h"
 #include "client/records/modFileUtils.h"
 #include "client/records/modINI.h"
 #include "client/ui/game/frmMainVelmora.h"
@@ -375,6 +376,7 @@ void HandleLoginAccepted(const IncomingFields& f)
 
     if (loadCaches == 1)
         LoadCachedGameData();
+    LoadPresetTiles();
     ResetPetTypes();
     ClearGuildRecord();
     ResetDiceRolls();

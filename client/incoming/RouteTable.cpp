@@ -8,6 +8,7 @@
 #include "client/incoming/ContainersAndBars.h"
 #include "client/incoming/ContentEditorMessages.h"
 #include "client/incoming/ConversationMessages.h"
+#include "client/incoming/CustomTilesetMessages.h"
 #include "client/incoming/DuelFlagSignMessages.h"
 #include "client/incoming/EditorMessages.h"
 #include "client/incoming/FloatingTexts.h"
@@ -18,6 +19,7 @@
 #include "client/incoming/MailMessages.h"
 #include "client/incoming/MapEditorMessages.h"
 #include "client/incoming/MapEffects.h"
+#include "client/incoming/MapExtraMessage.h"
 #include "client/incoming/MapNpcSpawns.h"
 #include "client/incoming/MapSettings.h"
 #include "client/incoming/MapTransfer.h"
@@ -223,7 +225,7 @@ constexpr Route kRoutes[] = {
     {"3q", Stage::Second, HandlePlayerInformation},     // information on one player (opens a player information window)
     {"3o", Stage::Second, HandleConversationShow},      // show an NPC conversation message or ask for it
     {"3n", Stage::Second, HandleConversationPartner},   // the NPC that the player talks to
-    {"3r", Stage::Second, nullptr},                     // editor data of the current map
+    {"3r", Stage::Second, HandleMapExtraData},          // editor data of the current map
     {"3s", Stage::Second, HandleServerPrompt},          // server text prompt
     {"3t", Stage::Second, HandleFloatingText},          // floating text or picture
     {"3u", Stage::Second, HandleTopPlayers},            // top players
@@ -282,7 +284,7 @@ constexpr Route kRoutes[] = {
     {"6b", Stage::Second, HandleQuestDefinition},       // quest for the quest editor
     {"6c", Stage::Second, HandleQuestSlot},             // one slot of the own quest log
     {"6u", Stage::Second, HandleQuestCounter},          // kill counter of a quest log slot
-    {"6d", Stage::Second, nullptr},                     // list of the current map's backups
+    {"6d", Stage::Second, HandleMapBackupList},         // list of the current map's backups
     {"6e", Stage::Second, HandleBlinded},               // own limited view
     {"6f", Stage::Second, HandleEnterGameEcho},         // echo of the entry number: show the game window or quit
     {"6h", Stage::Second, HandleTutorialPage},          // show a tutorial page
@@ -311,8 +313,8 @@ constexpr Route kRoutes[] = {
     {"7s", Stage::Second, HandleClosePetNaming},        // close the pet naming dialog
     {"7u", Stage::Second, HandlePlayerClip},            // player-blocking rule of a map
     {"7v", Stage::Second, HandlePetGiftOffer},          // a pet offered by another player
-    {"8c", Stage::Second, nullptr},                     // one custom tileset
-    {"8d", Stage::Second, nullptr},                     // number of custom tilesets
+    {"8c", Stage::Second, HandleCustomTileset},         // one custom tileset
+    {"8d", Stage::Second, HandleCustomTilesetTotal},    // number of custom tilesets
     {"8f", Stage::Second, HandleNpcListReady},          // NPC list data complete
     {"8g", Stage::Second, HandleHoldAllCountdown},      // countdown while one guild holds every capture area
     {"8h", Stage::Second, HandleServerClock},           // the server's clock

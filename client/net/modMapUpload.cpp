@@ -4,9 +4,13 @@
 #include "client/net/modClientTCP.h"
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
+#include "client/records/TilePresets.h"
+#include "client/records/modINI.h"
 #include "client/records/modOptions.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/sys/Numeric.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -175,6 +179,37 @@ void SendMapComment()
 void SendMapNpcQuests()
 {
     TransmitFramed(MapNpcQuestsMessage());
+}
+
+std::optional<std::string> CustomTilesetCheckMessage()
+{
+    const std::int32_t count = CustomTilesetTotal();
+    std::vector<MessageField> f{count};
+    // Bounded like the total the server may set: a damaged count file cannot make the client read without end.
+    for (std::int32_t i = 1; i <= std::min(count, MaxCustomTilesets); ++i)
+        f.emplace_back(platform::textToInt32(GetIniString(CustomTilesetFile(i), "SET", "Revision")).value_or(0));
+    return PlainMessage("CUSTTILECHECK", f);
+}
+
+void SendCustomTilesetCheck()
+{
+    TransmitFramed(CustomTilesetCheckMessage());
+}
+
+std::optional<std::string> SaveCustomTilesetMessage(std::int32_t n)
+{
+    const CustomTilesetRecord& set = CurrentTileset;
+    std::vector<MessageField> f{n, set.Revision, set.Name, set.Height};
+    f.reserve(4 + set.TileNumbers.size());
+    for (int y = 1; y <= set.Height; ++y)
+        for (int x = 1; x <= set.Width; ++x)
+            f.emplace_back(set.Tiles(x, y));
+    return PlainMessage("SAVECUSTTL", f);
+}
+
+void SendSaveCustomTileset(std::int32_t n)
+{
+    TransmitFramed(SaveCustomTilesetMessage(n));
 }
 
 void SendClickWarpRequest(float x, float y)

@@ -22,6 +22,15 @@ void SendMapData();
 void SendMapComment(); // the current map's Comments
 void SendMapNpcQuests();
 
+// "CUSTTILECHECK": the number of local custom tilesets ([INFO] Total of their count file), then the Revision of
+// each set file 1..count (0 for a missing file). A count of 0 or less goes alone.
+std::optional<std::string> CustomTilesetCheckMessage();
+void SendCustomTilesetCheck();
+// "SAVECUSTTL": the set number n, then Revision, Name (as stored), Height and the tiles row by row of
+// CurrentTileset (its Width and Owner do not travel).
+std::optional<std::string> SaveCustomTilesetMessage(std::int32_t n);
+void SendSaveCustomTileset(std::int32_t n);
+
 // The staff's click warp at play-field pixel (x, y): the map tile under it (in the 3 x 3 view counted from the
 // own player), sent enciphered as "admv" when it lies on the map; nothing otherwise.
 void SendClickWarpRequest(float x, float y);

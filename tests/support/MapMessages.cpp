@@ -3,6 +3,7 @@
 #include "tests/support/ProtocolMessages.h"
 
 #include <random>
+#include <type_traits>
 
 namespace velmora::test {
 
@@ -194,6 +195,87 @@ std::string mapItemsMessage(const MapFixture& map)
 std::string mapNpcsMessage(const MapFixture& map, int applyNow)
 {
     return buildMessage("s", mapNpcsFields(map, applyNow));
+}
+
+std::vector<std::string> mapExtraFields(const MapFixture& map, const MapExtraFixture& extra)
+{
+    std::vector<std::string> f;
+    auto add = [&f](auto value) {
+        if constexpr (std::is_convertible_v<decltype(value), std::string>)
+            f.emplace_back(value);
+        else
+            f.push_back(std::to_string(value));
+    };
+    add(extra.lastEditor);
+    add(extra.comments);
+    add(extra.weather);
+    add(extra.captureArea);
+    add(extra.isCaptureMap);
+    add(extra.tileTypeCount);
+    if (map.moral == 3)
+        add(extra.savageDrop);
+    for (std::size_t i = 0; i < extra.tiles.size(); ++i) {
+        const MapFixtureTile& tile = map.tiles[i];
+        const MapExtraFixtureTile& t = extra.tiles[i];
+        if (tile.type == 17) {
+            add(t.chestSpawnSecs);
+            add(t.chestQuest);
+            add(t.chestQuestLevel);
+        } else if (tile.type == 3) {
+            add(t.itemQuest);
+            add(t.itemQuestLevel);
+        } else {
+            add(t.text);
+        }
+        if (tile.type == 12) {
+            for (std::size_t k = 0; k < 5; ++k) {
+                add(t.giveItem[k]);
+                if (t.giveItem[k] > 0) {
+                    add(t.giveValue[k]);
+                    add(t.giveChance[k]);
+                }
+            }
+        }
+        if (tile.type == 5 && tile.data4 == 1)
+            for (std::int32_t v : t.keyWarp)
+                add(v);
+        if (extra.tileTypeCount != 0)
+            add(t.tileType);
+        add(t.enabled);
+        if (t.enabled == 1)
+            for (std::uint8_t b : t.blocked)
+                add(b);
+        add(t.noFootprints);
+    }
+    for (const MapExtraFixtureSlot& s : extra.npcSlots) {
+        add(s.killQuest);
+        add(s.killLevel);
+        add(s.visQuest);
+        add(s.visLevel);
+        add(s.tileType);
+        add(s.minionOf);
+        add(s.minionMsg);
+        add(s.hasConv);
+    }
+    add(extra.noDrops);
+    add(extra.noDuels);
+    add(extra.deathMap);
+    add(extra.pkLimit);
+    add(extra.blind);
+    add(extra.playerClip);
+    add(extra.hidePets);
+    if (extra.deathMap > 0) {
+        add(extra.deathX);
+        add(extra.deathY);
+    }
+    add(extra.tutorial);
+    add(extra.minionOnlyOne);
+    return f;
+}
+
+std::string mapExtraMessage(const MapFixture& map, const MapExtraFixture& extra)
+{
+    return buildMessage("3r", mapExtraFields(map, extra));
 }
 
 std::string mapDoneMessage()

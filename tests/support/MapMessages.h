@@ -80,6 +80,53 @@ std::vector<std::string> wholeMapFields(const MapFixture& map);
 std::vector<std::string> mapItemsFields(const MapFixture& map);
 std::vector<std::string> mapNpcsFields(const MapFixture& map, int applyNow = 0);
 
+// The editor's data of a map ("3r"): what the map file does not hold. Which fields travel depends on the map
+// it is read against (its moral and each tile's kind and Data4), so the builder reads the MapFixture too.
+struct MapExtraFixtureTile {
+    std::int16_t chestSpawnSecs = 0, chestQuest = 0; // chest tiles (17)
+    std::uint8_t chestQuestLevel = 0;
+    std::int16_t itemQuest = 0; // item tiles (3)
+    std::uint8_t itemQuestLevel = 0;
+    std::string text;                          // every other kind
+    std::array<std::int32_t, 5> giveItem{};    // resource tiles (12); value and chance only for an item above 0
+    std::array<std::int32_t, 5> giveValue{};
+    std::array<std::int32_t, 5> giveChance{};
+    std::array<std::int32_t, 4> keyWarp{};     // key doors (5) with Data4 1: map, x, y, level
+    std::uint8_t tileType = 0;                 // only when the map has tile types
+    std::uint8_t enabled = 0;                  // 1: the four blocked flags follow
+    std::array<std::uint8_t, 4> blocked{};
+    std::uint8_t noFootprints = 0;
+};
+
+struct MapExtraFixtureSlot {
+    std::int16_t killQuest = 0;
+    std::uint8_t killLevel = 0;
+    std::int16_t visQuest = 0;
+    std::uint8_t visLevel = 0;
+    std::uint8_t tileType = 0, minionOf = 0;
+    std::string minionMsg;
+    std::uint8_t hasConv = 0;
+};
+
+struct MapExtraFixture {
+    std::string lastEditor, comments;
+    std::int16_t weather = 0;
+    std::uint8_t captureArea = 0, isCaptureMap = 0, tileTypeCount = 0;
+    std::int16_t savageDrop = 0; // sent only on a map of moral 3
+    std::array<MapExtraFixtureTile, kMapFixtureWidth * kMapFixtureHeight> tiles{};
+    std::array<MapExtraFixtureSlot, 15> npcSlots{};
+    std::uint8_t noDrops = 0, noDuels = 0;
+    std::int32_t deathMap = 0, pkLimit = 0;
+    std::uint8_t blind = 0, playerClip = 0, hidePets = 0;
+    std::uint8_t deathX = 0, deathY = 0; // sent only with a death map above 0
+    std::uint8_t tutorial = 0, minionOnlyOne = 0;
+
+    MapExtraFixtureTile& tile(int x, int y) { return tiles[static_cast<std::size_t>(x + kMapFixtureWidth * y)]; }
+};
+
+std::vector<std::string> mapExtraFields(const MapFixture& map, const MapExtraFixture& extra);
+std::string mapExtraMessage(const MapFixture& map, const MapExtraFixture& extra); // "3r"
+
 std::string mapAnnouncementMessage(const MapFixture& map);           // "p"
 std::string wholeMapMessage(const MapFixture& map);                  // "q"
 std::string mapItemsMessage(const MapFixture& map);                  // "r"

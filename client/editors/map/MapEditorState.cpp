@@ -88,13 +88,12 @@ std::string CommentsFromBoxText(const std::string& text)
 }
 
 std::int32_t PresetCursorX = 0, PresetCursorY = 0;
-CustomTilesetRecord CurrentTileset;
 std::int32_t EditorCustomTileX = 0, EditorCustomTileY = 0;
 bool TilesetPanelDragging = false;
 
 bool IsPointInRect(int x, int y, const platform::draw::Rect& rect)
 {
-    return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+    return x >= rect.left && x <= rect.right && y >= rect.top && y <= rect.bottom;
 }
 
 namespace {

@@ -63,10 +63,9 @@ std::string KeyOpenDoorList(const std::vector<DoorSlot>& doors);
 // come later): the preset's cursor cell, the set shown in the picker, the cell chosen in it, and whether the
 // tileset panel's thumb is being dragged.
 extern std::int32_t PresetCursorX, PresetCursorY;
-extern CustomTilesetRecord CurrentTileset;
 extern std::int32_t EditorCustomTileX, EditorCustomTileY;
 extern bool TilesetPanelDragging;
-// Whether (x, y) lies inside the rectangle (right and bottom exclusive).
+// Whether (x, y) lies inside the rectangle; all four edges belong to it.
 bool IsPointInRect(int x, int y, const platform::draw::Rect& rect);
 
 // The map's comments as the record stores them (each line followed by "¶") and as the comment box shows them

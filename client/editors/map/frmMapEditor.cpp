@@ -134,6 +134,8 @@ frmMapEditor::frmMapEditor()
     lstCustomTilesets->AddItem(QStringLiteral("Full Tileset"));
     lstCustomTilesets->setListIndex(0);
     fraCustomTilesets->hide();
+    buildPresetPanel();
+    buildTilesetPanel();
 
     // Every control that feeds the view's display record keeps it in step.
     for (platform::CheckBox* c : {chkShowGround, chkShowMask, chkShowAnimL, chkShowMask2, chkShowFringe, chkShowAnimU,
@@ -189,9 +191,7 @@ void frmMapEditor::buildMenu()
     mnuOptions->addSeparator();
     mnuEraseMap = &mnuOptions->addItem(QStringLiteral("mnuEraseMap"), QStringLiteral("Erase Map"));
     cmdProperties = &menu->addItem(QStringLiteral("cmdProperties"), QStringLiteral("Properties"));
-    // Copy, Backup, Erase and Properties open windows of their own, which are not part of this editor yet.
-    for (platform::MenuItem* later : {mnuCopyMap, mnuBackupMap, mnuEraseMap, cmdProperties})
-        later->setEnabled(false);
+    wireMapMenu();
     mnuUndo->onClick = [this] { mnuUndo_Click(); };
     mnuRedo->onClick = [this] { mnuRedo_Click(); };
     // Copy Map: the staff's map list, owned by the editor, picks the map the stored one is copied to.
@@ -414,7 +414,7 @@ void frmMapEditor::layOut()
     txtMapComments->setGeometry(4, 4, kPageWidth - 8, std::min(h - 40, 300));
     fraCustomTilesets->setGeometry(tabsSel->geometry().right() + 6, 2,
                                    platform::tw(kWideWidthTw - kDesignWidthTw) - 10, h - 4);
-    lstCustomTilesets->setGeometry(8, 20, fraCustomTilesets->width() - 16, fraCustomTilesets->height() - 28);
+    layOutTilesetPanel();
 }
 
 void frmMapEditor::Form_Resize()
@@ -459,6 +459,7 @@ void frmMapEditor::LoadMapEditor()
     EditorSignQuestLevel = 0;
     ResetUndoHistory();
     UpdateUndoMenu();
+    preparePresetPanel();
     SetTileSelectionGrid();
 }
 

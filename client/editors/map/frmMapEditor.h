@@ -5,9 +5,9 @@
 // "Options" (what the view shows); the menu with Undo and Redo. The session routines (client/core) prepare it
 // with LoadMapEditor, show it and unload it; it is loaded afresh for every session.
 //
-// Left to later work, with their places here: the saved tile presets (frmPresetTiles, LoadMEPresetTiles), the
-// custom tileset panel's behaviour (chkCustomTilesets, fraCustomTilesets), "Properties", the Copy, Backup and
-// Erase menu items, and the attribute dialogs (AttributeDialogs below).
+// The saved tile presets, the custom tileset panel and the map-wide menu commands have files of their own
+// (frmMapEditorPresets, frmMapEditorTilesets, frmMapEditorMapMenu); the attribute dialogs are installed
+// through AttributeDialogs below.
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ClickArea.h"
 #include "platform/ui/ControlArray.h"
@@ -22,7 +22,10 @@
 #include "platform/ui/TextBox.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QLabel;
 
@@ -214,7 +217,66 @@ public:
     platform::Frame* fraCustomTilesets = nullptr;
     platform::ListBox* lstCustomTilesets = nullptr;
 
+    // The saved tile presets' panel (frmMapEditorPresets.cpp).
+    void LoadMEPresetTiles();
+    void chkPresetTiles_Click();
+    void cmbPresetTiles_Click();
+    void cmdPTNew_Click();
+    void cmdPTSave_Click();
+    void cmdPTUse_Click();
+    void cmdPTNameOk_Click();
+    void cmdPTNameCancel_Click();
+    platform::CommandButton* cmdPTNew = nullptr;
+    platform::CommandButton* cmdPTSave = nullptr;
+    platform::PictureBox* picPTName = nullptr;
+    platform::TextBox* txtPTName = nullptr;
+    platform::CommandButton* cmdPTNameOk = nullptr;
+    platform::CommandButton* cmdPTNameCancel = nullptr;
+
+    // The custom tileset panel (frmMapEditorTilesets.cpp).
+    struct TilesetListEntry {
+        std::string Owner, Name;
+    };
+    // Loads the set files into the lists; false while a file is missing (the sets are then asked for again,
+    // once) or there are none.
+    bool LoadCustomTilesets();
+    void chkCustomTilesets_Click();
+    void lstCustomTilesets_Click();
+    void lstOwners_Click();
+    void cmdCustomTilesetNew_Click();
+    void cmdCustomTilesetEdit_Click();
+    void cmdCustomTilesetCancel_Click();
+    void scrlCustomTilesetHeight_Change();
+    // Shows the panel after the server's answer (the window widens) and enables the box again.
+    void ShowCustomTilesetPanel();
+    QLabel* lblOwners = nullptr;
+    platform::ListBox* lstOwners = nullptr;
+    platform::CommandButton* cmdCustomTilesetNew = nullptr;
+    platform::CommandButton* cmdCustomTilesetEdit = nullptr;
+    platform::CommandButton* cmdCustomTilesetCancel = nullptr;
+    platform::Frame* picCustomTilesetSettings = nullptr;
+    platform::TextBox* txtCustomTilesetName = nullptr;
+    platform::ScrollBar* scrlCustomTilesetHeight = nullptr;
+    QLabel* lblCustomTilesetHeight = nullptr;
+    std::vector<TilesetListEntry> TilesetList;   // set N at N - 1
+    std::vector<std::int32_t> ListedTilesetNumbers; // list position k >= 1 at k - 1
+
+    // The map-wide commands of the menu (frmMapEditorMapMenu.cpp).
+    void mnuCopyMap_Click();
+    void mnuBackupMap_Click();
+    void mnuEraseMap_Click();
+    void cmdProperties_Click();
+
 private:
+    void buildPresetPanel();
+    void preparePresetPanel();
+    void buildTilesetPanel();
+    void layOutTilesetPanel();
+    void endTilesetEdit();
+    void RefreshCustomTilesetList();
+    void wireMapMenu();
+    bool tilesetCheckRepeated_ = false; // a missing set file has been asked for again
+    bool fillingOwners_ = false;        // the owner list is being filled, not clicked
     void buildPicker(QWidget* area);
     void buildLayersTab(QWidget* page);
     void buildAttributesTab(QWidget* page);

@@ -4,6 +4,7 @@
 #include "client/core/modGameLogic.h"
 #include "client/editors/map/frmKeyOpen.h"
 #include "client/editors/map/frmMapEditor.h"
+#include "client/editors/map/modTilesetPanel.h"
 #include "client/editors/map/modMapPainting.h"
 #include "client/editors/map/modTilePicker.h"
 #include "client/net/modMapUpload.h"
@@ -166,6 +167,7 @@ void frmMainVelmora::picScreen_DblClick()
 void frmMainVelmora::picScreen_MouseMove(int button, int shift, float x, float y)
 {
     ClearButtonSel("");
+    TilesetPanelMouseMove(x, y); // the thumb of the editor's tileset panel while it is dragged
     // The editor's tileset scroll thumb comes with the tileset panel; its key-open dialog, while shown, keeps
     // the pointer tile as it is and paints nothing.
     if (KeyOpenDialogShown())
@@ -174,13 +176,15 @@ void frmMainVelmora::picScreen_MouseMove(int button, int shift, float x, float y
     SetMouseTile(x, y);
 }
 
-void frmMainVelmora::picScreen_MouseUp(int /*button*/, int /*shift*/, float x, float y)
+void frmMainVelmora::picScreen_MouseUp(int button, int /*shift*/, float x, float y)
 {
     if (passwordBoxShown(*this) || pointerOnOpenContainer())
         return;
-    // While a custom tileset is edited the release belongs to its panel (its arrows come with that panel).
-    if (MapEditorDisplay.TilesetEditing)
+    // While a custom tileset is edited the release belongs to its panel: its buttons and the end of a drag.
+    if (MapEditorDisplay.TilesetEditing) {
+        TilesetPanelMouseUp(button, x, y);
         return;
+    }
     const bool onLink = CurrentMap.Tile(GetPlayerX(MyIndex), GetPlayerY(MyIndex)).Type == TileKindUrl;
     if (onLink && !InEditor && x >= 10 && x <= 43 && y >= 10 && y <= 40) {
         TransmitFramed(PlainMessage("chkurl"));
