@@ -224,44 +224,53 @@ bool SaveMapCache(std::int32_t map)
     fs::create_directories(folder, error);
     bool written = platform::writeFileAtomic(platform::programPath(MapFileName(map)), EncodeMapFile(IncomingMap));
 
-    const fs::path settings = settingsPath(map);
-    fs::remove(settings, error);
-    Ini::forget(settings);
-
-    // Every section's keys in one write each: the file is new, so [DB], [MT] and [GENERAL] come in that
-    // order, each with its keys in tile order. A map text holding a line break cannot be stored (that key is
-    // left out); it reads back empty.
+    // The settings file is new, so it is written whole, as the settings writer would lay it out: [DB], [MT] and
+    // [GENERAL] in that order, each with its keys in tile order, CR LF line ends, values without surrounding
+    // blanks, and no header for a section without keys. Writing it key by key through the settings cache cost
+    // a look for the missing file per section and an index of a thousand keys that the next read rebuilds.
+    // A map text holding a line break cannot be stored (that key is left out); it reads back empty.
     const MapExtraRecord& extra = CurrentMapExtra;
-    std::vector<std::pair<std::string, std::string>> blocks, texts;
+    std::string text;
+    auto header = [&](const char* section) { text.append("[").append(section).append("]\r\n"); };
+    auto line = [&](std::string_view key, std::string_view value) {
+        text.append(key).append("=").append(value).append("\r\n");
+    };
+    header(kBlocks);
+    std::string texts;
     for (int y = 0; y < MapHeight; ++y) {
         for (int x = 0; x < MapWidth; ++x) {
             const TileDirBlockRecord& block = extra.DirBlock(x, y);
-            blocks.emplace_back(tileKey("En", x, y), std::to_string(block.Enabled));
+            line(tileKey("En", x, y), std::to_string(block.Enabled));
             if (block.Enabled == 1) {
                 for (int d = 0; d <= 3; ++d)
-                    blocks.emplace_back(blockedKey(d, x, y), std::to_string(block.Blocked[d]));
+                    line(blockedKey(d, x, y), std::to_string(block.Blocked[d]));
             }
-            if (IncomingMap.Tile(x, y).Type == TileKindMapText)
-                texts.emplace_back(tileKey("T", x, y), trimBlanks(extra.TileText(x, y)));
+            if (IncomingMap.Tile(x, y).Type != TileKindMapText)
+                continue;
+            std::string_view value = extra.TileText(x, y);
+            if (value.find_first_of("\r\n") != std::string_view::npos)
+                continue;
+            const std::size_t first = value.find_first_not_of(" \t");
+            value = first == std::string_view::npos ? std::string_view()
+                                                    : value.substr(first, value.find_last_not_of(" \t") - first + 1);
+            texts.append(tileKey("T", x, y)).append("=").append(value).append("\r\n");
         }
     }
-    const std::vector<std::pair<std::string, std::string>> general = {
-        {"GCA", std::to_string(extra.CaptureArea)},
-        {"GCA_CM", std::to_string(extra.IsCaptureMap)},
-        {"HPts", std::to_string(extra.HidePets)},
-    };
-    Ini::Batch batch;
-    auto put = [&](const char* section, const std::vector<std::pair<std::string, std::string>>& values) {
-        if (values.empty())
-            return;
-        std::vector<std::pair<std::string_view, std::string_view>> views(values.begin(), values.end());
-        Ini::putStrings(settings, section, views);
-    };
-    put(kBlocks, blocks);
-    put(kTexts, texts);
-    put(kGeneral, general);
-    written &= batch.finish();
-    return written;
+    if (!texts.empty()) {
+        header(kTexts);
+        text += texts;
+    }
+    header(kGeneral);
+    line("GCA", std::to_string(extra.CaptureArea));
+    line("GCA_CM", std::to_string(extra.IsCaptureMap));
+    line("HPts", std::to_string(extra.HidePets));
+
+    const fs::path settings = settingsPath(map);
+    const bool settingsWritten = platform::writeFileAtomic(settings, text);
+    if (!settingsWritten)
+        fs::remove(settings, error); // an older copy would not match the map file just written
+    Ini::forget(settings);
+    return written && settingsWritten;
 }
 
 void LoadMapCache(std::int32_t map)

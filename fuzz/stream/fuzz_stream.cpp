@@ -92,7 +92,9 @@ public:
 void dropAddedLines()
 {
     for (QWidget* widget : QApplication::allWidgets()) {
-        if (auto* box = dynamic_cast<platform::RichTextBox*>(widget))
+        // Clearing a document costs a new one even when it is empty: most boxes gained nothing.
+        auto* box = dynamic_cast<platform::RichTextBox*>(widget);
+        if (box && !box->isEmpty())
             box->clearText();
     }
 }

@@ -299,6 +299,11 @@ void RichTextBox::trimToMaxParagraphs()
     first.removeSelectedText();
 }
 
+bool RichTextBox::isEmpty() const
+{
+    return waiting_.empty() && QTextEdit::document()->isEmpty();
+}
+
 void RichTextBox::clearText()
 {
     waiting_.clear();

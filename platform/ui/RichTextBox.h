@@ -51,6 +51,8 @@ public:
     // The whole text, lines ended by "\n".
     QString text() const { return toPlainText(); }
     void clearText();
+    // Nothing written: no text in the document and none waiting for it.
+    bool isEmpty() const;
 
     // Writes the waiting text into the document now.
     void flush();

@@ -352,8 +352,10 @@ TEST(RichTextBoxTest, WaitingTextReachesTheDocumentOnTheNextTurnOrWhenShown)
             box.insertText(QStringLiteral("\r\nline %1").arg(n));
         }
     };
+    EXPECT_TRUE(box.isEmpty());
     write(100);
-    EXPECT_TRUE(plain.document()->isEmpty());
+    EXPECT_FALSE(box.isEmpty()) << "waiting text counts";
+    EXPECT_TRUE(plain.document()->isEmpty()) << "asking does not write the waiting text";
     window.show();
     EXPECT_EQ(plain.document()->lastBlock().text(), QStringLiteral("line 99"));
     EXPECT_EQ(plain.document()->blockCount(), 50);
@@ -364,6 +366,8 @@ TEST(RichTextBoxTest, WaitingTextReachesTheDocumentOnTheNextTurnOrWhenShown)
     EXPECT_EQ(plain.document()->blockCount(), 50);
     EXPECT_GT(box.verticalScrollBar()->value(), 0);
     EXPECT_TRUE(box.viewport()->rect().contains(box.cursorRect())) << "the newest line is out of view";
+    box.clearText();
+    EXPECT_TRUE(box.isEmpty());
 }
 
 TEST(ControlArrayTest, HandlersGetTheIndexAlsoForElementsLoadedAtRunTime)
