@@ -194,15 +194,6 @@ void frmMapEditor::buildMenu()
     wireMapMenu();
     mnuUndo->onClick = [this] { mnuUndo_Click(); };
     mnuRedo->onClick = [this] { mnuRedo_Click(); };
-    // Copy Map: the staff's map list, owned by the editor, picks the map the stored one is copied to.
-    mnuCopyMap->setEnabled(true);
-    mnuCopyMap->onClick = [this] { mnuCopyMap_Click(); };
-}
-
-void frmMapEditor::mnuCopyMap_Click()
-{
-    AddChatLine("Choose a map to copy this one to (it won't copy unsaved changes)...", 14, 7);
-    OpenMapCopyReport(*this);
 }
 
 void frmMapEditor::buildPicker(QWidget* area)

@@ -112,7 +112,6 @@ public:
     void cmdLoadAtt_Click();
     void cmdInfoAtt_Click();
     void mnuUndo_Click();
-    void mnuCopyMap_Click();
     void mnuRedo_Click();
     void tabsSel_Click(int previousTab);
     void lblMapComments_Click();

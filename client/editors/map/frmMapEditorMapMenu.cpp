@@ -1,7 +1,7 @@
 // The map editor's commands on the map as a whole: "Copy Map" (the server copies the stored map to another
 // number), "Backup Map" (the server's backups), "Erase Map" (empties the edited copy, one undo step) and
 // "Properties" (the map properties window, which fills its lists from its own timer).
-#include "client/editors/map/MapEditorMapMenu.h"
+#include "client/admin/frmMapReport.h"
 #include "client/editors/map/frmMapBackup.h"
 #include "client/editors/map/frmMapEditor.h"
 #include "client/editors/map/frmMapProperties.h"
@@ -11,8 +11,6 @@
 #include "platform/ui/MsgBox.h"
 
 namespace velmora {
-
-std::function<void(platform::Form& editor)> ShowMapReportForCopy;
 
 void frmMapEditor::wireMapMenu()
 {
@@ -25,9 +23,8 @@ void frmMapEditor::wireMapMenu()
 void frmMapEditor::mnuCopyMap_Click()
 {
     AddChatLine("Choose a map to copy this one to (it won't copy unsaved changes)...", 14, 7);
-    if (ShowMapReportForCopy)
-        ShowMapReportForCopy(*this);
-    SendMapReportRequest();
+    // The staff's map list, owned by the editor, picks the map the stored one is copied to.
+    OpenMapCopyReport(*this);
 }
 
 void frmMapEditor::mnuBackupMap_Click()

@@ -1,6 +1,7 @@
 #include "client/editors/map/frmMapProperties.h"
 
 #include "client/core/modMusic.h"
+#include "client/editors/content/frmQuestProgress.h"
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/ContentRecords.h"
@@ -22,7 +23,6 @@
 
 namespace velmora {
 
-std::function<void(std::int16_t slot, std::uint8_t requester)> ShowMapNpcQuestPicker;
 
 namespace {
 
@@ -741,15 +741,15 @@ void frmMapProperties::cmdNPCConv_Click()
 void frmMapProperties::cmdNPCQuestKill_Click()
 {
     const int n = selectedSlot();
-    if (n >= 0 && ShowMapNpcQuestPicker)
-        ShowMapNpcQuestPicker(std::int16_t(n + 1), 1);
+    if (n >= 0)
+        ShowMapNpcQuestPicker(QuestPickMapNpcKill, std::int16_t(n + 1), this);
 }
 
 void frmMapProperties::cmdNPCQuestVis_Click()
 {
     const int n = selectedSlot();
-    if (n >= 0 && ShowMapNpcQuestPicker)
-        ShowMapNpcQuestPicker(std::int16_t(n + 1), 2);
+    if (n >= 0)
+        ShowMapNpcQuestPicker(QuestPickMapNpcVisible, std::int16_t(n + 1), this);
 }
 
 } // namespace velmora

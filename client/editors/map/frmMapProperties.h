@@ -24,11 +24,6 @@ class QLabel;
 
 namespace velmora {
 
-// The quest requirement picker behind an NPC slot's "Quest (kill)" (requester 1) and "Quest (visible)"
-// (requester 2): shown modal on the slot's stored quest and level, its OK writes them back into CurrentMapExtra.
-// Installed by the picker's own module; unset, the two buttons do nothing.
-extern std::function<void(std::int16_t slot, std::uint8_t requester)> ShowMapNpcQuestPicker;
-
 class frmMapProperties : public platform::Form {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 // The map editor's presets and tileset panels, its map-wide commands and its windows (properties with the NPC
 // slots, backups, new tileset): what each does, the requests they send as golden bytes, the thumb of the
 // tileset panel on the play field, and how the windows look.
-#include "client/editors/map/MapEditorMapMenu.h"
+#include "client/admin/frmMapReport.h"
 #include "client/editors/map/frmCreateCustomTileset.h"
 #include "client/editors/map/frmMapBackup.h"
 #include "client/editors/map/frmMapProperties.h"
@@ -33,8 +33,6 @@ class PanelsTest : public EditorFilesTest {
 public:
     void TearDown() override
     {
-        ShowMapReportForCopy = nullptr;
-        ShowMapNpcQuestPicker = nullptr;
         EditorFilesTest::TearDown();
     }
 
@@ -460,10 +458,10 @@ TEST_F(PanelsTest, TheRequestsMatchTheGoldenBytes)
     blank.cmdOk_Click();
     blank.cmdCancel_Click();
 
-    bool listShown = false;
-    ShowMapReportForCopy = [&](platform::Form& owner) { listShown = &owner == &e; };
     add("mapreport from Copy Map", [&] { e.mnuCopyMap->Click(); });
-    EXPECT_TRUE(listShown) << "the map list is shown owned by the editor";
+    ASSERT_NE(ShownMapReport(), nullptr);
+    EXPECT_EQ(ShownMapReport()->parentWidget(), &e) << "the map list is shown owned by the editor";
+    EXPECT_EQ(ShownMapReport()->cmdWarp->text(), QStringLiteral("Copy Map"));
 
     frmMapBackup* backup = nullptr;
     add("getmapbackups when the backup window loads", [&] { backup = &platform::forms::get<frmMapBackup>(); });
