@@ -1,5 +1,6 @@
 #include "client/editors/content/frmItemEditor.h"
 
+#include "client/editors/content/ContentEditorControls.h"
 #include "client/net/modEditorRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/FixedText.h"
@@ -32,61 +33,13 @@ template <class T> T* named(T* control, const char* name, int index = -1)
     return control;
 }
 
-QLabel* label(QWidget* parent, const char* name, const char* text, int l, int t, int w, int h = 255)
-{
-    auto* c = named(new QLabel(QString::fromLatin1(text), parent), name);
-    c->setTextFormat(Qt::PlainText);
-    placeTw(c, l, t, w, h);
-    return c;
-}
-
-platform::ScrollBar* scroller(QWidget* parent, const char* name, int l, int t, int w, int lo, int hi, int value,
-                              int largeStep = 1)
-{
-    auto* s = named(new platform::ScrollBar(Qt::Horizontal, parent), name);
-    s->setRange(lo, hi);
-    s->setPageStep(largeStep);
-    s->setValue(value);
-    placeTw(s, l, t, w, 255);
-    return s;
-}
-
-platform::Slider* slider(QWidget* parent, const char* name, int l, int t, int w, int lo, int hi, int value)
-{
-    auto* s = named(new platform::Slider(Qt::Horizontal, parent), name);
-    s->setRange(lo, hi);
-    s->setValue(value);
-    placeTw(s, l, t, w, 345);
-    return s;
-}
-
-platform::ComboBox* dropDown(QWidget* parent, const char* name, int l, int t, int w, int index = -1)
-{
-    auto* c = named(new platform::ComboBox(parent), name, index);
-    placeTw(c, l, t, w, 330);
-    return c;
-}
-
-platform::CheckBox* check(QWidget* parent, const char* name, const char* text, int l, int t, int w)
-{
-    auto* c = named(new platform::CheckBox(QString::fromLatin1(text), parent), name);
-    placeTw(c, l, t, w, 285);
-    return c;
-}
-
-platform::OptionButton* option(QWidget* parent, const char* name, int index, const char* text, int l, int t, int w)
-{
-    auto* o = named(new platform::OptionButton(QString::fromLatin1(text), parent), name, index);
-    placeTw(o, l, t, w, 285);
-    return o;
-}
-
-platform::CommandButton* button(QWidget* parent, const char* name, const char* text, int l, int t, int w, int h = 375)
-{
-    auto* b = named(new platform::CommandButton(QString::fromLatin1(text), parent), name);
-    placeTw(b, l, t, w, h);
-    return b;
-}
+using editorui::button;
+using editorui::check;
+using editorui::dropDown;
+using editorui::label;
+using editorui::option;
+using editorui::scroller;
+using editorui::slider;
 
 platform::Frame* panel(QWidget* page, const char* name, const char* caption)
 {
