@@ -12,17 +12,52 @@ function(velmora_reuse_test_pch target)
   endif()
 endfunction()
 
-# velmora_test(NAME <name> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest program per area; the shared main sets up a headless QApplication.
+# velmora_test_shards(<program> SOURCES <files...> PER_SHARD <n> COST <c>): the program's tests run as CTest entries
+# <program>.<i>, each one GoogleTest shard (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX) of about <n> tests: a
+# process per test would start the sanitizer runtime and Qt a thousand times. The tests are counted from the
+# TEST lines of the sources at configure time (only the number of shards depends on it: GoogleTest deals
+# every test of the program to exactly one shard whatever the count). CTest starts entries of a higher COST
+# first.
+function(velmora_test_shards program)
+  cmake_parse_arguments(S "" "PER_SHARD;COST" "SOURCES" ${ARGN})
+  set(count 0)
+  foreach(source ${S_SOURCES})
+    get_filename_component(source ${source} ABSOLUTE)
+    file(STRINGS ${source} tests REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\\(")
+    list(LENGTH tests n)
+    math(EXPR count "${count} + ${n}")
+  endforeach()
+  math(EXPR shards "(${count} + ${S_PER_SHARD} - 1) / ${S_PER_SHARD}")
+  if(shards LESS 1)
+    set(shards 1)
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(i RANGE ${last})
+    add_test(NAME ${program}.${i} COMMAND ${program})
+    set_tests_properties(${program}.${i} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}"
+      COST ${S_COST}
+      TIMEOUT 300)
+  endforeach()
+endfunction()
+
+# velmora_test(NAME <name> SOURCES <files...> LIBS <targets...> [WAITS])
+# One GoogleTest program per area; the shared main sets up a headless QApplication. CTest runs it in shards
+# of about 40 tests. WAITS marks a program whose tests mostly wait on another process (the end-to-end runs
+# of the client): two tests a shard, so they run side by side, started before the rest.
 function(velmora_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "WAITS" "NAME" "SOURCES;LIBS" ${ARGN})
+  set(per_shard 40)
+  set(cost 1)
+  if(T_WAITS)
+    set(per_shard 2)
+    set(cost 100)
+  endif()
   add_executable(${T_NAME} ${T_SOURCES})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${T_NAME} PRIVATE velmora_test_support ${T_LIBS} GTest::gtest GTest::gmock)
   velmora_reuse_test_pch(${T_NAME})
-  gtest_discover_tests(${T_NAME}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300)
+  velmora_test_shards(${T_NAME} SOURCES ${T_SOURCES} PER_SHARD ${per_shard} COST ${cost})
   # The shared main sets the environment (offscreen platform, dummy audio, source and build folders),
   # so a test program behaves the same under CTest and when started by hand.
 endfunction()
