@@ -110,7 +110,11 @@ bool LoadGraphicsPack(std::uint8_t pack)
         const bool sized = target.width > 0 && target.height > 0 &&
                            (target.width != sheet->width() || target.height != sheet->height());
         if (!sized) {
-            *target.surface = *sheet;
+            // A sheet is megabytes: hand it over unless the picture handler still reads it.
+            if (target.picture)
+                *target.surface = *sheet;
+            else
+                *target.surface = std::move(*sheet);
         } else {
             Surface scaled(target.width, target.height);
             if (scaled.bltStretch(scaled.rect(), *sheet, sheet->rect(), false))
