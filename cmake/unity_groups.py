@@ -160,7 +160,7 @@ def declare(statement, names, body):
             return
     if s[0] == 'using':
         if len(s) >= 3 and s[2] == '=':
-            names.add(s[1])
+            names.add(alias(s[1], s[3:]))
         return
     if s[0] in ('typedef',):
         if re.match(r'[A-Za-z_]\w*$', s[-1]):
@@ -168,7 +168,7 @@ def declare(statement, names, body):
         return
     if s[0] in ('namespace', 'static_assert', 'friend', 'extern'):
         if s[0] == 'namespace' and len(s) >= 3 and s[2] == '=':
-            names.add(s[1])
+            names.add(alias(s[1], s[3:]))
         return
     # A function (name followed by its parameter list) or a variable (name followed by = { [ ; or end).
     depth = 0
@@ -190,6 +190,22 @@ def declare(statement, names, body):
         return
     if not body and len(s) >= 2 and name_ok(s, len(s) - 1):
         names.add(s[-1])
+
+
+def alias(name, target):
+    """An alias is kept as "name=target": two files may declare the very same alias."""
+    return name + '=' + ''.join(target)
+
+
+def overlap(first, second):
+    """The names two sets have in common, leaving out aliases both declare alike."""
+    common = {n for n in first & second if '=' not in n}
+    by_name = {n.partition('=')[0]: n for n in second}
+    for n in first:
+        name = n.partition('=')[0]
+        if name in by_name and by_name[name] != n:
+            common.add(name)
+    return common
 
 
 def name_ok(s, i):
@@ -283,13 +299,14 @@ class File:
 
 def imports_clash(a, b):
     """A using-directive stays in force for the files after it: it clashes with a name of the same spelling
-    from another namespace that the other file sees."""
+    from another namespace that the other file sees and spells."""
     if not a.brought:
         return False
     by_name = {}
     for ns, name in a.brought:
-        by_name.setdefault(name, set()).add(ns)
-    return any(name in by_name and by_name[name] != {ns} for ns, name in b.visible)
+        if '=' not in name:  # the very same alias from two namespaces names one thing
+            by_name.setdefault(name, set()).add(ns)
+    return any(name in by_name and by_name[name] != {ns} and name in b.identifiers for ns, name in b.visible)
 
 
 def deal(files, info, size):
@@ -297,7 +314,7 @@ def deal(files, info, size):
         # A name one file declares clashes with the same name in the other file or in a header the other
         # includes (a call there would become ambiguous); a macro clashes with any use of its name.
         a, b = info[p], info[q]
-        return bool(a.own & b.own or a.own & b.included or b.own & a.included or
+        return bool(overlap(a.own, b.own) or overlap(a.own, b.included) or overlap(b.own, a.included) or
                     a.defines & b.identifiers or b.defines & a.identifiers or
                     imports_clash(a, b) or imports_clash(b, a))
     groups = []
