@@ -90,16 +90,29 @@ def scan(path):
     def here():
         return '::'.join(n for n in stack if n is not None)
 
+    def here_outside():
+        return '::'.join(n for n in stack[:-1] if n is not None)
+
     def add(statement, body):
         found = set()
         declare(statement, found, body)
         names.update((here(), n) for n in found)
 
+    enum_body = None    # the depth of an unscoped enum's body: its enumerators belong to the namespace
+    expect_enumerator = False
     for tok in tokens:
         at_namespace_scope = None not in stack
+        if enum_body is not None and len(stack) == enum_body and tok not in '{}':
+            if expect_enumerator and re.match(r'[A-Za-z_]\w*$', tok):
+                names.add((here_outside(), tok))
+            expect_enumerator = tok == ','
+            continue
         if tok == '{':
             if at_namespace_scope:
                 s = [t for t in statement if t != 'inline']
+                if s[:1] == ['enum'] and s[1:2] not in (['class'], ['struct']):
+                    enum_body = len(stack) + 1
+                    expect_enumerator = True
                 if s[:1] == ['namespace']:
                     stack.append(''.join(s[1:]) or '(unnamed)')
                 elif statement[:2] == ['extern', '"']:
@@ -114,6 +127,8 @@ def scan(path):
         if tok == '}':
             if stack:
                 stack.pop()
+            if enum_body is not None and len(stack) < enum_body:
+                enum_body = None
             if None not in stack:
                 statement = []
             continue

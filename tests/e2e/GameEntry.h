@@ -11,6 +11,11 @@
 
 namespace velmora::test {
 
+// The map the roads' characters stand on once in the game.
+inline constexpr int kMap = 7;
+// The directions a player faces (`dir` of playerData).
+enum Dir { Up = 0, Down = 1, Left = 2, Right = 3 };
+
 struct GameEntryOptions {
     // The character a person picks from the account's list (slot 1), which loads that character's options;
     // empty: the server accepts right after the log-in, without a list.

@@ -20,8 +20,6 @@
 namespace velmora::test {
 namespace {
 
-constexpr int kMap = 7;
-
 class AdminE2ETest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -20,7 +20,6 @@
 namespace velmora::test {
 namespace {
 
-constexpr int kMap = 7;
 constexpr int kSpriteCount = 10; // as the log-in reply of enterGame sets it
 
 // "0c" for an item of the given type.

@@ -18,7 +18,6 @@
 namespace velmora::test {
 namespace {
 
-constexpr int kMap = 7;
 constexpr int kSword = 12;
 
 // "0c" for a weapon.

@@ -17,8 +17,6 @@
 namespace velmora::test {
 namespace {
 
-constexpr int kMap = 7;
-
 class GameWindowTwoE2ETest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -25,7 +25,6 @@
 namespace velmora::test {
 namespace {
 
-constexpr int kMap = 7;
 enum Item { Gold = 1, Sword = 3 };
 enum class Seat { Founder, Member, Commander };
 

@@ -24,8 +24,6 @@
 namespace velmora::test {
 namespace {
 
-constexpr int kMap = 7;
-
 class MapEditorE2ETest : public ::testing::Test {
 protected:
     void SetUp() override

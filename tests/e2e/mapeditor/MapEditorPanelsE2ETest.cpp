@@ -21,8 +21,6 @@
 namespace velmora::test {
 namespace {
 
-constexpr int kMap = 7;
-
 std::vector<std::string> tilesetMessage(int n, int revision, const char* name, const char* owner, int height,
                                         int first)
 {

@@ -21,8 +21,6 @@ constexpr int kSeed = 17;
 constexpr int kKeyItem = 12;
 constexpr int kKeySlot = 7;
 
-enum Dir { Up = 0, Down = 1, Left = 2, Right = 3 };
-
 // Map 7 with what stops or lets through a step: a link upwards (map 8), a blocked tile (4, 4), an edge tile
 // blocked upwards (5, 0), a key door (5, 4) for item 12, a warp for level 50 and up (7, 4), and upward blocks
 // on (5, 4) and (9, 6) that end a walk after one step.

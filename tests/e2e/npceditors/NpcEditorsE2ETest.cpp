@@ -19,8 +19,6 @@
 namespace velmora::test {
 namespace {
 
-constexpr int kMap = 7;
-
 // "0k" for NPC 7 as the server keeps it: a hostile guard with no drops, no classes, no spells.
 std::vector<std::string> guardForEditing()
 {

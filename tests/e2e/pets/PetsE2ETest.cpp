@@ -23,9 +23,6 @@
 namespace velmora::test {
 namespace {
 
-constexpr int kMap = 7;
-enum Dir { Up = 0, Down = 1, Left = 2, Right = 3 };
-
 // Map 7 with the capture-the-flag lobby's tile above (4, 6) and another game's tile left of it.
 MapFixture petMap()
 {

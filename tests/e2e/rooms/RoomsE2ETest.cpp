@@ -21,7 +21,6 @@
 namespace velmora::test {
 namespace {
 
-constexpr int kMap = 7;
 enum Item { Gold = 1, Potion, Sword, Charm };
 
 class RoomsE2ETest : public ::testing::Test {

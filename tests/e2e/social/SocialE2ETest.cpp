@@ -21,8 +21,6 @@
 namespace velmora::test {
 namespace {
 
-constexpr int kMap = 7;
-enum Dir { Up = 0, Down = 1, Left = 2, Right = 3 };
 enum Item { Gold = 1, Potion, Sword, Helmet, NamingKit, ClassScroll, Crown = 8 };
 // Inventory: 900 gold, 50 potions, a whole sword, a helmet at 3 of 20, the naming kit and the class scroll.
 enum Slot { GoldSlot = 1, PotionSlot, SwordSlot, HelmetSlot, KitSlot, ScrollSlot };
