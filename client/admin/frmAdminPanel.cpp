@@ -54,6 +54,8 @@ constexpr int kGuildRows = 60;
 // The loading bar's maximum, kept although the rows advance it fewer times: the cover goes when the lists are
 // full, whatever the bar shows.
 constexpr int kLoadBarMax = 5570;
+// Rows added between two passes of the event loop while a list fills.
+constexpr std::int32_t kRowsPerPump = 64;
 
 constexpr int kWindowWidthTw = 8700;
 constexpr int kWindowHeightTw = 8010;
@@ -265,6 +267,9 @@ bool frmAdminPanel::fillList(AdminListKind kind, bool advance)
         list->AddItem(AdminListRow(kind, n));
         if (advance)
             pgLoad->setValue(pgLoad->Value() + 1);
+        // The window stays responsive without repainting the growing list for every single row.
+        if (n % kRowsPerPump != 0 && n != last)
+            continue;
         platform::DoEvents();
         if (!self || isUnloaded())
             return false;

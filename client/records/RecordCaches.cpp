@@ -91,9 +91,16 @@ void saveRecord(const CacheKind& kind, std::int32_t k)
 
 void saveAll(const CacheKind& kind)
 {
-    // One file write at the end instead of one per entry.
-    platform::Ini::Batch batch;
-    withProgress(kind.count, [&](std::int32_t k) { saveRecord(kind, k); });
+    // Every entry's line first, then one look at the file and one write: finding the file (without regard to
+    // case, before it exists) for each of thousands of entries took longer than the rest of the save.
+    std::vector<std::pair<std::string, std::string>> entries;
+    entries.reserve(static_cast<std::size_t>(kind.count));
+    withProgress(kind.count, [&](std::int32_t k) {
+        std::string line = kind.line(k);
+        entries.emplace_back(entryKey(k), ScrambleText(line));
+    });
+    const std::vector<std::pair<std::string_view, std::string_view>> pairs(entries.begin(), entries.end());
+    platform::Ini::putStrings(platform::programPath(kind.file), "DATA", pairs);
 }
 
 // The record number an entry's key names ("N<k>" in any case, k in 1..count without leading zeros, as the

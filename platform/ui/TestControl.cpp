@@ -573,9 +573,10 @@ void runControlCommand(const std::string& command, const std::string& argument)
             answer("unknown key");
             return;
         }
-        // Keys go to the active window, as a person's do: its shortcuts work and its controls take the focus.
+        // Keys go to the active window, as a person's do: its shortcuts work and its controls take the focus. A
+        // hidden window never becomes active, so the keys go to it as it is, without waiting.
         QWidget* window = control->window();
-        if (!window->isActiveWindow()) {
+        if (window->isVisible() && !window->isActiveWindow()) {
             window->activateWindow();
             pumpWhileOpen([window] { return window->isActiveWindow(); }, 2000);
         }

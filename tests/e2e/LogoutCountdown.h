@@ -5,6 +5,7 @@
 #include "platform/draw/Surface.h"
 
 #include <QImage>
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -19,14 +20,28 @@ inline QImage withFieldText(const QImage& background, int x, int y, const std::s
     return picture.image().copy();
 }
 
-// The count of the log-out line the field shows over `background`, 0 for none.
-inline int logoutCountdownShown(const QImage& background, const QImage& field)
-{
-    for (int n = 10; n >= 1; --n) {
-        if (withFieldText(background, 5, 352, "Logging out in " + std::to_string(n) + " seconds...", 0x0000FF) == field)
-            return n;
+// The log-out lines of every count over one background, drawn once for a test that looks at the field often.
+class LogoutCountdownPictures {
+public:
+    explicit LogoutCountdownPictures(const QImage& background)
+    {
+        for (int n = 1; n <= 10; ++n)
+            pictures_[n - 1] =
+                withFieldText(background, 5, 352, "Logging out in " + std::to_string(n) + " seconds...", 0x0000FF);
     }
-    return 0;
-}
+
+    // The count of the log-out line the field shows, 0 for none.
+    int shown(const QImage& field) const
+    {
+        for (int n = 10; n >= 1; --n) {
+            if (pictures_[n - 1] == field)
+                return n;
+        }
+        return 0;
+    }
+
+private:
+    std::array<QImage, 10> pictures_;
+};
 
 } // namespace velmora::test

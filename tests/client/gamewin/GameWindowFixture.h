@@ -11,6 +11,7 @@
 #include "tests/support/Golden.h"
 
 #include <QLabel>
+#include <map>
 
 namespace velmora::test {
 
@@ -21,12 +22,8 @@ public:
         PlayTest::SetUp();
         ASSERT_TRUE(copyBuiltArt(folder_.path()));
         RegisterPictureStore();
-        const auto sheet = [&](int pack) {
-            return ReadGraphicsPackFile(folder_.file(GraphicsPackFile(pack)).string())
-                .value_or(platform::draw::Surface());
-        };
-        frmGFX.picItems = sheet(PackItems);
-        frmGFX.picSprites = sheet(PackSprites);
+        frmGFX.picItems = builtSheet(PackItems);
+        frmGFX.picSprites = builtSheet(PackSprites);
         ASSERT_TRUE(connectTo(server_));
         ResetConvCache();
         InfoSlot = 0;
@@ -39,6 +36,18 @@ public:
     {
         frmGFX = PictureStore{};
         PlayTest::TearDown();
+    }
+
+    // A sheet of the build's graphics packs (the ones copied into the program folder), decoded once per program:
+    // decoding a whole sheet under the sanitizers costs more than the rest of a test.
+    static const platform::draw::Surface& builtSheet(int pack)
+    {
+        static std::map<int, platform::draw::Surface> decoded;
+        const auto known = decoded.find(pack);
+        if (known != decoded.end())
+            return known->second;
+        const std::string file = (builtProgramFolder() / "data" / ("velmoradata." + std::to_string(pack))).string();
+        return decoded[pack] = ReadGraphicsPackFile(file).value_or(platform::draw::Surface());
     }
 
     // An item definition: name, type, picture, first data value.

@@ -151,7 +151,8 @@ TEST_F(GameWindowTwoE2ETest, QuitTheGameOnAnOrdinaryMapLogsOutWithTheCountdown)
     click("frmQuitMenu.lblQuit");
     EXPECT_TRUE(server_.expectMessage("logout", {}));
     EXPECT_TRUE(pumpUntil([&] { return !visible("frmQuitMenu"); }));
-    EXPECT_TRUE(pumpUntil([&] { return logoutCountdownShown(background, playField()) == 10; }));
+    const LogoutCountdownPictures countdown(background);
+    EXPECT_TRUE(pumpUntil([&] { return countdown.shown(playField()) == 10; }));
     EXPECT_TRUE(visible("frmMainVelmora")) << "the window stays while the countdown runs";
     EXPECT_TRUE(server_.hasClient());
 }

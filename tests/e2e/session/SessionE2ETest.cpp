@@ -13,6 +13,7 @@
 #include "tests/support/ProtocolMessages.h"
 #include "tests/support/TempProgramFolder.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -118,12 +119,19 @@ TEST_F(SessionE2ETest, LogOutCountsDownThenReturnsToTheStartWindow)
     EXPECT_EQ(client_.command("logout 1"), "logout");
     EXPECT_TRUE(server_.expectMessage("logout", {}));
 
+    const LogoutCountdownPictures countdown(background);
     std::vector<int> seen; // each count the first time it is shown
+    QElapsedTimer sampled;
     ASSERT_TRUE(pumpUntil(
         [&] {
             if (client_.countStatus("Connection closed.") > 0)
                 return true;
-            const int shown = logoutCountdownShown(background, playField());
+            // Each count stays a second; a look every 100 ms sees them all without keeping both programs busy
+            // writing and reading pictures of the field.
+            if (sampled.isValid() && !sampled.hasExpired(100))
+                return false;
+            sampled.start();
+            const int shown = countdown.shown(playField());
             if (shown > 0 && (seen.empty() || seen.back() != shown))
                 seen.push_back(shown);
             return false;
@@ -176,7 +184,8 @@ TEST_F(SessionE2ETest, TheServerStopsTheCountdownAndThePlayerStays)
     const QImage background = playField();
     EXPECT_EQ(client_.command("logout 1"), "logout");
     EXPECT_TRUE(server_.expectMessage("logout", {}));
-    EXPECT_TRUE(pumpUntil([&] { return logoutCountdownShown(background, playField()) == 10; }));
+    const LogoutCountdownPictures countdown(background);
+    EXPECT_TRUE(pumpUntil([&] { return countdown.shown(playField()) == 10; }));
     server_.send("5s");
     EXPECT_TRUE(pumpUntil([&] { return playField() == background; }));
     pumpUntil([] { return false; }, 1500);
@@ -193,7 +202,8 @@ TEST_F(SessionE2ETest, ClosingTheGameWindowLogsOutAndEndsTheProgram)
     EXPECT_EQ(client_.command("close frmMainVelmora"), "closed");
     EXPECT_TRUE(server_.expectMessage("logout", {}));
     EXPECT_TRUE(visible("frmMainVelmora")) << "the window stays until the countdown ends";
-    EXPECT_TRUE(pumpUntil([&] { return logoutCountdownShown(background, playField()) == 10; }));
+    const LogoutCountdownPictures countdown(background);
+    EXPECT_TRUE(pumpUntil([&] { return countdown.shown(playField()) == 10; }));
     EXPECT_EQ(client_.waitForExit(15000), 0);
 }
 

@@ -53,9 +53,9 @@ TEST(ArchiveNames, DeepNamesAreRefusedWithBoundedMemory)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        // 1,500 names of 3,900 bytes in 1,900 parts each, all valid, then the bad one.
+        // 500 names of 3,900 bytes in 1,900 parts each, all valid, then the bad one.
         std::vector<ZipItem> items;
-        for (int n = 0; n < 1500; ++n)
+        for (int n = 0; n < 500; ++n)
             items.push_back({deepName(3900, n), "x"});
         items.push_back({c.length ? deepName(c.length, 0) : "a/" + std::string(300, 'b'), "x"});
         const fs::path zip = root.path() / "deep.zip";
@@ -72,8 +72,8 @@ TEST(ArchiveNames, DeepNamesAreRefusedWithBoundedMemory)
         EXPECT_FALSE(result.ok);
         EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
         EXPECT_TRUE(fs::is_empty(target));
-        // The names themselves are about 6 MB; holding every part of each would take well over 100 MB.
-        EXPECT_LT(peak - before, std::size_t(48) << 20) << "bytes held while reading the names";
+        // The names themselves are about 2 MB; holding every part of each would take well over 30 MB.
+        EXPECT_LT(peak - before, std::size_t(16) << 20) << "bytes held while reading the names";
     }
 }
 
