@@ -4,11 +4,13 @@
 #include "platform/sys/Ini.h"
 #include "platform/sys/Paths.h"
 
+#include <array>
 #include <charconv>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <string_view>
 #include <system_error>
-#include <unordered_map>
 #include <vector>
 
 namespace velmora {
@@ -67,6 +69,7 @@ template <typename Map, typename Io> void walkMapFile(Map& map, Io& io)
 
 class Writer {
 public:
+    Writer() { out_.reserve(MapFileSize); }
     void text(const FixedText<kNameSize>& t) { out_ += t.padded(); }
     void u8(std::uint8_t v) { out_.push_back(static_cast<char>(v)); }
     void i16(std::int16_t v) { little(static_cast<std::uint16_t>(v), 2); }
@@ -122,37 +125,96 @@ fs::path settingsPath(std::int32_t map)
     return platform::programPath(MapSettingsFileName(map));
 }
 
+// The tile a key names when it is written as tileKey writes it ("<prefix>[x,y]", numbers without sign or
+// leading zero), `prefix` and `key` in lower case; nothing for any other key.
+std::optional<int> tileOfKey(std::string_view key, std::string_view prefix)
+{
+    if (!key.starts_with(prefix) || key.size() < prefix.size() + 5 || key[prefix.size()] != '[')
+        return std::nullopt;
+    key.remove_prefix(prefix.size() + 1);
+    // Reads a number ended by `end`; -1 when there is none in that form.
+    auto number = [&key](char end) {
+        std::size_t digits = 0;
+        int value = 0;
+        while (digits < key.size() && digits < 3 && key[digits] >= '0' && key[digits] <= '9')
+            value = value * 10 + (key[digits++] - '0');
+        if (digits == 0 || (digits > 1 && key[0] == '0') || digits >= key.size() || key[digits] != end)
+            return -1;
+        key.remove_prefix(digits + 1);
+        return value;
+    };
+    const int x = number(',');
+    const int y = x < 0 ? -1 : number(']');
+    if (y < 0 || !key.empty() || !TileGrid<int>::contains(x, y))
+        return std::nullopt;
+    return x + MapWidth * y;
+}
+
 // One section of a map's settings file, read with one look at the file: a map reads a thousand keys.
-// A key reads as Ini::getString reads it (names without regard to case, the first of a repeated key).
+// A key reads as Ini::getString reads it (names without regard to case, the first of a repeated key). The
+// per-tile keys are read in one pass over the section, not looked up one by one.
 class SettingsSection {
 public:
-    SettingsSection(const fs::path& file, const char* section)
-    {
-        for (auto& [key, value] : Ini::getSection(file, section))
-            values_.emplace(std::move(key), std::move(value));
-    }
+    SettingsSection(const fs::path& file, const char* section) : entries_(Ini::getSection(file, section)) {}
 
     std::string text(const std::string& key) const
     {
-        const auto it = values_.find(platform::asciiLower(key));
-        return it == values_.end() ? std::string() : it->second;
+        const std::string lower = platform::asciiLower(key);
+        for (const auto& [name, value] : entries_)
+            if (name == lower)
+                return value;
+        return {};
     }
     std::uint8_t byte(const std::string& key) const { return MapSettingsByte(text(key)); }
 
+    // The value of "<prefix>[x,y]" for every tile ("" where the section has none); `prefix` in lower case.
+    TileGrid<std::string_view> tiles(std::string_view prefix) const
+    {
+        TileGrid<std::string_view> values;
+        for (const auto& [name, value] : entries_)
+            if (const auto tile = tileOfKey(name, prefix))
+                values.atIndex(*tile) = value;
+        return values;
+    }
+
+    // The section's keys (in lower case, each once) and values, as Ini::getSection gives them.
+    const std::vector<std::pair<std::string, std::string>>& entries() const { return entries_; }
+
 private:
-    std::unordered_map<std::string, std::string> values_; // lower-case key -> value
+    std::vector<std::pair<std::string, std::string>> entries_;
+};
+
+// The enabled marks ("En[x,y]") and the blocked directions ("Dr0[x,y]" .. "Dr3[x,y]") of a [DB] section, read
+// in one pass over its keys; a tile without a key reads 0.
+struct BlockSection {
+    explicit BlockSection(const SettingsSection& section)
+    {
+        for (const auto& [name, value] : section.entries()) {
+            const std::string_view key = name;
+            if (key.starts_with("en")) {
+                if (const auto tile = tileOfKey(key, "en"))
+                    enabled.atIndex(*tile) = MapSettingsByte(value);
+            } else if (key.starts_with("dr") && key.size() > 2 && key[2] >= '0' && key[2] <= '3') {
+                if (const auto tile = tileOfKey(key, key.substr(0, 3)))
+                    blocked[std::size_t(key[2] - '0')].atIndex(*tile) = MapSettingsByte(value);
+            }
+        }
+    }
+    TileGrid<std::uint8_t> enabled;
+    std::array<TileGrid<std::uint8_t>, 4> blocked;
 };
 
 // The directional-block sum of one [DB] section (see GetMapBlockSum).
-std::int16_t blockSum(const SettingsSection& blocks)
+std::int16_t blockSum(const SettingsSection& section)
 {
+    const BlockSection blocks(section);
     int sum = 0;
     for (int y = 0; y < MapHeight; ++y) {
         for (int x = 0; x < MapWidth; ++x) {
-            if (blocks.byte(tileKey("En", x, y)) != 1)
+            if (blocks.enabled(x, y) != 1)
                 continue;
             for (int d = 0; d <= 3; ++d)
-                sum += blocks.byte(blockedKey(d, x, y)) == 1 ? 1 : 0;
+                sum += blocks.blocked[std::size_t(d)](x, y) == 1 ? 1 : 0;
             sum += x + y;
         }
     }
@@ -280,16 +342,17 @@ void LoadMapCache(std::int32_t map)
     IncomingMap = readMapFile(map).value_or(MapRecord{});
 
     const fs::path settings = settingsPath(map);
-    const SettingsSection blocks(settings, kBlocks);
-    const SettingsSection texts(settings, kTexts);
+    const BlockSection blocks{SettingsSection(settings, kBlocks)};
+    const SettingsSection textSection(settings, kTexts);
+    const TileGrid<std::string_view> texts = textSection.tiles("t");
     for (int y = 0; y < MapHeight; ++y) {
         for (int x = 0; x < MapWidth; ++x) {
             TileDirBlockRecord& block = extra.DirBlock(x, y);
-            block.Enabled = blocks.byte(tileKey("En", x, y));
+            block.Enabled = blocks.enabled(x, y);
             for (int d = 0; d <= 3; ++d)
-                block.Blocked[d] = block.Enabled == 1 ? blocks.byte(blockedKey(d, x, y)) : 0;
+                block.Blocked[d] = block.Enabled == 1 ? blocks.blocked[std::size_t(d)](x, y) : 0;
             if (IncomingMap.Tile(x, y).Type == TileKindMapText)
-                extra.TileText(x, y) = texts.text(tileKey("T", x, y));
+                extra.TileText(x, y) = std::string(texts(x, y));
         }
     }
     const SettingsSection general(settings, kGeneral);

@@ -54,8 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fullLength)
         mapFile.resize(MapFileSize, '\0');
 
-    const auto folder = fz::programFolder();
-    std::filesystem::create_directories(folder / "maps" / "mapdata");
+    const auto& folder = fz::programFolder();
+    static const bool folders = std::filesystem::create_directories(folder / "maps" / "mapdata");
+    (void)folders;
     platform::Ini::clearCache(); // the files are rewritten faster than their time stamps change
     fz::writeBytes(folder / "maps" / "map1.velmora", mapFile);
     fz::writeBytes(folder / "maps" / "mapdata" / "map1.ini", settings);

@@ -91,10 +91,9 @@ public:
 // the lines still waiting to be written into a box's document, which are dropped unwritten.
 void dropAddedLines()
 {
-    for (QWidget* widget : QApplication::allWidgets()) {
+    for (platform::RichTextBox* box : platform::RichTextBox::all()) {
         // Clearing a document costs a new one even when it is empty: most boxes gained nothing.
-        auto* box = dynamic_cast<platform::RichTextBox*>(widget);
-        if (box && !box->isEmpty())
+        if (!box->isEmpty())
             box->clearText();
     }
 }
@@ -110,6 +109,12 @@ extern "C" const char* __lsan_default_suppressions()
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    // The client's state (windows, tables, the session) lives on from one input to the next, as it does
+    // between messages, so nearly every input ends with more allocations than frees. libFuzzer then runs the
+    // input again and scans the whole heap for leaks, which costs more than a hundred inputs, and stops doing
+    // so after a thousand such inputs anyway. The leak check at the end of the run (LeakSanitizer at exit,
+    // which fails the run) and the seed replay under the sanitizers still find memory nothing points to.
+    fuzz::addDefaultOptions(argc, argv, {"-detect_leaks=0"});
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // Entering the game opens the sound device: the silent one opens at once and stays open, where a
     // missing device would be looked for again at every entry.
@@ -174,8 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         reader.Receive(nextChunk());
 
     // Settle what the input did to the windows and drop the lines it added to the status box and the chat
-    // tabs: an input then releases what it made, and libFuzzer, seeing as many frees as allocations, skips
-    // its leak scan, which costs far more than the input.
+    // tabs, so that a long run's memory stays bounded and no input pays for the lines of those before it.
     dropAddedLines();
     // The conversation cache grows with what the server names; an input starts from the empty cache.
     ResetConvCache();

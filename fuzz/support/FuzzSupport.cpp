@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <vector>
+#include <algorithm>
 #include <unistd.h>
 
 namespace velmora::fuzz {
@@ -76,6 +78,18 @@ bool samePixels(const platform::draw::Surface& a, const platform::draw::Surface&
             if (a.pixel(x, y) != b.pixel(x, y))
                 return false;
     return true;
+}
+
+void addDefaultOptions(int* argc, char*** argv, std::initializer_list<const char*> options)
+{
+    static std::vector<char*> arguments;
+    arguments.assign(*argv, *argv + std::min(*argc, 1));
+    for (const char* option : options)
+        arguments.push_back(const_cast<char*>(option));
+    arguments.insert(arguments.end(), *argv + std::min(*argc, 1), *argv + *argc);
+    *argc = int(arguments.size());
+    arguments.push_back(nullptr);
+    *argv = arguments.data();
 }
 
 void fail(std::string_view what)

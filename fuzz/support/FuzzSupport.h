@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ std::string readBytes(const std::filesystem::path& file);
 
 // Same size and the same pixels.
 bool samePixels(const platform::draw::Surface& a, const platform::draw::Surface& b);
+
+// Puts `options` (libFuzzer flags) before the command line's own arguments, from LLVMFuzzerInitialize: the
+// target's defaults, which an option given on the command line overrides.
+void addDefaultOptions(int* argc, char*** argv, std::initializer_list<const char*> options);
 
 // Reports a broken property and aborts, so libFuzzer keeps the input as a crash.
 [[noreturn]] void fail(std::string_view what);

@@ -7,15 +7,39 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace velmora::platform {
 
+namespace {
+
+std::vector<RichTextBox*>& liveBoxes()
+{
+    // Never destroyed: a box deleted during the program's exit still finds the list.
+    static auto* boxes = new std::vector<RichTextBox*>;
+    return *boxes;
+}
+
+} // namespace
+
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
 {
     setReadOnly(true);
     setUndoRedoEnabled(false);
+    liveBoxes().push_back(this);
+}
+
+RichTextBox::~RichTextBox()
+{
+    auto& boxes = liveBoxes();
+    boxes.erase(std::find(boxes.begin(), boxes.end(), this));
+}
+
+const std::vector<RichTextBox*>& RichTextBox::all()
+{
+    return liveBoxes();
 }
 
 QTextDocument* RichTextBox::document() const

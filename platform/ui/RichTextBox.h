@@ -19,12 +19,17 @@
 #include <QTextEdit>
 
 #include <deque>
+#include <vector>
 
 namespace velmora::platform {
 
 class RichTextBox : public QTextEdit {
 public:
     explicit RichTextBox(QWidget* parent = nullptr);
+    ~RichTextBox() override;
+
+    // Every box alive, oldest first: for tools that empty every box at once without walking all widgets.
+    static const std::vector<RichTextBox*>& all();
 
     // Appends `text` as a new last line in `color` (an RGB colour or a palette index 0..15).
     void appendLine(const QString& text, const QColor& color);

@@ -141,7 +141,7 @@ void frmNpcEditor::buildOutside(QWidget* area)
     const std::array<std::pair<platform::ScrollBar*, QLabel*>, 5> shown{
         {{scrlRange, lblRange}, {scrlSTR, lblSTR}, {scrlDEF, lblDEF}, {scrlSPEED, lblSpeed}, {scrlMAGI, lblMagi}}};
     for (auto [bar, value] : shown)
-        bar->onChange = [bar, value] { showValue(value, bar->value()); };
+        bar->onChange = [bar = bar, value = value] { showValue(value, bar->value()); };
     for (platform::TextBox* box : {lblStartHP, lblExpGiven})
         box->onKeyPress = [](int& key) { key = FilterDigitKey(static_cast<std::int16_t>(key)); };
 }

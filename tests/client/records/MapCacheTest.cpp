@@ -125,11 +125,14 @@ TEST_F(MapCache, LoadingReadsBothFilesBack)
 TEST_F(MapCache, AHandEditedSettingsFileReadsAsTheSettingsRulesSay)
 {
     saveFixture(fixtureMap());
-    // Names in any case and with blanks around, a repeated key (the first counts), a repeated section.
+    // Names in any case and with blanks around, a repeated key (the first counts), a repeated section. A tile
+    // is named only as the writer names it: other spellings of its number, or a tile off the map, are other keys.
     folder_.write("maps/mapdata/map7.ini", "[db]\r\n"
                                           " EN[1,2] = 1\r\n"
                                           "dr2[1,2]=1\r\n"
                                           "En[1,2]=0\r\n"
+                                          "en[02,3]=1\r\nen[2, 3]=1\r\nen[+2,3]=1\r\nen[2,3]x=1\r\nen[16,0]=1\r\n"
+                                          "en[3,12]=1\r\nxen[2,3]=1\r\nen[2,3=1\r\n"
                                           "[General]\r\n"
                                           "gca=5\r\n"
                                           "[DB]\r\n"
@@ -142,6 +145,8 @@ TEST_F(MapCache, AHandEditedSettingsFileReadsAsTheSettingsRulesSay)
     EXPECT_EQ(CurrentMapExtra.DirBlock(1, 2), leftBlocked);
     EXPECT_EQ(CurrentMapExtra.DirBlock(4, 0).Enabled, 1);
     EXPECT_EQ(CurrentMapExtra.DirBlock(0, 0).Enabled, 0);
+    EXPECT_EQ(CurrentMapExtra.DirBlock(2, 3).Enabled, 0);
+    EXPECT_EQ(CurrentMapExtra.DirBlock(3, 11).Enabled, 0);
     EXPECT_EQ(CurrentMapExtra.CaptureArea, 5);
     EXPECT_EQ(GetMapBlockSum(7), (1 + 1 + 2) + (4 + 0));
 }

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -204,6 +205,26 @@ TEST(RichTextBoxTest, LinesInColoursWithTheCaretAtTheEndAndAnOptionalCap)
     box.clearText();
     EXPECT_EQ(box.text(), QString());
     EXPECT_EQ(qbColor(16), QColor(0, 0, 0)); // outside the palette
+}
+
+TEST(RichTextBoxTest, TheListOfBoxesHoldsOnlyTheLiveOnes)
+{
+    auto contains = [](const RichTextBox* box) {
+        const auto& all = RichTextBox::all();
+        return std::find(all.begin(), all.end(), box) != all.end();
+    };
+    auto* window = new QWidget;
+    auto* inWindow = new RichTextBox(window);
+    {
+        RichTextBox alone;
+        EXPECT_TRUE(contains(inWindow));
+        EXPECT_TRUE(contains(&alone));
+    }
+    EXPECT_TRUE(contains(inWindow));
+    const std::size_t before = RichTextBox::all().size();
+    delete window; // the box goes with its window
+    EXPECT_EQ(RichTextBox::all().size(), before - 1);
+    EXPECT_FALSE(contains(inWindow));
 }
 
 TEST(RichTextBoxTest, TextInsertedAtTheCaretTakesTheSelectionColourOrKeepsTheCurrentOne)
