@@ -275,5 +275,8 @@ function(velmora_unity_groups)
   list(REMOVE_DUPLICATES grouped)
   foreach(target ${grouped})
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    # A file included into a unity file counts as a header to GCC, which then warns about every test class
+    # deriving from a fixture in an unnamed namespace.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endforeach()
 endfunction()

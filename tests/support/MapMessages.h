@@ -87,7 +87,7 @@ struct MapExtraFixtureTile {
     std::uint8_t chestQuestLevel = 0;
     std::int16_t itemQuest = 0; // item tiles (3)
     std::uint8_t itemQuestLevel = 0;
-    std::string text;                          // every other kind
+    std::string text{};                        // every other kind
     std::array<std::int32_t, 5> giveItem{};    // resource tiles (12); value and chance only for an item above 0
     std::array<std::int32_t, 5> giveValue{};
     std::array<std::int32_t, 5> giveChance{};

@@ -153,8 +153,9 @@ TEST_F(ItemTextsTest, SelectedItemLabelsUnderTheGrid)
             EXPECT_EQ(textOf(g.lblItemName), c.name);
             EXPECT_EQ(inkOf(g.lblItemName), c.ink);
         }
-        if (c.dur)
+        if (c.dur) {
             EXPECT_EQ(textOf(g.lblItemDur), c.dur);
+        }
         EXPECT_FALSE(g.lblInvGMemorize->isHidden()) << "a slot selected leaves the hotkey label alone";
     }
     SelectedInvSlot = 0;

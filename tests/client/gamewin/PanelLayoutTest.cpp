@@ -116,8 +116,9 @@ TEST_F(PanelLayoutTest, PanelsAtHomeFitTheWindowAndLeaveThePlayFieldAndChatFree)
     EXPECT_EQ(placed, 10);
     // The fixed controls of the side area and the frame lie inside the window too.
     for (const QWidget* w : g.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!w->isWindow() && w != g.picMessageTab)
+        if (!w->isWindow() && w != g.picMessageTab) {
             EXPECT_TRUE(client.contains(w->geometry())) << w->objectName().toStdString();
+        }
     // The boxes over the play field, where the window puts them.
     for (const QWidget* box :
          {static_cast<QWidget*>(g.picNpcConvo), static_cast<QWidget*>(g.picSign), static_cast<QWidget*>(g.picPassword)})
@@ -195,8 +196,9 @@ TEST_F(PanelLayoutTest, EveryFigureStandsRightOfItsPaintedCaption)
         const QRect caption(gl::FigureCaptionX, f.y, 8 * int(std::strlen(f.caption)), 13);
         EXPECT_LT(caption.right(), value->x()) << f.label;
         EXPECT_EQ(value->y(), f.y) << f.label;
-        if (statistic)
+        if (statistic) {
             EXPECT_LT(value->geometry().right(), gl::StatButtons[0].x) << f.label;
+        }
         int ink = 0;
         for (int y = caption.top(); y <= caption.bottom(); ++y)
             for (int x = caption.left(); x <= caption.right(); ++x)

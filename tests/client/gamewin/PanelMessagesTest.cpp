@@ -424,8 +424,9 @@ TEST_F(PanelMessagesTest, TheConversationCacheKeepsToItsBudgetAndAsksAgainForEvi
         game().picNpcConvo->hide();
         run({{"3o", {c.conversation, "30", "30", "3", c.revision}}});
         EXPECT_EQ(sent(), c.requests);
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(textOf(game().lblNpcMsg), c.shown);
+        }
     }
     SetConvCacheBudget(ConvCacheBudget);
 }

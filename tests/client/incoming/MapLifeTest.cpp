@@ -477,12 +477,12 @@ TEST_F(MapLife, RisingTextsGoToTheirOwnersListOverTheOwnerOrAtATile)
         std::int16_t tileX, tileY;
     };
     const std::vector<Case> cases = {
-        {0, [] -> FloatingTextList& { return Players[3].FloatingTexts; }, -1, -1},
-        {1, [] -> FloatingTextList& { return MapNpcs[3].FloatingTexts; }, -1, -1},
-        {2, [] -> FloatingTextList& { return Players[3].FloatingTexts; }, 4, 5},
-        {3, [] -> FloatingTextList& { return MapNpcs[3].FloatingTexts; }, 4, 5},
-        {4, [] -> FloatingTextList& { return Players[3].PetFloatingTexts; }, -1, -1},
-        {5, [] -> FloatingTextList& { return Players[3].PetFloatingTexts; }, 4, 5},
+        {0, []() -> FloatingTextList& { return Players[3].FloatingTexts; }, -1, -1},
+        {1, []() -> FloatingTextList& { return MapNpcs[3].FloatingTexts; }, -1, -1},
+        {2, []() -> FloatingTextList& { return Players[3].FloatingTexts; }, 4, 5},
+        {3, []() -> FloatingTextList& { return MapNpcs[3].FloatingTexts; }, 4, 5},
+        {4, []() -> FloatingTextList& { return Players[3].PetFloatingTexts; }, -1, -1},
+        {5, []() -> FloatingTextList& { return Players[3].PetFloatingTexts; }, 4, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("owner kind " + std::to_string(c.kind));

@@ -264,8 +264,9 @@ TEST_F(StartWindowLookTest, ControlsTheDesignPlacesSitExactlyThere)
         SCOPED_TRACE(c.control->objectName().toStdString());
         const QRect wanted(tw(c.twips.x()), tw(c.twips.y()), tw(c.twips.width()), tw(c.twips.height()));
         EXPECT_EQ(c.control->size(), wanted.size());
-        if (c.placed)
+        if (c.placed) {
             EXPECT_EQ(c.control->pos(), wanted.topLeft());
+        }
     }
     EXPECT_EQ(QFontInfo(m.txtStatusMessage->font()).family(), QStringLiteral("Liberation Sans"));
 }

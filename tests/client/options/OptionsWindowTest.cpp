@@ -110,9 +110,10 @@ TEST_F(OptionsWindowTest, OpeningAndOkChangesNoValueAndWritesTheFile)
         std::filesystem::remove(OptionsFile());
         const std::vector<int> before = optionValues();
         withOptions([&](frmOptions& w) {
-            if (mix)
+            if (mix) {
                 EXPECT_EQ(knobLeft(w), platform::tw(1000))
                     << "a delay that is no step leaves the knob where it was placed";
+            }
             click(w.cmdOptionsOk);
         });
         EXPECT_EQ(optionValues(), before);

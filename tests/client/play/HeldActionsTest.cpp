@@ -111,8 +111,9 @@ TEST_F(HeldActionsTest, ABombBurnsItsFuseExplodesAndIsFreedAfterItsLastFrame)
             lastFrameChange = clock_.now();
         } else if (bomb.Exploded == 1 && bomb.Elapsed != lastElapsed) {
             EXPECT_EQ(bomb.Elapsed, lastElapsed + 1);
-            if (bomb.Elapsed > 1)
+            if (bomb.Elapsed > 1) {
                 EXPECT_GT(clock_.now() - lastFrameChange, 70) << "frame " << int(bomb.Elapsed);
+            }
             lastFrameChange = clock_.now();
         }
         if (bomb.Fuse == 0)

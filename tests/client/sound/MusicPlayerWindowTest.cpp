@@ -43,10 +43,11 @@ TEST_F(MusicPlayerWindow, ControlsStandWhereTheDesignPutsThem)
                              platform::tw(p.twips.height()));
         EXPECT_EQ(p.control->geometry(), expected);
         EXPECT_EQ(p.control->isEnabled(), p.enabled);
-        if (auto* label = qobject_cast<QLabel*>(p.control))
+        if (auto* label = qobject_cast<QLabel*>(p.control)) {
             EXPECT_EQ(label->text(), p.text);
-        else if (auto* button = qobject_cast<QAbstractButton*>(p.control))
+        } else if (auto* button = qobject_cast<QAbstractButton*>(p.control)) {
             EXPECT_EQ(button->text(), p.text);
+        }
     }
     EXPECT_EQ(w.lblFadeTimer->x(), platform::tw(1680));
     EXPECT_EQ(w.lblPlayindex->y(), platform::tw(5040));

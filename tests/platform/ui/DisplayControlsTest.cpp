@@ -351,8 +351,9 @@ TEST(RichTextBoxTest, WaitingTextReadsTheSameAsTextWrittenStraightThrough)
             }
             SCOPED_TRACE("cap " + std::to_string(cap) + ", rounds " + std::to_string(rounds));
             EXPECT_EQ(dump(batched), dump(straight));
-            if (cap > 0)
+            if (cap > 0) {
                 EXPECT_EQ(batched.document()->blockCount(), cap);
+            }
         }
     }
 }
