@@ -20,6 +20,7 @@ import re
 import sys
 
 TOKEN = re.compile(r'[A-Za-z_]\w*|::|->|\d[\w.]*|\S')
+NAME = re.compile(r'[A-Za-z_]\w*$')
 KEYWORDS = {
     'const', 'constexpr', 'constinit', 'static', 'inline', 'extern', 'thread_local', 'volatile', 'mutable',
     'unsigned', 'signed', 'int', 'long', 'short', 'char', 'bool', 'void', 'float', 'double', 'auto',
@@ -28,6 +29,10 @@ KEYWORDS = {
     'struct', 'class', 'enum', 'union', 'namespace', 'using', 'typedef', 'friend', 'virtual', 'explicit',
     'if', 'else', 'for', 'while', 'do', 'switch', 'case', 'default', 'break', 'continue', 'static_assert',
 }
+
+
+def is_name(token):
+    return NAME.match(token) is not None
 
 
 def strip(text):
@@ -103,7 +108,7 @@ def scan(path):
     for tok in tokens:
         at_namespace_scope = None not in stack
         if enum_body is not None and len(stack) == enum_body and tok not in '{}':
-            if expect_enumerator and re.match(r'[A-Za-z_]\w*$', tok):
+            if expect_enumerator and is_name(tok):
                 names.add((here_outside(), tok))
             expect_enumerator = tok == ','
             continue
@@ -142,7 +147,7 @@ def scan(path):
             statement = []
             continue
         statement.append(tok)
-    identifiers = {t for t in tokens if re.match(r'[A-Za-z_]\w*$', t)}
+    identifiers = {t for t in tokens if is_name(t)}
     return names, defines, includes, identifiers, imports
 
 
@@ -165,20 +170,18 @@ def declare(statement, names, body):
             return
     if s[0] in ('struct', 'class', 'union', 'enum'):
         rest = [t for t in s[1:] if t not in ('class', 'struct') and not t.startswith('[')]
-        if body and rest and re.match(r'[A-Za-z_]\w*$', rest[0]) and (len(rest) == 1 or rest[1] in (':', 'final')):
-            names.add(rest[0])
-        elif not body and len(rest) >= 2 and rest[-1] not in ('>',):
-            pass  # forward declaration or a variable of that type: handled below for variables
-        else:
+        if body:  # a definition
+            if rest and is_name(rest[0]) and (len(rest) == 1 or rest[1] in (':', 'final')):
+                names.add(rest[0])
             return
-        if body:
-            return
+        if len(rest) < 2 or rest[-1] == '>':
+            return  # a forward declaration; otherwise a variable of that type, read on
     if s[0] == 'using':
         if len(s) >= 3 and s[2] == '=':
             names.add(alias(s[1], s[3:]))
         return
-    if s[0] in ('typedef',):
-        if re.match(r'[A-Za-z_]\w*$', s[-1]):
+    if s[0] == 'typedef':
+        if is_name(s[-1]):
             names.add(s[-1])
         return
     if s[0] in ('namespace', 'static_assert', 'friend', 'extern'):
@@ -225,7 +228,7 @@ def overlap(first, second):
 
 def name_ok(s, i):
     t = s[i]
-    if not re.match(r'[A-Za-z_]\w*$', t) or t in KEYWORDS:
+    if not is_name(t) or t in KEYWORDS:
         return False
     if i > 0 and s[i - 1] in ('::', 'operator', '~', '.', '->'):
         return False
@@ -268,17 +271,16 @@ def main():
             target, _, path = line.rstrip('\n').partition('\t')
             if path:
                 targets.setdefault(target, []).append(path)
-    info = {}
-    for files in targets.values():
-        for p in files:
-            names, defines, _, identifiers, imports = scan_cached(p)
-            info[p] = (names, defines, header_names(p, set()), identifiers, imports)
+    # Reading every file's headers first fills the cache the using-directives are resolved against.
+    included = {p: header_names(p, set()) for files in targets.values() for p in files}
     # What a using-directive brings in: the names the project's headers declare in that namespace.
     declared = {}
     for names, *_ in list(headers.values()):
         for ns, name in names:
             declared.setdefault(ns, set()).add(name)
-    for p, (names, defines, seen, identifiers, imports) in info.items():
+    info = {}
+    for p, seen in included.items():
+        names, defines, _, identifiers, imports = scan_cached(p)
         brought = set()
         for where, written in imports:
             for ns in candidates(where, written):
