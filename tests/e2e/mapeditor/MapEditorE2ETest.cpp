@@ -239,6 +239,15 @@ TEST_F(MapEditorE2ETest, EveryTileDialogSetsWhatThePaintedTileCarries)
         field("down 1 0 " + at);
         field("up 1 0 " + at);
     };
+    // The warp painted on (0, 0): map 3 at (5, 6) from level 10.
+    auto openWarpTileAndExpectItsValues = [&] {
+        paintAt(0, 0);
+        ASSERT_EQ(command("waitwindow frmMapWarp"), "window shown");
+        EXPECT_EQ(text("frmMapWarp.txtMap"), "3");
+        EXPECT_EQ(text("frmMapWarp.lblX"), "5");
+        EXPECT_EQ(text("frmMapWarp.lblY"), "6");
+        EXPECT_EQ(text("frmMapWarp.txtLevelReq"), "10");
+    };
     auto set = [&](const std::string& control, int value) {
         EXPECT_EQ(command("setvalue " + control + " " + std::to_string(value)), "value set") << control;
     };
@@ -402,12 +411,7 @@ TEST_F(MapEditorE2ETest, EveryTileDialogSetsWhatThePaintedTileCarries)
 
     // "Load" refills the owned dialogs from the painted tiles.
     click("frmMapEditor.cmdLoadAtt");
-    paintAt(0, 0);
-    ASSERT_EQ(command("waitwindow frmMapWarp"), "window shown");
-    EXPECT_EQ(text("frmMapWarp.txtMap"), "3");
-    EXPECT_EQ(text("frmMapWarp.lblX"), "5");
-    EXPECT_EQ(text("frmMapWarp.lblY"), "6");
-    EXPECT_EQ(text("frmMapWarp.txtLevelReq"), "10");
+    ASSERT_NO_FATAL_FAILURE(openWarpTileAndExpectItsValues());
     paintAt(7, 0);
     ASSERT_EQ(command("waitwindow frmMapChest"), "window shown");
     EXPECT_EQ(text("frmMapChest.lblGiveItem"), "9");
@@ -525,12 +529,7 @@ TEST_F(MapEditorE2ETest, EveryTileDialogSetsWhatThePaintedTileCarries)
     openEditor();
     EXPECT_EQ(command("clicktab frmMapEditor.tabsSel 1"), "tab 1");
     click("frmMapEditor.cmdLoadAtt");
-    paintAt(0, 0);
-    ASSERT_EQ(command("waitwindow frmMapWarp"), "window shown");
-    EXPECT_EQ(text("frmMapWarp.txtMap"), "3");
-    EXPECT_EQ(text("frmMapWarp.lblX"), "5");
-    EXPECT_EQ(text("frmMapWarp.lblY"), "6");
-    EXPECT_EQ(text("frmMapWarp.txtLevelReq"), "10");
+    ASSERT_NO_FATAL_FAILURE(openWarpTileAndExpectItsValues());
     paintAt(9, 0);
     ASSERT_EQ(command("waitwindow frmMapQuestTile"), "window shown");
     EXPECT_EQ(text("frmMapQuestTile.lblQuestProgLevel"), "9");
