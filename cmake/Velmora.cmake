@@ -280,3 +280,21 @@ function(velmora_unity_groups)
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endforeach()
 endfunction()
+
+# velmora_fast_moc(): call once, after every target is defined. Every target that runs moc runs it through
+# cmake/moc-project-includes.sh, which hands moc the project's include folders only.
+function(velmora_fast_moc)
+  get_target_property(VELMORA_REAL_MOC Qt6::moc IMPORTED_LOCATION)
+  set(wrapper ${CMAKE_BINARY_DIR}/moc-project-includes.sh)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/moc-project-includes.sh.in ${wrapper}
+                 @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                 WORLD_READ WORLD_EXECUTE)
+  velmora_collect_targets(${CMAKE_SOURCE_DIR} targets)
+  foreach(target ${targets})
+    get_target_property(imported ${target} IMPORTED)
+    get_target_property(automoc ${target} AUTOMOC)
+    if(automoc AND NOT imported)
+      set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${wrapper})
+    endif()
+  endforeach()
+endfunction()
