@@ -114,6 +114,7 @@ def scan(path):
             continue
         if tok == '{':
             if at_namespace_scope:
+                statement = without_macro_calls(statement)
                 s = [t for t in statement if t != 'inline']
                 if s[:1] == ['enum'] and s[1:2] not in (['class'], ['struct']):
                     enum_body = len(stack) + 1
@@ -140,6 +141,7 @@ def scan(path):
         if not at_namespace_scope:
             continue
         if tok == ';':
+            statement = without_macro_calls(statement)
             if statement[:2] == ['using', 'namespace']:
                 imports.add((here(), ''.join(statement[2:])))
             else:
@@ -148,7 +150,35 @@ def scan(path):
             continue
         statement.append(tok)
     identifiers = {t for t in tokens if is_name(t)}
-    return names, defines, includes, identifiers, imports
+    # Names spelled where unqualified lookup finds them: not after ::, . or ->.
+    unqualified = {t for i, t in enumerate(tokens) if is_name(t) and (i == 0 or tokens[i - 1] not in ('::', '.', '->'))}
+    return names, defines, includes, (identifiers, unqualified), imports
+
+
+MACRO = re.compile(r'[A-Z][A-Z0-9_]*$')
+
+
+def after_brackets(tokens, start, opening, closing):
+    """The index just past the bracketed list that opens at tokens[start]."""
+    depth, i = 0, start
+    while i < len(tokens):
+        depth += tokens[i] == opening
+        depth -= tokens[i] == closing
+        i += 1
+        if depth == 0:
+            break
+    return i
+
+
+def without_macro_calls(statement):
+    """Drops the macro calls that open a statement without a semicolon of their own, such as
+    `Q_DECLARE_LOGGING_CATEGORY(x)` before `namespace n {`."""
+    while len(statement) > 1 and MACRO.match(statement[0]) and statement[1] == '(':
+        i = after_brackets(statement, 1, '(', ')')
+        if i >= len(statement):
+            break  # the whole statement is the call
+        statement = statement[i:]
+    return statement
 
 
 def declare(statement, names, body):
@@ -158,14 +188,7 @@ def declare(statement, names, body):
         return
     if s[0] == 'template':
         # Drop the template parameter list.
-        depth, i = 0, 1
-        while i < len(s):
-            depth += s[i] == '<'
-            depth -= s[i] == '>'
-            i += 1
-            if depth == 0:
-                break
-        s = s[i:]
+        s = s[after_brackets(s, 1, '<', '>'):]
         if not s:
             return
     if s[0] in ('struct', 'class', 'union', 'enum'):
@@ -192,6 +215,9 @@ def declare(statement, names, body):
     depth = 0
     for i, t in enumerate(s):
         if t in '<([':
+            if t == '[' and depth == 0 and i > 0 and name_ok(s, i - 1):
+                names.add(s[i - 1])  # an array
+                return
             if t == '(' and depth == 0 and i > 0:
                 name = s[i - 1]
                 if name_ok(s, i - 1):
@@ -280,12 +306,14 @@ def main():
             declared.setdefault(ns, set()).add(name)
     info = {}
     for p, seen in included.items():
-        names, defines, _, identifiers, imports = scan_cached(p)
-        brought = set()
+        names, defines, _, (identifiers, unqualified), imports = scan_cached(p)
+        brought_at_top, brought_inside = set(), set()
         for where, written in imports:
             for ns in candidates(where, written):
-                brought |= {(ns, n) for n in declared.get(ns, ())}
-        info[p] = File(plain(names - seen), defines, plain(seen), identifiers, brought, names | seen | brought)
+                (brought_inside if where else brought_at_top).update((ns, n) for n in declared.get(ns, ()))
+        brought = brought_at_top | brought_inside
+        info[p] = File(plain(names - seen), defines, plain(seen), identifiers, unqualified, brought_at_top,
+                       brought_inside, names | seen | brought)
     with open(sys.argv[3], 'w', encoding='utf-8') as out:
         for target, files in targets.items():
             for number, group in enumerate(deal(files, info, size)):
@@ -305,25 +333,30 @@ def plain(pairs):
 
 
 class File:
-    def __init__(self, own, defines, included, identifiers, brought, visible):
+    def __init__(self, own, defines, included, identifiers, unqualified, brought_at_top, brought_inside, visible):
         self.own = own                  # names the file declares at namespace scope and no header of it does
         self.defines = defines          # its macros
         self.included = included        # names its project headers declare
         self.identifiers = identifiers  # every name it spells
-        self.brought = brought          # (namespace, name) its using-directives bring in
+        self.unqualified = unqualified  # the names it spells where unqualified lookup finds them
+        self.brought_at_top = brought_at_top  # (namespace, name) its using-directives at global scope bring in
+        self.brought_inside = brought_inside  # and those inside a namespace
         self.visible = visible          # (namespace, name) it declares, includes or brings in
 
 
 def imports_clash(a, b):
     """A using-directive stays in force for the files after it: it clashes with a name of the same spelling
-    from another namespace that the other file sees and spells."""
-    if not a.brought:
-        return False
-    by_name = {}
-    for ns, name in a.brought:
-        if '=' not in name:  # the very same alias from two namespaces names one thing
-            by_name.setdefault(name, set()).add(ns)
-    return any(name in by_name and by_name[name] != {ns} and name in b.identifiers for ns, name in b.visible)
+    from another namespace that the other file sees and spells. A directive at global scope reaches the names
+    spelled unqualified; one inside a namespace also those qualified with it. What the other file's own
+    directives at global scope bring in already is nothing new to it."""
+    for brought, spelled in ((a.brought_at_top, b.unqualified), (a.brought_inside, b.identifiers)):
+        by_name = {}
+        for ns, name in brought - b.brought_at_top:
+            if '=' not in name:  # the very same alias from two namespaces names one thing
+                by_name.setdefault(name, set()).add(ns)
+        if any(name in by_name and by_name[name] != {ns} and name in spelled for ns, name in b.visible):
+            return True
+    return False
 
 
 def deal(files, info, size):

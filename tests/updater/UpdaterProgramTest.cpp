@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const std::string OwnPid = std::to_string(::getpid()); // a running process that is not the client
+const std::string NotTheClientPid = std::to_string(::getpid()); // a running process that is not the client
 
 // The answer of "text <control>" with its line breaks back.
 std::string unescaped(const std::string& answer)
@@ -211,7 +211,7 @@ TEST_F(UpdaterProgramTest, FailuresStopWithTheirLogLeavingTheFolderAsItWas)
         server_.serve("/up/b.zip", row.second);
         const TreeSnapshot before = installed();
 
-        startUpdater({server_.url("/up/"), "a.zip", "b.zip", OwnPid});
+        startUpdater({server_.url("/up/"), "a.zip", "b.zip", NotTheClientPid});
         const std::string last = row.log.substr(row.log.rfind('\n', row.log.size() - 2) + 1);
         EXPECT_EQ(logEndingWith(last.substr(0, last.size() - 1)), row.log);
         EXPECT_EQ(updater_->command("visible shapeUpdateinfo"), "visible 1");
@@ -233,7 +233,7 @@ TEST_F(UpdaterProgramTest, CancelDuringADownloadEndsAtOnceAndLeavesNoPartialFile
     server_.serve("/up/a.zip", HttpReply::drip(std::string(100000, 'q'), 100, 100ms));
     folder_.write("updates/a.zip", "older archive");
     const TreeSnapshot before = installed();
-    startUpdater({server_.url("/up/"), "a.zip", OwnPid});
+    startUpdater({server_.url("/up/"), "a.zip", NotTheClientPid});
     EXPECT_EQ(logEndingWith("Downloading file a.zip..."), "Preparing to update...\nDownloading file a.zip...\n");
     // Some of it has arrived.
     EXPECT_NE(updater_->commandUntil("text lblFileProg", [](const std::string& a) { return endsWith(a, " KB"); }), "");
@@ -267,7 +267,7 @@ TEST_F(UpdaterProgramTest, ArgumentsThatLookLikeQtOptionsAreTheUpdatersOwnToChec
     // load plugins from), so the updater's checks refuse them as an address.
     const std::vector<std::vector<std::string>> commandLines = {
         {"-platform", "bogus", "123"},
-        {"-platformpluginpath", home().string(), "-style", "bogus", OwnPid},
+        {"-platformpluginpath", home().string(), "-style", "bogus", NotTheClientPid},
     };
     for (const auto& arguments : commandLines) {
         SCOPED_TRACE(arguments[0]);

@@ -9,10 +9,10 @@
 namespace velmora::test {
 namespace {
 
-enum Item { Gold = 1, Potion, Sword, Key, Charm, Bomb };
-
 class InventoryTest : public GameWindowTest {
 public:
+    enum Item { Gold = 1, Potion, Sword, Key, Charm, Bomb };
+
     void SetUp() override
     {
         GameWindowTest::SetUp();

@@ -11,10 +11,10 @@
 namespace velmora::test {
 namespace {
 
-enum Item { Gold = 1, Potion, Sword, Key, Ring, Gloves, Staff, Charm, Amulet, Armour, Bow };
-
 class ItemTextsTest : public GameWindowTest {
 public:
+    enum Item { Gold = 1, Potion, Sword, Key, Ring, Gloves, Staff, Charm, Amulet, Armour, Bow };
+
     void SetUp() override
     {
         GameWindowTest::SetUp();

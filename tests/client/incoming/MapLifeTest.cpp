@@ -29,7 +29,7 @@ namespace {
 
 using test::buildMessage;
 
-constexpr int kPlayers = 5;
+constexpr int kLifePlayers = 5;
 constexpr int kOwn = 2;
 
 // Hands one message to the dispatcher as the stream reader would (without its terminator).
@@ -74,7 +74,7 @@ protected:
     void SetUp() override
     {
         UseGameAudio(&audio_);
-        ASSERT_TRUE(CreatePlayerTable(kPlayers, PlayerTableCap));
+        ASSERT_TRUE(CreatePlayerTable(kLifePlayers, PlayerTableCap));
         MyIndex = kOwn;
         SetPlayerMap(kOwn, 7);
         InGame = true;

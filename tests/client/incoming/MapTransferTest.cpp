@@ -32,7 +32,7 @@ namespace {
 using test::fixtureMap;
 using test::MapFixture;
 
-constexpr int kPlayers = 3; // the own player is 1
+constexpr int kTransferPlayers = 3; // the own player is 1
 
 class MapTransfer : public ::testing::Test {
 protected:
@@ -43,7 +43,7 @@ protected:
         GameConnection().setAttemptTimeoutMs(300);
         GameConnection().setServer("127.0.0.1", server_.port());
         ASSERT_TRUE(OpenServerConnection() && server_.waitForClient());
-        ASSERT_TRUE(CreatePlayerTable(kPlayers, PlayerTableCap));
+        ASSERT_TRUE(CreatePlayerTable(kTransferPlayers, PlayerTableCap));
         MyIndex = 1;
         resetMapState();
     }
@@ -348,7 +348,7 @@ TEST_F(MapTransfer, AnnouncementTakesOtherPlayersOffTheMapAndClearsTheOldMapsSta
             cacheMap(north);
         }
         ScrlMaps = 1;
-        for (int n = 1; n <= kPlayers; ++n) {
+        for (int n = 1; n <= kTransferPlayers; ++n) {
             SetPlayerMap(n, 7);
             Players[n].PetMap = 7;
         }

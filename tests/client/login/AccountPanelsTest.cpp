@@ -13,8 +13,6 @@ namespace {
 using platform::MsgIcon;
 using platform::MsgResult;
 
-const QString kTitle = QStringLiteral("Velmora");
-
 class AccountPanelsTest : public LoginTest {
 protected:
     void SetUp() override

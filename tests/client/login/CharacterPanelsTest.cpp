@@ -8,7 +8,6 @@ namespace {
 
 using platform::MsgResult;
 
-const QString kTitle = QStringLiteral("Velmora");
 const QString kUltimateQuestion = QStringLiteral(
     "You are about to create an Ultimate Velmora Character, which will only last as long as you survive.\r\n"
     "Once this character dies it will be gone forever, are you sure you wish to continue?");

@@ -33,6 +33,8 @@
 namespace velmora::test {
 
 inline constexpr const char* kMachineKey = "{0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F9}";
+// The caption of the client's message boxes.
+inline const QString kTitle = QStringLiteral("Velmora");
 
 class LoginTest : public ::testing::Test {
 protected:

@@ -24,8 +24,6 @@ namespace {
 
 using platform::MsgResult;
 
-const QString kTitle = QStringLiteral("Velmora");
-
 std::vector<std::string> characterList(const std::string& account, int level1 = 12, int access1 = 0, int level2 = 0,
                                        int access3 = 0, int terms = 0)
 {

@@ -11,8 +11,6 @@
 namespace velmora::test {
 namespace {
 
-const QString kTitle = QStringLiteral("Velmora");
-
 class UpdatesPanelsTest : public LoginTest {
 protected:
     static std::string textOf(const QLabel* label) { return label->text().toStdString(); }

@@ -10,9 +10,27 @@
 #include "client/render/MapEditorView.h"
 #include "platform/ui/MousePointer.h"
 #include "tests/client/gamewin/GameWindowFixture.h"
+#include "tests/support/Golden.h"
 #include "tests/support/ScriptedDialogs.h"
 
+#include <filesystem>
+#include <string>
+
 namespace velmora::test {
+
+// The separator between the entries of a tile's door list.
+inline const std::string kSep = "\xC5";
+
+inline const TileRecord& tile(int x, int y)
+{
+    return CurrentMap.Tile(x, y);
+}
+
+// A golden picture of the map editor's tests.
+inline std::filesystem::path golden(const char* name)
+{
+    return sourcePath(std::string("tests/client/mapeditor/golden/") + name);
+}
 
 // Tile n of the synthetic sheet is filled with one colour and carries a lighter square in its corner.
 inline QRgb sheetColour(int n)

@@ -9,8 +9,6 @@
 namespace velmora::test {
 namespace {
 
-const std::string kSep = "\xC5";
-
 struct PaintCase {
     const char* name;
     std::function<void(frmMapEditor&)> choose; // option, tab, parameters
@@ -38,11 +36,6 @@ void attribute(frmMapEditor& e, EditorAttribute a, int tab = EditorTabAttributes
 {
     e.tabsSel->setTab(tab);
     e.attributeOption(a)->setChecked(true);
-}
-
-const TileRecord& tile(int x, int y)
-{
-    return CurrentMap.Tile(x, y);
 }
 
 TEST_F(MapEditorTest, PaintingWritesWhatTheWindowChoosesIntoTheTileUnderThePointer)

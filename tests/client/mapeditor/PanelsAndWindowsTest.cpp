@@ -19,11 +19,6 @@
 namespace velmora::test {
 namespace {
 
-std::filesystem::path golden(const char* name)
-{
-    return sourcePath(std::string("tests/client/mapeditor/golden/") + name);
-}
-
 QImage look(QWidget* w)
 {
     return w->grab().toImage().convertToFormat(QImage::Format_RGB32);

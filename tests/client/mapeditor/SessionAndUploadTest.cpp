@@ -101,8 +101,6 @@ DecodedMap decodeMapData(const ProtocolMessage& m)
     return d;
 }
 
-const std::string kSep = "\xC5";
-
 // Map A: every tile kind with its extras, a key door that warps, links 0, 0, 1, 0, two tile types, savage,
 // death map 7, and a tile whose Enabled must be turned on and one whose Enabled must be turned off.
 void fixtureMapA()

@@ -15,13 +15,6 @@ namespace {
 using platform::forms::get;
 using platform::forms::isLoaded;
 
-std::string kSep = "\xC5";
-
-const TileRecord& tile(int x, int y)
-{
-    return CurrentMap.Tile(x, y);
-}
-
 TEST_F(TileDialogTest, ModalDialogsSetWhatPaintingWritesAndCancelKeepsTheEarlierValues)
 {
     frmMapEditor& e = enter();

@@ -9,11 +9,6 @@
 namespace velmora::test {
 namespace {
 
-std::filesystem::path golden(const char* name)
-{
-    return sourcePath(std::string("tests/client/mapeditor/golden/") + name);
-}
-
 TEST_F(MapEditorTest, TheWindowSitsBesideTheGameWindowAndEveryTabLaysOutCleanly)
 {
     auto& g = shownGame();

@@ -12,9 +12,9 @@
 namespace velmora::test {
 namespace {
 
-using MusicPlayerWindow = SoundTest;
+using MusicPlayerWindowTest = SoundTest;
 
-TEST_F(MusicPlayerWindow, ControlsStandWhereTheDesignPutsThem)
+TEST_F(MusicPlayerWindowTest, ControlsStandWhereTheDesignPutsThem)
 {
     auto& w = window();
     EXPECT_EQ(w.Caption(), QStringLiteral("Velmora Music Player"));
@@ -61,7 +61,7 @@ TEST_F(MusicPlayerWindow, ControlsStandWhereTheDesignPutsThem)
     EXPECT_EQ(w.lstMusic->ListIndex(), 0);
 }
 
-TEST_F(MusicPlayerWindow, EveryCaptionFitsItsBoxInTheShippedFontAndNothingOverlaps)
+TEST_F(MusicPlayerWindowTest, EveryCaptionFitsItsBoxInTheShippedFontAndNothingOverlaps)
 {
     std::filesystem::copy(builtProgramFolder() / "fonts", folder_.file("fonts"),
                           std::filesystem::copy_options::recursive);
@@ -75,7 +75,7 @@ TEST_F(MusicPlayerWindow, EveryCaptionFitsItsBoxInTheShippedFontAndNothingOverla
     EXPECT_EQ(layoutFaults(&w, rules), "");
 }
 
-TEST_F(MusicPlayerWindow, StatusRowsShowOnlyForAccessZero)
+TEST_F(MusicPlayerWindowTest, StatusRowsShowOnlyForAccessZero)
 {
     ASSERT_TRUE(CreatePlayerTable(2, PlayerTableCap));
     MyIndex = 1;
@@ -99,7 +99,7 @@ TEST_F(MusicPlayerWindow, StatusRowsShowOnlyForAccessZero)
     CreatePlayerTable(0, PlayerTableCap);
 }
 
-TEST_F(MusicPlayerWindow, ChoosePlayChangeAndStopATrack)
+TEST_F(MusicPlayerWindowTest, ChoosePlayChangeAndStopATrack)
 {
     auto& w = window();
     w.chkCustom->click();
@@ -137,7 +137,7 @@ TEST_F(MusicPlayerWindow, ChoosePlayChangeAndStopATrack)
     EXPECT_EQ(w.txtCurSong->text().toStdString(), MusicTitles[8]);
 }
 
-TEST_F(MusicPlayerWindow, UntickingTheOwnChoiceReturnsToTheMapsTrack)
+TEST_F(MusicPlayerWindowTest, UntickingTheOwnChoiceReturnsToTheMapsTrack)
 {
     CurrentMap.Music = 4;
     MusicAreas[4] = MusicAreaRecord{"Mill", 5, 1};
@@ -156,7 +156,7 @@ TEST_F(MusicPlayerWindow, UntickingTheOwnChoiceReturnsToTheMapsTrack)
     EXPECT_EQ(CurrentMusic, 5);
 }
 
-TEST_F(MusicPlayerWindow, TheTimersRunWhileTheWindowIsHidden)
+TEST_F(MusicPlayerWindowTest, TheTimersRunWhileTheWindowIsHidden)
 {
     MusicVolume = MusicFadeLevel = 4; // a fade of three ticks
     PlayMusic(2, true);

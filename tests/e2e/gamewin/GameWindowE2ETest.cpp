@@ -20,9 +20,6 @@
 namespace velmora::test {
 namespace {
 
-// Item numbers of the cache and the inventory slots that hold them.
-enum Item { Gold = 1, Potion, Sword, IronRing, Charm, Key, Bomb, Helm };
-enum Slot { GoldSlot = 1, PotionSlot, SwordSlot, RingSlot, CharmSlot, KeySlot, HelmSlot, SecondRingSlot };
 constexpr int kSwordRevision = 7;
 
 struct Geometry {
@@ -32,6 +29,10 @@ struct Geometry {
 
 class GameWindowE2ETest : public ::testing::Test {
 protected:
+    // Item numbers of the cache and the inventory slots that hold them.
+    enum Item { Gold = 1, Potion, Sword, IronRing, Charm, Key, Bomb, Helm };
+    enum Slot { GoldSlot = 1, PotionSlot, SwordSlot, RingSlot, CharmSlot, KeySlot, HelmSlot, SecondRingSlot };
+
     void SetUp() override
     {
         folder_.write("data/client.ini", loopbackServerSettings(server_.port()));

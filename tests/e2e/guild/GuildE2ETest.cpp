@@ -25,11 +25,12 @@
 namespace velmora::test {
 namespace {
 
-enum Item { Gold = 1, Sword = 3 };
 enum class Seat { Founder, Member, Commander };
 
 class GuildE2ETest : public ::testing::Test {
 protected:
+    enum Item { Gold = 1, Sword = 3 };
+
     void SetUp() override
     {
         folder_.write("data/client.ini", loopbackServerSettings(server_.port()));

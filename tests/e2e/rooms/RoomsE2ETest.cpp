@@ -21,10 +21,10 @@
 namespace velmora::test {
 namespace {
 
-enum Item { Gold = 1, Potion, Sword, Charm };
-
 class RoomsE2ETest : public ::testing::Test {
 protected:
+    enum Item { Gold = 1, Potion, Sword, Charm };
+
     void SetUp() override
     {
         folder_.write("data/client.ini", loopbackServerSettings(server_.port()));

@@ -21,12 +21,12 @@
 namespace velmora::test {
 namespace {
 
-enum Item { Gold = 1, Potion, Sword, Helmet, NamingKit, ClassScroll, Crown = 8 };
-// Inventory: 900 gold, 50 potions, a whole sword, a helmet at 3 of 20, the naming kit and the class scroll.
-enum Slot { GoldSlot = 1, PotionSlot, SwordSlot, HelmetSlot, KitSlot, ScrollSlot };
-
 class SocialE2ETest : public ::testing::Test {
 protected:
+    enum Item { Gold = 1, Potion, Sword, Helmet, NamingKit, ClassScroll, Crown = 8 };
+    // Inventory: 900 gold, 50 potions, a whole sword, a helmet at 3 of 20, the naming kit and the class scroll.
+    enum Slot { GoldSlot = 1, PotionSlot, SwordSlot, HelmetSlot, KitSlot, ScrollSlot };
+
     void SetUp() override
     {
         folder_.write("data/client.ini", loopbackServerSettings(server_.port()));

@@ -11,10 +11,10 @@
 #include <optional>
 
 namespace fs = std::filesystem;
-using namespace velmora;
-using velmora::test::TempProgramFolder;
-
+namespace velmora {
 namespace {
+
+using test::TempProgramFolder;
 
 TEST(TempProgramFolder, GivesEachTestItsOwnFolderRegistryAndSettingsCache)
 {
@@ -108,3 +108,4 @@ TEST(Golden, ImagesAreComparedPixelByPixel)
 }
 
 } // namespace
+} // namespace velmora

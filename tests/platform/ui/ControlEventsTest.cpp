@@ -88,13 +88,13 @@ QPoint rowCentre(ListBox* lst, int row)
     return lst->visualItemRect(lst->item(row)).center();
 }
 
-struct Case {
+struct EventCase {
     const char* name;
     std::function<void(Controls&)> act;
     const char* expectedLog;
 };
 
-const Case cases[] = {
+const EventCase eventCases[] = {
     {"label click order", [](Controls& c) { QTest::mouseClick(c.lbl, Qt::LeftButton, Qt::ShiftModifier); },
      "lbl.MouseDown1/1 lbl.MouseUp1 lbl.Click"},
     {"label right button raises no Click", [](Controls& c) { QTest::mouseClick(c.lbl, Qt::RightButton); },
@@ -202,7 +202,7 @@ const Case cases[] = {
      "sld.Change=5 released sld.Click=5 sld.Change=8"},
 };
 
-class ControlEventsTest : public ::testing::TestWithParam<Case> {};
+class ControlEventsTest : public ::testing::TestWithParam<EventCase> {};
 
 TEST_P(ControlEventsTest, RaisesExactlyTheseEvents)
 {
@@ -211,7 +211,7 @@ TEST_P(ControlEventsTest, RaisesExactlyTheseEvents)
     EXPECT_EQ(c.log, GetParam().expectedLog);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, ControlEventsTest, ::testing::ValuesIn(cases), velmora::test::caseName);
+INSTANTIATE_TEST_SUITE_P(Rules, ControlEventsTest, ::testing::ValuesIn(eventCases), velmora::test::caseName);
 
 TEST(ProgressBarTest, MinMaxAndValueStayConsistent)
 {

@@ -19,7 +19,7 @@ using namespace velmora::platform;
 
 namespace {
 
-struct KeyCase {
+struct KeyboardCase {
     int key;
     Qt::KeyboardModifiers modifiers;
     quint32 scanCode;
@@ -29,7 +29,7 @@ struct KeyCase {
 
 TEST(KeyboardTest, QtKeysMapToVirtualKeyCodes)
 {
-    const KeyCase cases[] = {
+    const KeyboardCase cases[] = {
         {Qt::Key_A, Qt::NoModifier, 0, 'A', 0},
         {Qt::Key_A, Qt::ShiftModifier, 0, 'A', 1},
         {Qt::Key_Z, Qt::ControlModifier, 0, 'Z', 2},
@@ -61,7 +61,7 @@ TEST(KeyboardTest, QtKeysMapToVirtualKeyCodes)
         {Qt::Key_Minus, Qt::NoModifier, 0, 0xBD, 0},
         {Qt::Key_unknown, Qt::NoModifier, 0, 0, 0},
     };
-    for (const KeyCase& c : cases) {
+    for (const KeyboardCase& c : cases) {
         QKeyEvent e(QEvent::KeyPress, c.key, c.modifiers, c.scanCode, 0, 0);
         EXPECT_EQ(virtualKeyCode(e), c.virtualKey) << "Qt key 0x" << std::hex << c.key;
         EXPECT_EQ(shiftMask(c.modifiers), c.shift) << "Qt key 0x" << std::hex << c.key;

@@ -46,14 +46,14 @@ struct Lists {
     }
 };
 
-struct Case {
+struct ListStyleCase {
     const char* name;
     std::function<void(Lists&)> act;
     const char* expectedLog;
     const char* expectedSelection;
 };
 
-const Case cases[] = {
+const ListStyleCase listStyleCases[] = {
     {"simple multi-select: each click toggles its line and raises Click", [](Lists& l) {
          l.lst->setMultiSelect(MultiSelectSimple);
          l.clickLine(1);
@@ -112,7 +112,7 @@ const Case cases[] = {
      "Click ItemCheck2 Click", "0010"},
 };
 
-class ListStyleCases : public ::testing::TestWithParam<Case> {};
+class ListStyleCases : public ::testing::TestWithParam<ListStyleCase> {};
 
 TEST_P(ListStyleCases, SelectionAndEvents)
 {
@@ -122,7 +122,7 @@ TEST_P(ListStyleCases, SelectionAndEvents)
     EXPECT_EQ(l.selection(), GetParam().expectedSelection);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, ListStyleCases, ::testing::ValuesIn(cases),
+INSTANTIATE_TEST_SUITE_P(Lists, ListStyleCases, ::testing::ValuesIn(listStyleCases),
                          velmora::test::caseName);
 
 TEST(ListBox, CheckBoxLinesAddedLaterAreCheckableAndKeepTheirData)

@@ -42,13 +42,13 @@ struct Editor {
     }
 };
 
-struct Case {
+struct MenuCase {
     const char* name;
     std::function<void(Editor&)> act;
     const char* expectedLog;
 };
 
-const Case cases[] = {
+const MenuCase menuCases[] = {
     {"shortcut keys choose their items while the window is active",
      [](Editor& e) {
          QTest::keyClick(&e.window, Qt::Key_Z, Qt::ControlModifier);
@@ -96,7 +96,7 @@ const Case cases[] = {
      "mnuEraseMap"},
 };
 
-class MenuBarCases : public ::testing::TestWithParam<Case> {};
+class MenuBarCases : public ::testing::TestWithParam<MenuCase> {};
 
 TEST_P(MenuBarCases, RaisesClick)
 {
@@ -105,7 +105,7 @@ TEST_P(MenuBarCases, RaisesClick)
     EXPECT_EQ(e.log, GetParam().expectedLog);
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, MenuBarCases, ::testing::ValuesIn(cases),
+INSTANTIATE_TEST_SUITE_P(Menus, MenuBarCases, ::testing::ValuesIn(menuCases),
                          velmora::test::caseName);
 
 TEST(MenuBar, ItemsKeepTheirStateAndAreFoundByName)

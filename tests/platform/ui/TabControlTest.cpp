@@ -41,14 +41,14 @@ struct Tabs {
     }
 };
 
-struct Case {
+struct TabCase {
     const char* name;
     std::function<void(Tabs&)> act;
     const char* expectedLog;
     int expectedTab;
 };
 
-const Case cases[] = {
+const TabCase tabCases[] = {
     {"code: a new tab raises Click with the old one; the same, hidden or unknown tab nothing",
      [](Tabs& t) {
          t.tabs->setTab(2);
@@ -81,7 +81,7 @@ const Case cases[] = {
      "", 0},
 };
 
-class TabControlCases : public ::testing::TestWithParam<Case> {};
+class TabControlCases : public ::testing::TestWithParam<TabCase> {};
 
 TEST_P(TabControlCases, RaisesClickWithThePreviousTab)
 {
@@ -91,7 +91,7 @@ TEST_P(TabControlCases, RaisesClickWithThePreviousTab)
     EXPECT_EQ(t.tabs->Tab(), GetParam().expectedTab);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabs, TabControlCases, ::testing::ValuesIn(cases),
+INSTANTIATE_TEST_SUITE_P(Tabs, TabControlCases, ::testing::ValuesIn(tabCases),
                          velmora::test::caseName);
 
 TEST(TabControl, PropertiesRoundTripAndOutOfRangeIsHarmless)
