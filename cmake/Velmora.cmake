@@ -64,6 +64,25 @@ function(velmora_test)
   # so a test program behaves the same under CTest and when started by hand.
 endfunction()
 
+# velmora_test_uses(<test> <targets...>): the test program runs or reads what <targets> build (programs,
+# libraries, the generated art and sound). They are built before the program is linked rather than before
+# it is compiled, so its compile does not wait for them. A custom target names its output in the property
+# VELMORA_OUTPUT.
+function(velmora_test_uses test)
+  foreach(target ${ARGN})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "UTILITY")
+      get_target_property(file ${target} VELMORA_OUTPUT)
+      if(NOT file)
+        message(FATAL_ERROR "velmora_test_uses: ${target} names no VELMORA_OUTPUT")
+      endif()
+    else()
+      set(file $<TARGET_FILE:${target}>)
+    endif()
+    set_property(TARGET ${test} APPEND PROPERTY LINK_DEPENDS ${file})
+  endforeach()
+endfunction()
+
 # velmora_bench(NAME <name> SOURCES <files...> LIBS <targets...>)
 function(velmora_bench)
   cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
