@@ -40,10 +40,13 @@ void readEveryWay(const std::string& message)
 {
     const std::vector<std::string> fields = SplitFields(message);
     const IncomingFields f(fields);
-    // Past the last field every read fails alike: one is enough.
-    try {
-        (void)f.text(fields.size());
-    } catch (const MessageFieldError&) {
+    // Past the last field every read fails alike, with the message's identifier in the error: once for each
+    // identifier of the input is enough.
+    if (!textsRead.contains(fields.front())) {
+        try {
+            (void)f.text(fields.size());
+        } catch (const MessageFieldError&) {
+        }
     }
     // A read depends on the field's text, not on its place: a few fields a message exercise every path,
     // and the handlers read the others. A text an earlier message of the input brought ("", "0", "1" …)
