@@ -127,7 +127,10 @@ void SetupDirectDrawAndSound()
 
 void LoadAllSurfaces()
 {
-    BackBuffer = ScrlMaps != 0 ? Surface(1536, 1152) : Surface(512, 384);
+    if (ScrlMaps != 0)
+        BackBuffer.recreate(1536, 1152);
+    else
+        BackBuffer.recreate(512, 384);
     loadPackSurface(PackSprites, SpriteSurface);
     platform::DoEvents();
     LoadTileSurface();

@@ -26,25 +26,35 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 using namespace velmora;
 
 namespace {
 
+// The field texts read every way during the current input.
+std::unordered_set<std::string> textsRead;
+
 void readEveryWay(const std::string& message)
 {
     const std::vector<std::string> fields = SplitFields(message);
     const IncomingFields f(fields);
-    // Past the last field every read fails alike: one is enough.
-    try {
-        (void)f.text(fields.size());
-    } catch (const MessageFieldError&) {
+    // Past the last field every read fails alike, with the message's identifier in the error: once for each
+    // identifier of the input is enough.
+    if (!textsRead.contains(fields.front())) {
+        try {
+            (void)f.text(fields.size());
+        } catch (const MessageFieldError&) {
+        }
     }
     // A read depends on the field's text, not on its place: a few fields a message exercise every path,
-    // and the handlers read the others.
+    // and the handlers read the others. A text an earlier message of the input brought ("", "0", "1" …)
+    // would only repeat the reads it had, failed reads (a thrown error each) included.
     const std::size_t fieldsRead = std::min<std::size_t>(fields.size(), 8);
     for (std::size_t i = 0; i < fieldsRead; ++i) {
+        if (!textsRead.insert(fields[i]).second)
+            continue;
         auto attempt = [](auto read) {
             try {
                 read();
@@ -149,6 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)initialised;
     if (size == 0)
         return 0;
+    textsRead.clear();
 
     const std::size_t chunkSize = (data[0] & 0x3F) + 1;
     const std::size_t maxMessage = (data[0] & 0x40) ? 48 : kMaxServerMessageLength;

@@ -130,6 +130,19 @@ Surface& Surface::operator=(Surface&& other) noexcept
     return *this;
 }
 
+void Surface::recreate(int width, int height)
+{
+    if (isNull() || width != width_ || height != height_) {
+        *this = Surface(width, height);
+        return;
+    }
+    if (holding_)
+        holding_->carryOut(); // as for an assignment: this surface changes
+    std::memset(pixels_.data(), 0, pixels_.size() * sizeof(Rgb));
+    log_ = nullptr;
+    content_ = ++lastContent_;
+}
+
 Surface::~Surface()
 {
     if (holding_ == this)

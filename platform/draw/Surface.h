@@ -72,6 +72,10 @@ public:
     Surface& operator=(const Surface& other);
     Surface& operator=(Surface&& other) noexcept;
     ~Surface();
+    // The same as `*this = Surface(width, height)`, but a surface that has that size already keeps its pixel
+    // storage and is blackened: a large picture made again and again (the back buffer at every game entry)
+    // costs a clear, not a new allocation.
+    void recreate(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -1,11 +1,44 @@
 #include "platform/ui/PictureBox.h"
 
+#include "platform/sys/PixelLoops.h"
+
 #include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
 #include <cstdint>
 
 namespace velmora::platform {
+
+namespace {
+
+constexpr QRgb kColour = 0x00FFFFFFu;
+constexpr QRgb kOpaque = 0xFF000000u;
+
+// One loop per operation: a plain loop over a row that the compiler can vectorise.
+template <class Combine>
+VELMORA_PIXEL_LOOP void combineRows(QImage& target, const QImage& from, std::int64_t x, std::int64_t y,
+                                    std::int64_t sx, std::int64_t sy, std::int64_t left, std::int64_t top,
+                                    std::int64_t right, std::int64_t bottom, Combine combine)
+{
+    for (std::int64_t row = top; row < bottom; ++row) {
+        const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(int(sy + row))) + sx;
+        auto* out = reinterpret_cast<QRgb*>(target.scanLine(int(y + row))) + x;
+        for (std::int64_t col = left; col < right; ++col)
+            out[col] = combine(out[col], in[col] & kColour) | kOpaque;
+    }
+}
+
+struct Copy {
+    QRgb operator()(QRgb, QRgb s) const { return s; }
+};
+struct And {
+    QRgb operator()(QRgb d, QRgb s) const { return d & s; }
+};
+struct Paint {
+    QRgb operator()(QRgb d, QRgb s) const { return d | s; }
+};
+
+} // namespace
 
 void bitBlt(QImage& target, int x, int y, int w, int h, const QImage& source, int sx, int sy, RasterOp op)
 {
@@ -25,26 +58,16 @@ void bitBlt(QImage& target, int x, int y, int w, int h, const QImage& source, in
     bottom = std::min({bottom, std::int64_t(target.height()) - y, std::int64_t(from.height()) - sy});
     if (left >= right || top >= bottom)
         return;
-    constexpr QRgb kColour = 0x00FFFFFFu;
-    constexpr QRgb kOpaque = 0xFF000000u;
-    for (std::int64_t row = top; row < bottom; ++row) {
-        const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(int(sy + row))) + sx;
-        auto* out = reinterpret_cast<QRgb*>(target.scanLine(int(y + row))) + x;
-        for (std::int64_t col = left; col < right; ++col) {
-            const QRgb s = in[col] & kColour;
-            QRgb& d = out[col];
-            switch (op) {
-            case RasterOp::SrcCopy:
-                d = s | kOpaque;
-                break;
-            case RasterOp::SrcAnd:
-                d = (d & s) | kOpaque;
-                break;
-            case RasterOp::SrcPaint:
-                d = (d | s) | kOpaque;
-                break;
-            }
-        }
+    switch (op) {
+    case RasterOp::SrcCopy:
+        combineRows(target, from, x, y, sx, sy, left, top, right, bottom, Copy{});
+        break;
+    case RasterOp::SrcAnd:
+        combineRows(target, from, x, y, sx, sy, left, top, right, bottom, And{});
+        break;
+    case RasterOp::SrcPaint:
+        combineRows(target, from, x, y, sx, sy, left, top, right, bottom, Paint{});
+        break;
     }
 }
 

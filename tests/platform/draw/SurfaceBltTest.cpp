@@ -2,6 +2,7 @@
 #include "platform/draw/Surface.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -210,4 +211,28 @@ TEST(Surface, SizesOutsideTheLimitsGiveAnEmptySurface)
     Surface empty;
     Surface back(2, 2);
     EXPECT_FALSE(back.bltFast(0, 0, empty, {0, 0, 1, 1}, false));
+}
+
+TEST(Surface, RecreateGivesWhatANewSurfaceWould)
+{
+    // Same size: the storage stays, the pixels go black, the content is new and the draw log goes.
+    std::vector<DrawCall> log;
+    Surface back = picture({"abc", "d.e"});
+    back.setDrawLog(&log);
+    const Rgb* storage = back.scanLine(0);
+    const std::uint64_t before = back.contentId();
+    back.recreate(3, 2);
+    EXPECT_EQ(rowsOf(back), (std::vector<std::string>{"...", "..."}));
+    EXPECT_EQ(back.scanLine(0), storage);
+    EXPECT_NE(back.contentId(), before);
+    EXPECT_EQ(back.drawLog(), nullptr);
+
+    // Another size, or a size outside the limits: as the constructor.
+    back.recreate(2, 3);
+    EXPECT_EQ(rowsOf(back), (std::vector<std::string>{"..", "..", ".."}));
+    back.recreate(0, 3);
+    EXPECT_TRUE(back.isNull());
+    Surface none;
+    none.recreate(1, 1);
+    EXPECT_EQ(rowsOf(none), (std::vector<std::string>{"."}));
 }
