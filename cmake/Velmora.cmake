@@ -12,42 +12,61 @@ function(velmora_reuse_test_pch target)
   endif()
 endfunction()
 
-# velmora_test_shards(<program> SOURCES <files...> PER_SHARD <n> COST <c>): the program's tests run as CTest entries
-# <program>.<i>, each one GoogleTest shard (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX) of about <n> tests: a
-# process per test would start the sanitizer runtime and Qt a thousand times. The tests are counted from the
-# TEST lines of the sources at configure time (only the number of shards depends on it: GoogleTest deals
-# every test of the program to exactly one shard whatever the count). CTest starts entries of a higher COST
-# first.
+# velmora_test_shards(<program> SOURCES <files...> PER_SHARD <n> COST <c> [AREA <area>]): the program's tests run
+# as CTest entries <program>.<i>, each one GoogleTest shard (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX) of about
+# <n> tests: a process per test would start the sanitizer runtime and Qt a thousand times. The tests are
+# counted from the TEST lines of the sources at configure time (only the number of shards depends on it:
+# GoogleTest deals every test it runs to exactly one shard whatever the count). CTest starts entries of a
+# higher COST first. With AREA the entries are <program>.<area>.<i> and run only the test suites the
+# sources declare, so one program can hold several areas whose tests never share a process.
 function(velmora_test_shards program)
-  cmake_parse_arguments(S "" "PER_SHARD;COST" "SOURCES" ${ARGN})
+  cmake_parse_arguments(S "" "PER_SHARD;COST;AREA" "SOURCES" ${ARGN})
   set(count 0)
+  set(suites "")
   foreach(source ${S_SOURCES})
     get_filename_component(source ${source} ABSOLUTE)
     file(STRINGS ${source} tests REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\\(")
     list(LENGTH tests n)
     math(EXPR count "${count} + ${n}")
+    foreach(test ${tests})
+      string(REGEX REPLACE "^[A-Z_]+\\( *([A-Za-z0-9_]+).*" "\\1" suite "${test}")
+      list(APPEND suites ${suite})
+    endforeach()
   endforeach()
   math(EXPR shards "(${count} + ${S_PER_SHARD} - 1) / ${S_PER_SHARD}")
   if(shards LESS 1)
     set(shards 1)
   endif()
+  set(name ${program})
+  set(filter "")
+  if(S_AREA)
+    set(name ${program}.${S_AREA})
+    list(REMOVE_DUPLICATES suites)
+    # A suite's tests, its parameterized instances (<prefix>/<suite>.<test>/<n>) and its typed ones.
+    set(patterns "")
+    foreach(suite ${suites})
+      list(APPEND patterns "${suite}.*" "${suite}/*" "*/${suite}.*" "*/${suite}/*")
+    endforeach()
+    list(JOIN patterns ":" patterns)
+    set(filter "--gtest_filter=${patterns}")
+  endif()
   math(EXPR last "${shards} - 1")
   foreach(i RANGE ${last})
-    add_test(NAME ${program}.${i} COMMAND ${program})
-    set_tests_properties(${program}.${i} PROPERTIES
+    add_test(NAME ${name}.${i} COMMAND ${program} ${filter})
+    set_tests_properties(${name}.${i} PROPERTIES
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}"
       COST ${S_COST}
       TIMEOUT 300)
   endforeach()
 endfunction()
 
-# velmora_test(NAME <name> SOURCES <files...> LIBS <targets...> [WAITS])
+# velmora_test(NAME <name> SOURCES <files...> LIBS <targets...> [WAITS] [BY_AREA])
 # One GoogleTest program per area; the shared main sets up a headless QApplication. CTest runs it in shards
 # of about 40 tests. WAITS marks a program whose tests mostly wait on another process (the end-to-end runs
 # of the client): a shard per test, so they run side by side and a retry repeats only the one that failed,
 # started before the rest.
 function(velmora_test)
-  cmake_parse_arguments(T "WAITS" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "WAITS;BY_AREA" "NAME" "SOURCES;LIBS" ${ARGN})
   set(per_shard 40)
   set(cost 1)
   if(T_WAITS)
@@ -59,7 +78,9 @@ function(velmora_test)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests AUTOMOC OFF)
   target_link_libraries(${T_NAME} PRIVATE velmora_test_support ${T_LIBS} GTest::gtest GTest::gmock)
   velmora_reuse_test_pch(${T_NAME})
-  velmora_test_shards(${T_NAME} SOURCES ${T_SOURCES} PER_SHARD ${per_shard} COST ${cost})
+  if(NOT T_BY_AREA)  # BY_AREA: the caller adds an area's entries with velmora_test_shards(... AREA <area>)
+    velmora_test_shards(${T_NAME} SOURCES ${T_SOURCES} PER_SHARD ${per_shard} COST ${cost})
+  endif()
   # The shared main sets the environment (offscreen platform, dummy audio, source and build folders),
   # so a test program behaves the same under CTest and when started by hand.
 endfunction()
