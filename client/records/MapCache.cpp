@@ -9,14 +9,15 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 namespace velmora {
 
 namespace fs = std::filesystem;
-using platform::Ini;
 
 namespace {
 
@@ -67,22 +68,28 @@ template <typename Map, typename Io> void walkMapFile(Map& map, Io& io)
         io.i16(npc);
 }
 
+// Writes into a buffer of the file's length; the walk fills it exactly.
 class Writer {
 public:
-    Writer() { out_.reserve(MapFileSize); }
-    void text(const FixedText<kNameSize>& t) { out_ += t.padded(); }
-    void u8(std::uint8_t v) { out_.push_back(static_cast<char>(v)); }
-    void i16(std::int16_t v) { little(static_cast<std::uint16_t>(v), 2); }
-    void i32(std::int32_t v) { little(static_cast<std::uint32_t>(v), 4); }
+    Writer() : out_(MapFileSize, '\0') {}
+    void text(const FixedText<kNameSize>& t)
+    {
+        out_.replace(at_, kNameSize, t.padded());
+        at_ += kNameSize;
+    }
+    void u8(std::uint8_t v) { little(v); }
+    void i16(std::int16_t v) { little(static_cast<std::uint16_t>(v)); }
+    void i32(std::int32_t v) { little(static_cast<std::uint32_t>(v)); }
     std::string take() { return std::move(out_); }
 
 private:
-    void little(std::uint32_t v, int size)
+    template <typename U> void little(U v)
     {
-        for (int i = 0; i < size; ++i)
-            out_.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+        for (std::size_t i = 0; i < sizeof(U); ++i)
+            out_[at_++] = static_cast<char>((v >> (8 * i)) & 0xFF);
     }
     std::string out_;
+    std::size_t at_ = 0;
 };
 
 // Reads a buffer whose length the caller has checked.
@@ -94,30 +101,37 @@ public:
         t = in_.substr(at_, kNameSize);
         at_ += kNameSize;
     }
-    void u8(std::uint8_t& v) { v = static_cast<std::uint8_t>(in_[at_++]); }
-    void i16(std::int16_t& v) { v = static_cast<std::int16_t>(little(2)); }
-    void i32(std::int32_t& v) { v = static_cast<std::int32_t>(little(4)); }
+    void u8(std::uint8_t& v) { v = little<std::uint8_t>(); }
+    void i16(std::int16_t& v) { v = static_cast<std::int16_t>(little<std::uint16_t>()); }
+    void i32(std::int32_t& v) { v = static_cast<std::int32_t>(little<std::uint32_t>()); }
 
 private:
-    std::uint32_t little(int size)
+    template <typename U> U little()
     {
-        std::uint32_t v = 0;
-        for (int i = 0; i < size; ++i)
-            v |= std::uint32_t(static_cast<std::uint8_t>(in_[at_++])) << (8 * i);
+        U v = 0;
+        for (std::size_t i = 0; i < sizeof(U); ++i)
+            v = static_cast<U>(v | U(static_cast<std::uint8_t>(in_[at_++])) << (8 * i));
         return v;
     }
     std::string_view in_;
     std::size_t at_ = 0;
 };
 
-std::string tileKey(std::string_view prefix, int x, int y)
+void appendNumber(std::string& out, int value)
 {
-    return std::string(prefix) + "[" + std::to_string(x) + "," + std::to_string(y) + "]";
+    char digits[12];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, written.ptr);
 }
 
-std::string blockedKey(int d, int x, int y)
+// Appends the key of a tile's setting, "<prefix>[x,y]".
+void appendTileKey(std::string& out, std::string_view prefix, int x, int y)
 {
-    return tileKey("Dr" + std::to_string(d), x, y);
+    out.append(prefix).push_back('[');
+    appendNumber(out, x);
+    out.push_back(',');
+    appendNumber(out, y);
+    out.push_back(']');
 }
 
 fs::path settingsPath(std::int32_t map)
@@ -125,7 +139,7 @@ fs::path settingsPath(std::int32_t map)
     return platform::programPath(MapSettingsFileName(map));
 }
 
-// The tile a key names when it is written as tileKey writes it ("<prefix>[x,y]", numbers without sign or
+// The tile a key names when it is written as appendTileKey writes it ("<prefix>[x,y]", numbers without sign or
 // leading zero), `prefix` and `key` in lower case; nothing for any other key.
 std::optional<int> tileOfKey(std::string_view key, std::string_view prefix)
 {
@@ -150,17 +164,17 @@ std::optional<int> tileOfKey(std::string_view key, std::string_view prefix)
     return x + MapWidth * y;
 }
 
-// One section of a map's settings file, read with one look at the file: a map reads a thousand keys.
-// A key reads as Ini::getString reads it (names without regard to case, the first of a repeated key). The
-// per-tile keys are read in one pass over the section, not looked up one by one.
+// One section of a map's settings file. A key reads as Ini::getString reads it (names without regard to case,
+// the first of a repeated key). The per-tile keys are read in one pass over the section, not looked up one by
+// one: a map reads a thousand keys.
 class SettingsSection {
 public:
-    SettingsSection(const fs::path& file, const char* section) : entries_(Ini::getSection(file, section)) {}
+    SettingsSection(const platform::IniSnapshot& file, const char* section) : keys_(file.keys(section)) {}
 
-    std::string text(const std::string& key) const
+    std::string_view text(const std::string& key) const
     {
         const std::string lower = platform::asciiLower(key);
-        for (const auto& [name, value] : entries_)
+        for (const auto& [name, value] : keys_)
             if (name == lower)
                 return value;
         return {};
@@ -171,17 +185,23 @@ public:
     TileGrid<std::string_view> tiles(std::string_view prefix) const
     {
         TileGrid<std::string_view> values;
-        for (const auto& [name, value] : entries_)
+        forEachKey([&](std::string_view name, std::string_view value) {
             if (const auto tile = tileOfKey(name, prefix))
                 values.atIndex(*tile) = value;
+        });
         return values;
     }
 
-    // The section's keys (in lower case, each once) and values, as Ini::getSection gives them.
-    const std::vector<std::pair<std::string, std::string>>& entries() const { return entries_; }
+    // Calls use(name, value) for every key, the name in lower case; of a repeated key the first comes last,
+    // so that what it sets is what stays.
+    template <typename F> void forEachKey(F&& use) const
+    {
+        for (auto key = keys_.rbegin(); key != keys_.rend(); ++key)
+            use(key->name, key->value);
+    }
 
 private:
-    std::vector<std::pair<std::string, std::string>> entries_;
+    std::span<const platform::IniSnapshot::Key> keys_;
 };
 
 // The enabled marks ("En[x,y]") and the blocked directions ("Dr0[x,y]" .. "Dr3[x,y]") of a [DB] section, read
@@ -189,8 +209,7 @@ private:
 struct BlockSection {
     explicit BlockSection(const SettingsSection& section)
     {
-        for (const auto& [name, value] : section.entries()) {
-            const std::string_view key = name;
+        section.forEachKey([this](std::string_view key, std::string_view value) {
             if (key.starts_with("en")) {
                 if (const auto tile = tileOfKey(key, "en"))
                     enabled.atIndex(*tile) = MapSettingsByte(value);
@@ -198,7 +217,7 @@ struct BlockSection {
                 if (const auto tile = tileOfKey(key, key.substr(0, 3)))
                     blocked[std::size_t(key[2] - '0')].atIndex(*tile) = MapSettingsByte(value);
             }
-        }
+        });
     }
     TileGrid<std::uint8_t> enabled;
     std::array<TileGrid<std::uint8_t>, 4> blocked;
@@ -293,19 +312,32 @@ bool SaveMapCache(std::int32_t map)
     // A map text holding a line break cannot be stored (that key is left out); it reads back empty.
     const MapExtraRecord& extra = CurrentMapExtra;
     std::string text;
+    text.reserve(16384); // a thousand short lines
     auto header = [&](const char* section) { text.append("[").append(section).append("]\r\n"); };
-    auto line = [&](std::string_view key, std::string_view value) {
-        text.append(key).append("=").append(value).append("\r\n");
+    auto line = [&](std::string_view key, int value) {
+        text.append(key).push_back('=');
+        appendNumber(text, value);
+        text.append("\r\n");
     };
+    auto tileLine = [](std::string& out, std::string_view prefix, int x, int y, auto value) {
+        appendTileKey(out, prefix, x, y);
+        out.push_back('=');
+        if constexpr (std::is_same_v<decltype(value), std::string_view>)
+            out.append(value);
+        else
+            appendNumber(out, value);
+        out.append("\r\n");
+    };
+    static constexpr std::string_view kBlockedPrefix[] = {"Dr0", "Dr1", "Dr2", "Dr3"};
     header(kBlocks);
     std::string texts;
     for (int y = 0; y < MapHeight; ++y) {
         for (int x = 0; x < MapWidth; ++x) {
             const TileDirBlockRecord& block = extra.DirBlock(x, y);
-            line(tileKey("En", x, y), std::to_string(block.Enabled));
+            tileLine(text, "En", x, y, int(block.Enabled));
             if (block.Enabled == 1) {
                 for (int d = 0; d <= 3; ++d)
-                    line(blockedKey(d, x, y), std::to_string(block.Blocked[d]));
+                    tileLine(text, kBlockedPrefix[d], x, y, int(block.Blocked[d]));
             }
             if (IncomingMap.Tile(x, y).Type != TileKindMapText)
                 continue;
@@ -315,7 +347,7 @@ bool SaveMapCache(std::int32_t map)
             const std::size_t first = value.find_first_not_of(" \t");
             value = first == std::string_view::npos ? std::string_view()
                                                     : value.substr(first, value.find_last_not_of(" \t") - first + 1);
-            texts.append(tileKey("T", x, y)).append("=").append(value).append("\r\n");
+            tileLine(texts, "T", x, y, value);
         }
     }
     if (!texts.empty()) {
@@ -323,15 +355,14 @@ bool SaveMapCache(std::int32_t map)
         text += texts;
     }
     header(kGeneral);
-    line("GCA", std::to_string(extra.CaptureArea));
-    line("GCA_CM", std::to_string(extra.IsCaptureMap));
-    line("HPts", std::to_string(extra.HidePets));
+    line("GCA", extra.CaptureArea);
+    line("GCA_CM", extra.IsCaptureMap);
+    line("HPts", extra.HidePets);
 
     const fs::path settings = settingsPath(map);
     const bool settingsWritten = platform::writeFileAtomic(settings, text);
     if (!settingsWritten)
         fs::remove(settings, error); // an older copy would not match the map file just written
-    Ini::forget(settings);
     return written && settingsWritten;
 }
 
@@ -341,7 +372,7 @@ void LoadMapCache(std::int32_t map)
     extra.PlayerClip = 0;
     IncomingMap = readMapFile(map).value_or(MapRecord{});
 
-    const fs::path settings = settingsPath(map);
+    const platform::IniSnapshot settings(settingsPath(map));
     const BlockSection blocks{SettingsSection(settings, kBlocks)};
     const SettingsSection textSection(settings, kTexts);
     const TileGrid<std::string_view> texts = textSection.tiles("t");
@@ -375,7 +406,8 @@ std::int32_t GetMapFileRevision(std::int32_t map)
 
 std::int16_t GetMapBlockSum(std::int32_t map)
 {
-    return blockSum(SettingsSection(settingsPath(map), kBlocks));
+    const platform::IniSnapshot settings(settingsPath(map));
+    return blockSum(SettingsSection(settings, kBlocks));
 }
 
 bool IsMapCacheCurrent(std::int32_t map, std::int32_t revision, std::optional<std::int32_t> blockSum)

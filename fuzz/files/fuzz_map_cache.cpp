@@ -11,7 +11,6 @@
 //   reads back empty, as a settings file cannot hold it.
 #include "client/records/MapCache.h"
 #include "fuzz/support/FuzzSupport.h"
-#include "platform/sys/Ini.h"
 
 #include <filesystem>
 #include <string>
@@ -57,7 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& folder = fz::programFolder();
     static const bool folders = std::filesystem::create_directories(folder / "maps" / "mapdata");
     (void)folders;
-    platform::Ini::clearCache(); // the files are rewritten faster than their time stamps change
     fz::writeBytes(folder / "maps" / "map1.velmora", mapFile);
     fz::writeBytes(folder / "maps" / "mapdata" / "map1.ini", settings);
 

@@ -98,4 +98,33 @@ public:
     static void clearCache();
 };
 
+// A settings file read once from disk for a look at most of its keys, past the cache: for a file that only
+// its owner writes, and always whole (a map's settings, a thousand keys), where the cache would index every
+// key of a file that is read once and then replaced. Names and values read as Ini::getString reads them;
+// changes pending in an Ini::Batch are not seen.
+class IniSnapshot {
+public:
+    struct Key {
+        std::string_view name; // in lower case
+        std::string_view value;
+    };
+
+    explicit IniSnapshot(const std::filesystem::path& file, std::size_t bufferSize = Ini::defaultBufferSize);
+    IniSnapshot(const IniSnapshot&) = delete;
+    IniSnapshot& operator=(const IniSnapshot&) = delete;
+
+    // Every key line of the section (of each copy of it, when the file repeats it) in file order, so a
+    // repeated key comes more than once and its first counts. Empty for a missing file or section. The views
+    // live as long as the snapshot.
+    std::span<const Key> keys(std::string_view section) const;
+
+private:
+    struct Section {
+        std::string_view name; // in lower case
+        std::vector<Key> keys;
+    };
+    std::string text_;              // the file, its names turned to lower case in place
+    std::vector<Section> sections_; // each name once, in the order of first appearance
+};
+
 } // namespace velmora::platform

@@ -75,6 +75,48 @@ TEST_F(IniTest, ReadsFollowThePrivateProfileRules)
     EXPECT_EQ(Ini::getSection(file, "Other", 3), (std::vector<std::pair<std::string, std::string>>{{"x", "12"}}));
 }
 
+// The one-look reader past the cache must read every section and key of a file as the cached reads do,
+// damaged and repeated lines included.
+TEST_F(IniTest, ASnapshotReadsWhatTheCachedReadsGive)
+{
+    home.write("data/test.ini", "top=before any section\r\n"
+                                "[General]\r\n"
+                                " Name = Zo\xEB \t\r\n"
+                                "NAME=the first counts\r\n"
+                                "odd line\r\n"
+                                "=no key\r\n"
+                                "En[3,2]=1\n"
+                                "lone\rcr=1\r\r\n"
+                                "[ other ]x\r\n"
+                                "Long=" + std::string(30, 'v') + "\r\n"
+                                "[\r\n"
+                                "empty=section\r\n"
+                                "[GENERAL]\r\n"
+                                "name=repeated section\r\n"
+                                "late=1\r\n"
+                                "[Empty]\r\n"
+                                "last=no line end");
+    for (const std::size_t bufferSize : {Ini::defaultBufferSize, std::size_t{8}}) {
+        const velmora::platform::IniSnapshot snapshot(file, bufferSize);
+        for (const char* section : {"general", " GENERAL ", "Other", "", "empty", "top", "missing"}) {
+            // Each key once, with the value of its first line, as getSection gives them.
+            std::vector<std::pair<std::string, std::string>> firsts;
+            for (const auto& [name, value] : snapshot.keys(section)) {
+                if (std::none_of(firsts.begin(), firsts.end(), [&](const auto& kept) { return kept.first == name; }))
+                    firsts.emplace_back(name, value);
+            }
+            auto cached = Ini::getSection(file, section, bufferSize);
+            std::sort(firsts.begin(), firsts.end());
+            std::sort(cached.begin(), cached.end());
+            EXPECT_EQ(firsts, cached) << '"' << section << "\" at " << bufferSize;
+        }
+    }
+    const velmora::platform::IniSnapshot snapshot(file);
+    EXPECT_EQ(snapshot.keys("general").size(), 6u); // a repeated key comes again, in file order
+    EXPECT_EQ(snapshot.keys("general")[1].value, "the first counts");
+    EXPECT_TRUE(velmora::platform::IniSnapshot(home.file("data/none.ini")).keys("general").empty());
+}
+
 TEST_F(IniTest, DamagedLinesAreSkippedAndKept)
 {
     const std::string damaged("[unclosed\r\nk=v\r\n=no key\r\n\0\0=\x01\r\n[]\r\nempty=section\r\nlone\rcr=1\r\n", 61);
