@@ -22,20 +22,22 @@ std::string_view trimSpace(std::string_view s)
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
-// Calls `use(line)` for every line of a settings file's text, without its line end (LF or CR LF).
+// Takes the first line off `text` and gives it without its line end (LF or CR LF).
+std::string_view takeLine(std::string_view& text)
+{
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
+
+// Calls `use(line)` for every line of a settings file's text.
 template <typename F> void forEachLine(std::string_view text, F&& use)
 {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        use(line);
-    }
+    while (!text.empty())
+        use(takeLine(text));
 }
 
 // The name of a section line ("[name]", blanks around; "]" may be missing), or nothing for any other line.
@@ -489,38 +491,27 @@ void Ini::clearCache()
     cache().clear();
 }
 
-IniSnapshot::IniSnapshot(const fs::path& file, std::size_t bufferSize)
+IniKeyLines::IniKeyLines(std::string_view text, std::size_t bufferSize)
+    : rest_(text), limit_(bufferSize == 0 ? 0 : bufferSize - 1)
 {
-    text_ = readFile(resolvePath(file.native())).value_or(std::string());
-    const std::size_t limit = bufferSize == 0 ? 0 : bufferSize - 1;
-    // The names are views into text_, so they are lowered where they stand.
-    auto lower = [this](std::string_view name) {
-        if (name.empty())
-            return name; // a view of nothing may point nowhere
-        char* at = text_.data() + (name.data() - text_.data());
-        for (std::size_t i = 0; i < name.size(); ++i)
-            at[i] = asciiLower(at[i]);
-        return name;
-    };
-    Section* current = nullptr;
-    forEachLine(text_, [&](std::string_view line) {
-        if (const auto name = sectionName(line)) {
-            const std::string_view lowered = lower(*name);
-            const auto known = std::find_if(sections_.begin(), sections_.end(),
-                                            [&](const Section& s) { return s.name == lowered; });
-            current = known != sections_.end() ? &*known : &sections_.emplace_back(Section{lowered, {}});
-        } else if (current) {
-            if (const auto kv = keyValue(line))
-                current->keys.push_back({lower(kv->first), kv->second.substr(0, limit)});
-        }
-    });
 }
 
-std::span<const IniSnapshot::Key> IniSnapshot::keys(std::string_view section) const
+bool IniKeyLines::next()
 {
-    const std::string name = asciiLower(trimSpace(section));
-    const auto known = std::find_if(sections_.begin(), sections_.end(), [&](const Section& s) { return s.name == name; });
-    return known == sections_.end() ? std::span<const Key>() : std::span<const Key>(known->keys);
+    while (!rest_.empty()) {
+        const std::string_view line = takeLine(rest_);
+        if (const auto name = sectionName(line)) {
+            section_ = *name;
+            ++sectionNumber_;
+        } else if (sectionNumber_ > 0) {
+            if (const auto kv = keyValue(line)) {
+                name_ = kv->first;
+                value_ = kv->second.substr(0, limit_);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace velmora::platform

@@ -98,33 +98,35 @@ public:
     static void clearCache();
 };
 
-// A settings file read once from disk for a look at most of its keys, past the cache: for a file that only
-// its owner writes, and always whole (a map's settings, a thousand keys), where the cache would index every
-// key of a file that is read once and then replaced. Names and values read as Ini::getString reads them;
-// changes pending in an Ini::Batch are not seen.
-class IniSnapshot {
+// The key lines of a settings file's text one after the other, each with its section: for a reader that takes in
+// most of a file in one pass past the cache, a file that only its owner writes, and always whole (a map's
+// settings, a thousand keys), where the cache would index every key of a file read once and then replaced.
+// Names come as they stand in the text (compare them without regard to ASCII case), trimmed as Ini trims them,
+// and values cut at the buffer size as getString cuts them; lines before the first section and lines without a
+// key are passed over. A section may come more than once and a key more than once in a section: as for
+// getString, the first of a key (in file order, over every copy of its section) counts. The views point into
+// the text.
+class IniKeyLines {
 public:
-    struct Key {
-        std::string_view name; // in lower case
-        std::string_view value;
-    };
+    explicit IniKeyLines(std::string_view text, std::size_t bufferSize = Ini::defaultBufferSize);
 
-    explicit IniSnapshot(const std::filesystem::path& file, std::size_t bufferSize = Ini::defaultBufferSize);
-    IniSnapshot(const IniSnapshot&) = delete;
-    IniSnapshot& operator=(const IniSnapshot&) = delete;
+    // Moves to the next key line; false when there is none left.
+    bool next();
 
-    // Every key line of the section (of each copy of it, when the file repeats it) in file order, so a
-    // repeated key comes more than once and its first counts. Empty for a missing file or section. The views
-    // live as long as the snapshot.
-    std::span<const Key> keys(std::string_view section) const;
+    // The current key line's section name, and how many section lines came up to it (1 for the first
+    // section), so that a reader sees where a section starts.
+    std::string_view section() const { return section_; }
+    std::size_t sectionNumber() const { return sectionNumber_; }
+    std::string_view name() const { return name_; }
+    std::string_view value() const { return value_; }
 
 private:
-    struct Section {
-        std::string_view name; // in lower case
-        std::vector<Key> keys;
-    };
-    std::string text_;              // the file, its names turned to lower case in place
-    std::vector<Section> sections_; // each name once, in the order of first appearance
+    std::string_view rest_;
+    std::size_t limit_;
+    std::string_view section_;
+    std::size_t sectionNumber_ = 0;
+    std::string_view name_;
+    std::string_view value_;
 };
 
 } // namespace velmora::platform

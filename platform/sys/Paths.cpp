@@ -346,7 +346,8 @@ bool writeFileAtomic(const fs::path& path, std::string_view bytes, FileAccess ac
 
 std::optional<std::string> readFile(const fs::path& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a FIFO (or a device) opens at once and is then refused as not a regular file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return std::nullopt;
     struct stat st;

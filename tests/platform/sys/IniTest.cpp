@@ -1,5 +1,6 @@
 #include "platform/sys/Ini.h"
 
+#include "platform/sys/Cp1252.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <algorithm>
@@ -75,9 +76,9 @@ TEST_F(IniTest, ReadsFollowThePrivateProfileRules)
     EXPECT_EQ(Ini::getSection(file, "Other", 3), (std::vector<std::pair<std::string, std::string>>{{"x", "12"}}));
 }
 
-// The one-look reader past the cache must read every section and key of a file as the cached reads do,
+// The one-pass reader past the cache must read every section and key of a file as the cached reads do,
 // damaged and repeated lines included.
-TEST_F(IniTest, ASnapshotReadsWhatTheCachedReadsGive)
+TEST_F(IniTest, KeyLinesReadWhatTheCachedReadsGive)
 {
     home.write("data/test.ini", "top=before any section\r\n"
                                 "[General]\r\n"
@@ -96,14 +97,18 @@ TEST_F(IniTest, ASnapshotReadsWhatTheCachedReadsGive)
                                 "late=1\r\n"
                                 "[Empty]\r\n"
                                 "last=no line end");
+    const std::string text = bytes();
     for (const std::size_t bufferSize : {Ini::defaultBufferSize, std::size_t{8}}) {
-        const velmora::platform::IniSnapshot snapshot(file, bufferSize);
         for (const char* section : {"general", " GENERAL ", "Other", "", "empty", "top", "missing"}) {
-            // Each key once, with the value of its first line, as getSection gives them.
+            // Each key once, in lower case, with the value of its first line, as getSection gives them.
             std::vector<std::pair<std::string, std::string>> firsts;
-            for (const auto& [name, value] : snapshot.keys(section)) {
+            velmora::platform::IniKeyLines lines(text, bufferSize);
+            while (lines.next()) {
+                if (!velmora::platform::equalsIgnoreAsciiCase(lines.section(), velmora::platform::trimBlanks(section)))
+                    continue;
+                const std::string name = velmora::platform::asciiLower(lines.name());
                 if (std::none_of(firsts.begin(), firsts.end(), [&](const auto& kept) { return kept.first == name; }))
-                    firsts.emplace_back(name, value);
+                    firsts.emplace_back(name, lines.value());
             }
             auto cached = Ini::getSection(file, section, bufferSize);
             std::sort(firsts.begin(), firsts.end());
@@ -111,10 +116,13 @@ TEST_F(IniTest, ASnapshotReadsWhatTheCachedReadsGive)
             EXPECT_EQ(firsts, cached) << '"' << section << "\" at " << bufferSize;
         }
     }
-    const velmora::platform::IniSnapshot snapshot(file);
-    EXPECT_EQ(snapshot.keys("general").size(), 6u); // a repeated key comes again, in file order
-    EXPECT_EQ(snapshot.keys("general")[1].value, "the first counts");
-    EXPECT_TRUE(velmora::platform::IniSnapshot(home.file("data/none.ini")).keys("general").empty());
+    // Sections are numbered as they come, a repeated one anew.
+    velmora::platform::IniKeyLines lines(text);
+    std::vector<std::size_t> numbers;
+    while (lines.next())
+        numbers.push_back(lines.sectionNumber());
+    EXPECT_EQ(numbers, (std::vector<std::size_t>{1, 1, 1, 1, 2, 3, 4, 4, 5}));
+    EXPECT_FALSE(velmora::platform::IniKeyLines("").next());
 }
 
 TEST_F(IniTest, DamagedLinesAreSkippedAndKept)
