@@ -125,21 +125,35 @@ private:
     std::size_t at_ = 0;
 };
 
-void appendNumber(std::string& out, int value)
+// The decimal text of every byte value and the "[x,y]" of every tile, made once: a map's settings file is a
+// thousand lines of them.
+const std::array<std::string, 256>& byteTexts()
 {
-    char digits[12];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, written.ptr);
+    static const std::array<std::string, 256> texts = [] {
+        std::array<std::string, 256> all;
+        for (std::size_t value = 0; value < all.size(); ++value)
+            all[value] = std::to_string(value);
+        return all;
+    }();
+    return texts;
+}
+
+const std::array<std::string, MapTileCount>& tileSuffixes()
+{
+    static const std::array<std::string, MapTileCount> suffixes = [] {
+        std::array<std::string, MapTileCount> all;
+        for (int y = 0; y < MapHeight; ++y)
+            for (int x = 0; x < MapWidth; ++x)
+                all[std::size_t(x + MapWidth * y)] = "[" + std::to_string(x) + "," + std::to_string(y) + "]";
+        return all;
+    }();
+    return suffixes;
 }
 
 // Appends the key of a tile's setting, "<prefix>[x,y]".
 void appendTileKey(std::string& out, std::string_view prefix, int x, int y)
 {
-    out.append(prefix).push_back('[');
-    appendNumber(out, x);
-    out.push_back(',');
-    appendNumber(out, y);
-    out.push_back(']');
+    out.append(prefix).append(tileSuffixes()[std::size_t(x + MapWidth * y)]);
 }
 
 fs::path settingsPath(std::int32_t map)
@@ -325,8 +339,8 @@ bool MapFileIsUsable(std::int32_t map)
 bool SaveMapCache(std::int32_t map)
 {
     std::error_code error;
-    const fs::path folder = platform::programPath("maps\\mapdata");
-    fs::create_directories(folder, error);
+    const fs::path settings = settingsPath(map);
+    fs::create_directories(settings.parent_path(), error);
     bool written = platform::writeFileAtomic(platform::programPath(MapFileName(map)), EncodeMapFile(IncomingMap));
 
     // The settings file is new, so it is written whole, as the settings writer would lay it out: [DB], [MT] and
@@ -338,10 +352,8 @@ bool SaveMapCache(std::int32_t map)
     std::string text;
     text.reserve(16384); // a thousand short lines
     auto header = [&](const char* section) { text.append("[").append(section).append("]\r\n"); };
-    auto line = [&](std::string_view key, int value) {
-        text.append(key).push_back('=');
-        appendNumber(text, value);
-        text.append("\r\n");
+    auto line = [&](std::string_view key, std::uint8_t value) {
+        text.append(key).append("=").append(byteTexts()[value]).append("\r\n");
     };
     auto tileLine = [](std::string& out, std::string_view prefix, int x, int y, auto value) {
         appendTileKey(out, prefix, x, y);
@@ -349,7 +361,7 @@ bool SaveMapCache(std::int32_t map)
         if constexpr (std::is_same_v<decltype(value), std::string_view>)
             out.append(value);
         else
-            appendNumber(out, value);
+            out.append(byteTexts()[value]);
         out.append("\r\n");
     };
     static constexpr std::string_view kBlockedPrefix[] = {"Dr0", "Dr1", "Dr2", "Dr3"};
@@ -358,10 +370,10 @@ bool SaveMapCache(std::int32_t map)
     for (int y = 0; y < MapHeight; ++y) {
         for (int x = 0; x < MapWidth; ++x) {
             const TileDirBlockRecord& block = extra.DirBlock(x, y);
-            tileLine(text, "En", x, y, int(block.Enabled));
+            tileLine(text, "En", x, y, block.Enabled);
             if (block.Enabled == 1) {
                 for (int d = 0; d <= 3; ++d)
-                    tileLine(text, kBlockedPrefix[d], x, y, int(block.Blocked[d]));
+                    tileLine(text, kBlockedPrefix[d], x, y, block.Blocked[d]);
             }
             if (IncomingMap.Tile(x, y).Type != TileKindMapText)
                 continue;
@@ -383,7 +395,6 @@ bool SaveMapCache(std::int32_t map)
     line("GCA_CM", extra.IsCaptureMap);
     line("HPts", extra.HidePets);
 
-    const fs::path settings = settingsPath(map);
     const bool settingsWritten = platform::writeFileAtomic(settings, text);
     if (!settingsWritten)
         fs::remove(settings, error); // an older copy would not match the map file just written

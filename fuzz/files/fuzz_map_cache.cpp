@@ -32,6 +32,20 @@ struct Loaded {
     bool operator==(const Loaded&) const = default;
 };
 
+// The two files of map 1, named once (the folders made with them).
+struct Files {
+    std::filesystem::path map, settings;
+};
+const Files& files()
+{
+    static const Files named = [] {
+        const std::filesystem::path maps = fz::programFolder() / "maps";
+        std::filesystem::create_directories(maps / "mapdata");
+        return Files{maps / "map1.velmora", maps / "mapdata" / "map1.ini"};
+    }();
+    return named;
+}
+
 Loaded load()
 {
     CurrentMapExtra = MapExtraRecord{};
@@ -53,11 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fullLength)
         mapFile.resize(MapFileSize, '\0');
 
-    const auto& folder = fz::programFolder();
-    static const bool folders = std::filesystem::create_directories(folder / "maps" / "mapdata");
-    (void)folders;
-    fz::writeBytes(folder / "maps" / "map1.velmora", mapFile);
-    fz::writeBytes(folder / "maps" / "mapdata" / "map1.ini", settings);
+    fz::writeBytes(files().map, mapFile);
+    fz::writeBytes(files().settings, settings);
 
     const Loaded first = load();
     if (mapFile.size() == MapFileSize) {
