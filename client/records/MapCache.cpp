@@ -5,18 +5,20 @@
 #include "platform/sys/Paths.h"
 
 #include <array>
+#include <bitset>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 namespace velmora {
 
 namespace fs = std::filesystem;
-using platform::Ini;
 
 namespace {
 
@@ -67,25 +69,35 @@ template <typename Map, typename Io> void walkMapFile(Map& map, Io& io)
         io.i16(npc);
 }
 
+// Writes into a buffer of the file's length; the walk fills it exactly. Each field is put together on the stack
+// and copied in one piece.
 class Writer {
 public:
-    Writer() { out_.reserve(MapFileSize); }
-    void text(const FixedText<kNameSize>& t) { out_ += t.padded(); }
-    void u8(std::uint8_t v) { out_.push_back(static_cast<char>(v)); }
-    void i16(std::int16_t v) { little(static_cast<std::uint16_t>(v), 2); }
-    void i32(std::int32_t v) { little(static_cast<std::uint32_t>(v), 4); }
+    Writer() : out_(MapFileSize, '\0') {}
+    void text(const FixedText<kNameSize>& t) { put(t.padded().data(), kNameSize); }
+    void u8(std::uint8_t v) { little(v); }
+    void i16(std::int16_t v) { little(static_cast<std::uint16_t>(v)); }
+    void i32(std::int32_t v) { little(static_cast<std::uint32_t>(v)); }
     std::string take() { return std::move(out_); }
 
 private:
-    void little(std::uint32_t v, int size)
+    template <typename U> void little(U v)
     {
-        for (int i = 0; i < size; ++i)
-            out_.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+        std::array<char, sizeof(U)> bytes;
+        for (std::size_t i = 0; i < sizeof(U); ++i)
+            bytes[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        put(bytes.data(), sizeof(U));
+    }
+    void put(const char* bytes, std::size_t size)
+    {
+        std::memcpy(out_.data() + at_, bytes, size);
+        at_ += size;
     }
     std::string out_;
+    std::size_t at_ = 0;
 };
 
-// Reads a buffer whose length the caller has checked.
+// Reads a buffer whose length the caller has checked, a field at a time as the writer writes them.
 class Reader {
 public:
     explicit Reader(std::string_view in) : in_(in) {}
@@ -94,30 +106,54 @@ public:
         t = in_.substr(at_, kNameSize);
         at_ += kNameSize;
     }
-    void u8(std::uint8_t& v) { v = static_cast<std::uint8_t>(in_[at_++]); }
-    void i16(std::int16_t& v) { v = static_cast<std::int16_t>(little(2)); }
-    void i32(std::int32_t& v) { v = static_cast<std::int32_t>(little(4)); }
+    void u8(std::uint8_t& v) { v = little<std::uint8_t>(); }
+    void i16(std::int16_t& v) { v = static_cast<std::int16_t>(little<std::uint16_t>()); }
+    void i32(std::int32_t& v) { v = static_cast<std::int32_t>(little<std::uint32_t>()); }
 
 private:
-    std::uint32_t little(int size)
+    template <typename U> U little()
     {
-        std::uint32_t v = 0;
-        for (int i = 0; i < size; ++i)
-            v |= std::uint32_t(static_cast<std::uint8_t>(in_[at_++])) << (8 * i);
+        std::array<unsigned char, sizeof(U)> bytes;
+        std::memcpy(bytes.data(), in_.data() + at_, sizeof(U));
+        at_ += sizeof(U);
+        U v = 0;
+        for (std::size_t i = 0; i < sizeof(U); ++i)
+            v = static_cast<U>(v | U(bytes[i]) << (8 * i));
         return v;
     }
     std::string_view in_;
     std::size_t at_ = 0;
 };
 
-std::string tileKey(std::string_view prefix, int x, int y)
+// The decimal text of every byte value and the "[x,y]" of every tile, made once: a map's settings file is a
+// thousand lines of them.
+const std::array<std::string, 256>& byteTexts()
 {
-    return std::string(prefix) + "[" + std::to_string(x) + "," + std::to_string(y) + "]";
+    static const std::array<std::string, 256> texts = [] {
+        std::array<std::string, 256> all;
+        for (std::size_t value = 0; value < all.size(); ++value)
+            all[value] = std::to_string(value);
+        return all;
+    }();
+    return texts;
 }
 
-std::string blockedKey(int d, int x, int y)
+const std::array<std::string, MapTileCount>& tileSuffixes()
 {
-    return tileKey("Dr" + std::to_string(d), x, y);
+    static const std::array<std::string, MapTileCount> suffixes = [] {
+        std::array<std::string, MapTileCount> all;
+        for (int y = 0; y < MapHeight; ++y)
+            for (int x = 0; x < MapWidth; ++x)
+                all[std::size_t(x + MapWidth * y)] = "[" + std::to_string(x) + "," + std::to_string(y) + "]";
+        return all;
+    }();
+    return suffixes;
+}
+
+// Appends the key of a tile's setting, "<prefix>[x,y]".
+void appendTileKey(std::string& out, std::string_view prefix, int x, int y)
+{
+    out.append(prefix).append(tileSuffixes()[std::size_t(x + MapWidth * y)]);
 }
 
 fs::path settingsPath(std::int32_t map)
@@ -125,11 +161,12 @@ fs::path settingsPath(std::int32_t map)
     return platform::programPath(MapSettingsFileName(map));
 }
 
-// The tile a key names when it is written as tileKey writes it ("<prefix>[x,y]", numbers without sign or
-// leading zero), `prefix` and `key` in lower case; nothing for any other key.
+// The tile a key names when it is written as appendTileKey writes it ("<prefix>[x,y]", the prefix in any case,
+// numbers without sign or leading zero); nothing for any other key.
 std::optional<int> tileOfKey(std::string_view key, std::string_view prefix)
 {
-    if (!key.starts_with(prefix) || key.size() < prefix.size() + 5 || key[prefix.size()] != '[')
+    if (key.size() < prefix.size() + 5 || key[prefix.size()] != '[' ||
+        !platform::equalsIgnoreAsciiCase(key.substr(0, prefix.size()), prefix))
         return std::nullopt;
     key.remove_prefix(prefix.size() + 1);
     // Reads a number ended by `end`; -1 when there is none in that form.
@@ -150,83 +187,103 @@ std::optional<int> tileOfKey(std::string_view key, std::string_view prefix)
     return x + MapWidth * y;
 }
 
-// One section of a map's settings file, read with one look at the file: a map reads a thousand keys.
-// A key reads as Ini::getString reads it (names without regard to case, the first of a repeated key). The
-// per-tile keys are read in one pass over the section, not looked up one by one.
-class SettingsSection {
-public:
-    SettingsSection(const fs::path& file, const char* section) : entries_(Ini::getSection(file, section)) {}
-
-    std::string text(const std::string& key) const
+// What a map's settings file holds: the enabled marks ("En[x,y]") and blocked directions ("Dr0[x,y]" ..
+// "Dr3[x,y]") of [DB], the texts ("T[x,y]") of [MT], the [GENERAL] values, and the block sum. Keys read as
+// Ini::getString reads them (names without regard to case, the first of a repeated key); a tile without a key
+// reads 0 or "". The file is read in one pass over its lines, not key by key: a map has a thousand keys.
+struct MapSettings {
+    explicit MapSettings(std::string_view text)
     {
-        const std::string lower = platform::asciiLower(key);
-        for (const auto& [name, value] : entries_)
-            if (name == lower)
-                return value;
-        return {};
-    }
-    std::uint8_t byte(const std::string& key) const { return MapSettingsByte(text(key)); }
-
-    // The value of "<prefix>[x,y]" for every tile ("" where the section has none); `prefix` in lower case.
-    TileGrid<std::string_view> tiles(std::string_view prefix) const
-    {
-        TileGrid<std::string_view> values;
-        for (const auto& [name, value] : entries_)
-            if (const auto tile = tileOfKey(name, prefix))
-                values.atIndex(*tile) = value;
-        return values;
-    }
-
-    // The section's keys (in lower case, each once) and values, as Ini::getSection gives them.
-    const std::vector<std::pair<std::string, std::string>>& entries() const { return entries_; }
-
-private:
-    std::vector<std::pair<std::string, std::string>> entries_;
-};
-
-// The enabled marks ("En[x,y]") and the blocked directions ("Dr0[x,y]" .. "Dr3[x,y]") of a [DB] section, read
-// in one pass over its keys; a tile without a key reads 0.
-struct BlockSection {
-    explicit BlockSection(const SettingsSection& section)
-    {
-        for (const auto& [name, value] : section.entries()) {
-            const std::string_view key = name;
-            if (key.starts_with("en")) {
-                if (const auto tile = tileOfKey(key, "en"))
-                    enabled.atIndex(*tile) = MapSettingsByte(value);
-            } else if (key.starts_with("dr") && key.size() > 2 && key[2] >= '0' && key[2] <= '3') {
-                if (const auto tile = tileOfKey(key, key.substr(0, 3)))
-                    blocked[std::size_t(key[2] - '0')].atIndex(*tile) = MapSettingsByte(value);
+        enum class Part { Other, Blocks, Texts, General } part = Part::Other;
+        std::size_t section = 0;
+        // What a key has set is marked, so that a later copy of the key passes it by.
+        std::bitset<MapTileCount> enabledSet, textSet;
+        std::array<std::bitset<MapTileCount>, 4> blockedSet;
+        std::bitset<3> generalSet;
+        auto first = [](auto& set, std::size_t at) {
+            if (set.test(at))
+                return false;
+            set.set(at);
+            return true;
+        };
+        auto setTile = [&](auto& grid, auto& set, std::optional<int> tile, auto value) {
+            if (tile && first(set, std::size_t(*tile)))
+                grid.atIndex(*tile) = value;
+        };
+        platform::IniKeyLines lines(text);
+        while (lines.next()) {
+            if (lines.sectionNumber() != section) {
+                section = lines.sectionNumber();
+                using platform::equalsIgnoreAsciiCase;
+                part = equalsIgnoreAsciiCase(lines.section(), kBlocks)    ? Part::Blocks
+                       : equalsIgnoreAsciiCase(lines.section(), kTexts)   ? Part::Texts
+                       : equalsIgnoreAsciiCase(lines.section(), kGeneral) ? Part::General
+                                                                          : Part::Other;
+            }
+            const std::string_view key = lines.name();
+            const std::string_view value = lines.value();
+            if (part == Part::Blocks) {
+                if (key.size() > 2 && platform::asciiLower(key[0]) == 'd' && platform::asciiLower(key[1]) == 'r' &&
+                    key[2] >= '0' && key[2] <= '3') {
+                    const std::size_t d = std::size_t(key[2] - '0');
+                    setTile(blocked[d], blockedSet[d], tileOfKey(key, key.substr(0, 3)), MapSettingsByte(value));
+                } else {
+                    setTile(enabled, enabledSet, tileOfKey(key, "En"), MapSettingsByte(value));
+                }
+            } else if (part == Part::Texts) {
+                setTile(texts, textSet, tileOfKey(key, "T"), value);
+            } else if (part == Part::General) {
+                static constexpr std::string_view kNames[] = {"GCA", "GCA_CM", "HPts"};
+                std::uint8_t* const fields[] = {&captureArea, &isCaptureMap, &hidePets};
+                for (std::size_t i = 0; i < 3; ++i)
+                    if (platform::equalsIgnoreAsciiCase(key, kNames[i]) && first(generalSet, i))
+                        *fields[i] = MapSettingsByte(value);
             }
         }
+
+        // For every tile whose En is 1, the number of its Dr values that are 1, plus its x and y.
+        int sum = 0;
+        for (int y = 0; y < MapHeight; ++y) {
+            for (int x = 0; x < MapWidth; ++x) {
+                if (enabled(x, y) != 1)
+                    continue;
+                for (int d = 0; d <= 3; ++d)
+                    sum += blocked[std::size_t(d)](x, y) == 1 ? 1 : 0;
+                sum += x + y;
+            }
+        }
+        blockSum = static_cast<std::int16_t>(sum); // at most 3,264
     }
+
     TileGrid<std::uint8_t> enabled;
     std::array<TileGrid<std::uint8_t>, 4> blocked;
+    TileGrid<std::string> texts;
+    std::uint8_t captureArea = 0;
+    std::uint8_t isCaptureMap = 0;
+    std::uint8_t hidePets = 0;
+    std::int16_t blockSum = 0;
 };
 
-// The directional-block sum of one [DB] section (see GetMapBlockSum).
-std::int16_t blockSum(const SettingsSection& section)
+// The settings of map N as its file holds them now. The last file read is kept with what it held, so the same
+// bytes are not read twice over: entering a cached map reads the file for its block sum, then for the load.
+const MapSettings& readSettings(std::int32_t map)
 {
-    const BlockSection blocks(section);
-    int sum = 0;
-    for (int y = 0; y < MapHeight; ++y) {
-        for (int x = 0; x < MapWidth; ++x) {
-            if (blocks.enabled(x, y) != 1)
-                continue;
-            for (int d = 0; d <= 3; ++d)
-                sum += blocks.blocked[std::size_t(d)](x, y) == 1 ? 1 : 0;
-            sum += x + y;
-        }
+    struct Read {
+        std::string bytes;
+        MapSettings settings;
+    };
+    static std::optional<Read> last;
+    std::string bytes = platform::readFile(settingsPath(map)).value_or(std::string());
+    if (!last || last->bytes != bytes) {
+        MapSettings settings(bytes);
+        last.emplace(Read{std::move(bytes), std::move(settings)});
     }
-    return static_cast<std::int16_t>(sum); // at most 3,264
+    return last->settings;
 }
 
 std::optional<MapRecord> readMapFile(std::int32_t map)
 {
-    const std::string name = MapFileName(map);
-    if (!platform::programFileExists(name))
-        return std::nullopt;
-    const auto bytes = platform::readFile(platform::programPath(name));
+    const auto bytes = platform::readFile(platform::programPath(MapFileName(map)));
     return bytes ? DecodeMapFile(*bytes) : std::nullopt;
 }
 
@@ -282,8 +339,8 @@ bool MapFileIsUsable(std::int32_t map)
 bool SaveMapCache(std::int32_t map)
 {
     std::error_code error;
-    const fs::path folder = platform::programPath("maps\\mapdata");
-    fs::create_directories(folder, error);
+    const fs::path settings = settingsPath(map);
+    fs::create_directories(settings.parent_path(), error);
     bool written = platform::writeFileAtomic(platform::programPath(MapFileName(map)), EncodeMapFile(IncomingMap));
 
     // The settings file is new, so it is written whole, as the settings writer would lay it out: [DB], [MT] and
@@ -293,19 +350,30 @@ bool SaveMapCache(std::int32_t map)
     // A map text holding a line break cannot be stored (that key is left out); it reads back empty.
     const MapExtraRecord& extra = CurrentMapExtra;
     std::string text;
+    text.reserve(16384); // a thousand short lines
     auto header = [&](const char* section) { text.append("[").append(section).append("]\r\n"); };
-    auto line = [&](std::string_view key, std::string_view value) {
-        text.append(key).append("=").append(value).append("\r\n");
+    auto line = [&](std::string_view key, std::uint8_t value) {
+        text.append(key).append("=").append(byteTexts()[value]).append("\r\n");
     };
+    auto tileLine = [](std::string& out, std::string_view prefix, int x, int y, auto value) {
+        appendTileKey(out, prefix, x, y);
+        out.push_back('=');
+        if constexpr (std::is_same_v<decltype(value), std::string_view>)
+            out.append(value);
+        else
+            out.append(byteTexts()[value]);
+        out.append("\r\n");
+    };
+    static constexpr std::string_view kBlockedPrefix[] = {"Dr0", "Dr1", "Dr2", "Dr3"};
     header(kBlocks);
     std::string texts;
     for (int y = 0; y < MapHeight; ++y) {
         for (int x = 0; x < MapWidth; ++x) {
             const TileDirBlockRecord& block = extra.DirBlock(x, y);
-            line(tileKey("En", x, y), std::to_string(block.Enabled));
+            tileLine(text, "En", x, y, block.Enabled);
             if (block.Enabled == 1) {
                 for (int d = 0; d <= 3; ++d)
-                    line(blockedKey(d, x, y), std::to_string(block.Blocked[d]));
+                    tileLine(text, kBlockedPrefix[d], x, y, block.Blocked[d]);
             }
             if (IncomingMap.Tile(x, y).Type != TileKindMapText)
                 continue;
@@ -315,7 +383,7 @@ bool SaveMapCache(std::int32_t map)
             const std::size_t first = value.find_first_not_of(" \t");
             value = first == std::string_view::npos ? std::string_view()
                                                     : value.substr(first, value.find_last_not_of(" \t") - first + 1);
-            texts.append(tileKey("T", x, y)).append("=").append(value).append("\r\n");
+            tileLine(texts, "T", x, y, value);
         }
     }
     if (!texts.empty()) {
@@ -323,15 +391,13 @@ bool SaveMapCache(std::int32_t map)
         text += texts;
     }
     header(kGeneral);
-    line("GCA", std::to_string(extra.CaptureArea));
-    line("GCA_CM", std::to_string(extra.IsCaptureMap));
-    line("HPts", std::to_string(extra.HidePets));
+    line("GCA", extra.CaptureArea);
+    line("GCA_CM", extra.IsCaptureMap);
+    line("HPts", extra.HidePets);
 
-    const fs::path settings = settingsPath(map);
     const bool settingsWritten = platform::writeFileAtomic(settings, text);
     if (!settingsWritten)
         fs::remove(settings, error); // an older copy would not match the map file just written
-    Ini::forget(settings);
     return written && settingsWritten;
 }
 
@@ -341,30 +407,24 @@ void LoadMapCache(std::int32_t map)
     extra.PlayerClip = 0;
     IncomingMap = readMapFile(map).value_or(MapRecord{});
 
-    const fs::path settings = settingsPath(map);
-    const BlockSection blocks{SettingsSection(settings, kBlocks)};
-    const SettingsSection textSection(settings, kTexts);
-    const TileGrid<std::string_view> texts = textSection.tiles("t");
+    const MapSettings& settings = readSettings(map);
     for (int y = 0; y < MapHeight; ++y) {
         for (int x = 0; x < MapWidth; ++x) {
             TileDirBlockRecord& block = extra.DirBlock(x, y);
-            block.Enabled = blocks.enabled(x, y);
+            block.Enabled = settings.enabled(x, y);
             for (int d = 0; d <= 3; ++d)
-                block.Blocked[d] = block.Enabled == 1 ? blocks.blocked[std::size_t(d)](x, y) : 0;
+                block.Blocked[d] = block.Enabled == 1 ? settings.blocked[std::size_t(d)](x, y) : 0;
             if (IncomingMap.Tile(x, y).Type == TileKindMapText)
-                extra.TileText(x, y) = std::string(texts(x, y));
+                extra.TileText(x, y) = settings.texts(x, y);
         }
     }
-    const SettingsSection general(settings, kGeneral);
-    extra.CaptureArea = general.byte("GCA");
-    extra.IsCaptureMap = general.byte("GCA_CM");
-    extra.HidePets = general.byte("HPts");
+    extra.CaptureArea = settings.captureArea;
+    extra.IsCaptureMap = settings.isCaptureMap;
+    extra.HidePets = settings.hidePets;
 }
 
 std::int32_t GetMapFileRevision(std::int32_t map)
 {
-    if (!MapFileIsUsable(map))
-        return 0;
     const auto bytes = platform::readFile(platform::programPath(MapFileName(map)));
     if (!bytes || bytes->size() != MapFileSize)
         return 0;
@@ -375,7 +435,7 @@ std::int32_t GetMapFileRevision(std::int32_t map)
 
 std::int16_t GetMapBlockSum(std::int32_t map)
 {
-    return blockSum(SettingsSection(settingsPath(map), kBlocks));
+    return readSettings(map).blockSum;
 }
 
 bool IsMapCacheCurrent(std::int32_t map, std::int32_t revision, std::optional<std::int32_t> blockSum)

@@ -11,7 +11,6 @@
 //   reads back empty, as a settings file cannot hold it.
 #include "client/records/MapCache.h"
 #include "fuzz/support/FuzzSupport.h"
-#include "platform/sys/Ini.h"
 
 #include <filesystem>
 #include <string>
@@ -32,6 +31,20 @@ struct Loaded {
     std::int16_t blockSum;
     bool operator==(const Loaded&) const = default;
 };
+
+// The two files of map 1, named once (the folders made with them).
+struct Files {
+    std::filesystem::path map, settings;
+};
+const Files& files()
+{
+    static const Files named = [] {
+        const std::filesystem::path maps = fz::programFolder() / "maps";
+        std::filesystem::create_directories(maps / "mapdata");
+        return Files{maps / "map1.velmora", maps / "mapdata" / "map1.ini"};
+    }();
+    return named;
+}
 
 Loaded load()
 {
@@ -54,12 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fullLength)
         mapFile.resize(MapFileSize, '\0');
 
-    const auto& folder = fz::programFolder();
-    static const bool folders = std::filesystem::create_directories(folder / "maps" / "mapdata");
-    (void)folders;
-    platform::Ini::clearCache(); // the files are rewritten faster than their time stamps change
-    fz::writeBytes(folder / "maps" / "map1.velmora", mapFile);
-    fz::writeBytes(folder / "maps" / "mapdata" / "map1.ini", settings);
+    fz::writeBytes(files().map, mapFile);
+    fz::writeBytes(files().settings, settings);
 
     const Loaded first = load();
     if (mapFile.size() == MapFileSize) {

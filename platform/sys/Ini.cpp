@@ -22,6 +22,47 @@ std::string_view trimSpace(std::string_view s)
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
+// Takes the first line off `text` and gives it without its line end (LF or CR LF).
+std::string_view takeLine(std::string_view& text)
+{
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
+
+// Calls `use(line)` for every line of a settings file's text.
+template <typename F> void forEachLine(std::string_view text, F&& use)
+{
+    while (!text.empty())
+        use(takeLine(text));
+}
+
+// The name of a section line ("[name]", blanks around; "]" may be missing), or nothing for any other line.
+std::optional<std::string_view> sectionName(std::string_view line)
+{
+    line = trimSpace(line);
+    if (line.empty() || line.front() != '[')
+        return std::nullopt;
+    line.remove_prefix(1);
+    const std::size_t close = line.find(']');
+    return trimSpace(close == std::string_view::npos ? line : line.substr(0, close));
+}
+
+// The trimmed name and value of a "name=value" line, or nothing when it has no "=" or no name.
+std::optional<std::pair<std::string_view, std::string_view>> keyValue(std::string_view line)
+{
+    const std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view key = trimSpace(line.substr(0, eq));
+    if (key.empty())
+        return std::nullopt;
+    return std::pair{key, trimSpace(line.substr(eq + 1))};
+}
+
 // One parsed file: its lines as they are (without line ends), in blocks that each start with a section
 // line (the first block holds what comes before any section), and an index of sections and keys.
 // New keys go after the last non-blank line of their section, so no indexed line ever moves and a write
@@ -66,23 +107,11 @@ struct IniFile {
     void parse(std::string_view text)
     {
         clear();
-        std::size_t pos = 0;
-        bool first = true;
+        const std::size_t firstEnd = text.find('\n');
+        if (firstEnd != std::string_view::npos && (firstEnd == 0 || text[firstEnd - 1] != '\r'))
+            eol = "\n"; // keep the file's own line ends
         Section* current = nullptr;
-        while (pos < text.size()) {
-            std::size_t end = text.find('\n', pos);
-            const bool hasEnd = end != std::string_view::npos;
-            if (!hasEnd)
-                end = text.size();
-            std::string_view line = text.substr(pos, end - pos);
-            pos = end + 1;
-            const bool cr = !line.empty() && line.back() == '\r';
-            if (cr)
-                line.remove_suffix(1);
-            if (first && hasEnd && !cr)
-                eol = "\n"; // keep the file's own line ends
-            first = false;
-
+        forEachLine(text, [&](std::string_view line) {
             if (auto name = sectionName(line)) {
                 blocks.emplace_back();
                 current = &sections.try_emplace(asciiLower(*name), Section{blocks.size() - 1, {}}).first->second;
@@ -95,28 +124,7 @@ struct IniFile {
             block.lines.emplace_back(line);
             if (!trimSpace(line).empty())
                 block.used = block.lines.size();
-        }
-    }
-
-    static std::optional<std::string_view> sectionName(std::string_view line)
-    {
-        line = trimSpace(line);
-        if (line.empty() || line.front() != '[')
-            return std::nullopt;
-        line.remove_prefix(1);
-        const std::size_t close = line.find(']');
-        return trimSpace(close == std::string_view::npos ? line : line.substr(0, close));
-    }
-
-    static std::optional<std::pair<std::string_view, std::string_view>> keyValue(std::string_view line)
-    {
-        const std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos)
-            return std::nullopt;
-        const std::string_view key = trimSpace(line.substr(0, eq));
-        if (key.empty())
-            return std::nullopt;
-        return std::pair{key, trimSpace(line.substr(eq + 1))};
+        });
     }
 
     const std::string* findLine(std::string_view section, std::string_view key) const
@@ -340,7 +348,7 @@ std::string Ini::getString(const fs::path& file, std::string_view section, std::
     const std::size_t limit = bufferSize == 0 ? 0 : bufferSize - 1;
     return cache().withFile(file, [&](const IniFile& entry, const std::string&) {
         const std::string* line = entry.findLine(section, key);
-        const std::string_view value = line ? IniFile::keyValue(*line)->second : defaultValue;
+        const std::string_view value = line ? keyValue(*line)->second : defaultValue;
         return std::string(value.substr(0, limit));
     });
 }
@@ -356,7 +364,7 @@ std::vector<std::pair<std::string, std::string>> Ini::getSection(const fs::path&
             return values;
         values.reserve(s->second.keys.size());
         for (const auto& [key, at] : s->second.keys) {
-            const std::string_view value = IniFile::keyValue(entry.blocks[at.block].lines[at.line])->second;
+            const std::string_view value = keyValue(entry.blocks[at.block].lines[at.line])->second;
             values.emplace_back(key, std::string(value.substr(0, limit)));
         }
         return values;
@@ -481,6 +489,29 @@ void Ini::forget(const fs::path& file)
 void Ini::clearCache()
 {
     cache().clear();
+}
+
+IniKeyLines::IniKeyLines(std::string_view text, std::size_t bufferSize)
+    : rest_(text), limit_(bufferSize == 0 ? 0 : bufferSize - 1)
+{
+}
+
+bool IniKeyLines::next()
+{
+    while (!rest_.empty()) {
+        const std::string_view line = takeLine(rest_);
+        if (const auto name = sectionName(line)) {
+            section_ = *name;
+            ++sectionNumber_;
+        } else if (sectionNumber_ > 0) {
+            if (const auto kv = keyValue(line)) {
+                name_ = kv->first;
+                value_ = kv->second.substr(0, limit_);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace velmora::platform

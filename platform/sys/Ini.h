@@ -98,4 +98,35 @@ public:
     static void clearCache();
 };
 
+// The key lines of a settings file's text one after the other, each with its section: for a reader that takes in
+// most of a file in one pass past the cache, a file that only its owner writes, and always whole (a map's
+// settings, a thousand keys), where the cache would index every key of a file read once and then replaced.
+// Names come as they stand in the text (compare them without regard to ASCII case), trimmed as Ini trims them,
+// and values cut at the buffer size as getString cuts them; lines before the first section and lines without a
+// key are passed over. A section may come more than once and a key more than once in a section: as for
+// getString, the first of a key (in file order, over every copy of its section) counts. The views point into
+// the text.
+class IniKeyLines {
+public:
+    explicit IniKeyLines(std::string_view text, std::size_t bufferSize = Ini::defaultBufferSize);
+
+    // Moves to the next key line; false when there is none left.
+    bool next();
+
+    // The current key line's section name, and how many section lines came up to it (1 for the first
+    // section), so that a reader sees where a section starts.
+    std::string_view section() const { return section_; }
+    std::size_t sectionNumber() const { return sectionNumber_; }
+    std::string_view name() const { return name_; }
+    std::string_view value() const { return value_; }
+
+private:
+    std::string_view rest_;
+    std::size_t limit_;
+    std::string_view section_;
+    std::size_t sectionNumber_ = 0;
+    std::string_view name_;
+    std::string_view value_;
+};
+
 } // namespace velmora::platform

@@ -89,6 +89,13 @@ fs::path executableFolder()
     return folder;
 }
 
+// $VELMORA_HOME when set and not empty, otherwise the folder of the running executable.
+std::string programFolderName()
+{
+    const char* home = std::getenv("VELMORA_HOME");
+    return home && *home ? std::string(home) : executableFolder().native();
+}
+
 } // namespace
 
 std::optional<std::string> findNameIgnoringCase(const fs::path& folder, const std::string& name)
@@ -110,10 +117,7 @@ std::optional<std::string> findNameIgnoringCase(const fs::path& folder, const st
 
 fs::path programFolder()
 {
-    const char* home = std::getenv("VELMORA_HOME");
-    if (home && *home)
-        return fs::path(home);
-    return executableFolder();
+    return programFolderName();
 }
 
 fs::path resolvePath(std::string_view path)
@@ -128,15 +132,19 @@ fs::path resolvePath(std::string_view path)
 
 fs::path programPath(std::string_view relative)
 {
-    const fs::path folder = programFolder();
     const std::size_t start = relative.find_first_not_of("/\\");
     if (start == std::string_view::npos)
-        return folder;
+        return programFolder();
     relative.remove_prefix(start);
-    fs::path exact = folder / withSlashes(relative);
+    // The name as given is tried first, put together as text: the client's own files exist under the names it
+    // writes, and building paths piece by piece costs an allocation per piece.
+    std::string exact = programFolderName();
+    if (!exact.empty() && exact.back() != '/')
+        exact.push_back('/');
+    exact += withSlashes(relative);
     if (pathExists(exact))
-        return exact;
-    return appendResolved(folder, relative);
+        return fs::path(std::move(exact));
+    return appendResolved(programFolder(), relative);
 }
 
 bool isRegularFile(const fs::path& path)
@@ -346,7 +354,8 @@ bool writeFileAtomic(const fs::path& path, std::string_view bytes, FileAccess ac
 
 std::optional<std::string> readFile(const fs::path& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a FIFO (or a device) opens at once and is then refused as not a regular file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return std::nullopt;
     struct stat st;

@@ -125,7 +125,8 @@ private:
 // file, never an empty one.
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, FileAccess access = FileAccess::Keep);
 
-// The whole content of a regular file, or nothing when it cannot be read.
+// The whole content of a regular file, or nothing when it cannot be read or is no regular file (a FIFO is
+// refused without waiting for a writer).
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
 } // namespace velmora::platform

@@ -58,8 +58,9 @@ public:
     std::string errors() const { return program_.errors(); }
 
 private:
-    ControlledProgram program_;
+    // Declared before the program: its destructor waits for the program's end and still delivers output lines.
     std::vector<std::pair<int, std::string>> status_;
+    ControlledProgram program_;
     QElapsedTimer welcomed_;
 };
 

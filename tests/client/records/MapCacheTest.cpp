@@ -151,6 +151,21 @@ TEST_F(MapCache, AHandEditedSettingsFileReadsAsTheSettingsRulesSay)
     EXPECT_EQ(GetMapBlockSum(7), (1 + 1 + 2) + (4 + 0));
 }
 
+TEST_F(MapCache, ASettingsFileRewrittenBetweenReadsIsReadAnew)
+{
+    saveFixture(fixtureMap());
+    EXPECT_EQ(GetMapBlockSum(7), 7);
+    // Rewritten in place within the same moment, at the same length: only the bytes tell the versions apart.
+    folder_.write("maps/mapdata/map7.ini", "[DB]\r\nEn[1,1]=1\r\n");
+    EXPECT_EQ(GetMapBlockSum(7), 1 + 1);
+    folder_.write("maps/mapdata/map7.ini", "[DB]\r\nEn[2,1]=1\r\n");
+    EXPECT_EQ(GetMapBlockSum(7), 2 + 1);
+    LoadMapCache(7);
+    EXPECT_EQ(CurrentMapExtra.DirBlock(2, 1).Enabled, 1);
+    EXPECT_EQ(CurrentMapExtra.DirBlock(1, 1).Enabled, 0);
+    EXPECT_EQ(CurrentMapExtra.DirBlock(3, 2), TileDirBlockRecord{});
+}
+
 TEST_F(MapCache, SettingsValuesOutsideAByteReadAsZero)
 {
     const struct {

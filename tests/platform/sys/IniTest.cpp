@@ -1,5 +1,6 @@
 #include "platform/sys/Ini.h"
 
+#include "platform/sys/Cp1252.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <algorithm>
@@ -73,6 +74,55 @@ TEST_F(IniTest, ReadsFollowThePrivateProfileRules)
     EXPECT_TRUE(Ini::getSection(file, "Nowhere").empty());
     EXPECT_TRUE(Ini::getSection(home.file("data/none.ini"), "General").empty());
     EXPECT_EQ(Ini::getSection(file, "Other", 3), (std::vector<std::pair<std::string, std::string>>{{"x", "12"}}));
+}
+
+// The one-pass reader past the cache must read every section and key of a file as the cached reads do,
+// damaged and repeated lines included.
+TEST_F(IniTest, KeyLinesReadWhatTheCachedReadsGive)
+{
+    home.write("data/test.ini", "top=before any section\r\n"
+                                "[General]\r\n"
+                                " Name = Zo\xEB \t\r\n"
+                                "NAME=the first counts\r\n"
+                                "odd line\r\n"
+                                "=no key\r\n"
+                                "En[3,2]=1\n"
+                                "lone\rcr=1\r\r\n"
+                                "[ other ]x\r\n"
+                                "Long=" + std::string(30, 'v') + "\r\n"
+                                "[\r\n"
+                                "empty=section\r\n"
+                                "[GENERAL]\r\n"
+                                "name=repeated section\r\n"
+                                "late=1\r\n"
+                                "[Empty]\r\n"
+                                "last=no line end");
+    const std::string text = bytes();
+    for (const std::size_t bufferSize : {Ini::defaultBufferSize, std::size_t{8}}) {
+        for (const char* section : {"general", " GENERAL ", "Other", "", "empty", "top", "missing"}) {
+            // Each key once, in lower case, with the value of its first line, as getSection gives them.
+            std::vector<std::pair<std::string, std::string>> firsts;
+            velmora::platform::IniKeyLines lines(text, bufferSize);
+            while (lines.next()) {
+                if (!velmora::platform::equalsIgnoreAsciiCase(lines.section(), velmora::platform::trimBlanks(section)))
+                    continue;
+                const std::string name = velmora::platform::asciiLower(lines.name());
+                if (std::none_of(firsts.begin(), firsts.end(), [&](const auto& kept) { return kept.first == name; }))
+                    firsts.emplace_back(name, lines.value());
+            }
+            auto cached = Ini::getSection(file, section, bufferSize);
+            std::sort(firsts.begin(), firsts.end());
+            std::sort(cached.begin(), cached.end());
+            EXPECT_EQ(firsts, cached) << '"' << section << "\" at " << bufferSize;
+        }
+    }
+    // Sections are numbered as they come, a repeated one anew.
+    velmora::platform::IniKeyLines lines(text);
+    std::vector<std::size_t> numbers;
+    while (lines.next())
+        numbers.push_back(lines.sectionNumber());
+    EXPECT_EQ(numbers, (std::vector<std::size_t>{1, 1, 1, 1, 2, 3, 4, 4, 5}));
+    EXPECT_FALSE(velmora::platform::IniKeyLines("").next());
 }
 
 TEST_F(IniTest, DamagedLinesAreSkippedAndKept)

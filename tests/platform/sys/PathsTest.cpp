@@ -110,6 +110,9 @@ TEST(Paths, AtomicWritesReplaceWholeFilesAndKeepTheirMode)
     EXPECT_FALSE(writeFileAtomic(home.file("missing/x.txt"), "x"));
     EXPECT_FALSE(readFile(home.file("missing/x.txt")));
     EXPECT_FALSE(readFile(home.path()));      // a folder is not read as a file
+    ASSERT_EQ(::mkfifo(home.file("pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(readFile(home.file("pipe"))); // nor a FIFO, without waiting for a writer
+    fs::remove(home.file("pipe"));
     EXPECT_FALSE(readFile("/proc/self/mem")); // a read error is not an empty file
     EXPECT_EQ(readFile(home.file("list.txt")), "secret");
 
