@@ -139,20 +139,50 @@ function(velmora_fuzz)
   endif()
 endfunction()
 
-# velmora_area_test(<name> LIBS <targets...>): one test program from every .cpp of the folder.
-function(velmora_area_test name)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT sources)
-    return()
+# velmora_test_area(<program> [LIBS <targets...>] [USES <targets...>] [DEFINITIONS <definitions...>]):
+# the calling area folder's sources join the test program <program>, which velmora_area_program makes once
+# every area has been added. LIBS are linked, USES built before it links (the art, the sound),
+# DEFINITIONS given to its compile.
+function(velmora_test_area program)
+  cmake_parse_arguments(A "" "" "LIBS;USES;DEFINITIONS" ${ARGN})
+  get_property(areas GLOBAL PROPERTY VELMORA_AREAS_${program})
+  if(NOT CMAKE_CURRENT_SOURCE_DIR IN_LIST areas)
+    set_property(GLOBAL APPEND PROPERTY VELMORA_AREAS_${program} ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
-  foreach(lib ${T_LIBS})
-    if(NOT TARGET ${lib})
-      message(STATUS "${name}: ${lib} not built yet, skipping")
-      return()
-    endif()
+  set_property(GLOBAL APPEND PROPERTY VELMORA_AREA_LIBS_${program} ${A_LIBS})
+  set_property(GLOBAL APPEND PROPERTY VELMORA_AREA_USES_${program} ${A_USES})
+  set_property(GLOBAL APPEND PROPERTY VELMORA_AREA_DEFINITIONS_${program} ${A_DEFINITIONS})
+endfunction()
+
+# velmora_area_program(<program>): one test program from the sources of every area folder that named it.
+# It compiles in a few large unity groups and links once instead of once per area. CTest runs each area
+# apart, as the entries <program>.<area>.<i> (a GoogleTest filter of the suites the area's files declare,
+# then shards of about 40 tests), so tests of two areas never share a process: a test may assume the state a
+# fresh process or its own area's fixtures leave.
+function(velmora_area_program program)
+  get_property(areas GLOBAL PROPERTY VELMORA_AREAS_${program})
+  get_property(libs GLOBAL PROPERTY VELMORA_AREA_LIBS_${program})
+  get_property(uses GLOBAL PROPERTY VELMORA_AREA_USES_${program})
+  get_property(definitions GLOBAL PROPERTY VELMORA_AREA_DEFINITIONS_${program})
+  list(REMOVE_DUPLICATES libs)
+  set(sources "")
+  foreach(area ${areas})
+    file(GLOB area_sources CONFIGURE_DEPENDS ${area}/*.cpp)
+    list(APPEND sources ${area_sources})
   endforeach()
-  velmora_test(NAME ${name} SOURCES ${sources} LIBS ${T_LIBS})
+  velmora_test(NAME ${program} SOURCES ${sources} LIBS ${libs} BY_AREA)
+  foreach(area ${areas})
+    file(GLOB area_sources CONFIGURE_DEPENDS ${area}/*.cpp)
+    get_filename_component(area_name ${area} NAME)
+    velmora_test_shards(${program} SOURCES ${area_sources} PER_SHARD 40 COST 1 AREA ${area_name})
+  endforeach()
+  if(uses)
+    list(REMOVE_DUPLICATES uses)
+    velmora_test_uses(${program} ${uses})
+  endif()
+  if(definitions)
+    target_compile_definitions(${program} PRIVATE ${definitions})
+  endif()
 endfunction()
 
 # velmora_add_subfolders([<folder>]): adds every immediate subfolder of <folder> (default: the current
