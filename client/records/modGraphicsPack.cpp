@@ -106,23 +106,18 @@ bool LoadGraphicsPack(std::uint8_t pack)
         return false;
     // The handler may replace the targets (a window reloading), so work on a copy.
     const GraphicsPackTarget target = targets[pack];
-    if (target.surface) {
-        const bool sized = target.width > 0 && target.height > 0 &&
-                           (target.width != sheet->width() || target.height != sheet->height());
-        if (!sized) {
-            // A sheet is megabytes: hand it over unless the picture handler still reads it.
-            if (target.picture)
-                *target.surface = *sheet;
-            else
-                *target.surface = std::move(*sheet);
-        } else {
-            Surface scaled(target.width, target.height);
-            if (scaled.bltStretch(scaled.rect(), *sheet, sheet->rect(), false))
-                *target.surface = std::move(scaled);
-        }
+    const bool sized = target.surface && target.width > 0 && target.height > 0 &&
+                       (target.width != sheet->width() || target.height != sheet->height());
+    if (sized) {
+        Surface scaled(target.width, target.height);
+        if (scaled.bltStretch(scaled.rect(), *sheet, sheet->rect(), false))
+            *target.surface = std::move(scaled);
     }
+    // The picture handler reads the sheet first, so a sheet (megabytes) is then handed over, not copied.
     if (target.picture)
         target.picture(*sheet);
+    if (target.surface && !sized)
+        *target.surface = std::move(*sheet);
     return true;
 }
 
