@@ -2,8 +2,8 @@
 
 #include "platform/sys/Paths.h"
 
+#include <QFile>
 #include <array>
-#include <fstream>
 
 namespace velmora {
 
@@ -62,27 +62,19 @@ std::optional<Surface> ReadGraphicsPack(std::span<const std::uint8_t> pack)
 
 std::optional<Surface> ReadGraphicsPackFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file)
+    QFile file(QFile::decodeName(path.c_str()));
+    if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const std::streamoff length = file.tellg();
-    if (length < 0)
-        return std::nullopt;
-    std::array<std::uint8_t, GraphicsPackHeaderSize> header{};
-    file.seekg(0);
-    if (length >= GraphicsPackHeaderSize && !file.read(reinterpret_cast<char*>(header.data()), header.size()))
-        return std::nullopt;
-    auto entry = lastEntry(std::uint64_t(length), header, [&](std::uint64_t at, std::array<std::uint8_t, 8>& record) {
-        file.seekg(std::streamoff(at));
-        return bool(file.read(reinterpret_cast<char*>(record.data()), record.size()));
-    });
-    if (!entry)
-        return std::nullopt;
-    std::vector<std::uint8_t> bytes(entry->size);
-    file.seekg(std::streamoff(entry->offset));
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())))
-        return std::nullopt;
-    return Surface::fromBitmap(bytes);
+    // Mapped for the decoding rather than read into a buffer: a pack is megabytes, and only its header,
+    // directory and sheet are touched. What cannot be mapped (an empty file) is read.
+    const qint64 length = file.size();
+    if (uchar* mapped = length > 0 ? file.map(0, length) : nullptr) {
+        auto sheet = ReadGraphicsPack(std::span<const std::uint8_t>(mapped, std::size_t(length)));
+        file.unmap(mapped);
+        return sheet;
+    }
+    const QByteArray bytes = file.readAll();
+    return ReadGraphicsPack(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
 }
 
 void SetGraphicsPackTarget(int pack, GraphicsPackTarget target)
@@ -106,23 +98,18 @@ bool LoadGraphicsPack(std::uint8_t pack)
         return false;
     // The handler may replace the targets (a window reloading), so work on a copy.
     const GraphicsPackTarget target = targets[pack];
-    if (target.surface) {
-        const bool sized = target.width > 0 && target.height > 0 &&
-                           (target.width != sheet->width() || target.height != sheet->height());
-        if (!sized) {
-            // A sheet is megabytes: hand it over unless the picture handler still reads it.
-            if (target.picture)
-                *target.surface = *sheet;
-            else
-                *target.surface = std::move(*sheet);
-        } else {
-            Surface scaled(target.width, target.height);
-            if (scaled.bltStretch(scaled.rect(), *sheet, sheet->rect(), false))
-                *target.surface = std::move(scaled);
-        }
+    const bool sized = target.surface && target.width > 0 && target.height > 0 &&
+                       (target.width != sheet->width() || target.height != sheet->height());
+    if (sized) {
+        Surface scaled(target.width, target.height);
+        if (scaled.bltStretch(scaled.rect(), *sheet, sheet->rect(), false))
+            *target.surface = std::move(scaled);
     }
+    // The picture handler reads the sheet first, so a sheet (megabytes) is then handed over, not copied.
     if (target.picture)
         target.picture(*sheet);
+    if (target.surface && !sized)
+        *target.surface = std::move(*sheet);
     return true;
 }
 

@@ -352,18 +352,18 @@ bool writeFileAtomic(const fs::path& path, std::string_view bytes, FileAccess ac
     return file.open() && file.write(bytes) && file.commit(access);
 }
 
-std::optional<std::string> readFile(const fs::path& path)
+bool readFileInto(const fs::path& path, std::string& data)
 {
     // Not blocking: a FIFO (or a device) opens at once and is then refused as not a regular file.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return std::nullopt;
+        return false;
     struct stat st;
-    std::optional<std::string> content;
+    bool read = false;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
         // Read straight into the result (no buffer on the stack: handlers read files at any nesting depth),
         // growing it when the file is longer than it said (files under /proc say 0).
-        std::string data(static_cast<std::size_t>(st.st_size) + 1, '\0');
+        data.resize(static_cast<std::size_t>(st.st_size) + 1);
         std::size_t used = 0;
         for (;;) {
             if (used == data.size())
@@ -375,14 +375,22 @@ std::optional<std::string> readFile(const fs::path& path)
                 break; // a read error is not an empty file
             if (n == 0) {
                 data.resize(used);
-                content = std::move(data);
+                read = true;
                 break;
             }
             used += static_cast<std::size_t>(n);
         }
     }
     ::close(fd);
-    return content;
+    return read;
+}
+
+std::optional<std::string> readFile(const fs::path& path)
+{
+    std::string data;
+    if (!readFileInto(path, data))
+        return std::nullopt;
+    return data;
 }
 
 } // namespace velmora::platform

@@ -128,5 +128,7 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
 // The whole content of a regular file, or nothing when it cannot be read or is no regular file (a FIFO is
 // refused without waiting for a writer).
 std::optional<std::string> readFile(const std::filesystem::path& path);
+// The same into `data`, reusing its storage; false (and `data` unspecified) when the file cannot be read.
+bool readFileInto(const std::filesystem::path& path, std::string& data);
 
 } // namespace velmora::platform

@@ -80,6 +80,16 @@ PictureBox::PictureBox(QWidget* parent) : MouseControl<QWidget>(parent)
 
 QImage opaqueImage(const QImage& picture)
 {
+    if (picture.format() == QImage::Format_RGB32) {
+        // What the way below gives for RGB32, in one copy instead of two: every top byte set.
+        QImage opaque = picture.copy();
+        for (int y = 0; y < opaque.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(opaque.scanLine(y));
+            for (int x = 0; x < opaque.width(); ++x)
+                line[x] |= 0xFF000000u;
+        }
+        return opaque;
+    }
     // Through ARGB32: Qt sets the top byte of every RGB32 pixel on that way.
     return picture.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGB32);
 }

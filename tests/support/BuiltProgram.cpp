@@ -14,6 +14,18 @@ std::filesystem::path builtProgramFolder()
     return std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "program";
 }
 
+bool placeBuiltFile(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::remove(to, error);
+    fs::create_hard_link(from, to, error);
+    if (!error)
+        return true;
+    error.clear();
+    return fs::copy_file(from, to, error) && !error;
+}
+
 bool copyBuiltArt(const std::filesystem::path& programFolder)
 {
     namespace fs = std::filesystem;
@@ -24,14 +36,12 @@ bool copyBuiltArt(const std::filesystem::path& programFolder)
     int packs = 0;
     for (int pack = 0; pack <= 8; ++pack) {
         const std::string name = "velmoradata." + std::to_string(pack);
-        if (fs::copy_file(built / "data" / name, programFolder / "data" / name, fs::copy_options::overwrite_existing,
-                          error))
+        if (placeBuiltFile(built / "data" / name, programFolder / "data" / name))
             ++packs;
     }
     for (const auto& entry : fs::directory_iterator(built / "art", error)) {
         if (entry.path().extension() == ".bmp")
-            fs::copy_file(entry.path(), programFolder / "art" / entry.path().filename(),
-                          fs::copy_options::overwrite_existing, error);
+            placeBuiltFile(entry.path(), programFolder / "art" / entry.path().filename());
     }
     return packs == 9;
 }
@@ -44,7 +54,7 @@ bool copyBuiltFiles(const std::filesystem::path& programFolder, std::initializer
     for (const char* file : files) {
         std::error_code error;
         fs::create_directories((programFolder / file).parent_path(), error);
-        all = fs::copy_file(built / file, programFolder / file, fs::copy_options::overwrite_existing, error) && all;
+        all = placeBuiltFile(built / file, programFolder / file) && all;
     }
     return all;
 }

@@ -8,6 +8,11 @@ namespace velmora::test {
 // $VELMORA_BINARY_DIR/program, or ../program beside the running executable.
 std::filesystem::path builtProgramFolder();
 
+// Puts the build's file `from` at `to` (replacing what is there): a hard link where the file system allows one,
+// since the art is tens of megabytes and most window tests start from it, a copy otherwise. A test that
+// changes such a file must replace it (TempProgramFolder::write does) rather than write into the build's own.
+bool placeBuiltFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Copies the graphics packs (data/velmoradata.N) and the named pictures (art/*.bmp) of this build into
 // `programFolder`; false when the build has no packs.
 bool copyBuiltArt(const std::filesystem::path& programFolder);

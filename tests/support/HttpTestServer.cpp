@@ -1,6 +1,7 @@
 #include "tests/support/HttpTestServer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <arpa/inet.h>
 #include <cctype>
 #include <cerrno>
@@ -125,6 +126,13 @@ HttpReply HttpReply::unsized(std::string body)
 {
     HttpReply reply = fixed(std::move(body));
     reply.announceLength = false;
+    return reply;
+}
+
+HttpReply HttpReply::chunkedBody(std::string body)
+{
+    HttpReply reply = unsized(std::move(body));
+    reply.chunked = true;
     return reply;
 }
 
@@ -273,11 +281,25 @@ void HttpTestServer::handle(int fd)
         std::string response = "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonPhrase(reply.status) + "\r\n";
         if (reply.announceLength)
             response += "Content-Length: " + std::to_string(reply.announcedLength.value_or(reply.body.size())) + "\r\n";
+        if (reply.chunked)
+            response += "Transfer-Encoding: chunked\r\n";
         for (const auto& [name, value] : reply.headers)
             response += name + ": " + value + "\r\n";
         response += "Connection: close\r\n\r\n";
 
-        std::string_view body(reply.body);
+        std::string framed;
+        if (reply.chunked) {
+            constexpr std::size_t kChunk = 16 * 1024;
+            char size[32];
+            for (std::size_t at = 0; at < reply.body.size(); at += kChunk) {
+                const std::string_view chunk = std::string_view(reply.body).substr(at, kChunk);
+                framed.append(size, static_cast<std::size_t>(std::snprintf(size, sizeof size, "%zx\r\n", chunk.size())));
+                framed.append(chunk);
+                framed.append("\r\n");
+            }
+            framed.append("0\r\n\r\n");
+        }
+        std::string_view body(reply.chunked ? framed : reply.body);
         if (reply.cutAfter)
             body = body.substr(0, *reply.cutAfter);
         bool ok = sendAll(fd, response);

@@ -27,7 +27,8 @@ namespace velmora::test {
 struct HttpReply {
     int status = 200;
     std::string body;
-    bool announceLength = true;                   // Content-Length, else the end is the closed connection
+    bool announceLength = true;                   // Content-Length, else the end is the closed connection ...
+    bool chunked = false;                         // ... or, with this, the last chunk of a chunked body
     std::optional<std::uint64_t> announcedLength; // Content-Length to send instead of the body's size
     std::optional<std::size_t> cutAfter;          // send only this many body bytes, then close
     std::size_t dripChunk = 0;                    // send the body in chunks of this size ...
@@ -39,6 +40,8 @@ struct HttpReply {
     static HttpReply fixed(std::string body);
     // The body without a length: the server closes the connection after it.
     static HttpReply unsized(std::string body);
+    // The body without a length, in chunks (Transfer-Encoding: chunked) that mark its end.
+    static HttpReply chunkedBody(std::string body);
     // Any status with a body (404, 500 ...).
     static HttpReply withStatus(int status, std::string body);
     // Announces the whole body's length but closes after `after` bytes.

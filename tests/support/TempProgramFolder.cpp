@@ -76,6 +76,10 @@ void TempProgramFolder::write(std::string_view relative, std::string_view bytes)
 {
     const fs::path target = file(relative);
     fs::create_directories(target.parent_path());
+    // A file linked from the build (placeBuiltFile) is replaced, never written through.
+    std::error_code notLinked;
+    if (const auto links = fs::hard_link_count(target, notLinked); !notLinked && links > 1)
+        fs::remove(target);
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out)

@@ -22,8 +22,8 @@ public:
         PlayTest::SetUp();
         ASSERT_TRUE(copyBuiltArt(folder_.path()));
         RegisterPictureStore();
-        frmGFX.picItems = builtSheet(PackItems);
-        frmGFX.picSprites = builtSheet(PackSprites);
+        frmGFX.picItems = sheetCopy(PackItems);
+        frmGFX.picSprites = sheetCopy(PackSprites);
         ASSERT_TRUE(connectTo(server_));
         ResetConvCache();
         InfoSlot = 0;
@@ -34,8 +34,24 @@ public:
 
     void TearDown() override
     {
+        spareSheets()[PackItems] = std::move(frmGFX.picItems);
+        spareSheets()[PackSprites] = std::move(frmGFX.picSprites);
         frmGFX = PictureStore{};
         PlayTest::TearDown();
+    }
+
+    // A fresh copy of a built sheet, written over the storage the last test's copy left: a sheet is megabytes,
+    // and under the sanitizers fresh memory costs far more than the copying.
+    static platform::draw::Surface sheetCopy(int pack)
+    {
+        platform::draw::Surface& spare = spareSheets()[pack];
+        spare = builtSheet(pack);
+        return std::move(spare);
+    }
+    static std::map<int, platform::draw::Surface>& spareSheets()
+    {
+        static std::map<int, platform::draw::Surface> spare;
+        return spare;
     }
 
     // A sheet of the build's graphics packs (the ones copied into the program folder), decoded once per program:

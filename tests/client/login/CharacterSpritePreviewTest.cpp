@@ -5,6 +5,7 @@
 #include "client/records/modGraphicsPack.h"
 #include "client/render/frmGFX.h"
 #include "tests/client/login/LoginFixture.h"
+#include "tests/support/BuiltProgram.h"
 
 #include <cstdlib>
 
@@ -33,7 +34,7 @@ protected:
         ASSERT_TRUE(sheet) << pack << " is missing: build velmora_art first";
         sheet_ = std::move(*sheet);
         // Loaded the way the client loads it, so the store is filled only if the start window registered it.
-        std::filesystem::copy_file(pack, folder_.file("data/velmoradata.6"));
+        placeBuiltFile(pack, folder_.file("data/velmoradata.6"));
         LoadGraphicsPack(PackSprites);
     }
     void TearDown() override

@@ -47,10 +47,10 @@ protected:
         fs::create_directories(folder_.file("art"));
         for (const auto& entry : fs::directory_iterator(built / "art"))
             if (entry.path().filename().string().rfind("frmMainMenu", 0) == 0)
-                fs::copy_file(entry.path(), folder_.file("art") / entry.path().filename());
+                placeBuiltFile(entry.path(), folder_.file("art") / entry.path().filename());
         fs::copy(built / "fonts", folder_.file("fonts"), fs::copy_options::recursive);
         fs::create_directories(folder_.file("data"));
-        fs::copy_file(built / "data" / "velmoradata.6", folder_.file("data/velmoradata.6"));
+        placeBuiltFile(built / "data" / "velmoradata.6", folder_.file("data/velmoradata.6"));
         LoginTest::SetUp();
         // The previews are drawn by hand below, so every image shows the same frame.
         panels().tmrBltCharCreateSprite->setEnabled(false);

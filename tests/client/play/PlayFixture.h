@@ -59,7 +59,7 @@ public:
         std::error_code noArt;
         for (const auto& entry : std::filesystem::directory_iterator(builtProgramFolder() / "art", noArt)) {
             if (entry.path().filename().string().starts_with("frmMainVelmora"))
-                std::filesystem::copy_file(entry.path(), folder_.file("art") / entry.path().filename());
+                placeBuiltFile(entry.path(), folder_.file("art") / entry.path().filename());
         }
         InstallLayerHooks();
         SetupConnection();

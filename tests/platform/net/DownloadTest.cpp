@@ -114,6 +114,10 @@ struct Case {
     std::optional<DownloadPolicy> policy{};
     int requests = 1; // requests the server sees
     std::string destinationFolder = "updates";
+    // The server ends the body by closing. Qt's HTTP client (6.4) then now and then sends the GET again on a
+    // new connection once the body is in (about one run in twenty on two loaded cores), so here the server
+    // may see the same request more than `requests` times; the chunked cases hold the exact count.
+    bool closeEndsBody = false;
 };
 
 const std::string kSmall = pattern(100000);
@@ -141,11 +145,17 @@ TEST(DownloadControl, TransfersEndAsTheirCountsSayAndOnlySuccessReplacesTheDesti
          .total = 100000,
          .body = kSmall,
          .existing = true},
-        {.name = "no length: total is what was read",
-         .setUp = serveA(HttpReply::unsized(kSmall)),
+        {.name = "no length, chunked: total is what was read",
+         .setUp = serveA(HttpReply::chunkedBody(kSmall)),
          .total = 100000,
          .progressTotal = 0,
          .body = kSmall},
+        {.name = "no length, ended by the closed connection",
+         .setUp = serveA(HttpReply::unsized(kSmall)),
+         .total = 100000,
+         .progressTotal = 0,
+         .body = kSmall,
+         .closeEndsBody = true},
         {.name = "30 MB", .setUp = serveA(HttpReply::fixed(large)), .total = 30000000, .body = large, .existing = true},
         {.name = "redirect on the loopback host is followed",
          .setUp =
@@ -183,7 +193,7 @@ TEST(DownloadControl, TransfersEndAsTheirCountsSayAndOnlySuccessReplacesTheDesti
          .total = DownloadPolicy::kDefaultMaxBytes + 1,
          .existing = true},
         {.name = "unannounced body above the maximum",
-         .setUp = serveA(HttpReply::unsized(kSmall)),
+         .setUp = serveA(HttpReply::chunkedBody(kSmall)),
          .outcome = Outcome::Broken,
          .existing = true,
          .policy = smallLimit()},
@@ -288,7 +298,13 @@ TEST(DownloadControl, TransfersEndAsTheirCountsSayAndOnlySuccessReplacesTheDesti
 
         // Every request bypasses caches and asks for the bytes as stored.
         const auto requests = server.requests();
-        EXPECT_EQ(static_cast<int>(requests.size()), c.requests);
+        if (c.closeEndsBody) {
+            EXPECT_GE(static_cast<int>(requests.size()), c.requests);
+            for (const auto& request : requests)
+                EXPECT_EQ(request.target, c.path);
+        } else {
+            EXPECT_EQ(static_cast<int>(requests.size()), c.requests);
+        }
         for (const auto& request : requests) {
             EXPECT_EQ(request.header("cache-control"), "no-cache");
             EXPECT_EQ(request.header("accept-encoding"), "identity");
@@ -612,6 +628,7 @@ TEST(HttpTestServer, AnswersFromItsOwnThreadsWhileTheTestBlocks)
     server.serve("/unsized", HttpReply::unsized("hello"));
     server.serve("/cut", HttpReply::cut("hello", 2));
     server.serve("/moved", HttpReply::redirect("/fixed", 307));
+    server.serve("/chunked", HttpReply::chunkedBody("hello"));
     EXPECT_EQ(fetchRaw(server.port(), "/fixed"),
               "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello");
     EXPECT_EQ(fetchRaw(server.port(), "/unsized"), "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nhello");
@@ -619,9 +636,11 @@ TEST(HttpTestServer, AnswersFromItsOwnThreadsWhileTheTestBlocks)
     EXPECT_EQ(
         fetchRaw(server.port(), "/moved"),
         "HTTP/1.1 307 Temporary Redirect\r\nContent-Length: 5\r\nLocation: /fixed\r\nConnection: close\r\n\r\nmoved");
+    EXPECT_EQ(fetchRaw(server.port(), "/chunked"),
+              "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n5\r\nhello\r\n0\r\n\r\n");
     EXPECT_EQ(fetchRaw(server.port(), "/other"),
               "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found");
-    ASSERT_EQ(server.requests().size(), 5u);
-    EXPECT_EQ(server.requests()[4].target, "/other");
-    EXPECT_EQ(server.requests()[4].header("host"), "127.0.0.1");
+    ASSERT_EQ(server.requests().size(), 6u);
+    EXPECT_EQ(server.requests()[5].target, "/other");
+    EXPECT_EQ(server.requests()[5].header("host"), "127.0.0.1");
 }

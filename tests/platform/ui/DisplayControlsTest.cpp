@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 using namespace velmora::platform;
 
@@ -131,6 +132,23 @@ TEST(PictureBoxTest, PicturesFromSurfacesDrawOpaque)
     pic.setPicture(fromSurface);
     EXPECT_EQ(pic.picture().pixel(1, 1), 0xFF336699u);
     EXPECT_EQ(pic.grab().toImage().pixel(1, 1), 0xFF336699u);
+}
+
+TEST(PictureBoxTest, AnOpaqueCopyOfAnRgbPictureMatchesQtsConversionAndOwnsItsPixels)
+{
+    // Mixed top bytes, an odd width, metadata, and pixels borrowed from a buffer that goes away after the call.
+    std::vector<QRgb> pixels = {0x00336699u, 0xFF000000u, 0x7F102030u, 0x01FFFFFFu, 0x00000000u, 0x80ABCDEFu};
+    QImage borrowed(reinterpret_cast<const uchar*>(pixels.data()), 3, 2, 3 * sizeof(QRgb), QImage::Format_RGB32);
+    borrowed.setDotsPerMeterX(2835);
+    borrowed.setText("source", "surface");
+    const QImage expected = borrowed.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGB32);
+    const QImage opaque = opaqueImage(borrowed);
+    std::fill(pixels.begin(), pixels.end(), 0u);
+    EXPECT_EQ(opaque.format(), QImage::Format_RGB32);
+    EXPECT_EQ(opaque, expected);
+    EXPECT_EQ(opaque.pixel(2, 1), 0xFFABCDEFu);
+    EXPECT_EQ(opaque.dotsPerMeterX(), 2835);
+    EXPECT_EQ(opaque.text("source"), "surface");
 }
 
 TEST(PictureBoxTest, SettingAPictureAgainShowsItAsItIsNow)
