@@ -6,6 +6,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 #include "tests/client/login/LoginFixture.h"
+#include "tests/support/BuiltProgram.h"
 #include "tests/support/Golden.h"
 #include "tests/support/LayoutCheck.h"
 
