@@ -286,7 +286,7 @@ endfunction()
 # file-local name in common, or where one defines a macro the other's code spells, never share one. Other
 # presets compile file by file, so each file still has to include what it uses.
 option(VELMORA_UNITY "Compile each target's files in groups that share one compiler run" OFF)
-set(VELMORA_UNITY_SIZE 32 CACHE STRING "Most files in one unity group")
+set(VELMORA_UNITY_SIZE 48 CACHE STRING "Most files in one unity group")
 
 function(velmora_collect_targets dir out)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)

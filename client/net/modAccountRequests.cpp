@@ -4,6 +4,7 @@
 #include "client/net/modClientTCP.h"
 #include "client/records/ProgramVersion.h"
 #include "client/records/basReg.h"
+#include "client/records/FixedText.h"
 #include "client/records/modFileUtils.h"
 #include "client/records/modPCData.h"
 #include "platform/sys/Cp1252.h"
@@ -20,17 +21,12 @@ FixedTable<std::uint8_t, 1, 3> CharSlotAccess;
 
 namespace {
 
-std::string trimmed(std::string_view text)
-{
-    return std::string(platform::trimBlanks(text));
-}
-
 // The account fields, then the three identity values every account message ends with.
 std::vector<MessageField> withIdentity(std::initializer_list<MessageField> fields)
 {
     std::vector<MessageField> all(fields);
-    all.emplace_back(trimmed(MachineId1));
-    all.emplace_back(trimmed(MachineId2));
+    all.emplace_back(trimBlanks(MachineId1));
+    all.emplace_back(trimBlanks(MachineId2));
     all.emplace_back(GetMachineKey());
     return all;
 }
@@ -47,23 +43,23 @@ std::string programFileChecksum(std::string_view relative)
 
 void SendNewAccount(std::string_view name, std::string_view password)
 {
-    TransmitFramed(EncipheredMessage("xnewaccount1x", withIdentity({trimmed(name), trimmed(password)})));
+    TransmitFramed(EncipheredMessage("xnewaccount1x", withIdentity({trimBlanks(name), trimBlanks(password)})));
 }
 
 void SendChangePassword(std::string_view name, std::string_view oldPassword, std::string_view newPassword)
 {
     TransmitFramed(
-        EncipheredMessage("xnewpassword1x", withIdentity({trimmed(name), trimmed(oldPassword), trimmed(newPassword)})));
+        EncipheredMessage("xnewpassword1x", withIdentity({trimBlanks(name), trimBlanks(oldPassword), trimBlanks(newPassword)})));
 }
 
 void SendDeleteAccount(std::string_view name, std::string_view password)
 {
-    TransmitFramed(EncipheredMessage("xdelaccount1x", withIdentity({trimmed(name), trimmed(password)})));
+    TransmitFramed(EncipheredMessage("xdelaccount1x", withIdentity({trimBlanks(name), trimBlanks(password)})));
 }
 
 void SendLogin(std::string_view name, std::string_view password)
 {
-    TransmitFramed(EncipheredMessage("xlogin1x", withIdentity({trimmed(name), trimmed(password)})));
+    TransmitFramed(EncipheredMessage("xlogin1x", withIdentity({trimBlanks(name), trimBlanks(password)})));
 }
 
 void SendPasswordRequest()
@@ -74,7 +70,7 @@ void SendPasswordRequest()
 void SendAddCharacter(std::string_view name, std::int32_t number, std::int16_t classIndex, std::uint8_t slot,
                       std::uint8_t ultimate)
 {
-    TransmitFramed(EncipheredMessage("addchar", {trimmed(name), number, classIndex, slot, ultimate}));
+    TransmitFramed(EncipheredMessage("addchar", {trimBlanks(name), number, classIndex, slot, ultimate}));
 }
 
 void SendDeleteCharacter(std::uint8_t slot)

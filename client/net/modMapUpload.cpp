@@ -2,6 +2,7 @@
 
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
+#include "client/records/FixedText.h"
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/TilePresets.h"
@@ -17,11 +18,6 @@
 namespace velmora {
 
 namespace {
-
-std::string trimmed(std::string_view text)
-{
-    return std::string(platform::trimBlanks(text));
-}
 
 // Text fields of a tile that carry TileText, by kind: password door, resource, URL, sign, item holder, quest
 // tile, map text.
@@ -150,7 +146,7 @@ std::optional<std::string> MapDataMessage()
 
 std::optional<std::string> MapCommentMessage(const std::string& comments)
 {
-    return PlainMessage("MAPCOM", {trimmed(comments)});
+    return PlainMessage("MAPCOM", {trimBlanks(comments)});
 }
 
 std::optional<std::string> MapNpcQuestsMessage()

@@ -2,7 +2,7 @@
 
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
-#include "platform/sys/Cp1252.h"
+#include "client/records/FixedText.h"
 
 #include <QString>
 
@@ -10,15 +10,6 @@ namespace velmora {
 
 std::string ProposedGuildName;
 std::string ProposedGuildAcronym;
-
-namespace {
-
-std::string trimmed(std::string_view text)
-{
-    return std::string(platform::trimBlanks(text));
-}
-
-} // namespace
 
 void SendPartyInvite(std::string_view name)
 {
@@ -67,17 +58,17 @@ void SendCreateGuild(std::int32_t number)
 
 void SendQuitGuild(std::string_view newFounder, std::uint8_t disband)
 {
-    TransmitFramed(PlainMessage("quitguild", {trimmed(newFounder), disband}));
+    TransmitFramed(PlainMessage("quitguild", {trimBlanks(newFounder), disband}));
 }
 
 void SendGuildMotd(std::string_view motd)
 {
-    TransmitFramed(PlainMessage("newguildmotd", {trimmed(motd)}));
+    TransmitFramed(PlainMessage("newguildmotd", {trimBlanks(motd)}));
 }
 
 void SendGuildInvite(std::string_view name)
 {
-    TransmitFramed(PlainMessage("inviteplayerguild", {trimmed(name)}));
+    TransmitFramed(PlainMessage("inviteplayerguild", {trimBlanks(name)}));
 }
 
 void SendJoinGuild(std::uint8_t answer)
@@ -108,7 +99,7 @@ void SendMemberChangeMotd(std::uint8_t position, std::uint8_t allowed)
 void SendGuildMemberTax(std::string_view name, double tax)
 {
     const std::string text = QString::number(tax, 'g', 15).toStdString();
-    TransmitFramed(PlainMessage("guildmembertax", {trimmed(name), std::string_view(text)}));
+    TransmitFramed(PlainMessage("guildmembertax", {trimBlanks(name), std::string_view(text)}));
 }
 
 void SendGuildStoreItem(std::int32_t slot, std::int32_t amount)

@@ -60,7 +60,7 @@ std::int32_t readNumber(const std::string& section, const char* key)
     return platform::toInt32(platform::roundHalfEven(platform::numericValue(text))).value_or(0);
 }
 
-void write(const std::string& section, std::string_view key, std::int32_t value)
+void writeOption(const std::string& section, std::string_view key, std::int32_t value)
 {
     PutIniString(OptionsFile(), section, key, std::to_string(value));
 }
@@ -134,32 +134,32 @@ void LoadOptions(std::string_view character)
 void SaveOptions()
 {
     const std::string s = CharacterSection(GetPlayerName(MyIndex));
-    write(s, "Names", Names);
-    write(s, "ShowFPS", ShowFPS);
-    write(s, "hideGuildBars", hideGuildBars);
-    write(s, "MsgDisplay", MsgDisplay);
-    write(s, "InvStyle", InvStyle);
-    write(s, "ChatWindow", ChatWindow);
-    write(s, "PlaySFX", PlaySFX);
-    write(s, "PlayMusic", PlayMusicOption);
-    write(s, "MusicVolume", MusicVolume);
-    write(s, "ShowBroadcast", ShowBroadcast);
-    write(s, "FPSDelay", FPSDelay);
-    write(s, "HideDamage", HideDamage);
-    write(s, "SwearFilter", SwearFilter);
-    write(s, "DBodies", DBodies);
-    write(s, "NoFootprints", NoFootprints);
-    write(s, "HideMapOwnerTags", HideMapOwnerTags);
-    write(s, "EquipDur", EquipDur);
-    write(s, "ScrlMaps", ScrlMapsNext);
+    writeOption(s, "Names", Names);
+    writeOption(s, "ShowFPS", ShowFPS);
+    writeOption(s, "hideGuildBars", hideGuildBars);
+    writeOption(s, "MsgDisplay", MsgDisplay);
+    writeOption(s, "InvStyle", InvStyle);
+    writeOption(s, "ChatWindow", ChatWindow);
+    writeOption(s, "PlaySFX", PlaySFX);
+    writeOption(s, "PlayMusic", PlayMusicOption);
+    writeOption(s, "MusicVolume", MusicVolume);
+    writeOption(s, "ShowBroadcast", ShowBroadcast);
+    writeOption(s, "FPSDelay", FPSDelay);
+    writeOption(s, "HideDamage", HideDamage);
+    writeOption(s, "SwearFilter", SwearFilter);
+    writeOption(s, "DBodies", DBodies);
+    writeOption(s, "NoFootprints", NoFootprints);
+    writeOption(s, "HideMapOwnerTags", HideMapOwnerTags);
+    writeOption(s, "EquipDur", EquipDur);
+    writeOption(s, "ScrlMaps", ScrlMapsNext);
     for (int n = 0; n < 9; ++n)
-        write(s, "ChatFilter" + std::to_string(n), ChatFilter[n]);
-    write(s, "MsgBarOpen", MsgBarOpen ? 1 : 0);
+        writeOption(s, "ChatFilter" + std::to_string(n), ChatFilter[n]);
+    writeOption(s, "MsgBarOpen", MsgBarOpen ? 1 : 0);
 }
 
 void SaveOwnOption(std::string_view key, std::int32_t value)
 {
-    write(CharacterSection(GetPlayerName(MyIndex)), key, value);
+    writeOption(CharacterSection(GetPlayerName(MyIndex)), key, value);
 }
 
 } // namespace velmora

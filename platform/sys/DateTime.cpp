@@ -7,10 +7,10 @@ namespace velmora::platform {
 
 namespace {
 
-ManualWallClock* manual = nullptr;
+ManualWallClock* manualClock = nullptr;
 
 // Reads 1 or 2 digits at `p`; -1 when there is none.
-int digits(std::string_view s, std::size_t& p)
+int readDigits(std::string_view s, std::size_t& p)
 {
     int value = 0;
     std::size_t start = p;
@@ -50,10 +50,10 @@ std::optional<std::time_t> parseDateTime(std::string_view text)
     while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
     std::size_t p = 0;
-    const int month = digits(text, p);
+    const int month = readDigits(text, p);
     if (month < 0 || !expect(text, p, '/'))
         return std::nullopt;
-    const int day = digits(text, p);
+    const int day = readDigits(text, p);
     if (day < 0 || !expect(text, p, '/'))
         return std::nullopt;
     int year = 0;
@@ -62,13 +62,13 @@ std::optional<std::time_t> parseDateTime(std::string_view text)
         year = year * 10 + (text[p++] - '0');
     if (p - yearStart != 4 || !expect(text, p, ' '))
         return std::nullopt;
-    const int hour = digits(text, p);
+    const int hour = readDigits(text, p);
     if (hour < 0 || !expect(text, p, ':'))
         return std::nullopt;
-    const int minute = digits(text, p);
+    const int minute = readDigits(text, p);
     if (minute < 0 || !expect(text, p, ':'))
         return std::nullopt;
-    const int second = digits(text, p);
+    const int second = readDigits(text, p);
     if (second < 0 || !expect(text, p, ' ') || text.size() - p != 2)
         return std::nullopt;
     const char a = static_cast<char>(std::toupper(static_cast<unsigned char>(text[p])));
@@ -95,17 +95,17 @@ std::optional<std::time_t> parseDateTime(std::string_view text)
 
 std::time_t wallClockNow()
 {
-    return manual ? manual->now() : std::time(nullptr);
+    return manualClock ? manualClock->now() : std::time(nullptr);
 }
 
 ManualWallClock::ManualWallClock(std::time_t now) : now_(now)
 {
-    manual = this;
+    manualClock = this;
 }
 
 ManualWallClock::~ManualWallClock()
 {
-    manual = nullptr;
+    manualClock = nullptr;
 }
 
 } // namespace velmora::platform
