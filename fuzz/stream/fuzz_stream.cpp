@@ -88,9 +88,13 @@ public:
         const QEvent::Type type = event->type();
         if (type == QEvent::Show) {
             auto* widget = qobject_cast<QWidget*>(object);
-            // Queued: the close comes as the window's modal loop takes its first event.
-            if (widget && widget->isWindow() && widget->windowModality() != Qt::NonModal)
-                QMetaObject::invokeMethod(widget, &QWidget::close, Qt::QueuedConnection);
+            if (widget && widget->isWindow()) {
+                // Shown, but not on a screen: no system window is made for it.
+                widget->setAttribute(Qt::WA_DontShowOnScreen);
+                // Queued: the close comes as the window's modal loop takes its first event.
+                if (widget->windowModality() != Qt::NonModal)
+                    QMetaObject::invokeMethod(widget, &QWidget::close, Qt::QueuedConnection);
+            }
         }
         // Without the update requests the windows' backing stores are never composed and flushed either; without
         // the exposures of their system windows, never made (a picture the size of each window shown).
