@@ -86,13 +86,15 @@ public:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (type == QEvent::Show) {
+        if (type == QEvent::Polish || type == QEvent::Show) {
             auto* widget = qobject_cast<QWidget*>(object);
             if (widget && widget->isWindow()) {
-                // Shown, but not on a screen: no system window is made for it.
-                widget->setAttribute(Qt::WA_DontShowOnScreen);
+                // A window is polished as it is first shown: from then on it is shown, but not on a screen, so its
+                // system window never shows (and a modal one never blocks the others, a message to every window).
+                if (type == QEvent::Polish)
+                    widget->setAttribute(Qt::WA_DontShowOnScreen);
                 // Queued: the close comes as the window's modal loop takes its first event.
-                if (widget->windowModality() != Qt::NonModal)
+                else if (widget->windowModality() != Qt::NonModal)
                     QMetaObject::invokeMethod(widget, &QWidget::close, Qt::QueuedConnection);
             }
         }
