@@ -3,7 +3,8 @@
 // The first byte chooses the chunk size and whether the reader runs with the game's message maximum or
 // a tiny one (so overflows happen); the rest arrives in chunks. Every other chunk is delivered from
 // inside the pump after a message, as data arriving while a handler pumps would be, so nested reads
-// are exercised too. Every plain message is dispatched and its fields are read with every conversion.
+// are exercised too. Every plain message is dispatched and its fields are read with every conversion (each
+// distinct text once a run). Every input continues one session, logged in once at the start.
 #include "client/codec/IncomingFields.h"
 #include "client/incoming/RouteTable.h"
 #include "client/net/modClientDataHandling.h"
@@ -24,9 +25,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <initializer_list>
 #include <unordered_set>
 #include <vector>
 
