@@ -14,6 +14,7 @@
 
 #include <QPointer>
 #include <cstring>
+#include <utility>
 
 namespace velmora {
 
@@ -40,6 +41,9 @@ constexpr std::string_view kResourceNames[ResourcePictureCount] = {
 };
 
 std::array<Surface, ResourcePictureCount> resourceSurfaces;
+// The back buffer's pixels while no session draws: the next game entry at the same size blackens them instead
+// of allocating (and touching page by page) up to seven megabytes again.
+Surface spareBackBuffer;
 
 std::function<platform::draw::SurfaceView*()> playFieldHook;
 QPointer<platform::draw::SurfaceView> playField; // bound by the set-up; a deleted widget reads as none
@@ -127,10 +131,12 @@ void SetupDirectDrawAndSound()
 
 void LoadAllSurfaces()
 {
-    if (ScrlMaps != 0)
-        BackBuffer.recreate(1536, 1152);
-    else
-        BackBuffer.recreate(512, 384);
+    const int width = ScrlMaps != 0 ? 1536 : 512;
+    const int height = ScrlMaps != 0 ? 1152 : 384;
+    if (BackBuffer.isNull() && spareBackBuffer.width() == width && spareBackBuffer.height() == height)
+        BackBuffer = std::move(spareBackBuffer);
+    spareBackBuffer = Surface();
+    BackBuffer.recreate(width, height);
     loadPackSurface(PackSprites, SpriteSurface);
     platform::DoEvents();
     LoadTileSurface();
@@ -224,6 +230,8 @@ void ReleaseDirectX()
     // The packs go on feeding the picture store (the start window's sprite previews) but no surface.
     for (int pack = 0; pack < GraphicsPackCount; ++pack)
         SetGraphicsPackTarget(pack, {nullptr, 0, 0, PictureStoreHandler(pack)});
+    if (!BackBuffer.isNull())
+        spareBackBuffer = std::move(BackBuffer);
     for (Surface* surface : {&BackBuffer, &SpriteSurface, &TileSurface, &ItemSurface, &SpellSurface, &BigSpellSurface,
                              &WeatherSurface1, &WeatherSurface2, &BigSpriteSurface})
         *surface = Surface();

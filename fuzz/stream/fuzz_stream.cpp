@@ -3,7 +3,8 @@
 // The first byte chooses the chunk size and whether the reader runs with the game's message maximum or
 // a tiny one (so overflows happen); the rest arrives in chunks. Every other chunk is delivered from
 // inside the pump after a message, as data arriving while a handler pumps would be, so nested reads
-// are exercised too. Every plain message is dispatched and its fields are read with every conversion.
+// are exercised too. Every plain message is dispatched and its fields are read with every conversion (each
+// distinct text once a run). Every input continues one session, logged in once at the start.
 #include "client/codec/IncomingFields.h"
 #include "client/incoming/RouteTable.h"
 #include "client/net/modClientDataHandling.h"
@@ -16,7 +17,7 @@
 #include "platform/ui/RichTextBox.h"
 
 #include <QApplication>
-#include <QTimer>
+#include <QMetaObject>
 #include <QWidget>
 #include <QEvent>
 #include <QTextDocument>
@@ -24,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -33,15 +35,20 @@ using namespace velmora;
 
 namespace {
 
-// The field texts read every way during the current input.
+// The field texts already read every way. A read is a function of the text alone, so a text read once in the
+// run (by this input or an earlier one) would only repeat the same reads, each failed one a thrown error: the
+// set lives from one input to the next and starts again when it holds this many texts.
 std::unordered_set<std::string> textsRead;
+constexpr std::size_t kTextsRemembered = 1 << 16;
 
 void readEveryWay(const std::string& message)
 {
     const std::vector<std::string> fields = SplitFields(message);
     const IncomingFields f(fields);
+    if (textsRead.size() > kTextsRemembered)
+        textsRead.clear();
     // Past the last field every read fails alike, with the message's identifier in the error: once for each
-    // identifier of the input is enough.
+    // identifier is enough.
     if (!textsRead.contains(fields.front())) {
         try {
             (void)f.text(fields.size());
@@ -49,8 +56,7 @@ void readEveryWay(const std::string& message)
         }
     }
     // A read depends on the field's text, not on its place: a few fields a message exercise every path,
-    // and the handlers read the others. A text an earlier message of the input brought ("", "0", "1" …)
-    // would only repeat the reads it had, failed reads (a thrown error each) included.
+    // and the handlers read the others.
     const std::size_t fieldsRead = std::min<std::size_t>(fields.size(), 8);
     for (std::size_t i = 0; i < fieldsRead; ++i) {
         if (!textsRead.insert(fields[i]).second)
@@ -80,14 +86,23 @@ class NoPainting : public QObject {
 public:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() == QEvent::Show) {
-            auto* widget = qobject_cast<QWidget*>(object);
-            if (widget && widget->isWindow() && widget->windowModality() != Qt::NonModal)
-                QTimer::singleShot(0, widget, &QWidget::close);
-        }
-        // Without the update requests the windows' backing stores are never composed and flushed either.
         const QEvent::Type type = event->type();
-        return type == QEvent::Paint || type == QEvent::UpdateRequest || type == QEvent::UpdateLater;
+        if (type == QEvent::Polish || type == QEvent::Show) {
+            auto* widget = qobject_cast<QWidget*>(object);
+            if (widget && widget->isWindow()) {
+                // A window is polished as it is first shown: from then on it is shown, but not on a screen, so its
+                // system window never shows (and a modal one never blocks the others, a message to every window).
+                if (type == QEvent::Polish)
+                    widget->setAttribute(Qt::WA_DontShowOnScreen);
+                // Queued: the close comes as the window's modal loop takes its first event.
+                else if (widget->windowModality() != Qt::NonModal)
+                    QMetaObject::invokeMethod(widget, &QWidget::close, Qt::QueuedConnection);
+            }
+        }
+        // Without the update requests the windows' backing stores are never composed and flushed either; without
+        // the exposures of their system windows, never made (a picture the size of each window shown).
+        return type == QEvent::Paint || type == QEvent::UpdateRequest || type == QEvent::UpdateLater ||
+               type == QEvent::Expose;
     }
 };
 
@@ -96,6 +111,15 @@ class DeclineEveryBox : public platform::DialogHandler {
 public:
     platform::DialogAnswer answer(const platform::DialogRequest&) override { return {platform::MsgResult::Cancel, {}}; }
 };
+
+// A message as the server sends it, without its end mark: every field is followed by the separator.
+std::string plainMessage(std::initializer_list<std::string_view> fields)
+{
+    std::string message;
+    for (const std::string_view field : fields)
+        (message += field) += '\xFE';
+    return message;
+}
 
 // Every text box keeps the lines an input added (status lines, chat lines): they are emptied again, also
 // the lines still waiting to be written into a box's document, which are dropped unwritten.
@@ -117,6 +141,15 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libfontconfig\n";
 }
 
+// Each allocation keeps the stack it was made from, which costs more with every frame kept; a report names
+// the last few frames of where the memory was allocated and freed, and a finding replayed on its own can take
+// more (ASAN_OPTIONS). Memory handed back is kept rather than returned to the system in between, so it is not
+// faulted in again page by page. What is detected stays the same.
+extern "C" const char* __asan_default_options()
+{
+    return "malloc_context_size=4:allocator_release_to_os_interval_ms=-1";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     // The client's state (windows, tables, the session) lives on from one input to the next, as it does
@@ -124,11 +157,16 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // input again and scans the whole heap for leaks, which costs more than a hundred inputs, and stops doing
     // so after a thousand such inputs anyway. The leak check at the end of the run (LeakSanitizer at exit,
     // which fails the run) and the seed replay under the sanitizers still find memory nothing points to.
-    fuzz::addDefaultOptions(argc, argv, {"-detect_leaks=0"});
+    // An input costs from a few microseconds (messages that change tables) to tens of milliseconds (one that
+    // builds an editor window, which the server's next message may unload again): the mutations are weighted
+    // towards the inputs that run fast, so the run tries many more of them; slow ones still get their turn.
+    fuzz::addDefaultOptions(argc, argv, {"-detect_leaks=0", "-entropic_scale_per_exec_time=1"});
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // Entering the game opens the sound device: the silent one opens at once and stays open, where a
     // missing device would be looked for again at every entry.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The modal windows' loops run Qt's own event dispatcher, which takes less per turn than the GLib one.
+    setenv("QT_NO_GLIB", "1", 0);
     // Handlers write caches and settings: keep them in a program folder of the run's own. It holds a
     // settings file, as an installed client does: looking for a missing one costs a search of the folders on
     // every enciphered message.
@@ -142,6 +180,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     InitPhraseTable();
     // The status box takes a line for most replies; hidden, it keeps them without laying them out.
     platform::forms::get<frmMainMenu>().txtStatusMessage->hide();
+    // The session every input continues: the character is accepted and its player known, as after a log-in.
+    // The seeds begin after it (a few log in again); an input that logs in anew replaces it.
+    DispatchServerMessage(plainMessage({"3", "1", "5", "", "", "0", "10", "5"}));
+    DispatchServerMessage(plainMessage({"g", "1", "Mira", "3", "7", "4", "6", "0", "0", "0", "0", "0", "0", "", "0", "0",
+                                        "0", "0", "0", "0", "0", "0"}));
+    QCoreApplication::sendPostedEvents();
     return 0;
 }
 
@@ -159,7 +203,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)initialised;
     if (size == 0)
         return 0;
-    textsRead.clear();
 
     const std::size_t chunkSize = (data[0] & 0x3F) + 1;
     const std::size_t maxMessage = (data[0] & 0x40) ? 48 : kMaxServerMessageLength;
