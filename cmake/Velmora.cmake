@@ -17,15 +17,10 @@ endfunction()
 # <n> tests: a process per test would start the sanitizer runtime and Qt a thousand times. The tests are
 # counted from the TEST lines of the sources at configure time (only the number of shards depends on it:
 # GoogleTest deals every test it runs to exactly one shard whatever the count). CTest starts entries of a
-# higher COST first. An entry takes PROCESSORS (default 2) of CTest's -j slots: scripts/test gives CTest two
-# slots a core, so an entry that keeps a core busy counts as one core and two that mostly wait share one.
-# With AREA the entries are <program>.<area>.<i> and run only the test suites the
+# higher COST first. With AREA the entries are <program>.<area>.<i> and run only the test suites the
 # sources declare, so one program can hold several areas whose tests never share a process.
 function(velmora_test_shards program)
-  cmake_parse_arguments(S "" "PER_SHARD;COST;AREA;PROCESSORS" "SOURCES" ${ARGN})
-  if(NOT S_PROCESSORS)
-    set(S_PROCESSORS 2)
-  endif()
+  cmake_parse_arguments(S "" "PER_SHARD;COST;AREA" "SOURCES" ${ARGN})
   set(count 0)
   set(suites "")
   foreach(source ${S_SOURCES})
@@ -61,7 +56,6 @@ function(velmora_test_shards program)
     set_tests_properties(${name}.${i} PROPERTIES
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}"
       COST ${S_COST}
-      PROCESSORS ${S_PROCESSORS}
       TIMEOUT 300)
   endforeach()
 endfunction()
@@ -75,11 +69,9 @@ function(velmora_test)
   cmake_parse_arguments(T "WAITS;BY_AREA" "NAME" "SOURCES;LIBS" ${ARGN})
   set(per_shard 40)
   set(cost 1)
-  set(processors 2)
   if(T_WAITS)
     set(per_shard 2)
     set(cost 100)
-    set(processors 1)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   # Test code declares no Qt meta-objects: no moc run over it.
@@ -87,8 +79,7 @@ function(velmora_test)
   target_link_libraries(${T_NAME} PRIVATE velmora_test_support ${T_LIBS} GTest::gtest GTest::gmock)
   velmora_reuse_test_pch(${T_NAME})
   if(NOT T_BY_AREA)  # BY_AREA: the caller adds an area's entries with velmora_test_shards(... AREA <area>)
-    velmora_test_shards(${T_NAME} SOURCES ${T_SOURCES} PER_SHARD ${per_shard} COST ${cost}
-                        PROCESSORS ${processors})
+    velmora_test_shards(${T_NAME} SOURCES ${T_SOURCES} PER_SHARD ${per_shard} COST ${cost})
   endif()
   # The shared main sets the environment (offscreen platform, dummy audio, source and build folders),
   # so a test program behaves the same under CTest and when started by hand.
