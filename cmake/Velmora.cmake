@@ -63,14 +63,14 @@ endfunction()
 # velmora_test(NAME <name> SOURCES <files...> LIBS <targets...> [WAITS] [BY_AREA])
 # One GoogleTest program per area; the shared main sets up a headless QApplication. CTest runs it in shards
 # of about 40 tests. WAITS marks a program whose tests mostly wait on another process (the end-to-end runs
-# of the client): a shard per test, so they run side by side and a retry repeats only the one that failed,
-# started before the rest.
+# of the client): a shard per two tests, so they run side by side and a retry repeats only the two, started
+# before the rest (a process per test spent a third of a second of each on starting the program).
 function(velmora_test)
   cmake_parse_arguments(T "WAITS;BY_AREA" "NAME" "SOURCES;LIBS" ${ARGN})
   set(per_shard 40)
   set(cost 1)
   if(T_WAITS)
-    set(per_shard 1)
+    set(per_shard 2)
     set(cost 100)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})

@@ -14,7 +14,7 @@ namespace {
 
 TEST(AlertFloodE2ETest, UnansweredAlertsStackNoDeeperThanTheNestingBoundAndAllAppearInOrder)
 {
-    constexpr int kAlerts = 123;
+    constexpr std::size_t kAlerts = 123;
     constexpr int kGapMs = 20;
     constexpr std::size_t kBound = platform::net::TcpClient::kMaxArrivalNesting;
     const auto alert = [](std::size_t n) { return "Alert " + std::to_string(n); };
@@ -27,21 +27,26 @@ TEST(AlertFloodE2ETest, UnansweredAlertsStackNoDeeperThanTheNestingBoundAndAllAp
     ASSERT_EQ(client.command("connect"), "connect 1");
     ASSERT_TRUE(server.waitForClient());
 
-    // One alert every kGapMs, each read on its own while the box before it waits.
-    int sent = 0;
+    // The boxes stack: the next alert goes out once the box of the one before stands, so each comes in a
+    // read of its own, nested in the box below it (alerts that come in one read open one box: the next of
+    // them waits until that box closes).
+    std::size_t sent = 0;
+    const auto sendNext = [&] { server.send("0", {alert(++sent)}); };
+    sendNext();
+    for (std::size_t n = 1; n <= kBound; ++n) {
+        ASSERT_TRUE(client.waitForBox(alert(n))) << n;
+        sendNext();
+    }
+    // At the bound the rest keep coming, one every kGapMs, and nobody answers: no box opens beyond the bound.
     QTimer sender;
     sender.setInterval(kGapMs);
     QObject::connect(&sender, &QTimer::timeout, [&] {
-        server.send("0", {alert(static_cast<std::size_t>(++sent))});
-        if (sent == kAlerts)
-            sender.stop();
+        if (sent < kAlerts)
+            sendNext();
     });
     sender.start();
-
-    // Nobody answers: the boxes stack up to the bound and stay there while the server sends the rest.
-    for (std::size_t n = 1; n <= kBound; ++n)
-        ASSERT_TRUE(client.waitForBox(alert(n))) << n;
     ASSERT_TRUE(pumpUntil([&] { return sent == kAlerts; }, 20000));
+    sender.stop();
     pumpUntil([] { return false; }, 500);
     ASSERT_EQ(client.boxesShown(), kBound) << "boxes stacked beyond the nesting bound";
     EXPECT_EQ(client.command("state"), "state 7");
@@ -58,7 +63,7 @@ TEST(AlertFloodE2ETest, UnansweredAlertsStackNoDeeperThanTheNestingBoundAndAllAp
     for (std::size_t n = 0; n < kBound; ++n)
         ASSERT_EQ(client.command("answer Ok"), "answered") << n;
     EXPECT_EQ(client.command("answer Ok"), "no box");
-    EXPECT_EQ(client.boxesShown(), static_cast<std::size_t>(kAlerts));
+    EXPECT_EQ(client.boxesShown(), kAlerts);
     EXPECT_EQ(client.command("state"), "state 7");
 
     client.post("quit");
