@@ -8,6 +8,7 @@
 #include "client/codec/IncomingFields.h"
 #include "client/incoming/RouteTable.h"
 #include "client/net/modClientDataHandling.h"
+#include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
 #include "client/net/modStockPhrases.h"
 #include "client/records/ContentRecords.h"
@@ -112,12 +113,12 @@ public:
     platform::DialogAnswer answer(const platform::DialogRequest&) override { return {platform::MsgResult::Cancel, {}}; }
 };
 
-// A message as the server sends it, without its end mark: every field is followed by the separator.
-std::string plainMessage(std::initializer_list<std::string_view> fields)
+// A message as the server sends it, framed as the client frames its own, without the end mark the stream
+// reader takes off.
+std::string serverMessage(std::string_view identifier, std::initializer_list<MessageField> fields)
 {
-    std::string message;
-    for (const std::string_view field : fields)
-        (message += field) += '\xFE';
+    std::string message = PlainMessage(identifier, fields).value();
+    message.pop_back();
     return message;
 }
 
@@ -182,9 +183,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     platform::forms::get<frmMainMenu>().txtStatusMessage->hide();
     // The session every input continues: the character is accepted and its player known, as after a log-in.
     // The seeds begin after it (a few log in again); an input that logs in anew replaces it.
-    DispatchServerMessage(plainMessage({"3", "1", "5", "", "", "0", "10", "5"}));
-    DispatchServerMessage(plainMessage({"g", "1", "Mira", "3", "7", "4", "6", "0", "0", "0", "0", "0", "0", "", "0", "0",
-                                        "0", "0", "0", "0", "0", "0"}));
+    DispatchServerMessage(serverMessage("3", {"1", "5", "", "", "0", "10", "5"}));
+    DispatchServerMessage(serverMessage("g", {"1", "Mira", "3", "7", "4", "6", "0", "0", "0", "0", "0", "0", "", "0", "0",
+                                              "0", "0", "0", "0", "0", "0"}));
     QCoreApplication::sendPostedEvents();
     return 0;
 }
