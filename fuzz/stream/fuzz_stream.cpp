@@ -178,7 +178,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // An input costs from a few microseconds (messages that change tables) to tens of milliseconds (one that
     // builds an editor window, which the server's next message may unload again): the mutations are weighted
     // towards the inputs that run fast, so the run tries many more of them; slow ones still get their turn.
-    fuzz::addDefaultOptions(argc, argv, {"-detect_leaks=0", "-entropic_scale_per_exec_time=1"});
+    // For each feature an input reaches that few inputs reach, libFuzzer looks through its list of the rarest
+    // features, a hundred long by default: the stream's inputs reach thousands of features, and those looks were
+    // an eighth of the run. The thirty rarest still steer the choice of inputs.
+    fuzz::addDefaultOptions(argc, argv,
+                            {"-detect_leaks=0", "-entropic_scale_per_exec_time=1", "-entropic_number_of_rarest_features=30"});
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // Entering the game opens the sound device: the silent one opens at once and stays open, where a
     // missing device would be looked for again at every entry.
