@@ -40,11 +40,13 @@ DecodedBitmaps& decodedBitmaps()
 
 DecodedBitmap* decodedBitmap(const std::string& relative)
 {
-    if (!platform::programFileExists(relative))
+    // Found once: each look through the folders costs a few system calls.
+    const std::filesystem::path file = platform::programPath(relative);
+    if (!platform::isRegularFile(file))
         return nullptr;
     DecodedBitmaps& store = decodedBitmaps();
     std::string& bytes = store.buffer;
-    const bool read = platform::readFileInto(platform::programPath(relative), bytes);
+    const bool read = platform::readFileInto(file, bytes);
     const std::pair key(bytes.size(), std::hash<std::string_view>{}(bytes));
     DecodedBitmap* found = nullptr;
     if (read) {

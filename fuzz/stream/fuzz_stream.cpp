@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QMetaObject>
+#include <QtGlobal>
 #include <QWidget>
 #include <QEvent>
 #include <QTextDocument>
@@ -100,6 +101,11 @@ public:
                     QMetaObject::invokeMethod(widget, &QWidget::close, Qt::QueuedConnection);
             }
         }
+        // A modal window showing or closing tells every window, hidden ones too, that it is blocked or free again,
+        // and each window passes it on to each of its widgets. Nothing in the client listens, and what blocks the
+        // input to a window is Qt's own state, set before: the system windows get it, the widgets need not.
+        if (type == QEvent::WindowBlocked || type == QEvent::WindowUnblocked)
+            return object->isWidgetType();
         // Without the update requests the windows' backing stores are never composed and flushed either; without
         // the exposures of their system windows, never made (a picture the size of each window shown).
         return type == QEvent::Paint || type == QEvent::UpdateRequest || type == QEvent::UpdateLater ||
@@ -133,6 +139,17 @@ void dropAddedLines()
     }
 }
 
+// The client logs a line for every message it drops, most of what a hostile stream brings: the lines are
+// made as the client makes them, but only Qt's own messages are written out (a write to the log per line).
+QtMessageHandler qtOutput = nullptr;
+
+void keepOnlyQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg && context.category && std::string_view(context.category).starts_with("velmora."))
+        return;
+    qtOutput(type, context, text);
+}
+
 } // namespace
 
 // The application lives until the process ends, so the font cache that the start window's handlers make
@@ -142,13 +159,13 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libfontconfig\n";
 }
 
-// Each allocation keeps the stack it was made from, which costs more with every frame kept; a report names
-// the last few frames of where the memory was allocated and freed, and a finding replayed on its own can take
-// more (ASAN_OPTIONS). Memory handed back is kept rather than returned to the system in between, so it is not
-// faulted in again page by page. What is detected stays the same.
+// Keeping the stack each allocation and free came from (hashed into a store every time) cost more than a tenth
+// of a run: a report names where the bad access happened, and where the memory was allocated and freed when the
+// finding is replayed with ASAN_OPTIONS=malloc_context_size=30. Memory handed back is kept rather than returned
+// to the system in between, so it is not faulted in again page by page. What is detected stays the same.
 extern "C" const char* __asan_default_options()
 {
-    return "malloc_context_size=4:allocator_release_to_os_interval_ms=-1";
+    return "malloc_context_size=0:allocator_release_to_os_interval_ms=-1";
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -161,7 +178,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // An input costs from a few microseconds (messages that change tables) to tens of milliseconds (one that
     // builds an editor window, which the server's next message may unload again): the mutations are weighted
     // towards the inputs that run fast, so the run tries many more of them; slow ones still get their turn.
-    fuzz::addDefaultOptions(argc, argv, {"-detect_leaks=0", "-entropic_scale_per_exec_time=1"});
+    // For each feature an input reaches that few inputs reach, libFuzzer looks through its list of the rarest
+    // features, a hundred long by default: the stream's inputs reach thousands of features, and those looks were
+    // an eighth of the run. The thirty rarest still steer the choice of inputs.
+    fuzz::addDefaultOptions(argc, argv,
+                            {"-detect_leaks=0", "-entropic_scale_per_exec_time=1", "-entropic_number_of_rarest_features=30"});
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // Entering the game opens the sound device: the silent one opens at once and stays open, where a
     // missing device would be looked for again at every entry.
@@ -173,6 +194,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // every enciphered message.
     fuzz::writeBytes(fuzz::programFolder() / "data" / "client.ini", "[SERVER]\r\nHost=127.0.0.1\r\n");
     // Never destroyed: the windows the handlers create outlive any static destruction order.
+    if (!qtOutput)
+        qtOutput = qInstallMessageHandler(keepOnlyQtMessages);
     static auto* app = new QApplication(*argc, *argv);
     app->installEventFilter(new NoPainting);
     static DeclineEveryBox decline;

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -96,21 +97,89 @@ std::string programFolderName()
     return home && *home ? std::string(home) : executableFolder().native();
 }
 
+bool sameTime(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// True when `then` lies more than `seconds` before `now`.
+bool olderThan(const timespec& then, const timespec& now, long seconds)
+{
+    return now.tv_sec - then.tv_sec > seconds || (now.tv_sec - then.tv_sec == seconds && now.tv_nsec > then.tv_nsec);
+}
+
+// A folder's entry names as last read, with the folder's identity and change times from just before the read.
+struct FolderListing {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    timespec mtime{};
+    timespec ctime{};
+    bool reusable = false;
+    std::vector<std::string> names;
+};
+
+// Kept per thread, for a few folders at a time.
+constexpr std::size_t kListingsKept = 32;
+thread_local std::unordered_map<std::string, FolderListing> t_listings;
+
 } // namespace
+
+const std::vector<std::string>* folderEntryNames(const fs::path& folder, timespec now)
+{
+    const std::string key = folder.empty() ? std::string(".") : folder.native();
+    struct stat st;
+    if (::stat(key.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        t_listings.erase(key);
+        return nullptr;
+    }
+    if (const auto known = t_listings.find(key); known != t_listings.end()) {
+        const FolderListing& listing = known->second;
+        if (listing.reusable && listing.dev == st.st_dev && listing.ino == st.st_ino &&
+            sameTime(listing.mtime, st.st_mtim) && sameTime(listing.ctime, st.st_ctim))
+            return &listing.names;
+    }
+    DIR* dir = ::opendir(key.c_str());
+    if (!dir) {
+        t_listings.erase(key);
+        return nullptr;
+    }
+    if (t_listings.size() >= kListingsKept && !t_listings.contains(key))
+        t_listings.clear();
+    FolderListing& listing = t_listings[key];
+    listing.dev = st.st_dev;
+    listing.ino = st.st_ino;
+    listing.mtime = st.st_mtim;
+    listing.ctime = st.st_ctim;
+    // A change gets a time stamp of the file system's clock, which may stay the same for a while (up to two
+    // seconds on some file systems): a change made in the same tick as the last one leaves the times as they
+    // were. So a listing is only used again when the folder had not changed for a few seconds before it was
+    // read; any change after that has later times than the ones kept.
+    listing.reusable = olderThan(st.st_mtim, now, kListingMarginSeconds) && olderThan(st.st_ctim, now, kListingMarginSeconds);
+    listing.names.clear();
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..")
+            listing.names.emplace_back(name);
+    }
+    ::closedir(dir);
+    return &listing.names;
+}
 
 std::optional<std::string> findNameIgnoringCase(const fs::path& folder, const std::string& name)
 {
     if (pathExists((folder.empty() ? fs::path(".") : folder) / name))
         return name;
-    std::error_code ec;
-    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
-    if (ec)
+    // A window looks for each of its pictures through the same folders, most of them missing: the folder's
+    // names are read once while it stays unchanged.
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const std::vector<std::string>* names = folderEntryNames(folder, now);
+    if (!names)
         return std::nullopt;
     std::optional<std::string> found;
-    for (const auto& entry : it) {
-        std::string candidate = entry.path().filename().native();
+    for (const std::string& candidate : *names) {
         if (equalsIgnoreAsciiCase(candidate, name) && (!found || candidate < *found))
-            found = std::move(candidate);
+            found = candidate;
     }
     return found;
 }

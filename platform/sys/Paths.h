@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <vector>
 #include <time.h>
 
 namespace velmora::platform {
@@ -29,6 +30,13 @@ std::filesystem::path resolvePath(std::string_view path);
 // (of any kind, a symbolic link included), otherwise the smallest entry name equal to it without regard to
 // ASCII case; nothing when none matches or the folder cannot be read.
 std::optional<std::string> findNameIgnoringCase(const std::filesystem::path& folder, const std::string& name);
+
+// The entry names of `folder` ("." and ".." left out), nothing when it is not a folder that can be read. The
+// names read are used again while the folder keeps its identity and its modification and change times, but
+// only when it had not changed for more than kListingMarginSeconds before they were read (`now`, the wall
+// clock): a change within one tick of the file system's clock leaves those times as they were.
+inline constexpr long kListingMarginSeconds = 3;
+const std::vector<std::string>* folderEntryNames(const std::filesystem::path& folder, timespec now);
 
 // True only when `relative` names a regular file below the program folder (a folder is not a file).
 bool programFileExists(std::string_view relative);

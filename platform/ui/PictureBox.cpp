@@ -28,6 +28,12 @@ VELMORA_PIXEL_LOOP void combineRows(QImage& target, const QImage& from, std::int
     }
 }
 
+// The picture a box holds is its own size, at least one pixel each way.
+QSize imageSize(const QWidget& box)
+{
+    return {std::max(1, box.width()), std::max(1, box.height())};
+}
+
 struct Copy {
     QRgb operator()(QRgb, QRgb s) const { return s; }
 };
@@ -74,7 +80,7 @@ void bitBlt(QImage& target, int x, int y, int w, int h, const QImage& source, in
 PictureBox::PictureBox(QWidget* parent) : MouseControl<QWidget>(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    image_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+    image_ = QImage(imageSize(*this), QImage::Format_RGB32);
     Cls();
 }
 
@@ -112,7 +118,10 @@ void PictureBox::setBackColor(const QColor& color)
 
 void PictureBox::Cls()
 {
-    fitImage();
+    // Cleared whole: a box of a new size needs none of what it held (which fitting would copy).
+    const QSize size = imageSize(*this);
+    if (image_.size() != size)
+        image_ = QImage(size, QImage::Format_RGB32);
     image_.fill(backColor_);
     if (!picture_.isNull()) {
         QPainter p(&image_);
@@ -175,7 +184,7 @@ void PictureBox::resizeEvent(QResizeEvent* e)
 
 void PictureBox::fitImage()
 {
-    const QSize size(std::max(1, width()), std::max(1, height()));
+    const QSize size = imageSize(*this);
     if (image_.size() == size)
         return;
     QImage grown(size, QImage::Format_RGB32);

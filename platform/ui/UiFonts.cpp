@@ -119,10 +119,9 @@ QFont designFont(std::string_view name, int pixelSize)
     if (!font)
         return bitmapUiFont(BitmapUiFont::Caption);
     const QString family = QString::fromLatin1(font->family.data(), qsizetype(font->family.size()));
-    const std::filesystem::path file = programPath(font->file);
     const bool ok = registered(family, [&]() -> int {
         // Read whole: Qt would otherwise open the file again whenever it draws, and it may be gone by then.
-        const auto bytes = readFile(file);
+        const auto bytes = readFile(programPath(font->file));
         if (!bytes)
             return -1;
         // Only the file's own family counts, so an installed font of another name never stands in.

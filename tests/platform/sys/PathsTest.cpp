@@ -2,11 +2,15 @@
 
 #include "tests/support/TempProgramFolder.h"
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
+#include <time.h>
 
 namespace fs = std::filesystem;
 using namespace velmora::platform;
@@ -61,6 +65,53 @@ TEST(Paths, OnlyARegularFileExists)
     for (const auto& c : cases)
         EXPECT_EQ(programFileExists(c.relative), c.exists) << c.relative;
     EXPECT_FALSE(fs::exists(home.file("maps/map2.velmora"))); // the test never creates anything
+}
+
+// A name looked for again finds what was added, renamed or removed since the last look, including a change right
+// after a listing that is used again.
+TEST(Paths, CaseInsensitiveSearchesSeeChangesToTheFolder)
+{
+    TempProgramFolder home;
+    home.write("art/Old.bmp", "b");
+    EXPECT_FALSE(programFileExists("art\\new.bmp"));
+    home.write("art/New.bmp", "b"); // added just after the folder was read
+    EXPECT_EQ(programPath("ART\\new.bmp"), home.file("art/New.bmp"));
+    fs::rename(home.file("art/New.bmp"), home.file("art/Renamed.bmp"));
+    EXPECT_FALSE(programFileExists("art\\new.bmp"));
+    EXPECT_TRUE(programFileExists("art\\renamed.BMP"));
+
+    // A listing read long after the folder's last change is used again, until the folder changes.
+    const fs::path art = home.file("art");
+    const auto later = [] {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        now.tv_sec += kListingMarginSeconds + 60;
+        return now;
+    };
+    const auto names = [&] {
+        const std::vector<std::string>* listed = folderEntryNames(art, later());
+        std::vector<std::string> sorted = listed ? *listed : std::vector<std::string>{};
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names(), (Names{"Old.bmp", "Renamed.bmp"}));
+    // Each change below comes a clock tick after the last read, as a person's change would.
+    const auto aTickLater = [] { std::this_thread::sleep_for(std::chrono::milliseconds(30)); };
+    aTickLater();
+    home.write("art/Added.bmp", "b");
+    EXPECT_EQ(names(), (Names{"Added.bmp", "Old.bmp", "Renamed.bmp"}));
+    aTickLater();
+    fs::remove(home.file("art/Old.bmp"));
+    EXPECT_EQ(names(), (Names{"Added.bmp", "Renamed.bmp"}));
+    // Another folder put in its place.
+    aTickLater();
+    home.write("other/Other.bmp", "b");
+    fs::rename(art, home.file("gone"));
+    fs::rename(home.file("other"), art);
+    EXPECT_EQ(names(), (Names{"Other.bmp"}));
+    fs::remove_all(art);
+    EXPECT_EQ(folderEntryNames(art, later()), nullptr);
 }
 
 TEST(Paths, SafeFileNamesCannotLeaveTheirFolder)

@@ -182,6 +182,17 @@ TEST(PictureBoxTest, AHiddenBoxDrawsAtItsOwnSize)
     red.fill(qRgb(255, 0, 0));
     pic->BitBlt(160, 32, 32, 32, red, 0, 0, RasterOp::SrcCopy);
     EXPECT_EQ(pic->image().pixel(191, 63), qRgb(255, 0, 0));
+
+    // Cleared at a new size: the back colour and the picture, nothing of what was drawn before.
+    pic->setGeometry(0, 0, 200, 70);
+    QImage green(4, 4, QImage::Format_RGB32);
+    green.fill(qRgb(0, 255, 0));
+    pic->setPicture(green);
+    pic->setBackColor(QColor(0, 0, 255));
+    EXPECT_EQ(pic->image().size(), QSize(200, 70));
+    EXPECT_EQ(pic->image().pixel(3, 3), qRgb(0, 255, 0));
+    EXPECT_EQ(pic->image().pixel(191, 63), qRgb(0, 0, 255));
+    EXPECT_EQ(pic->image().pixel(199, 69), qRgb(0, 0, 255));
 }
 
 TEST(PictureBoxTest, AMoveOverAControlIsNotAMoveOverItsWindow)
