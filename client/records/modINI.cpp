@@ -91,6 +91,10 @@ void SaveLoginInfo(std::string_view name, std::string_view password)
     if (!password.empty()) {
         const std::string hex = BlockEncryptHex(password, CipherKey());
         stored = "&" + hex.substr(RotatedDigits) + hex.substr(0, RotatedDigits);
+        // A value longer than the settings reader reads would come back cut, and cut cipher text is no
+        // password or a wrong one: such a password is not saved, as if the player had not asked for it.
+        if (stored.size() >= platform::Ini::defaultBufferSize)
+            stored.clear();
     }
     using platform::FileAccess;
     platform::Ini::putString(file, LoginSection, "Name", name, FileAccess::OwnerOnly);

@@ -32,6 +32,8 @@ std::filesystem::path SavedLoginFile();
 // Where [LOGIN] is read from: the older data.ini while it exists, otherwise SavedLoginFile().
 std::filesystem::path SavedLoginReadFile();
 
+// Saves the name and the password ("" saves none). A password whose saved form would be longer than
+// GetIniString reads is not saved.
 void SaveLoginInfo(std::string_view name, std::string_view password);
 std::string LoadSavedName();
 // The saved password in plain text, padded with blanks to a multiple of six characters (the start

@@ -4,7 +4,8 @@
 //
 // Input: one flag byte, then the text; with flag bit 0 the text ends at the first "\n" and the key follows.
 // Properties: unscrambling either fails and leaves its text alone or empties it; a text scrambled and
-// unscrambled comes back (codes 1..254); a password saved and loaded comes back padded with blanks.
+// unscrambled comes back (codes 1..254); a password saved and loaded comes back padded with blanks, or, when
+// its saved form is longer than a settings value can be, is not saved.
 #include "client/codec/LegacyPassword.h"
 #include "client/codec/modEncryption.h"
 #include "client/records/modINI.h"
@@ -96,11 +97,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)LoadSavedName();
     (void)LoadSavedPassword();
 
-    // A password saved and read back; the cipher ends a block's text at code 0.
+    // A password saved and read back; the cipher ends a block's text at code 0. One whose saved form ("&" and
+    // the cipher text) is longer than a settings value the reader reads is not saved at all.
     if ((flags & 2) && text.find('\0') == std::string_view::npos) {
         SaveLoginInfo("fuzz", text);
-        if (LoadSavedPassword() != paddedToSix(text))
-            fz::fail("a saved password does not come back");
+        const bool fits = 1 + BlockEncryptHex(text, key).size() < platform::Ini::defaultBufferSize;
+        if (LoadSavedPassword() != (fits ? paddedToSix(text) : std::string()))
+            fz::fail(fits ? "a saved password does not come back" : "a password too long to read back was saved");
     }
     return 0;
 }

@@ -44,6 +44,21 @@ TEST_F(SavedLogin, SaveThenLoadGivesThePasswordPaddedToSixAndAnOwnerOnlyFile)
     EXPECT_EQ(LoadSavedPassword(), "");
 }
 
+TEST_F(SavedLogin, APasswordWhoseSavedFormTheReaderWouldCutIsNotSaved)
+{
+    const std::string fits(1872, 'p'), tooLong(1878, 'p');
+    ASSERT_LE(1 + hexOf(fits).size(), 4999u);
+    ASSERT_GT(1 + hexOf(tooLong).size(), 4999u);
+
+    SaveLoginInfo("carol", fits);
+    EXPECT_EQ(LoadSavedPassword(), fits);
+
+    SaveLoginInfo("dave", tooLong);
+    EXPECT_EQ(LoadSavedName(), "dave");
+    EXPECT_EQ(GetIniString(home.file("data/data.ini"), "LOGIN", "Password"), "");
+    EXPECT_EQ(LoadSavedPassword(), "");
+}
+
 TEST_F(SavedLogin, ASaveMakesAnExistingReadableFileOwnerOnlyAndKeepsItsOtherSections)
 {
     home.write("data/data.ini", "[MOTD]\r\nMotd=welcome\r\n");
