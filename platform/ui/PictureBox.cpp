@@ -80,20 +80,16 @@ void bitBlt(QImage& target, int x, int y, int w, int h, const QImage& source, in
 PictureBox::PictureBox(QWidget* parent) : MouseControl<QWidget>(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    image_ = QImage(imageSize(*this), QImage::Format_RGB32);
-    Cls();
 }
 
 QImage opaqueImage(const QImage& picture)
 {
     if (picture.format() == QImage::Format_RGB32) {
-        // What the way below gives for RGB32, in one copy instead of two: every top byte set.
+        // The pixels taken for straight ARGB32 and converted back in place: Qt sets every top byte on that way,
+        // with one copy instead of two.
         QImage opaque = picture.copy();
-        for (int y = 0; y < opaque.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(opaque.scanLine(y));
-            for (int x = 0; x < opaque.width(); ++x)
-                line[x] |= 0xFF000000u;
-        }
+        opaque.reinterpretAsFormat(QImage::Format_ARGB32);
+        opaque.convertTo(QImage::Format_RGB32);
         return opaque;
     }
     // Through ARGB32: Qt sets the top byte of every RGB32 pixel on that way.
@@ -104,10 +100,21 @@ void PictureBox::setPicture(const QImage& picture)
 {
     // Windows set the same picture again and again (a chat tab marked unread at every line): convert once.
     if (picture.isNull() || picture.cacheKey() != pictureSource_) {
-        picture_ = opaqueImage(picture);
+        picture_ = picture;
+        pictureOpaque_ = picture.isNull();
         pictureSource_ = picture.isNull() ? 0 : picture.cacheKey();
     }
     Cls();
+}
+
+const QImage& PictureBox::picture() const
+{
+    if (!pictureOpaque_) {
+        auto* self = const_cast<PictureBox*>(this);
+        self->picture_ = opaqueImage(picture_);
+        self->pictureOpaque_ = true;
+    }
+    return picture_;
 }
 
 void PictureBox::setBackColor(const QColor& color)
@@ -118,16 +125,27 @@ void PictureBox::setBackColor(const QColor& color)
 
 void PictureBox::Cls()
 {
-    // Cleared whole: a box of a new size needs none of what it held (which fitting would copy).
+    cleared_ = true;
+    update();
+}
+
+QImage& PictureBox::drawing()
+{
+    if (!cleared_) {
+        fitImage();
+        return image_;
+    }
+    // Cleared whole: a box of a new size needs none of what it held.
     const QSize size = imageSize(*this);
     if (image_.size() != size)
         image_ = QImage(size, QImage::Format_RGB32);
     image_.fill(backColor_);
-    if (!picture_.isNull()) {
+    if (!picture().isNull()) {
         QPainter p(&image_);
         p.drawImage(0, 0, picture_);
     }
-    update();
+    cleared_ = false;
+    return image_;
 }
 
 void PictureBox::paintFrom(int x, int y, const QImage& sheet, const QRect& source)
@@ -136,7 +154,7 @@ void PictureBox::paintFrom(int x, int y, const QImage& sheet, const QRect& sourc
     if (src.isEmpty()) {
         return;
     }
-    QPainter p(&image());
+    QPainter p(&drawing());
     p.drawImage(QPoint(x + src.x() - source.x(), y + src.y() - source.y()), sheet, src);
     update();
 }
@@ -146,7 +164,7 @@ void PictureBox::paintFromKeyed(int x, int y, const QImage& sheet, const QRect& 
     const QImage from = sheet.convertToFormat(QImage::Format_RGB32);
     const QRect src = source.intersected(from.rect());
     const QRgb key = keyColor | 0xFF000000u;
-    fitImage();
+    drawing();
     for (int sy = src.top(); sy <= src.bottom(); ++sy) {
         const int dy = y + sy - source.y();
         if (dy < 0 || dy >= image_.height()) {
@@ -173,13 +191,22 @@ void PictureBox::BitBlt(int x, int y, int w, int h, const QImage& source, int sx
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawImage(0, 0, image());
+    if (cleared_) {
+        // What the drawing would hold, painted without making it.
+        QColor back = backColor_;
+        back.setAlpha(255);
+        p.fillRect(rect(), back);
+        p.drawImage(0, 0, picture());
+        return;
+    }
+    p.drawImage(0, 0, image_);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* e)
 {
     MouseControl<QWidget>::resizeEvent(e);
-    fitImage();
+    if (!cleared_)
+        fitImage();
 }
 
 void PictureBox::fitImage()
@@ -190,7 +217,7 @@ void PictureBox::fitImage()
     QImage grown(size, QImage::Format_RGB32);
     grown.fill(backColor_);
     QPainter p(&grown);
-    if (!picture_.isNull()) {
+    if (!picture().isNull()) {
         p.drawImage(0, 0, picture_);
     }
     p.drawImage(0, 0, image_);

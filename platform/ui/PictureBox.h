@@ -29,7 +29,8 @@ public:
 
     // The picture shown under anything drawn; setting it clears the drawing.
     void setPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
+    // The picture as shown: opaque 32-bit pixels (see opaqueImage).
+    const QImage& picture() const;
 
     void setBackColor(const QColor& color);
     QColor backColor() const { return backColor_; }
@@ -39,16 +40,8 @@ public:
 
     // The drawing surface, the size of the control (also while it is hidden, when Qt holds the resize event
     // back). Call Refresh() after drawing into it.
-    QImage& image()
-    {
-        fitImage();
-        return image_;
-    }
-    const QImage& image() const
-    {
-        const_cast<PictureBox*>(this)->fitImage();
-        return image_;
-    }
+    QImage& image() { return drawing(); }
+    const QImage& image() const { return const_cast<PictureBox*>(this)->drawing(); }
     void Refresh() { update(); }
 
     // Copies the rectangle `source` of `sheet` to (x, y). With a key colour, pixels of exactly that colour
@@ -67,13 +60,19 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The drawing at the control's size, made when first needed: a cleared box holds no pixels of its own
+    // (a window builds dozens of panels that are cleared, coloured and given pictures before they are shown
+    // or drawn on, and many never are).
+    QImage& drawing();
     // Gives the drawing the control's size: what was drawn stays, new area shows the back colour and picture.
     void fitImage();
 
-    QImage picture_;
-    qint64 pictureSource_ = 0; // cacheKey of the picture picture_ was converted from
+    QImage picture_;           // as set; made opaque when first shown or asked for
+    bool pictureOpaque_ = true; // picture_ holds opaque pixels
+    qint64 pictureSource_ = 0; // cacheKey of the picture last set
     QColor backColor_ = QColor(Qt::black);
     QImage image_;
+    bool cleared_ = true; // the drawing is the back colour under the picture and nothing else; image_ is stale
 };
 
 } // namespace velmora::platform

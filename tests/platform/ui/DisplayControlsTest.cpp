@@ -134,6 +134,32 @@ TEST(PictureBoxTest, PicturesFromSurfacesDrawOpaque)
     EXPECT_EQ(pic.grab().toImage().pixel(1, 1), 0xFF336699u);
 }
 
+TEST(PictureBoxTest, ABoxPaintsWhatItsDrawingHoldsBeforeAndAfterItIsMade)
+{
+    // A cleared box paints the back colour under the picture without making its drawing; what it paints must
+    // be what the drawing then holds: a translucent back colour, a surface picture (top byte 0) smaller than
+    // the box, and a resize while cleared.
+    QImage fromSurface(3, 2, QImage::Format_RGB32);
+    fromSurface.fill(0x00336699u);
+    PictureBox pic;
+    pic.resize(4, 3);
+    pic.setBackColor(QColor(200, 100, 50, 60));
+    pic.setPicture(fromSurface);
+    pic.resize(5, 4);
+    const QImage painted = pic.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(painted.size(), QSize(5, 4));
+    EXPECT_EQ(painted.pixel(2, 1), 0xFF336699u);
+    EXPECT_EQ(painted.pixel(4, 3), qRgb(200, 100, 50));
+    EXPECT_EQ(pic.image(), painted);
+    EXPECT_EQ(pic.grab().toImage().convertToFormat(QImage::Format_RGB32), painted);
+
+    pic.image().setPixel(0, 0, qRgb(1, 2, 3)); // drawn on, then cleared again
+    EXPECT_EQ(pic.grab().toImage().pixel(0, 0), qRgb(1, 2, 3));
+    pic.Cls();
+    EXPECT_EQ(pic.grab().toImage().convertToFormat(QImage::Format_RGB32), painted);
+    EXPECT_EQ(pic.image(), painted);
+}
+
 TEST(PictureBoxTest, AnOpaqueCopyOfAnRgbPictureMatchesQtsConversionAndOwnsItsPixels)
 {
     // Mixed top bytes, an odd width, metadata, and pixels borrowed from a buffer that goes away after the call.
