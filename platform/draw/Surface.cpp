@@ -515,6 +515,21 @@ std::string Surface::toBitmap() const
     return out;
 }
 
+bool samePixels(const Surface& a, const Surface& b)
+{
+    if (a.width() != b.width() || a.height() != b.height())
+        return false;
+    // Looked at first: a surface holding a frame draws it before its pixels, or its id, are compared.
+    (void)a.scanLine(0);
+    (void)b.scanLine(0);
+    if (a.contentId() == b.contentId())
+        return true;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.scanLine(y), b.scanLine(y), std::size_t(a.width()) * sizeof(Rgb)) != 0)
+            return false;
+    return true;
+}
+
 bool isDisplayLost()
 {
     return displayLost;

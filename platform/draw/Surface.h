@@ -200,6 +200,9 @@ private:
     static inline std::uint64_t lastContent_ = 0;
 };
 
+// Whether two surfaces hold the same picture: the same size and the same pixels.
+bool samePixels(const Surface& a, const Surface& b);
+
 // Lost display. DirectDraw could lose every surface (a mode change, another program taking the screen);
 // on Linux that never happens, but the game's restore path stays and is tested by forcing the loss.
 // While lost, every copy and fill is refused.
