@@ -1,5 +1,6 @@
 #include "client/records/modGraphicsPack.h"
 
+#include "platform/draw/DecodedBitmaps.h"
 #include "platform/sys/Paths.h"
 
 #include <QFile>
@@ -57,7 +58,9 @@ std::optional<Surface> ReadGraphicsPack(std::span<const std::uint8_t> pack)
     });
     if (!entry)
         return std::nullopt;
-    return Surface::fromBitmap(pack.subspan(entry->offset, entry->size));
+    // Decoded once per content: the same packs are loaded at every game entry and by many windows.
+    const platform::draw::DecodedBitmap* sheet = platform::draw::decodeBitmapOnce(pack.subspan(entry->offset, entry->size));
+    return sheet ? std::optional(sheet->surface) : std::nullopt;
 }
 
 std::optional<Surface> ReadGraphicsPackFile(const std::string& path)
@@ -105,7 +108,7 @@ bool LoadGraphicsPack(std::uint8_t pack)
         if (scaled.bltStretch(scaled.rect(), *sheet, sheet->rect(), false))
             *target.surface = std::move(scaled);
     }
-    // The picture handler reads the sheet first, so a sheet (megabytes) is then handed over, not copied.
+    // The sheet's pixels are shared with both targets (and the store of decoded pictures), not copied.
     if (target.picture)
         target.picture(*sheet);
     if (target.surface && !sized)

@@ -38,6 +38,8 @@ std::string GraphicsPackFile(int pack);
 
 // The sheet of a pack held in memory (the last entry), or nothing when the count is not positive, the
 // directory or the last entry lies beyond the data, or the entry is not a bitmap the drawing layer reads.
+// Sheets are decoded once per content (platform/draw/DecodedBitmaps); the surface returned shares its pixels
+// with the store until it is changed.
 std::optional<platform::draw::Surface> ReadGraphicsPack(std::span<const std::uint8_t> pack);
 // The same for a pack file; every size is checked against the file before anything is read into memory.
 std::optional<platform::draw::Surface> ReadGraphicsPackFile(const std::string& path);

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = picture->toBitmap();
     const auto again =
         Surface::fromBitmap(std::span(reinterpret_cast<const std::uint8_t*>(written.data()), written.size()));
-    if (!again || !fz::samePixels(*picture, *again))
+    if (!again || !velmora::platform::draw::samePixels(*picture, *again))
         fz::fail("a picture written as a bitmap reads back differently");
 
     Surface small(7, 5);

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto file = fz::programFolder() / "data" / "velmoradata.0";
     fz::writeBytes(file, fz::asText(data, size));
     const auto fromFile = velmora::ReadGraphicsPackFile(file.string());
-    if (fromMemory.has_value() != fromFile.has_value() || (fromMemory && !fz::samePixels(*fromMemory, *fromFile)))
+    if (fromMemory.has_value() != fromFile.has_value() || (fromMemory && !velmora::platform::draw::samePixels(*fromMemory, *fromFile)))
         fz::fail("the pack reads differently from memory and from its file");
 
     // Loaded into a surface of a size of its own, so a sheet that reads is scaled.
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     velmora::SetGraphicsPackTarget(0, {&target, 3, 2, [&](const Surface&) { pictureGiven = true; }});
     velmora::LoadGraphicsPack(0);
     velmora::ClearGraphicsPackTargets();
-    if (!fromFile && (pictureGiven || !fz::samePixels(target, untouched)))
+    if (!fromFile && (pictureGiven || !velmora::platform::draw::samePixels(target, untouched)))
         fz::fail("a pack that does not read changed its targets");
     if (fromFile && !pictureGiven)
         fz::fail("a pack that reads did not reach its picture");

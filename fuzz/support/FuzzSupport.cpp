@@ -69,17 +69,6 @@ std::string readBytes(const fs::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool samePixels(const platform::draw::Surface& a, const platform::draw::Surface& b)
-{
-    if (a.width() != b.width() || a.height() != b.height())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return false;
-    return true;
-}
-
 void addDefaultOptions(int* argc, char*** argv, std::initializer_list<const char*> options)
 {
     static std::vector<char*> arguments;

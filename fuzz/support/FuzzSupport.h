@@ -21,9 +21,6 @@ void writeBytes(const std::filesystem::path& file, std::string_view bytes);
 // The whole file, or "" when it cannot be read.
 std::string readBytes(const std::filesystem::path& file);
 
-// Same size and the same pixels.
-bool samePixels(const platform::draw::Surface& a, const platform::draw::Surface& b);
-
 // Puts `options` (libFuzzer flags) before the command line's own arguments, from LLVMFuzzerInitialize: the
 // target's defaults, which an option given on the command line overrides.
 void addDefaultOptions(int* argc, char*** argv, std::initializer_list<const char*> options);

@@ -85,13 +85,41 @@ Surface::Surface(int width, int height)
     width_ = width;
     height_ = height;
     stride_ = paddedStride(width);
-    pixels_.assign(std::size_t(stride_) * height, 0);
+    pixels_ = std::make_shared<Rgb[]>(pixelCount()); // black
+    content_ = ++lastContent_;
+}
+
+Surface::Surface(int width, int height, Uninitialised)
+{
+    if (!validSize(width, height))
+        return;
+    width_ = width;
+    height_ = height;
+    stride_ = paddedStride(width);
+    // Not filled: a picture read from a file writes every pixel. Only the row padding is blackened, so every
+    // byte of the storage is defined.
+    pixels_ = std::make_shared_for_overwrite<Rgb[]>(pixelCount());
+    if (stride_ > width_)
+        for (int row = 0; row < height_; ++row)
+            std::fill_n(pixels_.get() + std::size_t(row) * stride_ + width_, stride_ - width_, Rgb(0));
     content_ = ++lastContent_;
 }
 
 Surface::Surface(const Surface& other)
 {
     *this = other;
+}
+
+void Surface::ownPixels() const
+{
+    auto own = std::make_shared_for_overwrite<Rgb[]>(pixelCount());
+    std::memcpy(own.get(), pixels_.get(), pixelCount() * sizeof(Rgb));
+    pixels_ = std::move(own);
+}
+
+bool Surface::keepsViewedStorage(const Surface& other) const
+{
+    return viewed_ && !isNull() && !other.isNull() && other.width_ == width_ && other.height_ == height_;
 }
 
 Surface::Surface(Surface&& other) noexcept
@@ -105,10 +133,17 @@ Surface& Surface::operator=(const Surface& other)
         return *this;
     if (holding_)
         holding_->carryOut(); // this surface changes, `other` is read
-    width_ = other.width_;
-    height_ = other.height_;
-    stride_ = other.stride_;
-    pixels_ = other.pixels_;
+    if (keepsViewedStorage(other)) {
+        std::memcpy(pixels_.get(), other.pixels_.get(), pixelCount() * sizeof(Rgb));
+    } else {
+        width_ = other.width_;
+        height_ = other.height_;
+        stride_ = other.stride_;
+        pixels_ = other.pixels_;
+        viewed_ = false;
+        if (other.viewed_)
+            ownPixels(); // `other`'s pixels are not shared while it may be viewed
+    }
     log_ = other.log_;
     content_ = other.content_;
     return *this;
@@ -120,11 +155,18 @@ Surface& Surface::operator=(Surface&& other) noexcept
         return *this;
     if (holding_)
         holding_->carryOut(); // this surface changes, `other` loses its pixels
+    if (keepsViewedStorage(other)) {
+        std::memcpy(pixels_.get(), other.pixels_.get(), pixelCount() * sizeof(Rgb));
+        other.pixels_.reset();
+        other.viewed_ = false;
+    } else {
+        stride_ = other.stride_;
+        pixels_ = std::move(other.pixels_);
+        viewed_ = std::exchange(other.viewed_, false); // a view of `other` may still show these pixels
+    }
     width_ = std::exchange(other.width_, 0);
     height_ = std::exchange(other.height_, 0);
-    stride_ = std::exchange(other.stride_, 0);
-    pixels_ = std::move(other.pixels_);
-    other.pixels_.clear();
+    other.stride_ = 0;
     log_ = other.log_;
     content_ = std::exchange(other.content_, 0);
     return *this;
@@ -138,7 +180,10 @@ void Surface::recreate(int width, int height)
     }
     if (holding_)
         holding_->carryOut(); // as for an assignment: this surface changes
-    std::memset(pixels_.data(), 0, pixels_.size() * sizeof(Rgb));
+    if (pixels_.use_count() > 1)
+        pixels_ = std::make_shared<Rgb[]>(pixelCount()); // the shared pixels stay with the other owners
+    else
+        std::memset(pixels_.get(), 0, pixelCount() * sizeof(Rgb));
     log_ = nullptr;
     content_ = ++lastContent_;
 }
@@ -268,7 +313,7 @@ void Surface::copy(int x, int y, const Surface& source, const Rect& sourceRect, 
     const int first = upwards ? h - 1 : 0;
     const std::ptrdiff_t step = upwards ? -1 : 1;
     const Rgb* from = source.constLine(sourceRect.top + first) + sourceRect.left;
-    Rgb* to = pixels_.data() + std::size_t(y + first) * stride_ + x;
+    Rgb* to = pixels_.get() + std::size_t(y + first) * stride_ + x;
     const std::ptrdiff_t fromStride = step * source.stride_, toStride = step * stride_;
     if (!colourKey) {
         for (int row = 0; row < h; ++row, from += fromStride, to += toStride)
@@ -322,7 +367,7 @@ void Surface::stretch(const Rect& destRect, const Surface& source, const Rect& s
                 scaled[std::size_t(i)] = from[std::int64_t(i) * sw / dw];
             scaledRow = sourceRow;
         }
-        Rgb* to = pixels_.data() + std::size_t(destRect.top + row) * stride_ + destRect.left;
+        Rgb* to = pixels_.get() + std::size_t(destRect.top + row) * stride_ + destRect.left;
         if (colourKey)
             copyRowsKeyed(to, 0, scaled.data(), 0, dw, 1);
         else
@@ -347,7 +392,7 @@ void Surface::fillArea(const Rect& area, Rgb colour)
 {
     touch();
     for (int row = area.top; row < area.bottom; ++row)
-        std::fill_n(pixels_.data() + std::size_t(row) * stride_ + area.left, area.width(), colour);
+        std::fill_n(pixels_.get() + std::size_t(row) * stride_ + area.left, area.width(), colour);
 }
 
 QImage Surface::image() const
@@ -356,13 +401,28 @@ QImage Surface::image() const
         holding_->carryOut(); // whoever reads the image sees the frame drawn so far
     if (isNull())
         return {};
-    return QImage(reinterpret_cast<const uchar*>(pixels_.data()), width_, height_, stride_ * int(sizeof(Rgb)),
+    if (pixels_.use_count() > 1)
+        ownPixels(); // the view must not show pixels another surface owns, nor lose this one's later changes
+    viewed_ = true;
+    return QImage(reinterpret_cast<const uchar*>(pixels_.get()), width_, height_, stride_ * int(sizeof(Rgb)),
                   QImage::Format_RGB32);
+}
+
+QImage Surface::toImage() const
+{
+    if (holding_ == this)
+        holding_->carryOut();
+    if (isNull())
+        return {};
+    // A read-only wrap of the pixels, copied at once: nothing keeps pointing at them.
+    return QImage(reinterpret_cast<const uchar*>(pixels_.get()), width_, height_, stride_ * int(sizeof(Rgb)),
+                  QImage::Format_RGB32)
+        .copy();
 }
 
 Surface Surface::fromImage(const QImage& image)
 {
-    Surface s(image.width(), image.height());
+    Surface s(image.width(), image.height(), Uninitialised{});
     if (s.isNull())
         return s;
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
@@ -408,7 +468,7 @@ std::optional<Surface> Surface::fromBitmap(std::span<const std::uint8_t> bytes)
         }
     }
 
-    Surface s{int(width), int(height)};
+    Surface s(int(width), int(height), Uninitialised{});
     for (int row = 0; row < s.height_; ++row) {
         const std::uint8_t* line = bytes.data() + dataOffset + stride * (topDown ? row : s.height_ - 1 - row);
         Rgb* to = s.scanLine(row);
@@ -453,6 +513,21 @@ std::string Surface::toBitmap() const
         out.append(stride - std::uint32_t(width_) * 3, '\0');
     }
     return out;
+}
+
+bool samePixels(const Surface& a, const Surface& b)
+{
+    if (a.width() != b.width() || a.height() != b.height())
+        return false;
+    // Looked at first: a surface holding a frame draws it before its pixels, or its id, are compared.
+    (void)a.scanLine(0);
+    (void)b.scanLine(0);
+    if (a.contentId() == b.contentId())
+        return true;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.scanLine(y), b.scanLine(y), std::size_t(a.width()) * sizeof(Rgb)) != 0)
+            return false;
+    return true;
 }
 
 bool isDisplayLost()

@@ -2,7 +2,9 @@
 // Off-screen pictures and the copies between them, standing in for the DirectDraw surfaces the game draws
 // its map view with.
 //
-// A Surface owns 32-bit XRGB pixels (0x00RRGGBB, the top byte unused). Copies follow DirectDraw's rules:
+// A Surface holds 32-bit XRGB pixels (0x00RRGGBB, the top byte unused). Copying a surface shares its
+// pixels until one of the two changes them: a sheet handed to several owners (the drawing set-up, the
+// picture store, the store of decoded pictures) costs no copy. Copies between surfaces follow DirectDraw's rules:
 // a copy whose source rectangle leaves its sheet or whose destination leaves the target is refused whole
 // and draws nothing (no clipping); with the colour key, source pixels of pure black are left out.
 #include <QImage>
@@ -79,7 +81,7 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    bool isNull() const { return pixels_.empty(); }
+    bool isNull() const { return !pixels_; }
     Rect rect() const { return {0, 0, width_, height_}; }
     // Bytes from one row of pixels to the next.
     std::size_t bytesPerLine() const { return std::size_t(stride_) * sizeof(Rgb); }
@@ -90,7 +92,7 @@ public:
     Rgb* scanLine(int y)
     {
         touch();
-        return pixels_.data() + std::size_t(y) * stride_;
+        return pixels_.get() + std::size_t(y) * stride_;
     }
     const Rgb* scanLine(int y) const { return constLine(y); }
 
@@ -124,8 +126,12 @@ public:
     void setDrawLog(std::vector<DrawCall>* log) { log_ = log; }
     std::vector<DrawCall>* drawLog() const { return log_; }
 
-    // The pixels seen as a QImage without a copy; valid while the surface lives and keeps its size.
+    // The pixels seen as a QImage without a copy; valid while the surface lives and keeps its size, and it
+    // shows what is drawn on the surface later. (The surface's pixels stop being shared for it: copies of the
+    // surface made after this are copies of the pixels.)
     QImage image() const;
+    // The pixels as a QImage of its own (a copy).
+    QImage toImage() const;
     // A copy of an image's pixels (any format; alpha is dropped).
     static Surface fromImage(const QImage& image);
 
@@ -140,6 +146,10 @@ private:
     friend class BitmapFont;
     friend void forceDisplayLost();
     struct Frame;
+    struct Uninitialised {};
+
+    // A surface of that size whose pixels the caller writes, every one (sizes as the public constructor).
+    Surface(int width, int height, Uninitialised);
 
     static void carryOutHeld()
     {
@@ -150,15 +160,23 @@ private:
     {
         if (holding_ == this)
             holding_->carryOut();
-        return pixels_.data() + std::size_t(y) * stride_;
+        return pixels_.get() + std::size_t(y) * stride_;
     }
-    // Every change of the pixels passes here first.
+    // Every change of the pixels passes here first: pixels shared with another surface are copied first.
     void touch()
     {
         if (holding_)
             holding_->carryOut();
+        if (pixels_.use_count() > 1)
+            ownPixels();
         content_ = ++lastContent_;
     }
+    // Gives this surface pixels of its own, a copy of the shared ones.
+    void ownPixels() const;
+    std::size_t pixelCount() const { return std::size_t(stride_) * std::size_t(height_); }
+    // Whether assigning `other` keeps this surface's storage and copies the pixels into it: so it is while
+    // a view of this surface may be held (see image()) and the size stays.
+    bool keepsViewedStorage(const Surface& other) const;
     // Whether a call that the surface accepted is held back for the frame (false: draw it at once).
     bool holds(const Surface* source);
     // Carries out the held calls; the rest of the frame is drawn at once.
@@ -170,7 +188,10 @@ private:
 
     int width_ = 0, height_ = 0;
     int stride_ = 0; // pixels from one row to the next
-    std::vector<Rgb> pixels_;
+    // Shared between copies; whoever changes pixels that are shared copies them first (touch()). Never shared
+    // while `viewed_`: a view handed out by image() always sees this surface's own pixels.
+    mutable std::shared_ptr<Rgb[]> pixels_;
+    mutable bool viewed_ = false;
     std::vector<DrawCall>* log_ = nullptr;
     std::uint64_t content_ = 0; // 0: empty
     std::unique_ptr<Frame> frame_;
@@ -178,6 +199,9 @@ private:
     static inline Surface* holding_ = nullptr; // the surface whose frame calls are held back, if any
     static inline std::uint64_t lastContent_ = 0;
 };
+
+// Whether two surfaces hold the same picture: the same size and the same pixels.
+bool samePixels(const Surface& a, const Surface& b);
 
 // Lost display. DirectDraw could lose every surface (a mode change, another program taking the screen);
 // on Linux that never happens, but the game's restore path stays and is tested by forcing the loss.

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <utility>
 
 using namespace velmora;
 using platform::draw::rgb;
@@ -160,6 +161,29 @@ TEST_F(PackLoading, SurfaceDescriptionSizeScalesTheSheetAndAMissingSurfaceIsSkip
     folder.write(GraphicsPackFile(PackSprites), packOf({smallBitmap(rgb(9, 9, 9))}));
     LoadGraphicsPack(PackSprites);
     EXPECT_EQ(pictures, 2);
+}
+
+TEST_F(PackLoading, ASheetIsDecodedOnceSharedByItsTargetsAndDecodedAfreshWhenItsPackChanges)
+{
+    folder.write(GraphicsPackFile(PackItems), packOf({smallBitmap(rgb(10, 20, 30))}));
+    Surface items;
+    target(PackItems, items);
+    ASSERT_TRUE(LoadGraphicsPack(PackItems));
+    const std::uint64_t first = items.contentId();
+    EXPECT_EQ(std::as_const(items).scanLine(0), std::as_const(lastPicture).scanLine(0))
+        << "the surface and the picture share one sheet";
+
+    // Drawing on the surface leaves the picture, and what the next load gives, as the pack has them.
+    items.fill(items.rect(), 0);
+    EXPECT_EQ(lastPicture.pixel(0, 0), rgb(10, 20, 30));
+    ASSERT_TRUE(LoadGraphicsPack(PackItems));
+    EXPECT_EQ(items.contentId(), first) << "not decoded again";
+    EXPECT_EQ(items.pixel(2, 1), rgb(10, 20, 30));
+
+    // The pack replaced by one of the same length.
+    folder.write(GraphicsPackFile(PackItems), packOf({smallBitmap(rgb(10, 20, 31))}));
+    ASSERT_TRUE(LoadGraphicsPack(PackItems));
+    EXPECT_EQ(items.pixel(2, 1), rgb(10, 20, 31));
 }
 
 TEST_F(PackLoading, TheLastEntryIsTheSheetAndEarlierEntriesAreIgnored)

@@ -13,12 +13,8 @@
 namespace velmora::test {
 namespace {
 
+using platform::draw::samePixels;
 using platform::draw::Surface;
-
-bool samePixels(const Surface& a, const Surface& b)
-{
-    return a.width() == b.width() && a.height() == b.height() && a.image() == b.image();
-}
 
 class DrawingSetupTest : public SessionTest {
 protected:

@@ -42,15 +42,6 @@ Step frame(Rgb fillColour, std::string text)
     };
 }
 
-bool samePixels(const Surface& a, const Surface& b)
-{
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return false;
-    return true;
-}
-
 } // namespace
 
 TEST(SurfaceFrame, HeldFramesGiveThePixelsOfDrawingAtOnce)
