@@ -318,7 +318,7 @@ void HandleTimeOfDay(const IncomingFields& f)
     TimeOfDay = static_cast<std::uint8_t>(phase);
     // A copy: the store's pictures may be loaded again while the window shows this one.
     platform::forms::get<frmMainVelmora>().picTimeCycle->setPicture(
-        frmGFX.picTimeCycleSrc[static_cast<std::size_t>(phase)].image().copy());
+        frmGFX.picTimeCycleSrc[static_cast<std::size_t>(phase)].toImage());
 }
 
 } // namespace velmora

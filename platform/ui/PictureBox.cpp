@@ -99,22 +99,12 @@ QImage opaqueImage(const QImage& picture)
 void PictureBox::setPicture(const QImage& picture)
 {
     // Windows set the same picture again and again (a chat tab marked unread at every line): convert once.
+    // Converted now, not when first shown: the picture may be a view of pixels its owner frees or redraws.
     if (picture.isNull() || picture.cacheKey() != pictureSource_) {
-        picture_ = picture;
-        pictureOpaque_ = picture.isNull();
+        picture_ = opaqueImage(picture);
         pictureSource_ = picture.isNull() ? 0 : picture.cacheKey();
     }
     Cls();
-}
-
-const QImage& PictureBox::picture() const
-{
-    if (!pictureOpaque_) {
-        auto* self = const_cast<PictureBox*>(this);
-        self->picture_ = opaqueImage(picture_);
-        self->pictureOpaque_ = true;
-    }
-    return picture_;
 }
 
 void PictureBox::setBackColor(const QColor& color)
@@ -140,7 +130,7 @@ QImage& PictureBox::drawing()
     if (image_.size() != size)
         image_ = QImage(size, QImage::Format_RGB32);
     image_.fill(backColor_);
-    if (!picture().isNull()) {
+    if (!picture_.isNull()) {
         QPainter p(&image_);
         p.drawImage(0, 0, picture_);
     }
@@ -196,7 +186,7 @@ void PictureBox::paintEvent(QPaintEvent*)
         QColor back = backColor_;
         back.setAlpha(255);
         p.fillRect(rect(), back);
-        p.drawImage(0, 0, picture());
+        p.drawImage(0, 0, picture_);
         return;
     }
     p.drawImage(0, 0, image_);
@@ -217,7 +207,7 @@ void PictureBox::fitImage()
     QImage grown(size, QImage::Format_RGB32);
     grown.fill(backColor_);
     QPainter p(&grown);
-    if (!picture().isNull()) {
+    if (!picture_.isNull()) {
         p.drawImage(0, 0, picture_);
     }
     p.drawImage(0, 0, image_);

@@ -30,7 +30,7 @@ public:
     // The picture shown under anything drawn; setting it clears the drawing.
     void setPicture(const QImage& picture);
     // The picture as shown: opaque 32-bit pixels (see opaqueImage).
-    const QImage& picture() const;
+    const QImage& picture() const { return picture_; }
 
     void setBackColor(const QColor& color);
     QColor backColor() const { return backColor_; }
@@ -67,9 +67,8 @@ private:
     // Gives the drawing the control's size: what was drawn stays, new area shows the back colour and picture.
     void fitImage();
 
-    QImage picture_;           // as set; made opaque when first shown or asked for
-    bool pictureOpaque_ = true; // picture_ holds opaque pixels
-    qint64 pictureSource_ = 0; // cacheKey of the picture last set
+    QImage picture_;
+    qint64 pictureSource_ = 0; // cacheKey of the picture picture_ was converted from
     QColor backColor_ = QColor(Qt::black);
     QImage image_;
     bool cleared_ = true; // the drawing is the back colour under the picture and nothing else; image_ is stale

@@ -303,7 +303,7 @@ void frmMainVelmora::buildSignBox()
         picSign_type[style] = box(this, "picSign_type", 0, 0, picSign->width(), picSign->height(), false);
         picSign_type[style]->setProperty("index", style);
         if (const auto picture = LoadControlArrayPicture("frmMainVelmora", "picSign_type", style))
-            picSign_type[style]->setPicture(picture->image().copy());
+            picSign_type[style]->setPicture(picture->toImage());
     }
     picSign->setPicture(picSign_type[0]->picture());
     // The text is drawn three times: two dark copies a pixel off each way, then the text itself.

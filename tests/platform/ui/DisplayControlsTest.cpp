@@ -158,6 +158,17 @@ TEST(PictureBoxTest, ABoxPaintsWhatItsDrawingHoldsBeforeAndAfterItIsMade)
     pic.Cls();
     EXPECT_EQ(pic.grab().toImage().convertToFormat(QImage::Format_RGB32), painted);
     EXPECT_EQ(pic.image(), painted);
+
+    // A picture that only views its owner's pixels shows them as they were set, though the owner changes
+    // them before the box is first shown.
+    std::vector<QRgb> owner(15, 0x00102030u);
+    PictureBox viewing;
+    viewing.resize(5, 3);
+    viewing.setPicture(QImage(reinterpret_cast<const uchar*>(owner.data()), 5, 3, 5 * sizeof(QRgb), QImage::Format_RGB32));
+    std::fill(owner.begin(), owner.end(), 0x00FFFFFFu);
+    owner.clear();
+    owner.shrink_to_fit();
+    EXPECT_EQ(viewing.grab().toImage().pixel(4, 2), 0xFF102030u);
 }
 
 TEST(PictureBoxTest, AnOpaqueCopyOfAnRgbPictureMatchesQtsConversionAndOwnsItsPixels)
