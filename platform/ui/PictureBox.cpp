@@ -129,11 +129,8 @@ QImage& PictureBox::drawing()
     const QSize size = imageSize(*this);
     if (image_.size() != size)
         image_ = QImage(size, QImage::Format_RGB32);
-    image_.fill(backColor_);
-    if (!picture_.isNull()) {
-        QPainter p(&image_);
-        p.drawImage(0, 0, picture_);
-    }
+    QPainter p(&image_);
+    paintBlank(p, image_.rect());
     cleared_ = false;
     return image_;
 }
@@ -181,15 +178,19 @@ void PictureBox::BitBlt(int x, int y, int w, int h, const QImage& source, int sx
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (cleared_) {
-        // What the drawing would hold, painted without making it.
-        QColor back = backColor_;
-        back.setAlpha(255);
-        p.fillRect(rect(), back);
+    if (cleared_)
+        paintBlank(p, rect()); // what the drawing would hold, painted without making it
+    else
+        p.drawImage(0, 0, image_);
+}
+
+void PictureBox::paintBlank(QPainter& p, const QRect& area) const
+{
+    QColor back = backColor_;
+    back.setAlpha(255); // the drawing is opaque, whatever the colour says
+    p.fillRect(area, back);
+    if (!picture_.isNull())
         p.drawImage(0, 0, picture_);
-        return;
-    }
-    p.drawImage(0, 0, image_);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* e)
@@ -205,11 +206,8 @@ void PictureBox::fitImage()
     if (image_.size() == size)
         return;
     QImage grown(size, QImage::Format_RGB32);
-    grown.fill(backColor_);
     QPainter p(&grown);
-    if (!picture_.isNull()) {
-        p.drawImage(0, 0, picture_);
-    }
+    paintBlank(p, grown.rect());
     p.drawImage(0, 0, image_);
     p.end();
     image_ = grown;

@@ -5,6 +5,7 @@
 #include "platform/ui/MouseControl.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 namespace velmora::platform {
@@ -66,6 +67,8 @@ private:
     QImage& drawing();
     // Gives the drawing the control's size: what was drawn stays, new area shows the back colour and picture.
     void fitImage();
+    // The back colour under the picture over `area`: what a cleared box shows.
+    void paintBlank(QPainter& p, const QRect& area) const;
 
     QImage picture_;
     qint64 pictureSource_ = 0; // cacheKey of the picture picture_ was converted from
