@@ -124,8 +124,16 @@ function(velmora_fuzz)
   set_target_properties(${F_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz AUTOMOC OFF)
   target_link_libraries(${F_NAME} PRIVATE ${F_LIBS})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    target_compile_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
+    # The standard library's code the target instantiates is left without coverage, as in the libraries: the
+    # linker keeps one copy of each such function, often the target's.
+    set(ignorelist ${PROJECT_SOURCE_DIR}/fuzz/coverage_ignorelist.txt)
+    file(MD5 ${ignorelist} digest)
+    target_compile_options(${F_NAME} PRIVATE -fsanitize=fuzzer -fsanitize-coverage-ignorelist=${ignorelist}
+                                             -DVELMORA_FUZZ_COVERAGE_LIST=${digest})
     target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
+    if(TARGET velmora_fuzz_sanitizer_options)
+      target_link_libraries(${F_NAME} PRIVATE velmora_fuzz_sanitizer_options)
+    endif()
     set_property(GLOBAL APPEND PROPERTY VELMORA_FUZZ_TARGETS "${F_NAME}\t${F_CORPUS}")
   else()
     # The driver is compiled once for all targets.

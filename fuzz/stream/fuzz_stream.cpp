@@ -159,15 +159,6 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libfontconfig\n";
 }
 
-// Keeping the stack each allocation and free came from (hashed into a store every time) cost more than a tenth
-// of a run: a report names where the bad access happened, and where the memory was allocated and freed when the
-// finding is replayed with ASAN_OPTIONS=malloc_context_size=30. Memory handed back is kept rather than returned
-// to the system in between, so it is not faulted in again page by page. What is detected stays the same.
-extern "C" const char* __asan_default_options()
-{
-    return "malloc_context_size=0:allocator_release_to_os_interval_ms=-1";
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     // The client's state (windows, tables, the session) lives on from one input to the next, as it does

@@ -442,12 +442,15 @@ bool readFileInto(const fs::path& path, std::string& data)
                 continue;
             if (n < 0)
                 break; // a read error is not an empty file
-            if (n == 0) {
+            const std::size_t asked = data.size() - used;
+            used += static_cast<std::size_t>(n);
+            // A file on disk comes back short only at its end: no second call to be told so. Files that say
+            // they are empty (those under /proc) are read until a read returns nothing.
+            if (n == 0 || (st.st_size > 0 && static_cast<std::size_t>(n) < asked)) {
                 data.resize(used);
                 read = true;
                 break;
             }
-            used += static_cast<std::size_t>(n);
         }
     }
     ::close(fd);

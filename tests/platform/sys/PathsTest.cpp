@@ -176,6 +176,7 @@ TEST(Paths, AtomicWritesReplaceWholeFilesAndKeepTheirMode)
     const auto status = readFile("/proc/self/status");
     ASSERT_TRUE(status);
     EXPECT_NE(status->find("Name:"), std::string::npos);
+    EXPECT_NE(status->find("nonvoluntary_ctxt_switches:"), std::string::npos); // its last line: read to the end
 }
 
 TEST(Paths, AFailedAtomicWriteLeavesTheOldFile)
