@@ -10,6 +10,7 @@
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/Twips.h"
 
 #include <QPointer>
@@ -17,6 +18,7 @@
 namespace velmora {
 
 AdminSettingsRecord AdminSettings;
+VELMORA_STATE_RESET(frmAdminSettings, AdminSettings);
 
 namespace {
 

@@ -3,12 +3,14 @@
 #include "client/net/modClientTCP.h"
 #include "client/records/PlayerRecords.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
 namespace velmora {
 
 std::array<std::int32_t, DebugCounterCount> DebugCounters{};
+VELMORA_STATE_RESET(frmDebug, DebugCounters);
 
 namespace {
 

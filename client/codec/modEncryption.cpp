@@ -2,6 +2,7 @@
 
 #include "platform/sys/Ini.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/StateReset.h"
 
 #include <optional>
 #include <random>
@@ -133,6 +134,11 @@ ScrambleDraw& installedDraw()
     static ScrambleDraw draw;
     return draw;
 }
+
+// A hook installed by a higher layer or a test is gone at a fresh start.
+VELMORA_STATE_RESET(modEncryptionDraw, platform::ResetStage::Values, [] {
+    installedDraw() = {};
+});
 
 int drawUniform(int n)
 {

@@ -27,6 +27,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/MsgBox.h"
 
 #include <cmath>
@@ -35,6 +36,7 @@
 namespace velmora {
 
 std::int32_t PingStartTick = 0;
+VELMORA_STATE_RESET(modChatCommands, PingStartTick);
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "client/ui/game/modChatOutput.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/sys/StateReset.h"
 
 #include <utility>
 #include <vector>
@@ -23,6 +24,8 @@ ChatRepeatGuard TradeRepeatGuard;
 ChatRepeatGuard PrivateRepeatGuard;
 bool EmoteKeyHeld = false;
 std::string LastPrivateSender;
+VELMORA_STATE_RESET(modChatLine, SayRepeatGuard, BroadcastRepeatGuard, TradeRepeatGuard, PrivateRepeatGuard,
+    EmoteKeyHeld, LastPrivateSender);
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/DoEvents.h"
 #include "platform/ui/MsgBox.h"
 
@@ -55,6 +56,9 @@ std::int32_t LastRightClickSearchTick = 0;
 std::int32_t BlinkTick = 0;
 std::array<std::int16_t, 3> BankExpansionSlots{};
 std::string ChatInput;
+VELMORA_STATE_RESET(modGameLogic, DevelopmentMode, ReceivingMapData, NpcListLoaded, GuildInvitePending,
+    WaitingForMap, AutoRun, AutoRunTogglePending, LastStepX, LastStepY, LogoutCountdown, LogoutStepTick, LogoutMode,
+    LagTestStart, LastEnterTick, LastRightClickSearchTick, BlinkTick, BankExpansionSlots, ChatInput);
 
 namespace {
 

@@ -33,6 +33,7 @@
 #include "client/ui/menu/frmMainMenu.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Numeric.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/DoEvents.h"
 #include "platform/ui/EventWait.h"
 #include "platform/ui/Keyboard.h"
@@ -100,6 +101,9 @@ FrameRoutines DefaultFrameRoutines()
 }
 
 FrameRoutines FrameHooks = DefaultFrameRoutines();
+VELMORA_STATE_RESET(modGameLoop, LastFrameTick, FrameDelta, FrameCountStart, FrameCounter, FramesPerSecond,
+    FrameStartTick, UpKeyHeld, DownKeyHeld, LeftKeyHeld, RightKeyHeld, ControlKeyHeld, AltKeyHeld, ShiftKeyHeld,
+    FrameHooks);
 
 namespace {
 

@@ -16,11 +16,13 @@
 #include "client/ui/game/modChatOutput.h"
 #include "client/ui/game/modSessionUtilities.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/Keyboard.h"
 
 namespace velmora {
 
 bool EndKeyHeld = false;
+VELMORA_STATE_RESET(modKeyboard, EndKeyHeld);
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Ini.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/DoEvents.h"
 
 #include <vector>
@@ -21,6 +22,7 @@ namespace velmora {
 
 std::uint8_t PendingMenuAction = 0;
 std::uint8_t DataSyncStage = 0;
+VELMORA_STATE_RESET(modMenuActions, PendingMenuAction, DataSyncStage);
 
 namespace {
 

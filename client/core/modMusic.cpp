@@ -8,6 +8,7 @@
 #include "client/ui/game/frmMusicPlayer.h"
 #include "platform/sys/Numeric.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/StateReset.h"
 
 #include <cmath>
 
@@ -19,6 +20,8 @@ std::array<std::string, 9> MusicTitles;
 std::uint8_t MusicFadeLevel = 0;
 std::int16_t PendingMusic = 0;
 bool PendingMusicLoop = false;
+VELMORA_STATE_RESET(modMusic, MusicPlaying, CurrentMusic, MusicTitles, MusicFadeLevel, PendingMusic,
+    PendingMusicLoop);
 
 namespace {
 

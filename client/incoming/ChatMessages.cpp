@@ -9,6 +9,7 @@
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modChatOutput.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/StateReset.h"
 
 #include <limits>
 
@@ -16,6 +17,7 @@ namespace velmora {
 
 std::string NoticeText;
 std::uint8_t NoticeColour = 0;
+VELMORA_STATE_RESET(chatMessages, NoticeText, NoticeColour);
 
 namespace {
 

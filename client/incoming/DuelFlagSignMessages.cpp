@@ -9,6 +9,7 @@
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Shell.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QLoggingCategory>
@@ -39,6 +40,7 @@ std::int32_t duelOpponent(const IncomingFields& f, std::int32_t n)
 }
 
 bool webLinkQuestionOpen = false;
+VELMORA_STATE_RESET(duelFlagSignMessages, webLinkQuestionOpen);
 
 } // namespace
 

@@ -23,6 +23,7 @@
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/Shell.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QDate>
@@ -40,6 +41,8 @@ std::int32_t MapCount = 0;
 Table<std::string, 1> MapNames;
 Table<std::int16_t, 1> IndexWarpMaps;
 std::int32_t WaitingMailCount = 0;
+VELMORA_STATE_RESET(loginReplies, WebSiteAddress, DonationAddress, MapCount, MapNames, IndexWarpMaps,
+    WaitingMailCount);
 
 namespace {
 
@@ -50,6 +53,11 @@ UpdaterDownload& updaterDownload()
     static UpdaterDownload download = nullptr;
     return download;
 }
+
+// A hook installed by a higher layer or a test is gone at a fresh start.
+VELMORA_STATE_RESET(loginRepliesDownload, platform::ResetStage::Values, [] {
+    updaterDownload() = nullptr;
+});
 
 platform::MsgResult ask(const std::string& text, platform::MsgButtons buttons)
 {

@@ -6,6 +6,7 @@
 #include "client/records/PlayerRecords.h"
 #include "client/render/modSound.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/StateReset.h"
 
 #include <array>
 #include <limits>
@@ -21,6 +22,11 @@ std::function<int(int)>& effectDraw()
     static std::function<int(int)> draw;
     return draw;
 }
+
+// A hook installed by a higher layer or a test is gone at a fresh start.
+VELMORA_STATE_RESET(mapEffectsDraw, platform::ResetStage::Values, [] {
+    effectDraw() = {};
+});
 
 int drawBelow(int n)
 {

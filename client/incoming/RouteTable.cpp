@@ -42,6 +42,7 @@
 #include "client/incoming/WhoOnlineMessages.h"
 #include "client/records/modOptions.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/sys/StateReset.h"
 
 #include <QLoggingCategory>
 #include <unordered_map>
@@ -349,6 +350,7 @@ bool soundEffectsOn()
 }
 
 ServerMessageCounts counts;
+VELMORA_STATE_RESET(routeTable, counts);
 
 // Runs the handler; a field check that fails drops the message here, before the handler changed
 // anything (handlers read all their fields first).

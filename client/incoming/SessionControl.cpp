@@ -14,6 +14,7 @@
 #include "client/ui/social/frmWhoOnline.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/DoEvents.h"
 #include "platform/ui/MsgBox.h"
 
@@ -25,6 +26,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcIncoming)
 namespace velmora {
 
 std::int16_t LoginEchoNumber = 0;
+VELMORA_STATE_RESET(sessionControl, LoginEchoNumber);
 
 namespace {
 
@@ -33,6 +35,11 @@ std::function<double()>& echoDraw()
     static std::function<double()> draw;
     return draw;
 }
+
+// A hook installed by a higher layer or a test is gone at a fresh start.
+VELMORA_STATE_RESET(sessionControlDraw, platform::ResetStage::Values, [] {
+    echoDraw() = {};
+});
 
 double drawFraction()
 {

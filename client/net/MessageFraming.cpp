@@ -2,11 +2,13 @@
 
 #include "client/codec/modEncryption.h"
 #include "platform/sys/Numeric.h"
+#include "platform/sys/StateReset.h"
 
 namespace velmora {
 
 std::uint8_t ActionTokenSeed = 0;
 std::uint8_t ActionTokenCounter = 0;
+VELMORA_STATE_RESET(messageFraming, ActionTokenSeed, ActionTokenCounter);
 
 namespace {
 

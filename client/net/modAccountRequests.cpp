@@ -9,6 +9,7 @@
 #include "client/records/modPCData.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/StateReset.h"
 
 #include <optional>
 #include <vector>
@@ -18,6 +19,7 @@ namespace velmora {
 std::string LoginAccountName;
 std::uint8_t SelectedCharSlot = 1;
 FixedTable<std::uint8_t, 1, 3> CharSlotAccess;
+VELMORA_STATE_RESET(modAccountRequests, LoginAccountName, SelectedCharSlot, CharSlotAccess);
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "client/codec/modEncryption.h"
 #include "client/net/modClientTCP.h"
 #include "client/net/modStockPhrases.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/DoEvents.h"
 
 #include <utility>
@@ -99,6 +100,11 @@ std::function<void(const std::string&)>& messageSink()
     static std::function<void(const std::string&)> sink;
     return sink;
 }
+
+// A hook installed by a higher layer or a test is gone at a fresh start.
+VELMORA_STATE_RESET(modClientDataHandlingSink, platform::ResetStage::Values, [] {
+    messageSink() = {};
+});
 
 } // namespace
 

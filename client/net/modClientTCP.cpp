@@ -6,6 +6,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Ini.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/DoEvents.h"
 
 #include <QCoreApplication>
@@ -109,6 +110,15 @@ void ServerConnection::LoseConnection(std::string_view statusLine)
         reportStatus(statusLine);
 }
 
+void ServerConnection::ResetToStart()
+{
+    socket_.Close();
+    host_ = kDefaultServerHost;
+    port_ = kDefaultServerPort;
+    attemptTimeoutMs_ = kConnectAttemptMs;
+    attempting_ = false;
+}
+
 void ServerConnection::FlushBeforeExit()
 {
     socket_.flushPending(TcpClient::kExitFlushMs);
@@ -120,6 +130,17 @@ ServerConnection& GameConnection()
     static ServerConnection* connection = new ServerConnection;
     return *connection;
 }
+
+// The connection closes and forgets its server before the values below go back to their start; the hooks
+// installed by the windows are gone at a fresh start.
+VELMORA_STATE_RESET(modClientTCPConnection, platform::ResetStage::Connections, [] {
+    GameConnection().ResetToStart();
+    ClearReceiveBuffers();
+    dropConnectionHook() = {};
+    connectionStatusHook() = {};
+});
+VELMORA_STATE_RESET(modClientTCP, FieldSeparator, MessageTerminator, CoordinateSeparator, PhraseTokenOpen,
+                    PhraseTokenClose, ServerShutdownCountdown, connectionNumber);
 
 void SetupConnection()
 {

@@ -69,6 +69,9 @@ public:
     // status box. The game loop notices the closed socket and ends the session.
     void LoseConnection(std::string_view statusLine = {});
 
+    // As the program starts: closed, the default server and attempt length.
+    void ResetToStart();
+
 private:
     friend bool OpenServerConnection();
 

@@ -8,6 +8,7 @@
 #include "client/records/modOptions.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/sys/StateReset.h"
 
 #include <utility>
 
@@ -18,6 +19,8 @@ std::int16_t TalkNpcNum = 0;
 std::int32_t ConvScriptNum = 0;
 std::int16_t ConvMessageNum = 0;
 std::int16_t ConvReplyTarget = 0;
+VELMORA_STATE_RESET(modPlayRequests, ItemRequestAllowed, TalkNpcNum, ConvScriptNum, ConvMessageNum,
+    ConvReplyTarget);
 
 namespace {
 
@@ -32,6 +35,12 @@ PlayRequestWindowHooks& windowHooks()
     static PlayRequestWindowHooks hooks;
     return hooks;
 }
+
+// A hook installed by a higher layer or a test is gone at a fresh start.
+VELMORA_STATE_RESET(modPlayRequestsHooks, platform::ResetStage::Values, [] {
+    chatLineHook() = {};
+    windowHooks() = {};
+});
 
 // The own record; a scratch record (all zero, writes lost) while there is no own player.
 PlayerRecord& own()

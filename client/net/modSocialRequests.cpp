@@ -3,6 +3,7 @@
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/FixedText.h"
+#include "platform/sys/StateReset.h"
 
 #include <QString>
 
@@ -10,6 +11,7 @@ namespace velmora {
 
 std::string ProposedGuildName;
 std::string ProposedGuildAcronym;
+VELMORA_STATE_RESET(modSocialRequests, ProposedGuildName, ProposedGuildAcronym);
 
 void SendPartyInvite(std::string_view name)
 {

@@ -1,6 +1,7 @@
 #include "client/net/modStockPhrases.h"
 
 #include "client/net/modClientTCP.h"
+#include "platform/sys/StateReset.h"
 
 #include <algorithm>
 #include <string_view>
@@ -10,6 +11,7 @@ namespace velmora {
 
 std::vector<std::string> PhraseTable;
 int PhraseCount = -1;
+VELMORA_STATE_RESET(modStockPhrases, PhraseTable, PhraseCount);
 
 void InitPhraseTable()
 {

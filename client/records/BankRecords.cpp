@@ -1,5 +1,7 @@
 #include "client/records/BankRecords.h"
 
+#include "platform/sys/StateReset.h"
+
 namespace velmora {
 
 std::int16_t BankSlotCount = 0;
@@ -9,6 +11,7 @@ Table<InventorySlot, 0> BankSlots = [] {
     return t;
 }();
 std::int32_t InspectedPlayer = 0;
+VELMORA_STATE_RESET(bankRecords, BankSlotCount, InspectedPlayer, BankSlots);
 
 void ResetBankSlots()
 {

@@ -1,5 +1,7 @@
 #include "client/records/ContentRecords.h"
 
+#include "platform/sys/StateReset.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -156,6 +158,11 @@ std::map<std::pair<std::int32_t, std::int32_t>, std::uint64_t> g_convCopies;
 std::deque<std::pair<std::uint64_t, std::pair<std::int32_t, std::int32_t>>> g_convOrder;
 std::uint64_t g_convStores = 0;
 std::size_t g_convBudget = ConvCacheBudget;
+VELMORA_STATE_RESET_EMPTY(contentRecords, Items, Npcs, Shops, Spells, Quests);
+VELMORA_STATE_RESET(contentRecords, Classes, ClassCount, PetTypes, PetTypeCount,
+    Viruses, WeatherGroups, WeatherEdit, MusicAreas, MusicAreaEdit, CaptureAreas, CaptureAreaEdit, CaptureHoldAll,
+    ServerTimeOffset, SpriteAvailable, SpriteCount, EditedNpcScript, ConvCache, g_convCopies, g_convOrder,
+    g_convStores, g_convBudget);
 
 void dropConvCopy(std::pair<std::int32_t, std::int32_t> key)
 {

@@ -2,6 +2,7 @@
 
 #include "client/records/ContentRecords.h"
 #include "client/records/modOptions.h"
+#include "platform/sys/StateReset.h"
 
 namespace velmora {
 
@@ -20,6 +21,9 @@ std::uint8_t NightTime = 0;
 std::uint8_t TimeOfDay = 0;
 std::uint8_t WeatherOverlay1 = 0;
 std::uint8_t WeatherOverlay2 = 0;
+VELMORA_STATE_RESET(mapRecords, CurrentMap, CurrentMapExtra, MapNpcs, MapItems, TileStates, NeighbourMaps,
+    NeighbourMapNums, IncomingMap, IncomingMapNum, IncomingMapItems, IncomingMapNpcs, NightTime, TimeOfDay,
+    WeatherOverlay1, WeatherOverlay2);
 
 namespace {
 

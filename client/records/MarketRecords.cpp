@@ -1,5 +1,7 @@
 #include "client/records/MarketRecords.h"
 
+#include "platform/sys/StateReset.h"
+
 namespace velmora {
 
 Table<MarketListing, 0> MarketListings = [] {
@@ -7,6 +9,7 @@ Table<MarketListing, 0> MarketListings = [] {
     t.resetToOne();
     return t;
 }();
+VELMORA_STATE_RESET(marketRecords, MarketListings);
 
 void ResetMarketListings()
 {

@@ -1,10 +1,13 @@
 #include "client/records/PartyRecords.h"
 
+#include "platform/sys/StateReset.h"
+
 namespace velmora {
 
 Table<PartyMemberRecord, 1> PartyMembers;
 bool InParty = false;
 std::uint8_t IsPartyLeader = 0;
+VELMORA_STATE_RESET(partyRecords, PartyMembers, InParty, IsPartyLeader);
 
 void ResetPartyList()
 {

@@ -4,6 +4,7 @@
 #include "client/records/FieldValue.h"
 #include "client/records/GameSession.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/StateReset.h"
 
 #include <algorithm>
 
@@ -13,6 +14,7 @@ Table<PlayerRecord, 1> Players;
 std::int32_t MyIndex = 0;
 std::int32_t HighIndex = 0;
 FixedTable<HotkeySlot, 1, HotkeyCount> Hotkeys;
+VELMORA_STATE_RESET(playerRecords, Players, MyIndex, HighIndex, Hotkeys);
 
 namespace {
 

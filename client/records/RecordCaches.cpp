@@ -7,6 +7,7 @@
 #include "client/records/modINI.h"
 #include "platform/sys/Ini.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/DoEvents.h"
 #include "platform/ui/ProgressBar.h"
 
@@ -39,6 +40,11 @@ std::function<platform::ProgressBar*()>& loadingBarSource()
     static std::function<platform::ProgressBar*()> source;
     return source;
 }
+
+// A hook installed by a higher layer or a test is gone at a fresh start.
+VELMORA_STATE_RESET(recordCachesBar, platform::ResetStage::Values, [] {
+    loadingBarSource() = {};
+});
 
 // The loading bar that follows the caches, while its window is there.
 platform::ProgressBar* loginProgress()

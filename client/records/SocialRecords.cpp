@@ -2,6 +2,7 @@
 
 #include "client/records/FieldValue.h"
 #include "client/records/GuildRanks.h"
+#include "platform/sys/StateReset.h"
 
 #include <utility>
 
@@ -33,6 +34,10 @@ std::int32_t DuelOpponent = 0;
 std::uint8_t ChatRoomOwner = 0;
 std::string ChatRoomTopic;
 Table<std::uint8_t, 0> ChatRoomMembers;
+VELMORA_STATE_RESET(socialRecords, MyGuild, BrowsedGuildShop, GuildList, GuildCreateToken, GuildSeatSelection,
+    PartnerTradeSlot, PartnerTradeValue, PartnerTradeItem, PartnerTradeDur, PartnerTradeSuffix, PartnerTradeReady,
+    MyTradeValue, MyTradeItem, MyTradeDur, MyTradeSuffix, MyTradeReady, TradeSelection, InPlayerTrade, DuelActive,
+    DuelOpponent, ChatRoomOwner, ChatRoomTopic, ChatRoomMembers);
 
 namespace {
 
@@ -41,6 +46,11 @@ std::function<void()>& duelPictureHider()
     static std::function<void()> hide;
     return hide;
 }
+
+// A hook installed by a higher layer or a test is gone at a fresh start.
+VELMORA_STATE_RESET(socialRecordsHook, platform::ResetStage::Values, [] {
+    duelPictureHider() = {};
+});
 
 void clearSeat(GuildRankSlot& seat)
 {

@@ -3,6 +3,7 @@
 #include "platform/sys/Ini.h"
 #include "platform/sys/Numeric.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/StateReset.h"
 
 #include <algorithm>
 #include <string_view>
@@ -14,6 +15,7 @@ namespace velmora {
 Table<TilePresetRecord, 0> TilePresets;
 std::int32_t TilePresetCount = 0;
 CustomTilesetRecord CurrentTileset;
+VELMORA_STATE_RESET(tilePresets, TilePresets, TilePresetCount, CurrentTileset);
 
 void CustomTilesetRecord::resizeKeepingRows(std::int16_t height)
 {

@@ -3,6 +3,7 @@
 #include "client/records/PlayerRecords.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/StateReset.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +14,7 @@
 namespace velmora {
 
 bool ChatLogDebug = false;
+VELMORA_STATE_RESET(modChatLog, ChatLogDebug);
 
 namespace {
 
@@ -21,6 +23,11 @@ ChatLogClock& installedClock()
     static ChatLogClock clock;
     return clock;
 }
+
+// A hook installed by a higher layer or a test is gone at a fresh start.
+VELMORA_STATE_RESET(modChatLogClock, platform::ResetStage::Values, [] {
+    installedClock() = {};
+});
 
 std::tm localNow()
 {

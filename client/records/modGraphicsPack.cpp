@@ -2,6 +2,7 @@
 
 #include "platform/draw/DecodedBitmaps.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/StateReset.h"
 
 #include <QFile>
 #include <array>
@@ -13,6 +14,7 @@ using platform::draw::Surface;
 namespace {
 
 std::array<GraphicsPackTarget, GraphicsPackCount> targets;
+VELMORA_STATE_RESET(modGraphicsPack, targets);
 
 std::int32_t readInt32(const std::uint8_t* p)
 {

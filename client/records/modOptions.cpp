@@ -5,6 +5,7 @@
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/StateReset.h"
 
 #include <string>
 
@@ -37,6 +38,10 @@ std::int32_t MEPos = 0;
 
 std::function<void(int volume)> SetMusicVolumeHook;
 std::function<void(bool open)> MessageBarHook;
+VELMORA_STATE_RESET(modOptions, Names, ShowFPS, hideGuildBars, MsgDisplay, InvStyle, PlaySFX, PlayMusicOption,
+    MusicVolume, ChatWindow, MsgBarOpen, HideDamage, ShowBroadcast, DBodies, NoFootprints, HideMapOwnerTags,
+    ScrlMaps, ScrlMapsNext, GraphicsType, FPSDelay, EquipDur, SwearFilter, ChatFilter, PetHotkeys, MEPos,
+    SetMusicVolumeHook, MessageBarHook);
 
 namespace {
 

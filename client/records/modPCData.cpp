@@ -3,6 +3,7 @@
 #include "client/records/basReg.h"
 #include "platform/sys/MachineInfo.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QString>
@@ -16,6 +17,7 @@ std::string MachineId2;
 namespace {
 
 bool windowsNT = false;
+VELMORA_STATE_RESET(modPCData, MachineId1, MachineId2, windowsNT);
 
 } // namespace
 

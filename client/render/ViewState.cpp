@@ -1,5 +1,7 @@
 #include "client/render/ViewState.h"
 
+#include "platform/sys/StateReset.h"
+
 namespace velmora {
 
 std::int16_t WeatherFrame = 0;
@@ -13,6 +15,8 @@ std::int16_t PreviewSprite = 0;
 namespace {
 
 CharacterDrawingQuestions questions;
+VELMORA_STATE_RESET(viewState, WeatherFrame, RestFrame, MouseTileX, MouseTileY, MousePixelX, MousePixelY,
+    PreviewSprite, questions);
 
 bool ask(const std::function<bool()>& question)
 {

@@ -2,10 +2,12 @@
 
 #include "client/records/modGraphicsPack.h"
 #include "client/render/GameArt.h"
+#include "platform/sys/StateReset.h"
 
 namespace velmora {
 
 PictureStore frmGFX;
+VELMORA_STATE_RESET(frmGFX, frmGFX);
 
 const std::array<StoredPicture, ToolbarButtonCount> ToolbarNormalPictures = {{
     {"picEquipmentNorm", &PictureStore::picEquipmentNorm},

@@ -10,6 +10,7 @@
 #include "client/render/frmGFX.h"
 #include "client/render/modSound.h"
 #include "platform/sys/Numeric.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/DoEvents.h"
 
 #include <QPointer>
@@ -55,6 +56,9 @@ std::uint64_t lastShownContent = 0;
 std::uint64_t lastShown = 0;
 platform::draw::Rect lastSource;
 bool shownKnown = false;
+VELMORA_STATE_RESET(modDirectX, BackBuffer, SpriteSurface, TileSurface, ItemSurface, SpellSurface, BigSpellSurface,
+    WeatherSurface1, WeatherSurface2, BigSpriteSurface, TileSheetIsNight, resourceSurfaces, spareBackBuffer,
+    playField, ready, lastShownContent, lastShown, lastSource, shownKnown, playFieldHook);
 
 std::uint64_t fingerprint(const platform::draw::Rect& source)
 {

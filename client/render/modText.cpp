@@ -1,6 +1,7 @@
 #include "client/render/modText.h"
 
 #include "platform/sys/Numeric.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/Colors.h"
 
 #include <cmath>
@@ -10,6 +11,7 @@ namespace velmora {
 using platform::draw::BitmapFont;
 
 const BitmapFont* GameFont = &BitmapFont::get(BitmapFont::Cell::Large16);
+VELMORA_STATE_RESET(modText, GameFont);
 
 void CreateGameFont(std::string_view, std::uint8_t height)
 {

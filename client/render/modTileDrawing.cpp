@@ -6,12 +6,14 @@
 #include "client/render/MapEditorView.h"
 #include "client/render/ViewPlacement.h"
 #include "client/render/modDirectX.h"
+#include "platform/sys/StateReset.h"
 
 namespace velmora {
 
 using platform::draw::Rect;
 
 std::uint8_t BlinkState = 0;
+VELMORA_STATE_RESET(modTileDrawing, BlinkState);
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "platform/draw/BitmapFont.h"
 #include "platform/draw/PixelRows.h"
+#include "platform/sys/StateReset.h"
+
 
 #include <algorithm>
 #include <cstring>
@@ -12,6 +14,7 @@ namespace velmora::platform::draw {
 namespace {
 
 bool displayLost = false;
+VELMORA_STATE_RESET(surface, displayLost);
 
 bool validSize(std::int64_t width, std::int64_t height)
 {

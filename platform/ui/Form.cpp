@@ -1,10 +1,12 @@
 #include "platform/ui/Form.h"
 
+#include "platform/sys/StateReset.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QScreen>
 #include <algorithm>
@@ -319,6 +321,13 @@ std::vector<Form*> instances(std::type_index type)
 }
 
 } // namespace forms::detail
+
+// Every window goes, and with it what was released for later deletion, before anything else is reset:
+// their destruction may still read the state of the modules they show.
+const StateReset formsStateReset{ResetStage::Windows, [] {
+    forms::destroyAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}};
 
 void forms::destroyAll()
 {

@@ -2,6 +2,7 @@
 
 #include "platform/draw/BundledFonts.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/StateReset.h"
 
 #include <QFontDatabase>
 #include <QString>
@@ -73,11 +74,20 @@ QByteArray toBdf(const draw::BundledFont& font, const char* family)
     return QByteArray::fromStdString(out);
 }
 
-// Registers each font with Qt once; a failed registration is tried again at the next use.
+// The fonts registered with Qt, by family; a failed registration is tried again at the next use.
+std::map<QString, bool> registeredFonts;
+
+// A fresh start has registered none: the fonts come again from the program folder in use, which may not
+// hold them.
+const StateReset uiFontsStateReset{ResetStage::Values, [] {
+    registeredFonts.clear();
+    QFontDatabase::removeAllApplicationFonts();
+}};
+
+// Registers each font with Qt once.
 bool registered(const QString& key, const std::function<int()>& add)
 {
-    static std::map<QString, bool> done;
-    bool& ok = done[key];
+    bool& ok = registeredFonts[key];
     if (!ok)
         ok = add() >= 0;
     return ok;

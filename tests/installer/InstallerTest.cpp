@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 using velmora::installer::frmMain;
 using velmora::platform::MsgIcon;
 using velmora::platform::MsgResult;
+using velmora::test::lastOf;
 using velmora::test::ScriptedDialogs;
 using velmora::test::TempProgramFolder;
 
@@ -119,7 +120,7 @@ TEST_F(InstallerTest, EveryKindOfComponentGivesItsLineBoxAndCount)
                           "Looking for missing.so... not found!\r\n"
                           "Process complete.\r\n");
     ASSERT_EQ(dialogs.shown().size(), 5u);
-    EXPECT_EQ(dialogs.shown().back().icon, MsgIcon::Critical);
+    EXPECT_EQ(lastOf(dialogs.shown()).icon, MsgIcon::Critical);
     // The routines that ran; the library writable by others was never loaded, so its routine did not run.
     EXPECT_EQ(registrations(), "ok register\nerror register\nslow register\n");
     EXPECT_FALSE(loaded(writable));

@@ -59,4 +59,19 @@ bool copyBuiltFiles(const std::filesystem::path& programFolder, std::initializer
     return all;
 }
 
+BuiltProgramFolder::BuiltProgramFolder()
+{
+    if (const char* home = std::getenv("VELMORA_HOME"))
+        old_ = home;
+    setenv("VELMORA_HOME", builtProgramFolder().c_str(), 1);
+}
+
+BuiltProgramFolder::~BuiltProgramFolder()
+{
+    if (old_)
+        setenv("VELMORA_HOME", old_->c_str(), 1);
+    else
+        unsetenv("VELMORA_HOME");
+}
+
 } // namespace velmora::test

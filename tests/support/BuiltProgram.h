@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
+#include <string>
 
 namespace velmora::test {
 
@@ -20,5 +22,18 @@ bool copyBuiltArt(const std::filesystem::path& programFolder);
 // Copies files of this build's program folder (paths relative to it, "/" separators) into the same places
 // below `programFolder`; false when one is missing.
 bool copyBuiltFiles(const std::filesystem::path& programFolder, std::initializer_list<const char*> files);
+
+// Points the program folder (VELMORA_HOME) at this build's own while alive, for tests that only read it; the
+// variable is restored afterwards.
+class BuiltProgramFolder {
+public:
+    BuiltProgramFolder();
+    ~BuiltProgramFolder();
+    BuiltProgramFolder(const BuiltProgramFolder&) = delete;
+    BuiltProgramFolder& operator=(const BuiltProgramFolder&) = delete;
+
+private:
+    std::optional<std::string> old_;
+};
 
 } // namespace velmora::test

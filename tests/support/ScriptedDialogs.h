@@ -8,6 +8,7 @@
 // Socket data that arrives while the box is up is therefore delivered nested inside the box, as with
 // a person at the screen.
 #include "platform/ui/MsgBox.h"
+#include "tests/support/CheckedAccess.h"
 
 #include <QString>
 #include <deque>

@@ -1,6 +1,9 @@
 // Shared main of every test program: a headless QApplication and SDL's dummy audio driver,
 // so windows, timers, sockets and sound work the same on a desktop and in CI. The source and
-// build folders are exported for fixtures that find golden files and generated art.
+// build folders are exported for fixtures that find golden files and generated art. What a program
+// registers to run before each test (the client's tests: a reset of the whole session) is installed here.
+#include "tests/support/BeforeEachTest.h"
+
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -13,5 +16,6 @@ int main(int argc, char** argv)
     setenv("VELMORA_BINARY_DIR", VELMORA_TEST_BINARY_DIR, 0);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    velmora::test::installBeforeEachTest();
     return RUN_ALL_TESTS();
 }

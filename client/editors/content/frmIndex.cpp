@@ -10,6 +10,7 @@
 #include "client/records/PlayerRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
@@ -32,6 +33,9 @@ bool MusicEditMode = false;
 bool PetEditMode = false;
 bool IndexWarpToMap = false;
 FixedTable<std::int16_t, 1, 2000> IndexItemNumbers;
+VELMORA_STATE_RESET(frmIndex, IndexListKind, ItemCategoryMode, ItemEditMode, NpcEditMode, VirusEditMode,
+    ShopEditMode, SpellEditMode, QuestEditMode, WeatherEditMode, CaptureAreaEditMode, MusicEditMode, PetEditMode,
+    IndexWarpToMap, IndexItemNumbers);
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "client/records/FixedText.h"
 #include "client/ui/game/frmHelpMsg.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/DoEvents.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
@@ -18,6 +19,7 @@
 namespace velmora {
 
 bool ConvShopPickActive = false;
+VELMORA_STATE_RESET(frmNPCScripting, ConvShopPickActive);
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "client/records/ContentRecords.h"
 #include "client/records/MapRecords.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
@@ -16,6 +17,7 @@ namespace velmora {
 
 std::uint8_t QuestPickRequester = 0;
 std::int16_t QuestPickNpcSlot = 0;
+VELMORA_STATE_RESET(frmQuestProgress, QuestPickRequester, QuestPickNpcSlot);
 
 namespace {
 

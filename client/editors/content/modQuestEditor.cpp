@@ -5,6 +5,7 @@
 #include "client/records/FixedText.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/sys/StateReset.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -12,6 +13,7 @@
 namespace velmora {
 
 QuestRecord EditedQuest;
+VELMORA_STATE_RESET(modQuestEditor, EditedQuest);
 
 namespace {
 

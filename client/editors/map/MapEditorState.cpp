@@ -2,6 +2,7 @@
 
 #include "client/net/modClientTCP.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/sys/StateReset.h"
 
 namespace velmora {
 
@@ -152,6 +153,17 @@ EditedMapState MapBeforeEdit;
 
 std::deque<EditedMapState> UndoEntries;
 std::int32_t UndoIndex = 0;
+VELMORA_STATE_RESET(mapEditorState, EditorWarpMap, EditorWarpX, EditorWarpY, EditorWarpLevel, EditorItemNum,
+    EditorItemValue, EditorItemQuest, EditorItemQuestLevel, EditorItemReqQuest, EditorItemReqQuestLevel,
+    EditorKeyItem, EditorKeyTakeKey, EditorDoorCloseOnStep, EditorKeyWarp, EditorTileText, EditorChestItem,
+    EditorChestKeyItem, EditorChestTakeKey, EditorChestValue, EditorChestSpawnSecs, EditorChestQuest,
+    EditorChestQuestLevel, EditorItemHolderSlots, EditorItemHolderKeyItem, EditorItemHolderTakeKey,
+    EditorItemHolderLink, EditorItemHolderText, EditorSignQuest, EditorSignQuestLevel, EditorSignLoadPending,
+    EditorResourceTool, EditorResourceDelay, EditorResourceMessage, EditorQuestNum, EditorQuestLevel,
+    EditorQuestUse, EditorQuestSound, EditorQuestMessage, EditorHealthKind, EditorHealthValue, EditorHealthItem,
+    EditorKeyOpenDoors, PresetCursorX, PresetCursorY, EditorCustomTileX, EditorCustomTileY, TilesetPanelDragging,
+    MapBeforeEdit, UndoEntries, UndoIndex, EditorResourceGiveItem, EditorResourceGiveValue,
+    EditorResourceGiveChance);
 
 void ResetUndoHistory()
 {

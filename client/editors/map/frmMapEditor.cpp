@@ -13,6 +13,7 @@
 #include "client/render/frmGFX.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modChatOutput.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
 
@@ -21,6 +22,7 @@
 namespace velmora {
 
 AttributeDialogs MapEditorDialogs;
+VELMORA_STATE_RESET(frmMapEditor, MapEditorDialogs);
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/UiFonts.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ constexpr int kClientHeightTw = 2400;
 
 // The connection the question came on: the answer goes to that server only.
 std::uint64_t promptConnection = 0;
+VELMORA_STATE_RESET(frmInput, InputBoxReplyId, PromptText, promptConnection);
 
 platform::CommandButton* button(QWidget* parent, const char* name, const char* caption, const QRect& place)
 {

@@ -1,5 +1,6 @@
 #include "client/ui/social/frmTrade2.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/MousePointer.h"
 
 #include "client/core/modGameLogic.h"
@@ -35,6 +36,8 @@ bool ChatRoomPasswordPrompt = false;
 std::int16_t SelectedInvSlot = 0;
 std::uint8_t SpellPreviewFrame = 0;
 std::int16_t ConvNpcSlot = 0;
+VELMORA_STATE_RESET(frmMainVelmora, CurrentChatTab, WhoOnlineExpanded, ConvOpen, NoticeTicks, SwapSourceSlot,
+    InfoSlot, HotkeyAssignMode, ChatRoomPasswordPrompt, SelectedInvSlot, SpellPreviewFrame, ConvNpcSlot);
 
 namespace {
 

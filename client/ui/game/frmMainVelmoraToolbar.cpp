@@ -23,6 +23,7 @@
 #include "client/ui/guild/frmGuild.h"
 #include "client/ui/guild/modGuild.h"
 #include "platform/sys/Numeric.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
@@ -34,6 +35,7 @@ namespace velmora {
 
 std::int16_t DragWindow = 0;
 CursorPointRecord CursorPoint;
+VELMORA_STATE_RESET(frmMainVelmoraToolbar, DragWindow, CursorPoint);
 
 namespace {
 

@@ -3,12 +3,14 @@
 #include "client/records/ContentRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/sys/StateReset.h"
 
 #include <QPlainTextEdit>
 
 namespace velmora {
 
 FixedTable<std::uint8_t, 1, QuestLogSlotCount> QuestListSlots{};
+VELMORA_STATE_RESET(modQuests, QuestListSlots);
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/Colors.h"
 
 #include <QWidget>
@@ -23,6 +24,7 @@ constexpr std::int16_t kItemTypeCurrency = 12;
 
 // Set while RefreshInventoryList selects its first line, which is no person's click.
 bool g_refreshingInventoryList = false;
+VELMORA_STATE_RESET(modWindowUpdaters, g_refreshingInventoryList);
 
 frmMainVelmora& game()
 {

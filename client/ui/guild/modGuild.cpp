@@ -16,6 +16,7 @@
 #include "client/ui/guild/frmGuildSellItem.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
+#include "platform/sys/StateReset.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -24,6 +25,7 @@
 namespace velmora {
 
 bool GuildBankDepositMode = false;
+VELMORA_STATE_RESET(modGuild, GuildBankDepositMode);
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "client/ui/social/MailControls.h"
 #include "client/ui/social/SocialControls.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/Twips.h"
 
 #include <QLabel>
@@ -18,6 +19,7 @@ Table<QPointer<frmPlayerInfo>, 0> PlayerInfoForms;
 Table<std::uint8_t, 0> PlayerInfoInUse;
 Table<QPointer<frmPlayerInfoNorm>, 0> PlayerInfoNormForms;
 Table<std::uint8_t, 0> PlayerInfoNormInUse;
+VELMORA_STATE_RESET(frmPlayerInfo, PlayerInfoForms, PlayerInfoInUse, PlayerInfoNormForms, PlayerInfoNormInUse);
 
 void ResetPlayerInfoTables()
 {

@@ -333,7 +333,7 @@ TEST_F(AdminWindowsTest, RenameChecksCharactersBeforeEmptinessAndStaysOpen)
             dialogs.expectMessage(QString::fromLatin1(c.message), QStringLiteral("Velmora"), platform::MsgResult::Ok);
         d.cmdOk_Click();
         if (c.message) {
-            EXPECT_EQ(dialogs.shown().back().icon, c.icon) << c.message;
+            EXPECT_EQ(lastOf(dialogs.shown()).icon, c.icon) << c.message;
         }
         EXPECT_EQ(d.txtNewName->Text().isEmpty(), c.newEmptied) << c.oldName;
         EXPECT_EQ(d.txtOldName->Text(), QString::fromLatin1(c.oldName));

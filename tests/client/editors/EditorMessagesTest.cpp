@@ -228,7 +228,7 @@ TEST_F(EditorMessagesTest, NpcScriptIsReadWholeAndNeedsAccessThree)
     EXPECT_EQ(EditedNpcScript.Name, "Greeter");
     EXPECT_EQ(EditedNpcScript.MessageCount, 255);
     ASSERT_FALSE(chatLines().empty());
-    EXPECT_EQ(chatLines().back(), (ChatLine{"You don't have the correct access to do that!", 12, 7}));
+    EXPECT_EQ(lastOf(chatLines()), (ChatLine{"You don't have the correct access to do that!", 12, 7}));
 }
 
 TEST_F(EditorMessagesTest, MalformedMessagesLeaveEveryTableAsItWas)

@@ -213,7 +213,7 @@ TEST_F(SpellPanelTest, MemorizeBindsTheNextFunctionKeyAndForgetUnbinds)
     select(2);
     g.lblForgetSpell_Click();
     EXPECT_EQ(sent(), (std::vector<std::string>{"hotkey 5 1 1", "hotkey 5 0 1"}));
-    EXPECT_EQ(chatLines().back(), (ChatLine{"You have not assigned that spell yet!", 15, 7}));
+    EXPECT_EQ(lastOf(chatLines()), (ChatLine{"You have not assigned that spell yet!", 15, 7}));
 }
 
 } // namespace

@@ -115,7 +115,7 @@ TEST_F(AccountPanelsTest, EveryRefusalComesBeforeAnyConnection)
         click(c.control(m, p));
         if (c.refusal) {
             ASSERT_FALSE(dialogs_.shown().empty());
-            EXPECT_EQ(dialogs_.shown().back().icon, c.icon);
+            EXPECT_EQ(lastOf(dialogs_.shown()).icon, c.icon);
             EXPECT_TRUE(statusLines().empty());
         } else {
             EXPECT_EQ(lastStatus(), c.statusLine);

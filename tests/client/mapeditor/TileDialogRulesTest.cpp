@@ -43,7 +43,7 @@ TEST_F(TileDialogTest, TheItemSearchFindsByNameFromTheStartOrAfterItsTargetBar)
     d.scrlItem->setValue(7);
     EXPECT_EQ(d.lblName->text(), QStringLiteral("Long SWORD"));
     EXPECT_EQ(d.lblItem->text(), QStringLiteral("7"));
-    EXPECT_EQ(boxes.shown().back().icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(lastOf(boxes.shown()).icon, platform::MsgIcon::Exclamation);
 
     // The chest searches the bar touched last; the resource the bar of the give item touched last.
     auto& chest = get<frmMapChest>();

@@ -21,6 +21,7 @@
 #include "platform/ui/Colors.h"
 #include "platform/ui/Form.h"
 #include "tests/support/BuiltProgram.h"
+#include "tests/support/CheckedAccess.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/ProtocolMessages.h"
 #include "tests/support/TempProgramFolder.h"
@@ -185,7 +186,7 @@ public:
         const QTextDocument* doc = game().txtChat[7]->document();
         // The first block is the empty line the first line's leading break leaves.
         for (QTextBlock block = doc->firstBlock().next(); block.isValid(); block = block.next()) {
-            const QColor colour = block.begin().fragment().charFormat().foreground().color();
+            const QColor colour = firstCharFormat(block).foreground().color();
             int index = -1;
             for (int c = 0; c <= 15 && index < 0; ++c)
                 index = platform::qbColor(c) == colour ? c : -1;

@@ -13,26 +13,7 @@ using namespace velmora;
 
 namespace {
 
-// Points the program folder at the build's own while alive.
-class BuiltProgramFolder {
-public:
-    BuiltProgramFolder()
-    {
-        if (const char* home = std::getenv("VELMORA_HOME"))
-            old_ = home;
-        setenv("VELMORA_HOME", test::builtProgramFolder().c_str(), 1);
-    }
-    ~BuiltProgramFolder()
-    {
-        if (old_)
-            setenv("VELMORA_HOME", old_->c_str(), 1);
-        else
-            unsetenv("VELMORA_HOME");
-    }
-
-private:
-    std::optional<std::string> old_;
-};
+using test::BuiltProgramFolder;
 
 } // namespace
 

@@ -72,29 +72,14 @@ class ViewDrawingTest : public ::testing::Test {
 protected:
     static constexpr std::int64_t kNow = 1'000'000;
 
-    static void SetUpTestSuite()
-    {
-        const std::string home = builtProgramFolder().string();
-        setenv("VELMORA_HOME", home.c_str(), 1); // only read: the packs and the named pictures
-        InGame = true;
-        ScrlMaps = 0;
-        LoadAllSurfaces();
-        SelectGameFont(0);
-    }
-    static void TearDownTestSuite()
-    {
-        ReleaseDirectX();
-        InGame = false;
-    }
-
+    // Each test starts from a fresh session: the sheets are loaded again (decoded once per process).
     void SetUp() override
     {
+        builtFolder_.emplace(); // only read: the packs and the named pictures
+        InGame = true;
+        LoadAllSurfaces();
+        SelectGameFont(0);
         ASSERT_FALSE(SpriteSurface.isNull()) << "the art generator did not write the packs";
-        Items = {};
-        Npcs = {};
-        Spells = {};
-        TilePresets.clear();
-        TilePresetCount = 0;
         resetRecords();
     }
 
@@ -140,9 +125,9 @@ protected:
     }
     void TearDown() override
     {
-        ScrlMaps = 0;
-        SetCharacterDrawingQuestions({});
+        ReleaseDirectX();
         clock_.reset();
+        builtFolder_.reset();
     }
 
     // The back buffer matches a black buffer of its size with `expected` drawn on it.
@@ -178,6 +163,7 @@ protected:
     }
 
     std::optional<platform::ManualClock> clock_;
+    std::optional<BuiltProgramFolder> builtFolder_;
 };
 
 } // namespace velmora::test

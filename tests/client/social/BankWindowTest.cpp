@@ -60,7 +60,7 @@ TEST_F(BankWindowTest, TheWholeBankIsReadSlotBySlotAndOpensTheWindow)
     bank().lblClose_Click();
     settle();
     deliver("8a", {"0"});
-    EXPECT_EQ(chatLines().back(), (ChatLine{"You don't appear to have access to a bank account!", 15, 7}));
+    EXPECT_EQ(lastOf(chatLines()), (ChatLine{"You don't appear to have access to a bank account!", 15, 7}));
     EXPECT_FALSE(ItemBankWindowShown());
     // More slots than the grid has cells: dropped before anything changes.
     Fields tooMany{std::to_string(BankSlotCap + 1)};
@@ -161,7 +161,7 @@ TEST_F(BankWindowTest, TheWindowClosesAndForgetsTheAccount)
 {
     openBank();
     say("/trade Orin");
-    EXPECT_EQ(chatLines().back(), (ChatLine{"You must close the bank first!", 15, 7}));
+    EXPECT_EQ(lastOf(chatLines()), (ChatLine{"You must close the bank first!", 15, 7}));
     EXPECT_TRUE(sent().empty());
 
     // Closing it (as a step does) forgets the account.

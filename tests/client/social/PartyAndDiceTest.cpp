@@ -110,7 +110,7 @@ TEST_F(PartyAndDiceTest, RollsShowPromptsThatAnswerAndEnd)
     EXPECT_EQ(g.DiceRolls[1]->pos(), home - QPoint(0, ctrlDiceRoll::kHeight)) << "stacked upward";
     EXPECT_EQ(g.DiceRolls[2]->ThisIndex, 2);
     EXPECT_EQ(g.DiceRolls[0]->lblName->text(), QStringLiteral("Crown"));
-    EXPECT_EQ(chatLines().back(), (ChatLine{"30 seconds to roll for Crown...", 11, 7}));
+    EXPECT_EQ(lastOf(chatLines()), (ChatLine{"30 seconds to roll for Crown...", 11, 7}));
 
     g.DiceRolls[0]->cmdRoll_Click();
     g.DiceRolls[1]->cmdNoRoll_Click();

@@ -42,8 +42,8 @@ TEST_F(TradeWindowTest, RequestAnswersAndOpeningShowAFreshWindow)
     EXPECT_EQ(GetMyTradeItem(), 0);
     EXPECT_EQ(PartnerTradeSlot, 2);
     ASSERT_FALSE(chatLines().empty());
-    EXPECT_EQ(chatLines().back().text, "Orin has requested to trade with you, type /yes to accept or /no to decline.");
-    EXPECT_EQ(chatLines().back().colour, 14);
+    EXPECT_EQ(lastOf(chatLines()).text, "Orin has requested to trade with you, type /yes to accept or /no to decline.");
+    EXPECT_EQ(lastOf(chatLines()).colour, 14);
     say("/yes");
     EXPECT_EQ(sent(), std::vector<std::string>{"traderesponse 1"});
 

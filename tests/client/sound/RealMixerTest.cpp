@@ -26,9 +26,6 @@ class RealMixer : public ::testing::Test {
 protected:
     RealMixer()
     {
-        if (const char* home = std::getenv("VELMORA_HOME"))
-            oldHome_ = home;
-        ::setenv("VELMORA_HOME", builtProgramFolder().c_str(), 1);
         UseGameAudio(nullptr);
         MusicVolume = MusicFadeLevel = 100;
         PlaySFX = 0;
@@ -37,14 +34,9 @@ protected:
     {
         platform::forms::destroyAll();
         ReleaseMusic();
-        CurrentMusic = 0;
-        if (oldHome_)
-            ::setenv("VELMORA_HOME", oldHome_->c_str(), 1);
-        else
-            ::unsetenv("VELMORA_HOME");
     }
 
-    std::optional<std::string> oldHome_;
+    BuiltProgramFolder builtFolder_;
 };
 
 TEST_F(RealMixer, EffectsOverlapAndThePoolGrows)

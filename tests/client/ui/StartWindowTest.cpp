@@ -7,6 +7,7 @@
 #include "platform/sys/Ini.h"
 #include "platform/ui/Twips.h"
 #include "tests/client/ui/WindowTestFixture.h"
+#include "tests/support/CheckedAccess.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -296,7 +297,7 @@ TEST_F(StartWindowTest, TheCreditsAreRebuiltFromEmptyAtEachOpeningWithStyledHead
         if (!line.text.isEmpty()) {
             EXPECT_EQ(block.text(), line.text);
         }
-        const QTextCharFormat format = block.begin().fragment().charFormat();
+        const QTextCharFormat format = firstCharFormat(block);
         EXPECT_EQ(format.fontWeight() >= QFont::Bold, line.bold) << line.number;
         EXPECT_EQ(format.fontUnderline(), line.underline) << line.number;
         EXPECT_EQ(format.foreground().color(), QColor(Qt::black)) << line.number;

@@ -5,6 +5,7 @@
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "tests/client/ui/WindowTestFixture.h"
+#include "tests/support/CheckedAccess.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ std::vector<std::pair<std::string, QColor>> statusLines(const frmMainMenu& menu)
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         if (block.text().isEmpty())
             continue;
-        lines.emplace_back(block.text().toStdString(), block.begin().fragment().charFormat().foreground().color());
+        lines.emplace_back(block.text().toStdString(), firstCharFormat(block).foreground().color());
     }
     return lines;
 }

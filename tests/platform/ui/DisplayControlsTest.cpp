@@ -4,6 +4,7 @@
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/RichTextBox.h"
+#include "tests/support/CheckedAccess.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -15,6 +16,7 @@
 #include <vector>
 
 using namespace velmora::platform;
+using velmora::test::firstCharFormat;
 
 namespace {
 
@@ -259,7 +261,7 @@ TEST(RichTextBoxTest, LinesInColoursWithTheCaretAtTheEndAndAnOptionalCap)
     EXPECT_EQ(box.document()->blockCount(), 2);
     EXPECT_EQ(box.textCursor().position(), box.document()->characterCount() - 1);
     auto colourOfLine = [&](int line) {
-        return box.document()->findBlockByNumber(line).begin().fragment().charFormat().foreground().color();
+        return firstCharFormat(box.document()->findBlockByNumber(line)).foreground().color();
     };
     EXPECT_EQ(colourOfLine(0), QColor(192, 192, 192));
     EXPECT_EQ(colourOfLine(1), QColor(49, 104, 149));
@@ -298,7 +300,7 @@ TEST(RichTextBoxTest, TextInsertedAtTheCaretTakesTheSelectionColourOrKeepsTheCur
     RichTextBox box;
     auto colourOfLine = [&](int line) {
         const QTextBlock block = box.document()->findBlockByNumber(line);
-        return (block.length() > 1 ? block.begin().fragment().charFormat() : block.charFormat()).foreground().color();
+        return firstCharFormat(block).foreground().color();
     };
     box.selectEnd();
     box.setSelColor(QColor(255, 0, 0));
@@ -345,8 +347,8 @@ TEST(RichTextBoxTest, StyleSwitchesAndTheParagraphCap)
     box.setSelBold(false);
     box.setSelUnderline(false);
     box.insertText(QStringLiteral("\r\nbody"));
-    const QTextCharFormat heading = box.document()->firstBlock().begin().fragment().charFormat();
-    const QTextCharFormat body = box.document()->lastBlock().begin().fragment().charFormat();
+    const QTextCharFormat heading = firstCharFormat(box.document()->firstBlock());
+    const QTextCharFormat body = firstCharFormat(box.document()->lastBlock());
     EXPECT_TRUE(heading.fontWeight() >= QFont::Bold && heading.fontUnderline());
     EXPECT_FALSE(body.fontWeight() >= QFont::Bold || body.fontUnderline());
     box.selectStart();
