@@ -104,7 +104,7 @@ std::optional<QString> createProgramFolders()
     return std::nullopt;
 }
 
-void resetSessionState()
+void setStartUpFlags()
 {
     InGame = false;
     ReceivingMapData = false;
@@ -141,7 +141,7 @@ bool Main()
     // Loads the game window, hidden, with every toolbar button in its normal picture.
     platform::forms::get<frmMainVelmora>().ClearButtonSel("");
 
-    resetSessionState();
+    setStartUpFlags();
     ResetTickTimers();
     BankExpansionSlots = {60, 120, 240};
     ResetDiceRolls();

@@ -21,11 +21,6 @@ public:
         me().Access = 5;
         MapCount = 8;
         MapNames.recreate(MapCount, MapCountCap);
-        ResetBanList();
-        AdminSettings = AdminSettingsRecord{};
-        CaptureHoldAll = CaptureHoldAllState{};
-        ServerTimeOffset = 0;
-        InspectedPlayer = 0;
     }
 
     static frmBanlist& banList() { return platform::forms::get<frmBanlist>(); }

@@ -17,6 +17,7 @@
 #include "platform/sys/Cp1252.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Form.h"
+#include "tests/support/CheckedAccess.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/ProtocolMessages.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -72,7 +73,7 @@ protected:
         AssignPlayerName(1, "Mira");
         SetPlayerLevel(1, 12);
         InGame = true;
-        resetChatState();
+        ChatFilter.fill(1); // every channel shown
 
         auto& g = game();
         g.show();
@@ -83,14 +84,13 @@ protected:
 
     void TearDown() override
     {
-        SetChatLogClock({});
-        InGame = false;
         DropConnection();
         platform::forms::destroyAll();
         clock_.reset();
     }
 
-    // Every chat and option value the tests rely on, as at program start.
+    // Between the rows of a table: the chat and option values a row may change, back to their start (a test
+    // itself starts from the session reset).
     static void resetChatState()
     {
         ChatInput.clear();
@@ -105,7 +105,6 @@ protected:
         GuildInvitePending = false;
         ClearGuildRecord();
         Hotkeys.fill({});
-        SetPlayerAccess(1, 0);
         SwearFilter = 0;
         ChatFilter.fill(1);
         ShowBroadcast = 0;
@@ -133,9 +132,7 @@ protected:
         std::vector<BoxLine> lines;
         const QTextDocument* doc = game().txtChat[t]->document();
         for (QTextBlock block = doc->firstBlock().next(); block.isValid(); block = block.next()) {
-            const QTextCharFormat format =
-                block.length() > 1 ? block.begin().fragment().charFormat() : block.charFormat();
-            lines.push_back({platform::fromUnicode(block.text()), format.foreground().color()});
+            lines.push_back({platform::fromUnicode(block.text()), firstCharFormat(block).foreground().color()});
         }
         return lines;
     }

@@ -29,15 +29,10 @@ public:
         PetTypes[3].Name = "Owl";
         Npcs[1].Name = "Rat";
         Npcs[7].Name = "Guard";
-        Viruses.fill(VirusRecord{});
         Viruses[1].Name = "Pox";
         Viruses[2].Name = "Flu";
-        Shops.fill(ShopRecord{});
         Shops[3].Name = "Armoury";
-        Spells.fill(SpellRecord{});
         Spells[4].Name = "Fireball";
-        ClearIndexModes();
-        EditedNpcScript = NpcScriptRecord{};
     }
 
     static void setClasses(const std::vector<const char*>& names)

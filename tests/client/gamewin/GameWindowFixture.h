@@ -25,11 +25,6 @@ public:
         frmGFX.picItems = sheetCopy(PackItems);
         frmGFX.picSprites = sheetCopy(PackSprites);
         ASSERT_TRUE(connectTo(server_));
-        ResetConvCache();
-        InfoSlot = 0;
-        SwapSourceSlot = 0;
-        EquipDur = 0;
-        game().ResetSwap();
     }
 
     void TearDown() override

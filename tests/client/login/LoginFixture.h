@@ -50,12 +50,6 @@ protected:
         MachineId1 = " 305419896 01/02/2020 ";
         MachineId2 = "00 1A 2B 3C 4D 5E";
         SetRegValue(RegistryRoot::LocalMachine, MachineKeyPath, MachineKeyValue, kMachineKey);
-        LoginAccountName.clear();
-        PendingMenuAction = 0;
-        DataSyncStage = 0;
-        SelectedCharSlot = 1;
-        CharSlotAccess.fill(0);
-        m.txtStatusMessage->clearText();
     }
     void TearDown() override
     {

@@ -50,8 +50,8 @@ TEST_F(TileDialogTest, TileInformationDescribesEveryKindFromTheMapCopy)
         deliver("1a", {"4", "6"});
         const auto lines = chatLines();
         ASSERT_EQ(lines.size(), before + 1) << c.line;
-        // An empty line has no text to carry a colour.
-        EXPECT_EQ(lines.back(), (ChatLine{c.line, c.line.empty() ? 0 : 3, 7}));
+        // An empty line keeps the colour it was added in, on its block.
+        EXPECT_EQ(lines.back(), (ChatLine{c.line, 3, 7}));
     }
     // Off the map, the message is dropped.
     const std::size_t before = chatLines().size();

@@ -19,11 +19,7 @@ public:
     void SetUp() override
     {
         SocialTest::SetUp();
-        ResetMarketListings();
-        ResetChatRoomState();
-        ResetPlayerInfoTables();
-        WhoOnlineExpanded = 0;
-        me().Access = 0;
+        ResetPlayerInfoTables(); // as start-up does
     }
 
     void TearDown() override

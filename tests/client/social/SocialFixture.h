@@ -21,23 +21,11 @@ public:
     void SetUp() override
     {
         GameWindowTest::SetUp();
-        ClearTradeState();
-        PartnerTradeSlot = 0;
-        InPlayerTrade = false;
-        ResetBankSlots();
-        ResetPartyList();
-        game().PartySelectedPlayer = 0;
         placePlayer(2, "Orin", 6, 7);
         define(1, "Gold", 12, 1);
         define(2, "Red Potion", 5, 2, 30);
         define(3, "Sword", 1, 3, 50);
         Items[3].Data2 = 12;
-    }
-
-    void TearDown() override
-    {
-        ResetBankSlots();
-        GameWindowTest::TearDown();
     }
 
     // Runs `inside` once the next modal loop runs, then `start` (which opens the modal window) returns when

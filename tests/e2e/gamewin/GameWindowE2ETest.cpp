@@ -372,12 +372,14 @@ TEST_F(GameWindowE2ETest, AnInventoryUpdateDuringTheDialogDropsNoOtherSlot)
     enter(1);
     click("picInventory");
     ASSERT_TRUE(visible("picInvText"));
+    // The list holds the inventory once the client has read it: selecting before that would be undone.
+    ASSERT_TRUE(pumpUntil([&] { return command("line lstInv 1").find("Potion") != std::string::npos; }));
     EXPECT_EQ(command("select lstInv 1"), "selected"); // the potions, 5 held
     EXPECT_EQ(command("later click lblDropItem2"), "later");
     ASSERT_TRUE(pumpUntil([&] { return visible("frmDrop"); }));
     // The server's update refreshes the list, which selects its first line (the gold); the dialog keeps slot 2.
     server_.send("8", {"9", "0", "0", "0", "0", ""});
-    pumpUntil([] { return false; }, 150);
+    ASSERT_TRUE(pumpUntil([&] { return command("value lstInv") == "value 0"; }));
     click("frmDrop.cmdPlus1");
     EXPECT_EQ(text("frmDrop.lblAmmount"), "2/5");
     click("frmDrop.cmdOk");
@@ -392,7 +394,7 @@ TEST_F(GameWindowE2ETest, AnInventoryUpdateDuringTheDialogDropsNoOtherSlot)
     EXPECT_EQ(command("later click lblDropItem2"), "later");
     ASSERT_TRUE(pumpUntil([&] { return visible("frmDrop"); }));
     server_.send("8", {"2", std::to_string(Key), "1", "0", "0", ""});
-    pumpUntil([] { return false; }, 150);
+    ASSERT_TRUE(pumpUntil([&] { return command("value lstInv") == "value 0"; }));
     click("frmDrop.cmdOk");
     EXPECT_TRUE(pumpUntil([&] { return !visible("frmDrop"); }));
     EXPECT_TRUE(server_.expectNothing(200));
