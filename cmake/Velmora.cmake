@@ -63,8 +63,8 @@ endfunction()
 # velmora_test(NAME <name> SOURCES <files...> LIBS <targets...> [WAITS] [BY_AREA])
 # One GoogleTest program per area; the shared main sets up a headless QApplication. CTest runs it in shards
 # of about 40 tests. WAITS marks a program whose tests mostly wait on another process (the end-to-end runs
-# of the client): a shard per two tests, so they run side by side and a retry repeats only the two, started
-# before the rest (a process per test spent a third of a second of each on starting the program).
+# of the client): a shard per two tests, so they run side by side, started before the rest (a process per
+# test spent a third of a second of each on starting the program).
 function(velmora_test)
   cmake_parse_arguments(T "WAITS;BY_AREA" "NAME" "SOURCES;LIBS" ${ARGN})
   set(per_shard 40)
@@ -170,8 +170,8 @@ endfunction()
 # velmora_area_program(<program>): one test program from the sources of every area folder that named it.
 # It compiles in a few large unity groups and links once instead of once per area. CTest runs each area
 # apart, as the entries <program>.<area>.<i> (a GoogleTest filter of the suites the area's files declare,
-# then shards of about 40 tests), so tests of two areas never share a process: a test may assume the state a
-# fresh process or its own area's fixtures leave.
+# then shards of about 40 tests), so that the areas run side by side. Every test starts from the session
+# reset, whatever ran before it in its process.
 function(velmora_area_program program)
   get_property(areas GLOBAL PROPERTY VELMORA_AREAS_${program})
   get_property(libs GLOBAL PROPERTY VELMORA_AREA_LIBS_${program})
