@@ -382,10 +382,17 @@ void frmNPCScripting::showAction(const ConvMessage& m)
         chooseQuietly(optAction[3]);
         ActionStopFollowSel();
         break;
-    default:
-        if (m.Action == 0)
-            chooseQuietly(optAction[0]);
+    case 0:
+        chooseQuietly(optAction[0]);
         ActionNoneSel();
+        break;
+    default:
+        // No option stands for this action: none is chosen, and the action is kept until a person chooses one.
+        sixOptions_->setExclusive(false);
+        for (platform::OptionButton* option : optAction)
+            option->setValue(false);
+        sixOptions_->setExclusive(true);
+        showNoAction();
         break;
     }
 }
@@ -441,13 +448,18 @@ QString ConvItemText(std::int32_t item, std::int32_t value)
     return text;
 }
 
-void frmNPCScripting::ActionNoneSel()
+void frmNPCScripting::showNoAction()
 {
     frmStartFollowingSpecs->hide();
     frmStopFollowingSpecs->hide();
     txtStatement->setText(platform::toUnicode(selectedMessage().Statement.trimmed()));
     txtStatement->setEnabled(true);
     lblRespAction->setText(QStringLiteral("None"));
+}
+
+void frmNPCScripting::ActionNoneSel()
+{
+    showNoAction();
     selectedMessage().Action = 0;
 }
 
