@@ -2,6 +2,7 @@
 
 #include "client/editors/content/EditorControls.h"
 #include "client/editors/content/frmIndex.h"
+#include "client/editors/content/frmQuestEditor.h"
 #include "client/net/modEditorRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/FixedText.h"
@@ -770,8 +771,10 @@ void frmNPCScripting::optResNum_Click(int index)
 void frmNPCScripting::cmdViewQuest_Click(int index)
 {
     const int q = scrlQuestProg[std::size_t(index)]->value();
-    if (q > 0)
+    if (q > 0) {
+        SetQuestEditorRequester(this);
         SendEditorRequest("EDITQUEST", q);
+    }
 }
 
 void frmNPCScripting::cmdNewItem_Click()
