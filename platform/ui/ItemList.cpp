@@ -385,6 +385,10 @@ void ComboBox::setComboStyle(int style)
         setInsertPolicy(QComboBox::NoInsert);
         setCompleter(nullptr);
         lineEdit()->setValidator(new EditTextValidator(lineEdit()));
+        // Typed text chooses no line: Qt selects the line of that text on Enter or when the box loses the focus,
+        // which would raise Click for typing. Lines are chosen from the list, with the arrow keys or by code.
+        disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+        disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
         connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { raiseEvent(onChange); });
     }
 }

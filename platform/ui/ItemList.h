@@ -14,7 +14,8 @@
 //
 // A combo box is a drop-down list (ComboStyle 2, the default) or an editable one (0): the edit text is
 // Text, and Change is raised when it changes by typing or from code (choosing a line raises Click, not
-// Change). It takes the characters a TextBox takes. SelStart is the caret in the edit text.
+// Change). Typing the text of a line chooses no line, neither with Enter nor on leaving the box. It takes the
+// characters a TextBox takes. SelStart is the caret in the edit text.
 #include <QComboBox>
 #include <QListWidget>
 #include <vector>

@@ -24,6 +24,9 @@ constexpr int kClientHeightTw = 7575;
 constexpr int kPageWidthTw = 4830; // the inside of tabSpecs' pages
 constexpr int kPanelWidthTw = 4830;
 constexpr int kPanelHeightTw = 2940;
+// The general fields start clear of their captions' text ("Min Lvl" the widest) and end where they always did.
+constexpr int kFieldLeftTw = 930;
+constexpr int kFieldWidthTw = 3450 - kFieldLeftTw;
 
 template <class T> T* named(T* control, const char* name, int index = -1)
 {
@@ -82,18 +85,18 @@ frmItemEditor::frmItemEditor()
 void frmItemEditor::buildGeneral()
 {
     lblName = label(this, "lblName", "Name", 120, 135, 660);
-    cmbName = dropDown(this, "cmbName", 810, 90, 2640);
+    cmbName = dropDown(this, "cmbName", kFieldLeftTw, 90, kFieldWidthTw);
     cmbName->setComboStyle(platform::ComboDropDown);
     cmdScanShopNpc = button(this, "cmdScanShopNpc", "Shop/Npc Check", 3540, 90, 1590, 330);
     label(this, "lblPicCaption", "Pic", 120, 540, 660);
-    scrlPic = scroller(this, "scrlPic", 810, 540, 2640, 0, 800, 0);
+    scrlPic = scroller(this, "scrlPic", kFieldLeftTw, 540, kFieldWidthTw, 0, 800, 0);
     lblPic = label(this, "lblPic", "0", 3540, 540, 660);
     picPic = named(new platform::PictureBox(this), "picPic");
     placeTw(picPic, 4500, 480, 480, 480);
     label(this, "lblTypeCaption", "Type", 120, 945, 660);
-    cmbType = dropDown(this, "cmbType", 810, 900, 2640);
+    cmbType = dropDown(this, "cmbType", kFieldLeftTw, 900, kFieldWidthTw);
     label(this, "lblLevelCaption", "Min Lvl", 120, 1320, 660);
-    scrlLevel = scroller(this, "scrlLevel", 810, 1320, 2640, 1, 500, 1);
+    scrlLevel = scroller(this, "scrlLevel", kFieldLeftTw, 1320, kFieldWidthTw, 1, 500, 1);
     lblLevel = label(this, "lblLevel", "1", 3540, 1320, 660);
     chkCarryOne = check(this, "chkCarryOne", "Can only carry one", 120, 1650, 2400);
     chkDistanceGrab = check(this, "chkDistanceGrab", "Allow distance grab", 2580, 1650, 2460);

@@ -2,6 +2,7 @@
 
 #include "client/editors/content/EditorControls.h"
 #include "client/editors/content/frmIndex.h"
+#include "client/editors/content/frmQuestEditor.h"
 #include "client/net/modEditorRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/FixedText.h"
@@ -384,10 +385,17 @@ void frmNPCScripting::showAction(const ConvMessage& m)
         chooseQuietly(optAction[3]);
         ActionStopFollowSel();
         break;
-    default:
-        if (m.Action == 0)
-            chooseQuietly(optAction[0]);
+    case 0:
+        chooseQuietly(optAction[0]);
         ActionNoneSel();
+        break;
+    default:
+        // No option stands for this action: none is chosen, and the action is kept until a person chooses one.
+        sixOptions_->setExclusive(false);
+        for (platform::OptionButton* option : optAction)
+            option->setValue(false);
+        sixOptions_->setExclusive(true);
+        showNoAction();
         break;
     }
 }
@@ -443,13 +451,18 @@ QString ConvItemText(std::int32_t item, std::int32_t value)
     return text;
 }
 
-void frmNPCScripting::ActionNoneSel()
+void frmNPCScripting::showNoAction()
 {
     frmStartFollowingSpecs->hide();
     frmStopFollowingSpecs->hide();
     txtStatement->setText(platform::toUnicode(selectedMessage().Statement.trimmed()));
     txtStatement->setEnabled(true);
     lblRespAction->setText(QStringLiteral("None"));
+}
+
+void frmNPCScripting::ActionNoneSel()
+{
+    showNoAction();
     selectedMessage().Action = 0;
 }
 
@@ -760,8 +773,10 @@ void frmNPCScripting::optResNum_Click(int index)
 void frmNPCScripting::cmdViewQuest_Click(int index)
 {
     const int q = scrlQuestProg[std::size_t(index)]->value();
-    if (q > 0)
+    if (q > 0) {
+        SetQuestEditorRequester(this);
         SendEditorRequest("EDITQUEST", q);
+    }
 }
 
 void frmNPCScripting::cmdNewItem_Click()

@@ -129,6 +129,8 @@ private:
     void showAction(const ConvMessage& m);
     void clearControls();
     void showOpenShop(std::int32_t shop);
+    // The "None" display without storing an action: also shows an action no option stands for.
+    void showNoAction();
     void setNotSaved(bool on);
     void warnNoSelection();
     // Selects an option of the six-option group (or a response option) without running its click steps.

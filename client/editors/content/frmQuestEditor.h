@@ -81,8 +81,12 @@ private:
     bool loading_ = false;
 };
 
-// The editor's procedures.
+// The editor's procedures. The editor opens above the window that is modal at that moment (the quest picker),
+// else above the window whose "View" asked for the quest while it is still shown (a tile dialog, the
+// conversation editor), else above the game window.
 void OpenQuestEditor(std::int16_t quest);
+// A "View" button names its window before it asks the server for a quest.
+void SetQuestEditorRequester(platform::Form* window);
 void SaveQuestFromEditor();
 void CloseQuestEditor();
 

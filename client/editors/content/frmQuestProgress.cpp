@@ -53,6 +53,7 @@ frmQuestProgress::frmQuestProgress()
     cmdViewQuest->onClick = [this] { cmdViewQuest_Click(); };
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
+    marks.watch(this);
 }
 
 void frmQuestProgress::scrlQuestProg_Change()
@@ -84,7 +85,7 @@ void frmQuestProgress::cmdCancel_Click()
     platform::unloadForm(this);
 }
 
-void ShowQuestPicker(std::uint8_t requester, std::int16_t quest, std::int32_t level, platform::Form* owner,
+void ShowQuestPicker(std::uint8_t requester, std::int16_t quest, std::uint8_t level, platform::Form* owner,
                      std::int16_t npcSlot)
 {
     QuestPickRequester = requester;
@@ -96,6 +97,9 @@ void ShowQuestPicker(std::uint8_t requester, std::int16_t quest, std::int32_t le
     // The labels show the bars' values also when setting them changed nothing.
     p.scrlQuestProg_Change();
     p.scrlQuestProgLevel_Change();
+    p.shownQuest = quest;
+    p.shownLevel = level;
+    p.marks.clear();
     p.showModal(owner);
 }
 
@@ -112,8 +116,11 @@ void ShowMapNpcQuestPicker(std::uint8_t requester, std::int16_t npcSlot, platfor
 void ApplyQuestRequirement()
 {
     frmQuestProgress& p = picker();
-    const auto quest = static_cast<std::int16_t>(p.scrlQuestProg->value());
-    const auto level = static_cast<std::uint8_t>(p.scrlQuestProgLevel->value());
+    const auto quest = p.marks.changed(p.scrlQuestProg) ? static_cast<std::int16_t>(p.scrlQuestProg->value())
+                                                         : p.shownQuest;
+    const auto level = p.marks.changed(p.scrlQuestProgLevel)
+                           ? static_cast<std::uint8_t>(p.scrlQuestProgLevel->value())
+                           : p.shownLevel;
     const std::int16_t slot = QuestPickNpcSlot;
     const bool slotValid = slot >= 1 && slot <= MapNpcSlotCount;
     switch (QuestPickRequester) {

@@ -4,6 +4,7 @@
 // window sets who asks and the values shown; Ok stores the choice back where the requester keeps it
 // (ApplyQuestRequirement), Cancel stores nothing, View asks the server to open the quest in the quest editor.
 #include "platform/ui/Buttons.h"
+#include "platform/ui/ChangeMarks.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Sliders.h"
 
@@ -43,11 +44,17 @@ public:
     QLabel* lblQuestProgLevel = nullptr;
     platform::CommandButton* cmdOk = nullptr;
     platform::CommandButton* cmdCancel = nullptr;
+
+    // The requester's pair as it was shown: a bar not changed since gives it back as stored, so a quest above
+    // 1000 or a level above 99, which the bars cannot show, survives an unchanged Ok.
+    std::int16_t shownQuest = 0;
+    std::uint8_t shownLevel = 0;
+    platform::ChangeMarks marks;
 };
 
 // Sets the requester (and for 1 and 2 the map NPC slot), shows the picker modal on the current values and
 // returns when it is closed.
-void ShowQuestPicker(std::uint8_t requester, std::int16_t quest, std::int32_t level, platform::Form* owner,
+void ShowQuestPicker(std::uint8_t requester, std::int16_t quest, std::uint8_t level, platform::Form* owner,
                      std::int16_t npcSlot = 0);
 // Ok: stores the choice for the requester and unloads the picker. Nothing is stored for an unknown requester, a
 // map NPC slot outside 1..15, or an NPC editor that is closed, edits no NPC in 1..1000 or has no drop slot 0..4.

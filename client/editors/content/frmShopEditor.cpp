@@ -214,28 +214,36 @@ void frmShopEditor::optGiveType_Click(int index)
 
 void frmShopEditor::cmdUpdate_Click()
 {
-    const auto refuse = [] {
-        platform::MsgBox(QStringLiteral("Values must be between 1 and %1!").arg(ShopValueMax),
-                         platform::MsgButtons::OkOnly, platform::MsgIcon::None, QStringLiteral("Velmora"));
+    // Each refusal names the range of the values it refused: give amounts from 1, get amounts and levels from 0
+    // (0 is no item, no limit), a price from 0 without an upper end.
+    const auto refuse = [](const QString& text) {
+        platform::MsgBox(text, platform::MsgButtons::OkOnly, platform::MsgIcon::None, QStringLiteral("Velmora"));
+    };
+    const auto between = [](int lowest) {
+        return QStringLiteral("Values must be between %1 and %2!").arg(lowest).arg(ShopValueMax);
     };
     std::array<std::int32_t, 3> give{}, get{};
     for (std::size_t k = 0; k < 3; ++k) {
         const auto g = boxNumber(txtItemGiveValue[k], 1, ShopValueMax);
-        const auto r = boxNumber(txtItemGetValue[k], 0, ShopValueMax);
-        if (!g || !r)
-            return refuse();
+        if (!g)
+            return refuse(between(1));
         give[k] = *g;
+    }
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto r = boxNumber(txtItemGetValue[k], 0, ShopValueMax);
+        if (!r)
+            return refuse(between(0));
         get[k] = *r;
     }
     const auto least = boxNumber(txtLeastLevel, 0, ShopValueMax);
     const auto most = boxNumber(txtMostLevel, 0, ShopValueMax);
     if (!least || !most)
-        return refuse();
+        return refuse(between(0));
     const bool paid = optGiveType[1]->Value();
     const std::string priceText = textOf(txtPaypalValue);
     const double price = platform::numericValue(priceText);
     if (paid && (!startsWithNumber(priceText) || price < 0))
-        return refuse();
+        return refuse(QStringLiteral("The price must be a number of 0 or more!"));
     const int line = lstTradeItem->ListIndex();
     if (line < 0 || line > 7)
         return;

@@ -8,7 +8,9 @@
 #include "platform/sys/StateReset.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <algorithm>
+#include <utility>
 
 namespace velmora {
 
@@ -17,16 +19,22 @@ VELMORA_STATE_RESET(modQuestEditor, EditedQuest);
 
 namespace {
 
+QPointer<platform::Form> questEditorRequester;
+
 frmQuestEditor& editor()
 {
     return platform::forms::get<frmQuestEditor>();
 }
 
-// The editor opens above the window that is modal now (the quest picker, a tile dialog), else the game window.
+// The modal window of this moment, else the window that asked while it is still shown, else the game window.
+// The request is answered once: a later "6b" (from the index list) does not open above an old requester.
 platform::Form& ownerWindow()
 {
+    const QPointer<platform::Form> requester = std::exchange(questEditorRequester, nullptr);
     if (auto* modal = dynamic_cast<platform::Form*>(QApplication::activeModalWidget()))
         return *modal;
+    if (requester && !requester->isUnloaded() && requester->isVisible())
+        return *requester;
     return platform::forms::get<frmMainVelmora>();
 }
 
@@ -64,6 +72,11 @@ void OpenQuestEditor(std::int16_t quest)
     e.scrlGoalValue_Change();
     e.marks.clear();
     e.showModal(&ownerWindow());
+}
+
+void SetQuestEditorRequester(platform::Form* window)
+{
+    questEditorRequester = window;
 }
 
 void SaveQuestFromEditor()

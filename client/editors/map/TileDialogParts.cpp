@@ -1,5 +1,6 @@
 #include "client/editors/map/TileDialogParts.h"
 
+#include "client/editors/content/frmQuestEditor.h"
 #include "client/editors/map/frmMapEditor.h"
 #include "client/net/modEditorRequests.h"
 #include "client/records/ContentRecords.h"
@@ -144,8 +145,10 @@ void QuestProgressBlock::scrlQuestProgLevel_Change() const
 
 void QuestProgressBlock::cmdViewQuest_Click() const
 {
-    if (scrlQuestProg->value() > 0)
+    if (scrlQuestProg->value() > 0) {
+        SetQuestEditorRequester(dynamic_cast<platform::Form*>(frame->window()));
         SendEditQuest(scrlQuestProg->value());
+    }
 }
 
 namespace tiledialog {

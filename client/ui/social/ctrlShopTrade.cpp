@@ -7,7 +7,9 @@
 #include "platform/sys/Cp1252.h"
 #include "platform/ui/UiFonts.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
 
 namespace velmora {
 
@@ -17,6 +19,10 @@ constexpr int kPicture = 36;
 constexpr int kStep = 38;
 constexpr int kGiveLeft = 4;
 constexpr int kGetLeft = 128;
+// An amount tag is a small badge in the lower right corner of its picture box, one line of its font high and
+// reaching into the row's margin below, so that it covers only a corner of the item's picture.
+constexpr int kTagHeight = 13;
+constexpr int kTagTop = ctrlShopTrade::kHeight - 1 - kTagHeight;
 
 bool inSlots(int slotnum)
 {
@@ -43,12 +49,12 @@ ctrlShopTrade::ctrlShopTrade(QWidget* parent) : platform::PictureBox(parent)
             pictures[k]->setObjectName(QStringLiteral("pic%1").arg(QLatin1String(side)));
             pictures[k]->setProperty("index", k);
             pictures[k]->onMouseDown = onMouseDown;
-            tags[k] = social::picture(this, nullptr, {left + kStep * k, 26, kPicture, 14}, false);
+            tags[k] = social::picture(this, nullptr, {left + kStep * k, kTagTop, kPicture, kTagHeight}, false);
             tags[k]->setObjectName(QStringLiteral("pic%1Val").arg(QLatin1String(side)));
             tags[k]->setProperty("index", k);
             tags[k]->setBackColor(QColor(24, 20, 16));
             tags[k]->onMouseDown = onMouseDown;
-            tagLabels[k] = social::label(tags[k], nullptr, QStringLiteral("99999"), {0, 0, kPicture, 14},
+            tagLabels[k] = social::label(tags[k], nullptr, QStringLiteral("99999"), {0, 0, kPicture, kTagHeight},
                                          Qt::AlignHCenter);
             tagLabels[k]->setObjectName(QStringLiteral("lbl%1Val").arg(QLatin1String(side)));
             tagLabels[k]->setProperty("index", k);
@@ -99,7 +105,13 @@ void ctrlShopTrade::setItem(Side& side, std::array<platform::PictureBox*, 3>& pi
         QString tip;
         if (ItemCountsByAmount(itemnum)) {
             tip = QString::number(side.values[k]) + QLatin1Char(' ');
-            tagLabels[k]->setText(QString::number(side.values[k]));
+            const QString amount = QString::number(side.values[k]);
+            tagLabels[k]->setText(amount);
+            // As wide as the number (a longer one is cut at the picture's width; the tool tip has it whole).
+            const int width = std::min(QFontMetrics(tagLabels[k]->font()).horizontalAdvance(amount) + 4, kPicture);
+            const QRect box = pictures[k]->geometry();
+            tags[k]->setGeometry(box.right() + 1 - width, kTagTop, width, kTagHeight);
+            tagLabels[k]->setGeometry(0, 0, width, kTagHeight);
             tags[k]->show();
             static_cast<QWidget*>(tags[k])->raise();
         }

@@ -12,9 +12,9 @@
 #include "client/ui/guild/frmGCAList.h"
 #include "platform/sys/DateTime.h"
 #include "tests/client/admin/AdminFixture.h"
+#include "tests/support/CommaDecimalLocale.h"
 
 #include <QLocale>
-#include <clocale>
 
 namespace velmora::test {
 namespace {
@@ -261,16 +261,17 @@ TEST_F(AdminMessagesTest, ServerClockGivesTheOffsetWhateverTheLocale)
 {
     const std::time_t now = 1'790'000'000;
     platform::ManualWallClock wall(now);
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    std::setlocale(LC_ALL, "de_DE.UTF-8"); // where the system has it
-    deliver("8h", {platform::formatDateTime(now - 90)});
-    EXPECT_EQ(ServerTimeOffset, 90);
-    deliver("8h", {platform::formatDateTime(now + 30)});
-    EXPECT_EQ(ServerTimeOffset, -30);
-    std::setlocale(LC_ALL, previous.c_str());
-    QLocale::setDefault(before);
+    {
+        const CommaDecimalLocale german;
+        ASSERT_TRUE(german.active()) << CommaDecimalLocale::kMissing;
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        deliver("8h", {platform::formatDateTime(now - 90)});
+        EXPECT_EQ(ServerTimeOffset, 90);
+        deliver("8h", {platform::formatDateTime(now + 30)});
+        EXPECT_EQ(ServerTimeOffset, -30);
+        QLocale::setDefault(before);
+    }
     deliver("8h", {""});
     EXPECT_EQ(ServerTimeOffset, 0);
     ServerTimeOffset = 45;

@@ -3,8 +3,7 @@
 #include "client/net/modClientTCP.h"
 #include "tests/client/RequestGolden.h"
 #include "tests/client/editors/EditorFixture.h"
-
-#include <clocale>
+#include "tests/support/CommaDecimalLocale.h"
 
 namespace velmora::test {
 namespace {
@@ -48,10 +47,11 @@ TEST_F(ContentEditorRequestBytesTest, EveryRequestMatchesTheGoldenBytes)
     paid.GetValue[1] = 1;
     paid.PayKind = 1;
     paid.Price = 4.5;
-    const std::string cLocale = std::setlocale(LC_ALL, nullptr);
-    std::setlocale(LC_ALL, "de_DE.UTF-8"); // where the machine has it: a comma locale must not change the price
-    add("save shop 3, a trade in slot 1 and a real-money price in slot 8", [] { SendSaveShop(3); });
-    std::setlocale(LC_ALL, cLocale.c_str());
+    {
+        const CommaDecimalLocale german; // a comma locale must not change the price
+        ASSERT_TRUE(german.active()) << CommaDecimalLocale::kMissing;
+        add("save shop 3, a trade in slot 1 and a real-money price in slot 8", [] { SendSaveShop(3); });
+    }
 
     WeatherGroups[7] = WeatherRecord{" Coast ", 2, 300, 30, 1};
     add("save weather group 7: the state byte stays home", [] { SendSaveWeather(7); });

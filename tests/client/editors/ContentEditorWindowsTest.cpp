@@ -295,35 +295,47 @@ TEST_F(ContentEditorWindowsTest, ShopUpdateStoresTheSelectedOfferAndOkSendsTheSh
     EXPECT_FALSE(ShopEditMode);
 }
 
+// Each refusal names the range that applies: give amounts 1.., get amounts and levels 0.., prices 0 without an end.
 TEST_F(ContentEditorWindowsTest, ShopUpdateRefusesValuesOutsideTheirRangeAndStoresNothing)
 {
     OpenShopEditor(3);
     frmShopEditor& e = shop();
     const ShopRecord before = Shops[3];
+    const QString fromOne = QStringLiteral("Values must be between 1 and 2147366918!");
+    const QString fromZero = QStringLiteral("Values must be between 0 and 2147366918!");
+    const QString price = QStringLiteral("The price must be a number of 0 or more!");
     struct Row {
         const char* what;
         std::function<void()> set;
+        QString says;
     };
     const std::vector<Row> table{
-        {"give 0 in a None row", [&] { e.txtItemGiveValue[2]->setText(QStringLiteral("0")); }},
-        {"give 2147366919", [&] { e.txtItemGiveValue[0]->setText(QStringLiteral("2147366919")); }},
-        {"give no number", [&] { e.txtItemGiveValue[1]->setText(QStringLiteral("x")); }},
-        {"get -1", [&] { e.txtItemGetValue[0]->setText(QStringLiteral("-1")); }},
-        {"level 2147366919", [&] { e.txtLeastLevel->setText(QStringLiteral("2147366919")); }},
-        {"level -3", [&] { e.txtMostLevel->setText(QStringLiteral("-3")); }},
+        {"give 0 in a None row", [&] { e.txtItemGiveValue[2]->setText(QStringLiteral("0")); }, fromOne},
+        {"give 2147366919", [&] { e.txtItemGiveValue[0]->setText(QStringLiteral("2147366919")); }, fromOne},
+        {"give no number", [&] { e.txtItemGiveValue[1]->setText(QStringLiteral("x")); }, fromOne},
+        {"give 0 and get -1: the give amounts first",
+         [&] {
+             e.txtItemGiveValue[2]->setText(QStringLiteral("0"));
+             e.txtItemGetValue[0]->setText(QStringLiteral("-1"));
+         },
+         fromOne},
+        {"get -1", [&] { e.txtItemGetValue[0]->setText(QStringLiteral("-1")); }, fromZero},
+        {"get 2147366919", [&] { e.txtItemGetValue[2]->setText(QStringLiteral("2147366919")); }, fromZero},
+        {"level 2147366919", [&] { e.txtLeastLevel->setText(QStringLiteral("2147366919")); }, fromZero},
+        {"level -1", [&] { e.txtMostLevel->setText(QStringLiteral("-1")); }, fromZero},
         {"negative price", [&] {
              e.optGiveType[1]->click();
              e.txtPaypalValue->setText(QStringLiteral("-1"));
-         }},
+         }, price},
         {"price no number", [&] {
              e.optGiveType[1]->click();
              e.txtPaypalValue->setText(QStringLiteral("abc"));
-         }},
+         }, price},
     };
     for (const Row& row : table) {
         OpenShopEditor(3);
         ScriptedDialogs dialogs;
-        warned(dialogs, QStringLiteral("Values must be between 1 and 2147366918!"));
+        warned(dialogs, row.says);
         fillAmounts(e);
         row.set();
         e.cmdUpdate->click();

@@ -261,6 +261,40 @@ TEST_F(ConversationEditorTest, APersonEditsAScriptStepByStep)
     EXPECT_EQ(again->fields, saved->fields);
 }
 
+// An action no option stands for is shown as none, with no option chosen, and kept, in the record and in the save,
+// until a person chooses an action.
+TEST_F(ConversationEditorTest, AnActionNoOptionStandsForIsKeptUntilAPersonChoosesOne)
+{
+    std::vector<std::string> script{"9", "4", "Greeter", "2"};
+    for (const auto& m : {message("Odd", 7, 0, 3, 4, {}), message("Plain", 0, 0, 0, 0, {})})
+        script.insert(script.end(), m.begin(), m.end());
+    deliver("0l", script);
+    frmNPCScripting& e = conv();
+    ASSERT_EQ(e.CurrentConvIndex, 0) << "opens on message 1";
+    EXPECT_EQ(EditedNpcScript.Messages[1].Action, 7);
+    EXPECT_EQ(e.lblRespAction->text(), QStringLiteral("None"));
+    EXPECT_EQ(e.txtStatement->Text(), QStringLiteral("Odd"));
+    for (const platform::OptionButton* option : e.optAction)
+        EXPECT_FALSE(option->Value());
+    e.lstConvos->setListIndex(1);
+    EXPECT_TRUE(e.optAction[0]->Value());
+    e.lstConvos->setListIndex(0);
+    EXPECT_EQ(EditedNpcScript.Messages[1].Action, 7);
+    EXPECT_FALSE(e.optAction[0]->Value());
+
+    e.cmdSave->click();
+    const auto saved = server_.waitForMessage("SAVENPCSCRIPT");
+    ASSERT_TRUE(saved);
+    platform::DoEvents();
+    deliver("0l", npcScriptFromSave(saved->fields));
+    EXPECT_EQ(EditedNpcScript.Messages[1].Action, 7) << "sent back unchanged";
+
+    // "None" chosen by a person stores none.
+    conv().optAction[0]->click();
+    EXPECT_EQ(EditedNpcScript.Messages[1].Action, 0);
+    conv().cmdCancel->click();
+}
+
 TEST_F(ConversationEditorTest, NewStopsAt255MessagesAndAnEmptyScriptOpensWithNothingSelected)
 {
     deliver("0l", {"3", "2", "Empty", "0"});

@@ -2,8 +2,9 @@
 // script of "0l", the scan reports, and a table of malformed messages that leave every table as it was.
 #include "client/incoming/EditorMessages.h"
 #include "tests/client/editors/EditorFixture.h"
+#include "tests/support/CommaDecimalLocale.h"
 
-#include <clocale>
+#include <optional>
 
 namespace velmora::test {
 namespace {
@@ -132,11 +133,15 @@ TEST_F(EditorMessagesTest, NpcDefinitionReadsEachOptionalPart)
              EXPECT_EQ(r.ExpGiven, "0");
          }},
     };
-    const std::string cLocale = std::setlocale(LC_ALL, nullptr);
-    for (const char* locale : {"C", "de_DE.UTF-8"}) {
-        std::setlocale(LC_ALL, locale); // where the machine has it: a comma locale must not change the text
+    // A comma locale must not change the text.
+    for (const bool comma : {false, true}) {
+        std::optional<CommaDecimalLocale> german;
+        if (comma) {
+            german.emplace();
+            ASSERT_TRUE(german->active()) << CommaDecimalLocale::kMissing;
+        }
         for (const Case& row : table) {
-            SCOPED_TRACE(std::string(row.name) + " under " + locale);
+            SCOPED_TRACE(std::string(row.name) + (comma ? " under a comma locale" : ""));
             Npcs[7] = NpcRecord{};
             Npcs[7].ClassAttack.recreate(4, 255);
             Npcs[7].ClassAttack[4] = 1;
@@ -150,7 +155,6 @@ TEST_F(EditorMessagesTest, NpcDefinitionReadsEachOptionalPart)
             row.check(r);
         }
     }
-    std::setlocale(LC_ALL, cLocale.c_str());
     // Neither open flag opens anything yet, and a malformed number drops the whole message.
     const NpcRecord before = Npcs[7];
     for (const char* bad : {"12a", "1.5", "1e5", "--3", "&H10"}) {

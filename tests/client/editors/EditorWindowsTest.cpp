@@ -11,6 +11,8 @@
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QLabel>
+
 namespace velmora::test {
 namespace {
 
@@ -239,6 +241,25 @@ TEST_F(EditorWindowsTest, EveryEditorWindowPassesTheLayoutCheck)
     deliver("3a", {"0", "7"});
     EXPECT_EQ(layoutFaults(&e, rules), "") << "widened";
     look(&e, QStringLiteral("frmItemEditor_wide"));
+}
+
+// The captions left of the item editor's general fields end clear of their controls, in the font they are drawn in.
+TEST_F(EditorWindowsTest, ItemEditorCaptionsKeepClearOfTheirControls)
+{
+    Items[5].Name = "Sample";
+    deliver("0d", itemForEditing(5, Items[5]));
+    frmItemEditor& e = itemEditor();
+    const std::vector<std::pair<const char*, QWidget*>> rows{{"lblName", e.cmbName},
+                                                             {"lblPicCaption", e.scrlPic},
+                                                             {"lblTypeCaption", e.cmbType},
+                                                             {"lblLevelCaption", e.scrlLevel},
+                                                             {"lblGuildReqCaption", e.cmbGuildReq}};
+    for (const auto& [name, control] : rows) {
+        const auto* caption = e.findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_TRUE(caption) << name;
+        const int textRight = caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
+        EXPECT_GE(control->x() - textRight, 6) << name << " " << caption->text().toStdString();
+    }
 }
 
 TEST_F(EditorWindowsTest, TheNpcConversationAndQuestWindowsPassTheLayoutCheck)

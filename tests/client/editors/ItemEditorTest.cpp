@@ -137,9 +137,21 @@ TEST_F(ItemEditorTest, EveryPanelRoundTripsThroughSaveItemAndBack)
         {"reset stats for a pet", 20, item("Tonic", 33, 1),
          [](frmItemEditor& e) { EXPECT_TRUE(e.optResetStats[1]->Value()); },
          [](const ItemRecord& r) { EXPECT_EQ(r.Data1, 1); }},
-        {"spell, virus, pet, key and bomb keep their numbers", 21, item("Scroll", 13, 4),
+        {"a spell keeps its number", 21, item("Scroll", 13, 4),
          [](frmItemEditor& e) { EXPECT_EQ(textOf(e.lblSpellName), "Fireball"); },
          [](const ItemRecord& r) { EXPECT_EQ(r.Data1, 4); }},
+        {"a virus keeps its number", 28, item("Vial", 29, 2),
+         [](frmItemEditor& e) { EXPECT_EQ(e.cmbVirusTypes->ListIndex(), 1); },
+         [](const ItemRecord& r) { EXPECT_EQ(r.Data1, 2); }},
+        {"a pet keeps its type", 29, item("Egg", 24, 3),
+         [](frmItemEditor& e) { EXPECT_EQ(e.cmbPetTypes->ListIndex(), 2); },
+         [](const ItemRecord& r) { EXPECT_EQ(r.Data1, 3); }},
+        {"a key keeps opening every lock", 30, item("Master Key", 11, 1),
+         [](frmItemEditor& e) { EXPECT_EQ(e.chkKeyEveryLock->Value(), 1); },
+         [](const ItemRecord& r) { EXPECT_EQ(r.Data1, 1); }},
+        {"a bomb keeps its damage", 31, item("Bomb", 18, 250),
+         [](frmItemEditor& e) { EXPECT_EQ(textOf(e.lblBombDamage), "250"); },
+         [](const ItemRecord& r) { EXPECT_EQ(r.Data1, 250); }},
         {"guild level requirement", 27, item("Charter", 14, 5),
          [](frmItemEditor& e) {
              EXPECT_EQ(e.txtGuildLvlReq->Text(), QStringLiteral("5"));
@@ -272,6 +284,30 @@ TEST_F(ItemEditorTest, PersonEditsNameTypePanelGuildAndClasses)
     ASSERT_TRUE(other);
     EXPECT_EQ(other->fields.at(0), "31");
     EXPECT_EQ(other->fields.at(11), "55");
+}
+
+// Typing another item's exact name and pressing Enter renames the item being edited: Enter presses Ok, the
+// default button, which saves the item with the edits made so far and not the other item.
+TEST_F(ItemEditorTest, TypingAnotherItemsNameWithEnterRenamesTheItemBeingEdited)
+{
+    Items[30] = item("Club", 1, 10, 2);
+    Items[31] = item("Other", 2, 55, 66);
+    const ItemRecord other = Items[31];
+    open(30, Items[30]);
+    frmItemEditor& e = itemEditor();
+    e.scrlDurability->setValue(77);
+    e.cmbName->lineEdit()->selectAll();
+    QTest::keyClicks(e.cmbName->lineEdit(), QStringLiteral("Other"));
+    EXPECT_EQ(e.GetEditorIndex(), 30);
+    QTest::keyClick(e.cmbName->lineEdit(), Qt::Key_Return);
+    EXPECT_FALSE(platform::forms::isLoaded<frmItemEditor>()) << "Ok was pressed";
+    const auto saved = server_.waitForMessage("SAVEITEM");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->fields.at(0), "30");
+    EXPECT_EQ(saved->fields.at(1), "Other");
+    EXPECT_EQ(saved->fields.at(11), "77");
+    EXPECT_EQ(Items[30].Name.trimmed(), "Other");
+    EXPECT_EQ(Items[31], other);
 }
 
 TEST_F(ItemEditorTest, GuildLevelWarningCancelAndDeleteOld)

@@ -2,6 +2,7 @@
 // slots, backups, new tileset): what each does, the requests they send as golden bytes, the thumb of the
 // tileset panel on the play field, and how the windows look.
 #include "client/admin/frmMapReport.h"
+#include "client/editors/content/frmQuestProgress.h"
 #include "client/editors/map/frmCreateCustomTileset.h"
 #include "client/editors/map/frmMapBackup.h"
 #include "client/editors/map/frmMapProperties.h"
@@ -485,6 +486,79 @@ TEST_F(PanelsTest, TheRequestsMatchTheGoldenBytes)
     add("EDITNPCSCRIPT of slot 2", [&] { p.cmdNPCConv_Click(); });
     EXPECT_EQ(EditedNpcScript.NpcSlot, 2);
     EXPECT_TRUE(matchesGoldenFile(golden("map_editor_ii_requests.txt"), out));
+}
+
+// "Quest (kill)" and "Quest (visible)" open the picker on the selected slot's own condition, and Ok writes back
+// only that condition; a pair the bars cannot show (a quest above 1000, a level above 99) survives an unchanged Ok.
+TEST_F(PanelsTest, TheQuestButtonsPickTheSelectedSlotsKillAndVisibilityConditions)
+{
+    enter();
+    Quests[5].Name = "Rats";
+    Quests[6].Name = "Wolves";
+    MapExtraRecord& m = CurrentMapExtra;
+    for (int slot = 1; slot <= MapNpcSlotCount; ++slot) {
+        m.NpcQuestKillQuest[slot] = std::int16_t(100 + slot);
+        m.NpcQuestKillLevel[slot] = std::uint8_t(slot);
+        m.NpcQuestVisQuest[slot] = std::int16_t(200 + slot);
+        m.NpcQuestVisLevel[slot] = std::uint8_t(20 + slot);
+    }
+    m.NpcQuestKillQuest[3] = 5;
+    m.NpcQuestKillLevel[3] = 2;
+    m.NpcQuestVisQuest[3] = 6;
+    m.NpcQuestVisLevel[3] = 7;
+    m.NpcQuestKillQuest[4] = 1500;
+    m.NpcQuestKillLevel[4] = 150;
+    frmMapProperties& p = properties();
+    const MapExtraRecord before = m;
+    struct Press {
+        const char* name;
+        int line;
+        platform::CommandButton* button;
+        int shownQuest, shownLevel;
+        const char* shownName;
+        std::function<void(frmQuestProgress&)> act;
+    };
+    const std::vector<Press> presses{
+        {"kill of slot 3", 2, p.cmdNPCQuestKill, 5, 2, "Rats",
+         [](frmQuestProgress& q) {
+             q.scrlQuestProg->setValue(9);
+             q.scrlQuestProgLevel->setValue(4);
+         }},
+        {"visibility of slot 3", 2, p.cmdNPCQuestVis, 6, 7, "Wolves",
+         [](frmQuestProgress& q) {
+             q.scrlQuestProg->setValue(8);
+             q.scrlQuestProgLevel->setValue(3);
+         }},
+        {"kill of slot 4 unchanged", 3, p.cmdNPCQuestKill, 1000, 99, "", [](frmQuestProgress&) {}},
+        {"kill of slot 4, its level only", 3, p.cmdNPCQuestKill, 1000, 99, "",
+         [](frmQuestProgress& q) { q.scrlQuestProgLevel->setValue(12); }},
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.name);
+        p.lstNpcs->setListIndex(press.line);
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            shown = true;
+            frmQuestProgress& q = platform::forms::get<frmQuestProgress>();
+            EXPECT_TRUE(q.isModalShowing());
+            EXPECT_EQ(q.scrlQuestProg->value(), press.shownQuest);
+            EXPECT_EQ(q.scrlQuestProgLevel->value(), press.shownLevel);
+            if (*press.shownName)
+                EXPECT_EQ(q.lblQuestProgName->text(), QString::fromLatin1(press.shownName));
+            press.act(q);
+            q.cmdOk->click();
+        });
+        press.button->click();
+        EXPECT_TRUE(shown) << "no picker";
+    }
+    MapExtraRecord expected = before;
+    expected.NpcQuestKillQuest[3] = 9;
+    expected.NpcQuestKillLevel[3] = 4;
+    expected.NpcQuestVisQuest[3] = 8;
+    expected.NpcQuestVisLevel[3] = 3;
+    expected.NpcQuestKillLevel[4] = 12; // the quest above 1000 stays
+    EXPECT_TRUE(m == expected);
+    EXPECT_EQ(m.NpcQuestKillQuest[4], 1500);
 }
 
 TEST_F(PanelsTest, BelowAccessThreeTheStaffButtonsAreOff)

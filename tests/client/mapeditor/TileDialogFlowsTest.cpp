@@ -3,6 +3,8 @@
 // tile, the key-open dialog collects doors from the play field, a session that ends under a modal dialog closes
 // it, and each dialog's layout and picture.
 #include "client/core/modGameLogic.h"
+#include "client/editors/content/frmQuestEditor.h"
+#include "client/ui/game/frmMainVelmora.h"
 #include "tests/client/mapeditor/TileDialogFixture.h"
 #include "tests/support/LayoutCheck.h"
 
@@ -288,6 +290,66 @@ TEST_F(TileDialogTest, TheKeyOpenDialogCollectsKeyDoorsClickedOnThePlayField)
     get<frmKeyOpen>().cmdCancel->click();
     paint(9, 8);
     EXPECT_EQ(CurrentMapExtra.DoorList(9, 8), "");
+}
+
+// "View" in the owned quest tile and chest dialogs asks for the quest, and the quest editor the answer "6b" opens
+// lies above the dialog that asked, not above the game window.
+TEST_F(TileDialogTest, TheQuestEditorAnsweringViewOpensAboveTheDialogThatAsked)
+{
+    frmMapEditor& e = enter();
+    struct Asker {
+        const char* name;
+        EditorAttribute option;
+        std::function<platform::Form*(int quest)> view; // sets the quest bar and presses "View"
+    };
+    const std::vector<Asker> askers{
+        {"quest tile", EditorAttribute::Quest, [](int quest) {
+             auto& d = get<frmMapQuestTile>();
+             d.frmQuest.scrlQuestProg->setValue(quest);
+             d.frmQuest.cmdViewQuest->click();
+             return static_cast<platform::Form*>(&d);
+         }},
+        {"chest", EditorAttribute::Chest, [](int quest) {
+             auto& d = get<frmMapChest>();
+             d.quest.scrlQuestProg->setValue(quest);
+             d.quest.cmdViewQuest->click();
+             return static_cast<platform::Form*>(&d);
+         }},
+    };
+    for (const Asker& a : askers) {
+        SCOPED_TRACE(a.name);
+        choose(e, a.option);
+        a.view(0);
+        EXPECT_TRUE(sent().empty()) << "quest 0 asks for nothing";
+        platform::Form* dialog = a.view(5);
+        EXPECT_EQ(sent(), (std::vector<std::string>{"EDITQUEST 5"}));
+        ASSERT_FALSE(dialog->isModalShowing()) << "an owned dialog";
+        whileModalShown([] { deliver("6b", {"5", "Lost Ring", "Find it", "10", "1", "0", "0", "Look", "0", "0"}); },
+                        [dialog] {
+                            frmQuestEditor& q = get<frmQuestEditor>();
+                            EXPECT_TRUE(q.isModalShowing());
+                            EXPECT_EQ(q.parentWidget(), dialog);
+                            q.cmdCancel->click();
+                        });
+        flushDeletes();
+        EXPECT_TRUE(dialog->isVisible()) << "the dialog stays";
+        platform::unloadForm(dialog);
+        flushDeletes();
+    }
+    // Answered once: a later "6b" (asked for from the quest list) opens above the game window again.
+    choose(e, EditorAttribute::Quest);
+    askers[0].view(5);
+    sent();
+    whileModalShown([] { deliver("6b", {"5", "Lost Ring", "Find it", "10", "1", "0", "0", "Look", "0", "0"}); },
+                    [] { get<frmQuestEditor>().cmdCancel->click(); });
+    flushDeletes();
+    whileModalShown([] { deliver("6b", {"5", "Lost Ring", "Find it", "10", "1", "0", "0", "Look", "0", "0"}); },
+                    [] {
+                        frmQuestEditor& q = get<frmQuestEditor>();
+                        EXPECT_EQ(q.parentWidget(), &get<frmMainVelmora>());
+                        q.cmdCancel->click();
+                    });
+    flushDeletes();
 }
 
 TEST_F(TileDialogTest, ASessionEndingUnderAModalDialogClosesItAndStoresNothing)

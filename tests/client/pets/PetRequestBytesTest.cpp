@@ -6,10 +6,10 @@
 #include "client/ui/game/frmPetShelter.h"
 #include "tests/client/RequestGolden.h"
 #include "tests/client/gamewin/GameWindowFixture.h"
+#include "tests/support/CommaDecimalLocale.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QLocale>
-#include <clocale>
 
 namespace velmora::test {
 namespace {
@@ -63,13 +63,14 @@ TEST_F(PetRequestBytesTest, EveryPetRequestMatchesTheGoldenBytes)
     };
     add("admin pet, level 12", [&] { adminPet("12"); });
     add("admin pet, level 2.5", [&] { adminPet("2.5"); });
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const std::string cLocale = std::setlocale(LC_ALL, nullptr);
-    std::setlocale(LC_ALL, "de_DE.UTF-8"); // where the machine has it
-    add("admin pet, level 2.5 under a German locale", [&] { adminPet("2.5"); });
-    std::setlocale(LC_ALL, cLocale.c_str());
-    QLocale::setDefault(before);
+    {
+        const CommaDecimalLocale german;
+        ASSERT_TRUE(german.active()) << CommaDecimalLocale::kMissing;
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        add("admin pet, level 2.5 under a German locale", [&] { adminPet("2.5"); });
+        QLocale::setDefault(before);
+    }
 
     EXPECT_TRUE(matchesGoldenFile(sourcePath("tests/client/pets/golden/pet_requests.txt"), golden));
 }

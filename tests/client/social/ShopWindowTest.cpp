@@ -2,6 +2,7 @@
 // of three fields), the level limits with the red-name default, the rows and their backgrounds, Trade, Repair
 // with its dialog, Repair all, Close with "closeshop" once, a second "0u" while open and the refusals.
 #include "client/incoming/ShopMessages.h"
+#include "client/ui/social/ctrlShopTrade.h"
 #include "client/ui/social/frmFixItem.h"
 #include "client/ui/social/frmTrade2.h"
 #include "tests/client/social/SocialFixture.h"
@@ -112,6 +113,38 @@ TEST_F(ShopWindowTest, AdmittedOffersBecomeRowsAndTradeSendsTheirNumber)
     settle();
     EXPECT_TRUE(sent().empty()) << "no conversation led here: no \"closeshop\"";
     EXPECT_TRUE(game().picTrade->isEnabled());
+}
+
+// An amount tag is a badge in the lower right corner of its item's picture: it covers at most the bottom quarter of
+// the 32 x 32 picture drawn 2 pixels inside the box, no more of its width than the number needs, and stays inside
+// the row.
+TEST_F(ShopWindowTest, AmountTagsLeaveTheItemPicturesInView)
+{
+    define(8, "Coins", 12);
+    ctrlShopTrade row(nullptr);
+    for (const std::int32_t amount : {5, 100, 2000000000}) {
+        SCOPED_TRACE(amount);
+        for (int slot = 1; slot <= 3; ++slot) {
+            row.SetGiveValue(slot, amount);
+            row.SetGiveItem(slot, 8);
+            row.SetGetValue(slot, amount);
+            row.SetGetItem(slot, 8);
+        }
+        for (const auto& [pictures, tags, labels] :
+             {std::tie(row.picGive, row.picGiveVal, row.lblGiveVal), std::tie(row.picGet, row.picGetVal, row.lblGetVal)})
+            for (std::size_t k = 0; k < 3; ++k) {
+                const QRect picture = pictures[k]->geometry();
+                const QRect drawn = picture.adjusted(2, 2, -2, -2);
+                const QRect tag = tags[k]->geometry();
+                ASSERT_FALSE(tags[k]->isHidden());
+                EXPECT_EQ(textOf(labels[k]), std::to_string(amount));
+                EXPECT_LE((drawn & tag).height(), drawn.height() / 4);
+                EXPECT_EQ(tag.right(), picture.right()) << "in the picture's corner";
+                EXPECT_TRUE(row.rect().contains(tag));
+                if (amount < 1000)
+                    EXPECT_LE(tag.width(), picture.width() * 2 / 3);
+            }
+    }
 }
 
 TEST_F(ShopWindowTest, ASecondShopWhileOpenRebuildsAndCloseTellsTheKeeperOnce)

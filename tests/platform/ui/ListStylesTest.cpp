@@ -194,6 +194,40 @@ TEST(ComboBox, EditableStyleRaisesChangeForTypingAndCodeButClickForAChoice)
     EXPECT_EQ(cmb->ComboStyle(), ComboDropDown);
 }
 
+// Typing a line's exact text and pressing Enter, or leaving the box, keeps the chosen line: only a choice raises
+// Click. The arrow keys still choose.
+TEST(ComboBox, TypingALinesTextChoosesNoLine)
+{
+    QWidget window;
+    auto* cmb = new ComboBox(&window);
+    auto* other = new QLineEdit(&window);
+    cmb->setGeometry(0, 0, 200, 24);
+    other->setGeometry(0, 30, 200, 24);
+    cmb->setComboStyle(ComboDropDown);
+    cmb->AddItems({QStringLiteral("Bronze Sword"), QStringLiteral("Iron Shield"), QStringLiteral("Oak Staff")});
+    cmb->setListIndex(0);
+    int clicks = 0;
+    cmb->onClick = [&] { ++clicks; };
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    cmb->lineEdit()->setFocus();
+    cmb->lineEdit()->selectAll();
+    QTest::keyClicks(cmb->lineEdit(), QStringLiteral("Iron Shield"));
+    QTest::keyClick(cmb->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(cmb->ListIndex(), 0);
+    EXPECT_EQ(cmb->Text(), QStringLiteral("Iron Shield"));
+    other->setFocus();
+    EXPECT_EQ(cmb->ListIndex(), 0) << "leaving the box chooses nothing either";
+    EXPECT_EQ(clicks, 0);
+
+    cmb->lineEdit()->setFocus();
+    QTest::keyClick(cmb->lineEdit(), Qt::Key_Down);
+    EXPECT_EQ(cmb->ListIndex(), 1);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(ComboBox, DropDownListTextChoosesALine)
 {
     ComboBox cmb;
