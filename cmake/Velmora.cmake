@@ -322,7 +322,9 @@ function(velmora_unity_groups)
         cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} NORMALIZE OUTPUT_VARIABLE path)
         # Generated files (resources, moc) stay out: they may not exist yet.
         cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${path} generated)
-        if(NOT generated AND EXISTS ${path})
+        # A file marked SKIP_UNITY_BUILD_INCLUSION compiles alone (the test harness's main).
+        get_source_file_property(alone ${path} TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
+        if(NOT generated AND NOT alone AND EXISTS ${path})
           list(APPEND files ${path})
         endif()
       endif()
