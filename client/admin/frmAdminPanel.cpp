@@ -317,10 +317,11 @@ platform::ListBox* frmAdminPanel::currentList() const
 
 void frmAdminPanel::FindInAdminList(AdminListKind kind, std::int32_t start)
 {
-    const std::string wanted = platform::asciiLower(trimmedTextOf(txtSearch));
+    // Letter case folded over the whole code page, as the ban list and map list searches do.
+    const QString wanted = platform::toUnicode(trimmedTextOf(txtSearch));
     const std::int32_t last = AdminListRange(kind);
     for (std::int32_t n = std::max(start, 1); n <= last; ++n) {
-        if (platform::asciiLower(nameOf(kind, n)).find(wanted) != std::string::npos) {
+        if (platform::toUnicode(nameOf(kind, n)).contains(wanted, Qt::CaseInsensitive)) {
             lstIndex[std::size_t(kind)]->setListIndex(n - 1);
             return;
         }

@@ -231,31 +231,32 @@ template <typename Window> void hideWhenShown()
 
 void UnloadGameWindows()
 {
-    // Each window or panel is closed only when it is shown, in this order. The conversation and party panels
-    // are the ones of the game window; the game windows still to be built take their places as they come.
+    // Each window or panel is closed only when it is shown, in this order; the numbers are the steps of that
+    // order. Steps 1-6, the log-in, account and character windows, are panels of the start window here, which
+    // keeps them as they are. The conversation and party panels are the game window's.
     hideWhenShown<frmPlayerChat>(); // step 7
-    if (CaptureAreaListShown())
-        platform::forms::unload<frmGCAList>();
-    if (GuildWindowShown())
-        platform::forms::get<frmGuild>().hide();
     if (ShopWindowShown())
         platform::forms::get<frmTrade2>().hide(); // step 8
     if (ShownMapReport())
         ShownMapReport()->hide(); // step 9
-    hideWhenShown<frmIndex>();                    // step 10
-    hideWhenShown<frmSpriteChange2>();            // steps 13 and 14: the one sprite chooser
-    hideWhenShown<frmOptions>();
-    hideWhenShown<frmPetShelter>();
+    hideWhenShown<frmIndex>();    // step 10
+    if (CaptureAreaListShown())
+        platform::forms::unload<frmGCAList>(); // step 11
+    if (GuildWindowShown())
+        platform::forms::get<frmGuild>().hide(); // step 12
+    hideWhenShown<frmSpriteChange2>();           // steps 13 and 14: the one sprite chooser
+    hideWhenShown<frmOptions>();                 // step 15
+    hideWhenShown<frmPetShelter>();              // step 16
     const bool game = platform::forms::isLoaded<frmMainVelmora>();
     if (game && !platform::forms::get<frmMainVelmora>().picNpcConvo->isHidden())
-        platform::forms::get<frmMainVelmora>().picNpcConvo->hide();
+        platform::forms::get<frmMainVelmora>().picNpcConvo->hide(); // step 17
     if (MapEditorWindowShown())
         LeaveMapEditor(); // step 18
-    hideWhenShown<frmItemInfo>();
+    hideWhenShown<frmItemInfo>();  // step 19
     hideWhenShown<frmWhoOnline>(); // step 20
-    CloseItemBankWindow(); // step 21
+    CloseItemBankWindow();         // step 21
     if (game && !platform::forms::get<frmMainVelmora>().picParty->isHidden())
-        platform::forms::get<frmMainVelmora>().picParty->hide();
+        platform::forms::get<frmMainVelmora>().picParty->hide(); // step 22
 }
 
 } // namespace velmora

@@ -78,6 +78,9 @@ void HandleGuildName(const IncomingFields& f)
     const std::string acronym = f.trimmed(2);
     MyGuild.Name = name;
     MyGuild.Acronym = acronym;
+    // A guild window left open on "You are not in a guild!" shows the guild the player has just joined or founded.
+    if (!name.empty() && GuildWindowShown() && platform::forms::get<frmGuild>().picGuildNone->isVisible())
+        OpenGuildWindow();
 }
 
 void HandleGuildRoster(const IncomingFields& f)

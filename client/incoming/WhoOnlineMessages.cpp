@@ -72,12 +72,12 @@ void HandlePlayerCame(const IncomingFields& f)
         AssignPlayerName(player, name);
     if (WhoOnlineShown()) {
         platform::ListBox& list = *platform::forms::get<frmWhoOnline>().lstWhoOnline;
-        const QString entry = platform::toUnicode(name);
+        // Entries are compared trimmed of blanks only; tabs and line breaks stay part of them.
         bool listed = false;
         for (int i = 0; i < list.ListCount() && !listed; ++i)
-            listed = list.List(i).trimmed() == entry;
+            listed = platform::trimBlanks(platform::fromUnicode(list.List(i))) == name;
         if (!listed)
-            list.AddItem(entry);
+            list.AddItem(platform::toUnicode(name));
     }
     redrawGuildRanks();
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/DoEvents.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace velmora {
@@ -167,6 +168,81 @@ bool StrCompare(std::string& a, std::string& b)
             return false;
     }
     return false;
+}
+
+namespace {
+
+std::string_view withoutLeadingZeros(std::string_view digits)
+{
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string_view::npos ? std::string_view() : digits.substr(first);
+}
+
+// Both without leading zeros: <0, 0, >0.
+int compareSignificant(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return a.compare(b);
+}
+
+// digits x m without leading zeros, in one pass.
+std::string timesSmall(std::string_view digits, std::uint32_t m)
+{
+    std::string out(digits.size() + 10, '0');
+    std::size_t at = out.size();
+    std::uint64_t carry = 0;
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        carry += std::uint64_t(digitValue(digits[i])) * m;
+        out[--at] = digitChar(int(carry % 10));
+        carry /= 10;
+    }
+    while (carry != 0) {
+        out[--at] = digitChar(int(carry % 10));
+        carry /= 10;
+    }
+    return std::string(withoutLeadingZeros(std::string_view(out).substr(at)));
+}
+
+// The first (at most 19) digits as a number; `rest` gets how many digits follow them.
+long double leadingValue(std::string_view digits, std::ptrdiff_t& rest)
+{
+    const std::size_t taken = std::min<std::size_t>(digits.size(), 19);
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < taken; ++i)
+        value = value * 10 + std::uint64_t(digitValue(digits[i]));
+    rest = std::ptrdiff_t(digits.size() - taken);
+    return static_cast<long double>(value);
+}
+
+} // namespace
+
+std::int32_t StrScaledShare(std::string_view part, std::string_view whole, std::int32_t scale)
+{
+    part = withoutLeadingZeros(part);
+    whole = withoutLeadingZeros(whole);
+    if (whole.empty() || part.empty() || scale <= 0)
+        return 0;
+    if (compareSignificant(part, whole) >= 0)
+        return scale;
+    // part < whole from here, so the share is below scale. With eleven digits more in whole than in part,
+    // part x scale (scale < 10^10) stays below whole.
+    if (whole.size() > part.size() + 10)
+        return 0;
+    // The leading digits give the share to within one; exact comparisons of q x whole with part x scale
+    // settle it.
+    std::ptrdiff_t partRest = 0;
+    std::ptrdiff_t wholeRest = 0;
+    const long double ratio = leadingValue(part, partRest) / leadingValue(whole, wholeRest) *
+                              std::pow(10.0L, static_cast<long double>(partRest - wholeRest));
+    std::int64_t q = std::clamp<std::int64_t>(static_cast<std::int64_t>(ratio * scale), 0, scale - 1);
+    const std::string target = timesSmall(part, std::uint32_t(scale));
+    const auto within = [&](std::int64_t k) { return compareSignificant(timesSmall(whole, std::uint32_t(k)), target) <= 0; };
+    while (q > 0 && !within(q))
+        --q;
+    while (q + 1 < scale && within(q + 1))
+        ++q;
+    return static_cast<std::int32_t>(q);
 }
 
 } // namespace velmora

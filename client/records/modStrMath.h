@@ -6,8 +6,10 @@
 // zero. Operands are taken by reference: each routine first pads the shorter operand with "0" in front,
 // and that padding stays in the caller's variable (StrSubtract also lowers the borrowed digits of its
 // first operand). Callers that need their values unchanged pass copies.
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -28,5 +30,10 @@ std::string StrMultiply(std::string& a, std::string& b);
 std::string StrDivide(std::string& a, std::string& b);
 // True when a > b.
 bool StrCompare(std::string& a, std::string& b);
+
+// (part x scale) div whole, at most scale, for digit texts of any length ("" counts as zero): 0 when whole is
+// zero or scale is not above 0. Takes time linear in the lengths and lets no window events run, so a bar can
+// be drawn for values of any size.
+std::int32_t StrScaledShare(std::string_view part, std::string_view whole, std::int32_t scale);
 
 } // namespace velmora

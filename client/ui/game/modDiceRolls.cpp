@@ -6,6 +6,23 @@
 
 namespace velmora {
 
+namespace {
+
+// Where the first prompt sits: at the play field's bottom-right corner.
+QPoint firstPromptPlace(const frmMainVelmora& game)
+{
+    const QRect field = game.picScreen->geometry();
+    return {field.x() + field.width() - ctrlDiceRoll::kWidth - 8, field.y() + field.height() - ctrlDiceRoll::kHeight - 9};
+}
+
+} // namespace
+
+int DiceRollPromptCap()
+{
+    const auto& game = platform::forms::get<frmMainVelmora>();
+    return (firstPromptPlace(game).y() - game.picScreen->y()) / ctrlDiceRoll::kHeight + 1;
+}
+
 void ResetDiceRolls()
 {
     ResetPartyList();
@@ -13,8 +30,7 @@ void ResetDiceRolls()
     ctrlDiceRoll* first = game.DiceRolls.front();
     first->hide();
     first->ThisIndex = 0;
-    const QRect field = game.picScreen->geometry();
-    first->move(field.x() + field.width() - first->width() - 8, field.y() + field.height() - first->height() - 9);
+    first->move(firstPromptPlace(game));
 }
 
 bool ShowDiceRollPrompt(std::int16_t rollIndex, std::int16_t picture, std::string_view name)
@@ -24,14 +40,14 @@ bool ShowDiceRollPrompt(std::int16_t rollIndex, std::int16_t picture, std::strin
     while (chosen < game.DiceRolls.size() && !game.DiceRolls[chosen]->isHidden())
         ++chosen;
     if (chosen == game.DiceRolls.size()) {
-        if (static_cast<int>(chosen) >= DiceRollPromptCap)
+        if (static_cast<int>(chosen) >= DiceRollPromptCap())
             return false;
-        // Stacked upward from the first prompt, one prompt height apart.
+        // Stacked upward from the first prompt's place, one prompt height apart.
         auto* loaded = new ctrlDiceRoll(&game);
         loaded->setObjectName(QStringLiteral("DiceRolls"));
         loaded->setProperty("index", static_cast<int>(chosen));
-        const ctrlDiceRoll* first = game.DiceRolls.front();
-        loaded->move(first->x(), first->y() - static_cast<int>(chosen) * first->height());
+        const QPoint first = firstPromptPlace(game);
+        loaded->move(first.x(), first.y() - static_cast<int>(chosen) * ctrlDiceRoll::kHeight);
         loaded->hide();
         game.DiceRolls.push_back(loaded);
     }

@@ -33,6 +33,8 @@ constexpr int kRefusalColour = 15;
 constexpr int kGuildChannel = 5;
 constexpr int kActionChannel = 7;
 constexpr double kFloatLimit = 2147366918;
+// Characters of the experience text handed to its label: far more than its one line can show.
+constexpr std::size_t kExpTextShown = 4096;
 
 frmGuild& guildWindow()
 {
@@ -272,8 +274,14 @@ void OpenGuildWindow()
         FillGuildBankList();
         FillGuildInventoryList();
         FillGuildRankLists();
+        // The empty panel lies above the main one: a window that showed it before the player had a guild
+        // (joined, founded, or another character since) must not keep covering the guild.
+        w.picGuildNone->hide();
         w.picMain->show();
     } else {
+        // Likewise a former guild's panels must not show through or above the empty one.
+        for (platform::PictureBox* panel : {w.picMain, w.picMembers, w.picBank, w.picShop})
+            panel->hide();
         w.picGuildNone->show();
     }
 }
@@ -502,12 +510,8 @@ int GuildExpFillWidth(const std::string& exp, const std::string& next, int width
     if (e <= kFloatLimit && n <= kFloatLimit) {
         fill = std::trunc(e) / std::trunc(n) * width;
     } else if (allDigits(exp)) {
-        std::string a = exp;
-        std::string w = std::to_string(width);
-        std::string product = StrMultiply(a, w);
-        std::string b = next;
-        const std::string quotient = StrDivide(product, b);
-        fill = quotient.empty() ? 0 : platform::numericValue(quotient);
+        // Values of any length: the digit counts and leading digits decide, in time linear in the lengths.
+        fill = StrScaledShare(exp, next, width);
     }
     return static_cast<int>(std::clamp(fill, 0.0, double(width)));
 }
@@ -516,7 +520,13 @@ void ShowGuildExperienceBar()
 {
     frmGuild& w = guildWindow();
     w.lblGuildLevel->setText(QString::number(MyGuild.Level));
-    w.lblGuildExp->setText(qt(MyGuild.Exp + " / " + MyGuild.NextExp));
+    // The text is one line in a label 433 pixels wide, so nothing past its first few thousand characters can be
+    // seen; handing the label only that start keeps every repaint from laying out megabytes of digits.
+    std::string text = MyGuild.Exp.substr(0, kExpTextShown);
+    text += " / ";
+    text += std::string_view(MyGuild.NextExp).substr(0, kExpTextShown);
+    text.resize(std::min(text.size(), kExpTextShown));
+    w.lblGuildExp->setText(qt(text));
     const int width = w.picExpOut->width();
     w.picExpIn->setGeometry(0, 0, GuildExpFillWidth(MyGuild.Exp, MyGuild.NextExp, width), w.picExpOut->height());
 }

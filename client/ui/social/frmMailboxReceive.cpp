@@ -89,11 +89,13 @@ void frmMailboxReceive::Form_Load()
 
 void frmMailboxReceive::SetItem(std::int32_t num, std::int32_t value, std::int32_t dur, const std::string& text)
 {
-    AttachedItem.Item = static_cast<std::int16_t>(num);
+    // Only an item of the item table counts as attached: a number outside it (also one that 16 bits would wrap
+    // into the table, such as 65537) is neither shown nor offered for retrieval when deleting.
+    const bool item = Items.contains(num);
+    AttachedItem.Item = item ? static_cast<std::int16_t>(num) : std::int16_t(0);
     AttachedItem.Value = value;
     AttachedItem.Dur = static_cast<std::int16_t>(dur);
     AttachedItem.Suffix = text;
-    const bool item = Items.contains(num);
     if (!item) {
         txtItemDesc->setText(QString());
     } else {

@@ -116,8 +116,11 @@ void frmPlayerChat::SubmitLine()
     }
     const bool owner = MyIndex == ChatRoomOwner;
     const auto argument = [&](std::size_t from) { return line.size() > from ? line.substr(from) : std::string(); };
-    // A member's "/pass" is answered like "/help" rather than sent to the room as chat.
-    if (leading(line, 5) == "/help" || (!owner && leading(line, 5) == "/pass")) {
+    // A member's "/pass" command (the word alone or followed by a blank) is answered like "/help" rather than
+    // sent to the room as chat, so a password typed by mistake is not shown to everyone; a line that only
+    // begins with those letters ("/passage ...") is chat.
+    const bool passWord = leading(line, 5) == "/pass" && (line.size() == 5 || line[5] == ' ');
+    if (leading(line, 5) == "/help" || (!owner && passWord)) {
         if (owner) {
             AddChatMessage("Avaliable commands:", 5);
             AddChatMessage("/pass, /rempass, /kick, /topic", 5);

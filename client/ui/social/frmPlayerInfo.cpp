@@ -247,9 +247,14 @@ void frmPlayerInfo::fillActions(std::int32_t access)
 
 void frmPlayerInfo::cmdDo_Click()
 {
-    // The target is the name the server sent for the actions, not read back from the caption, so a name
-    // holding "/" cannot turn an action on another player.
-    const std::string& name = target_;
+    // The target is the caption's piece after its first "/" (the caption is the two names "/"-joined), up to
+    // any further "/", once the caption is trimmed of blanks: "acct/Bram  " acts on "Bram".
+    const std::string caption(platform::trimBlanks(platform::fromUnicode(lblName->text())));
+    const std::size_t from = caption.find('/');
+    if (from == std::string::npos)
+        return;
+    const std::size_t to = caption.find('/', from + 1);
+    const std::string name = caption.substr(from + 1, to == std::string::npos ? std::string::npos : to - from - 1);
     const QString action = cmbActions->Text();
     const bool highStaff = GetPlayerAccess(MyIndex) > 4;
     if (action == QLatin1String("Put to sleep."))

@@ -72,9 +72,6 @@ public:
     void InGuild(const std::string& guildName) override;
     void NotInGuild() override;
 
-    // The name the actions act on (the message's field 3).
-    void setTarget(const std::string& name) { target_ = name; }
-    const std::string& target() const { return target_; }
     // The action list: six entries, nine from access 5.
     void fillActions(std::int32_t access);
 
@@ -118,7 +115,6 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    std::string target_;
     int designHeight_ = 6540;
 };
 

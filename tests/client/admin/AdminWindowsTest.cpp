@@ -94,6 +94,11 @@ TEST_F(AdminWindowsTest, PanelFindsForwardWithoutWrapping)
     p.cmdFindNext_Click(); // the last record selected: not found at once
     p.cmdFind_Click();     // Find starts again at record 1
     EXPECT_EQ(p.lstIndex[0]->ListIndex(), 4);
+    // Letter case is folded over the code page, accented letters and the code page's own (Š, Œ) too.
+    Npcs[20].Name = "Big \xC9LAN \x8A" "arp \x9Cil";
+    p.txtSearch->setText(QString::fromUtf8("élan šARP Œil"));
+    p.cmdFind_Click();
+    EXPECT_EQ(p.lstIndex[0]->ListIndex(), 19);
     EXPECT_EQ(dialogs.pending(), 0u);
 }
 

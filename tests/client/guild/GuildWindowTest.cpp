@@ -64,6 +64,39 @@ TEST_F(GuildWindowTest, WithoutAGuildOnlyTheEmptyPanelShows)
     EXPECT_FALSE(platform::forms::isLoaded<frmGuild>());
 }
 
+TEST_F(GuildWindowTest, TheEmptyPanelGivesWayOnceThePlayerHasAGuildAndBack)
+{
+    const auto shownPanels = [](frmGuild& w) {
+        std::vector<std::string> shown;
+        for (QWidget* p : {w.picMain, w.picBank, w.picShop, w.picGuildNone, w.picMembers})
+            if (p->isVisible())
+                shown.push_back(p->objectName().toStdString());
+        return shown;
+    };
+    MyGuild.Name = "";
+    auto& w = openGuild();
+    ASSERT_EQ(shownPanels(w), std::vector<std::string>{"picGuildNone"});
+
+    // Joining or founding while the window is open: the guild's name arrives and the main panel shows.
+    deliver("1d", {"Iron Wolves", "IW"});
+    EXPECT_EQ(shownPanels(w), std::vector<std::string>{"picMain"});
+    EXPECT_EQ(text(w.lblGuildName), "Iron Wolves");
+
+    // Leaving with the member panel in front, then opening again: only the empty panel.
+    w.lblMembers[0].onClick();
+    ASSERT_EQ(shownPanels(w), std::vector<std::string>{"picMembers"});
+    deliver("1j");
+    EXPECT_FALSE(w.isVisible());
+    openGuild();
+    EXPECT_EQ(shownPanels(w), std::vector<std::string>{"picGuildNone"});
+
+    // The session ends with the window hidden; the next character has a guild.
+    UnloadGameWindows();
+    resetGuild();
+    openGuild();
+    EXPECT_EQ(shownPanels(w), std::vector<std::string>{"picMain"});
+}
+
 TEST_F(GuildWindowTest, TheMainPanelShowsTheGuildAndTheControlsOfTheOwnRank)
 {
     MyGuild.Motd = " Raid at nine ";
@@ -324,17 +357,46 @@ TEST_F(GuildWindowTest, TaxRightLockAndRequestsOnTheSelectedSeat)
 TEST_F(GuildWindowTest, TheExperienceBar)
 {
     struct Case {
-        const char* exp;
-        const char* next;
+        std::string exp;
+        std::string next;
         int fill; // out of 441
     };
+    const std::string z20k(19999, '0');
+    const std::string mib(1 << 20, '0');
     const Case cases[] = {
         {"0", "1000", 0},           {"1000", "1000", 441},       {"3000000000", "6000000000", 220},
         {"3", "6", 220},            {"500", "0", 0},             {"500", "", 0},
         {"500", "12x", 0},          {"2000", "1000", 441},       {"9000000000", "6000000000", 441},
+        // Values of any length: 20,000 digits and a mebibyte.
+        {"3" + z20k, "6" + z20k, 220},
+        {std::string(20000, '9'), "1" + z20k + "0", 440},
+        {"1" + z20k, "1" + z20k + "00", 4},
+        {"1" + z20k, "1" + z20k + "000000000000", 0},
+        {std::string(1 << 20, '9'), "1" + mib, 440},
+        {"1" + mib, "3" + mib, 147},
+        {"2" + mib, "2" + mib, 441},
+        {std::string(1 << 20, '7'), "5", 441},
+        {"5", std::string(1 << 20, '9'), 0},
+        {mib + "3000000000", "6000000000", 220},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GuildExpFillWidth(c.exp, c.next, 441), c.fill) << c.exp << " / " << c.next;
+        EXPECT_EQ(GuildExpFillWidth(c.exp, c.next, 441), c.fill) << c.exp.size() << " / " << c.next.size() << " digits";
+
+    // "3h" with such values while the window is shown: the bar a third; the label holds the start of the text,
+    // which is all its one line can show, so it looks as it would with the whole text.
+    auto& w = openGuild();
+    deliver("3h", {"7", "1" + z20k, "3" + z20k});
+    EXPECT_EQ(w.picExpIn->width(), w.picExpOut->width() / 3);
+    const QString shown = w.lblGuildExp->text();
+    EXPECT_LT(shown.size(), 20000);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("10000000000")));
+    const QImage cut = w.lblGuildExp->grab().toImage();
+    w.lblGuildExp->setText(QString::fromLatin1("1" + z20k + " / 3" + z20k));
+    EXPECT_EQ(cut, w.lblGuildExp->grab().toImage());
+    deliver("3h", {"8", "1" + mib, "3" + mib});
+    EXPECT_EQ(w.picExpIn->width(), w.picExpOut->width() / 3);
+    EXPECT_EQ(w.lblGuildExp->text(), shown);
+    EXPECT_EQ(text(w.lblGuildLevel), "8");
 }
 
 TEST_F(GuildWindowTest, BankPanelListsMovesAndTheRoomTest)

@@ -68,6 +68,15 @@ TEST_F(MailTest, DeleteAsksTheSecondQuestionOnlyForAMailWithAnItemAndTheLastMail
                                   platform::MsgResult::Ok},
                                  {"Would you like to retrieve the attached item first?", platform::MsgResult::Yes}}, [&] { box.cmdDelete_Click(); });
     EXPECT_EQ(sent(), (std::vector<std::string>{"delmboxmsg 1 1"}));
+    // An item number outside the item table, also one whose low 16 bits name an item: nothing shown, nothing
+    // to retrieve.
+    for (const char* outside : {"65537", "3000", "-7"}) {
+        deliver("7i", {"0", "Bram", "Gift", "x", outside, "5", "0", ""});
+        EXPECT_TRUE(box.cmdTakeItem->isHidden()) << outside;
+        answering({{"Are you sure you wish to delete this message? This action is not reversable!",
+                    platform::MsgResult::Ok}}, [&] { box.cmdDelete_Click(); });
+        EXPECT_EQ(sent(), (std::vector<std::string>{"delmboxmsg 1 0"})) << outside;
+    }
     deliver("7i", {"0", "Bram", "Gift", "x", "0", "0", "0", ""});
     answering({{"Are you sure you wish to delete this message? This action is not reversable!",
                                   platform::MsgResult::Cancel}}, [&] { box.cmdDelete_Click(); });

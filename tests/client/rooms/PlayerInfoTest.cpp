@@ -1,5 +1,5 @@
 // Player information: "3q" read by the layout the own access level selects, the windows' slots, and the staff
-// window's actions on the player the message names.
+// window's actions on the name its caption shows after the "/".
 #include "client/records/ContentRecords.h"
 #include "client/ui/social/frmPlayerInfo.h"
 #include "tests/client/rooms/RoomsFixture.h"
@@ -143,28 +143,40 @@ TEST_F(PlayerInfoTest, AnswersTakeTheHighestFreeSlotAndGrowOnlyWhenAllAreInUse)
     EXPECT_EQ(PlayerInfoNormInUse.last(), PlayerInfoWindowCap - 1);
 }
 
-TEST_F(PlayerInfoTest, StaffActionsActOnTheNamedPlayerEvenWhenTheNameHoldsASlash)
+TEST_F(PlayerInfoTest, StaffActionsActOnThePieceAfterTheSlashOfTheTrimmedCaption)
 {
     setAccess(5);
-    deliver("3q", staff("00000", 0, 0, 0, false, "Bram/Vera"));
+    deliver("3q", staff("00000", 0, 0, 0, false, "Bram  "));
     auto& w = info(0);
-    EXPECT_EQ(text(w.lblName), "acct/Bram/Vera");
-    std::vector<std::string> plainActions;
+    EXPECT_EQ(text(w.lblName), "acct/Bram  ");
     for (int a = 0; a < w.cmbActions->ListCount(); ++a) {
         w.cmbActions->setListIndex(a);
         w.cmdDo_Click();
     }
     const auto out = sent();
     ASSERT_EQ(out.size(), 9u);
-    EXPECT_EQ(out[0], "ADMSLEEP Bram/Vera");
-    EXPECT_EQ(out[1], "KICKPLAYER Bram/Vera ");
-    EXPECT_EQ(out[2], "BANPLAYER Bram/Vera ");
-    EXPECT_EQ(out[3], "PLAYERVOICE Bram/Vera");
-    EXPECT_EQ(out[4], "WARPMETO Bram/Vera");
-    EXPECT_EQ(out[5], "WARPTOME Bram/Vera");
-    EXPECT_EQ(out[6], "ADMKILL Bram/Vera");
-    EXPECT_EQ(out[7], "ADMPOISON Bram/Vera");
-    EXPECT_EQ(out[8], "ADMPK Bram/Vera");
+    EXPECT_EQ(out[0], "ADMSLEEP Bram");
+    EXPECT_EQ(out[1], "KICKPLAYER Bram ");
+    EXPECT_EQ(out[2], "BANPLAYER Bram ");
+    EXPECT_EQ(out[3], "PLAYERVOICE Bram");
+    EXPECT_EQ(out[4], "WARPMETO Bram");
+    EXPECT_EQ(out[5], "WARPTOME Bram");
+    EXPECT_EQ(out[6], "ADMKILL Bram");
+    EXPECT_EQ(out[7], "ADMPOISON Bram");
+    EXPECT_EQ(out[8], "ADMPK Bram");
+
+    // The piece ends at a further "/"; leading blanks of the piece stay.
+    struct Case {
+        const char* field3;
+        const char* target;
+    };
+    for (const Case c : {Case{"Bram/Vera", "Bram"}, Case{" Bram", " Bram"}}) {
+        deliver("3q", staff("00000", 0, 0, 0, false, c.field3));
+        frmPlayerInfo& other = info(PlayerInfoInUse.last());
+        other.cmbActions->setListIndex(0);
+        other.cmdDo_Click();
+        EXPECT_EQ(sent(), std::vector<std::string>{std::string("ADMSLEEP ") + c.target}) << c.field3;
+    }
     setAccess(4);
     w.cmbActions->setListIndex(8);
     w.cmdDo_Click();

@@ -98,6 +98,11 @@ TEST_F(WhoOnlineTest, LeaversAndArrivalsEditTheShownListByExactAndTrimmedNames)
     who().hide();
     deliver("2k", {"3", "Quin"});
     EXPECT_EQ(names().back(), "Vera") << "a hidden window's list waits for the next full list";
+    // Only blanks are trimmed for the comparison: an entry ending in a tab or a line break is another name.
+    deliver("2i", {"2", "Orin\t", "Kay\r\n"});
+    deliver("2k", {"7", "Orin"});
+    deliver("2k", {"8", "Kay"});
+    EXPECT_EQ(names(), (std::vector<std::string>{"Orin\t", "Kay\r\n", "Orin", "Kay"}));
 }
 
 TEST_F(WhoOnlineTest, EachActionSendsItsRequestForTheChosenNameAndNothingWithoutOne)

@@ -1,5 +1,6 @@
 // The party list ("8i" with its limits, "8j", "8k"), the party control's selection and how it follows a refresh,
-// Kick, and the dice-roll prompts: one per roll, stacked upward, reused once hidden, answered or ended.
+// Kick, and the dice-roll prompts: one per roll, stacked upward as far as the play field goes, reused once
+// hidden, answered or ended.
 #include "client/ui/game/modDiceRolls.h"
 #include "client/ui/social/ctrlDiceRoll.h"
 #include "client/ui/social/ctrlParty.h"
@@ -129,10 +130,21 @@ TEST_F(PartyAndDiceTest, RollsShowPromptsThatAnswerAndEnd)
     EXPECT_TRUE(g.DiceRolls[2]->isHidden());
     EXPECT_TRUE(sent().empty());
 
-    // At most 32 prompts; an item outside the table is dropped.
+    // As many prompts as the play field holds, each on it and taking the clicks on its Roll and Pass; a further
+    // roll is dropped unannounced. An item outside the table is dropped.
+    EXPECT_EQ(DiceRollPromptCap(), 7);
     for (int roll = 100; roll < 140; ++roll)
         deliver("8n", {std::to_string(roll), "8", "0"});
-    EXPECT_EQ(g.DiceRolls.size(), std::size_t(DiceRollPromptCap));
+    EXPECT_EQ(g.DiceRolls.size(), std::size_t(DiceRollPromptCap()));
+    for (ctrlDiceRoll* prompt : g.DiceRolls) {
+        ASSERT_FALSE(prompt->isHidden());
+        EXPECT_TRUE(field.contains(prompt->geometry())) << prompt->ThisIndex;
+        for (QWidget* area : {static_cast<QWidget*>(prompt->cmdRoll), static_cast<QWidget*>(prompt->cmdNoRoll)})
+            EXPECT_EQ(g.childAt(area->mapTo(&g, area->rect().center())), area) << prompt->ThisIndex;
+    }
+    define(9, "Helm", 4, 8);
+    deliver("8n", {"150", "9", "0"});
+    EXPECT_EQ(chatLines().back().text, "30 seconds to roll for Crown...");
     deliver("8o", {"15"});
     deliver("8n", {"200", "2001", "0"});
     EXPECT_TRUE(g.DiceRolls[0]->isHidden());

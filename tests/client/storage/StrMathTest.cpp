@@ -1,8 +1,11 @@
 // Arithmetic on digit texts: results, the padding left in the caller's variables, and the two faults
-// the division used to have (endless loops on a zero divisor, minutes on a large quotient).
+// the division used to have (endless loops on a zero divisor, minutes on a large quotient); the scaled share
+// agrees with multiplying and dividing, also on exact quotients.
 #include "client/records/modStrMath.h"
+#include "platform/sys/Numeric.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace velmora;
 
@@ -90,6 +93,51 @@ TEST(StrMath, DivideAndCompare)
                  {"5", "5", "no", "5", "5"},
                  {"", "", "no", "", ""},
              });
+}
+
+// (part x scale) div whole, at most scale, the long way.
+std::int64_t shareTheLongWay(const std::string& part, const std::string& whole, std::int32_t scale)
+{
+    std::string a = part;
+    std::string w = std::to_string(scale);
+    std::string product = StrMultiply(a, w);
+    std::string b = whole;
+    const std::string quotient = StrDivide(product, b);
+    return std::int64_t(std::min(quotient.empty() ? 0.0 : platform::numericValue(quotient), double(scale)));
+}
+
+TEST(StrMath, ScaledShareAgreesWithMultiplyingAndDividing)
+{
+    std::mt19937 random(51);
+    const auto digits = [&](std::size_t n) {
+        std::string text;
+        for (std::size_t i = 0; i < n; ++i)
+            text += char('0' + random() % 10);
+        return text;
+    };
+    const std::int32_t scales[] = {1, 7, 400, 441, 2147483647};
+    for (int round = 0; round < 400; ++round) {
+        const std::int32_t scale = scales[round % 5];
+        std::string part = digits(1 + random() % 40);
+        std::string whole = digits(1 + random() % 40);
+        if (round % 3 == 0) {
+            // An exact quotient: whole = scale x r, part = q x r.
+            std::string r = digits(1 + random() % 30);
+            std::string s = std::to_string(scale);
+            std::string q = std::to_string(random() % std::uint32_t(scale));
+            whole = StrMultiply(s, r);
+            part = StrMultiply(q, r);
+        }
+        if (whole.find_first_not_of('0') == std::string::npos)
+            continue;
+        EXPECT_EQ(StrScaledShare(part, whole, scale), shareTheLongWay(part, whole, scale))
+            << part << " x " << scale << " / " << whole;
+    }
+    EXPECT_EQ(StrScaledShare("5", "0", 441), 0);
+    EXPECT_EQ(StrScaledShare("5", "", 441), 0);
+    EXPECT_EQ(StrScaledShare("", "5", 441), 0);
+    EXPECT_EQ(StrScaledShare("5", "5", 0), 0);
+    EXPECT_EQ(StrScaledShare("0003", "006", 441), 220);
 }
 
 } // namespace
