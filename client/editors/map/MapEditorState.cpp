@@ -114,7 +114,6 @@ void clearRunTimeState(MapExtraRecord& extra)
         footprint.Frame = 0;
     }
     extra.FlagTaken.fill(0);
-    extra.MapNum = 0;
 }
 
 } // namespace
@@ -143,7 +142,6 @@ void RestoreEditedMap(const EditedMapState& state)
         extra.Footprint.atIndex(i).Frame = live.Footprint.atIndex(i).Frame;
     }
     extra.FlagTaken = live.FlagTaken;
-    extra.MapNum = live.MapNum;
     CurrentMap = state.map;
     CurrentMapExtra = std::move(extra);
 }

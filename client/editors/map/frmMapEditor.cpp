@@ -166,11 +166,10 @@ frmMapEditor::frmMapEditor()
     picMapEditor->onMouseDown = [](int, int, float, float) { LeavePickTool(); };
     for (int i = 0; i < EditorAttributeCount; ++i) {
         const auto which = static_cast<EditorAttribute>(i);
-        connect(attributeOptions[std::size_t(i)], &QRadioButton::clicked, this,
-                [this, which] { attributeOption_Click(which); });
+        attributeOptions[std::size_t(i)]->onClick = [this, which] { attributeOption_Click(which); };
     }
     for (int i = 0; i < 2; ++i)
-        connect(optMgTileType[std::size_t(i)], &QRadioButton::clicked, this, [this, i] { optMgTileType_Click(i); });
+        optMgTileType[std::size_t(i)]->onClick = [this, i] { optMgTileType_Click(i); };
     cmbTileType->onClick = [this] { cmbTileType_Click(); };
     cmdSignQuest->onClick = [this] { cmdSignQuest_Click(); };
     cmdSignLoad->onClick = [this] { cmdSignLoad_Click(); };
@@ -422,6 +421,14 @@ void frmMapEditor::Form_Resize()
     if (chkShowSelectionGrid->isChecked())
         SetTileSelectionGrid();
     DrawEditorTileset();
+}
+
+void frmMapEditor::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/)
+{
+    // The session's own ends clear InEditor before they unload the window. Any other unload (the close box,
+    // the owner going) ends the session as Cancel does, so the window never goes while the session stays.
+    if (InEditor)
+        cmdCancel_Click();
 }
 
 void frmMapEditor::Form_Unload(int& /*cancel*/)
