@@ -283,6 +283,7 @@ private:
     void buildOptionsTab(QWidget* page);
     void buildMenu();
     void layOut();
+    void fitTabCaptions();
     // Copies the window's display switches, tab, chosen tile and panels into MapEditorDisplay.
     void mirrorDisplay();
     // Shows again the frames of the checked option when the "Attributes" tab is reopened.

@@ -6,6 +6,8 @@
 #include "tests/client/mapeditor/MapEditorFixture.h"
 #include "tests/support/LayoutCheck.h"
 
+#include <QTabBar>
+
 namespace velmora::test {
 namespace {
 
@@ -42,9 +44,11 @@ TEST_F(MapEditorTest, TheWindowSitsBesideTheGameWindowAndEveryTabLaysOutCleanly)
         }
         EXPECT_EQ(layoutFaults(&e, rules), "") << "tab " << tab;
     }
+    // Every caption whole, with room on both sides inside its tab, and the last tab clear of the pane's edge.
+    const QTabBar* bar = e.tabsSel->tabBar();
     for (int tab = 0; tab < 4; ++tab)
-        EXPECT_FALSE(e.tabsSel->tabBar()->tabRect(tab).isEmpty());
-    EXPECT_LE(e.tabsSel->tabBar()->tabRect(3).right(), e.tabsSel->width()) << "every caption whole";
+        EXPECT_GE(bar->tabRect(tab).width(), bar->fontMetrics().horizontalAdvance(bar->tabText(tab)) + 8) << tab;
+    EXPECT_LE(bar->tabRect(3).right(), e.tabsSel->width() - 4);
 }
 
 TEST_F(MapEditorTest, ThePickerDrawsTheSheetGridFrameAndCustomTileset)
