@@ -105,34 +105,19 @@ bool mouseOn(int x, int y)
     return MouseMapTile() == ViewPoint{x, y};
 }
 
-// The map editor's letters on the tiles. They are drawn before every name and rising text: a letter lies where
-// the name of a player on the tile below it is written, and the name must stay readable.
-void drawEditorLetters()
+bool editorLettersShown()
 {
-    if (!InEditor || !MapEditorDisplay.chkShowAttributes)
-        return;
-    const ViewPoint corner = MapCellShift();
-    for (int y = 0; y < MapHeight; ++y) {
-        for (int x = 0; x < MapWidth; ++x) {
-            const TileRecord& tile = CurrentMap.Tile(x, y);
-            const int left = corner.x + x * 32, ay = corner.y + y * 32 + 11;
-            for (const EditorLetter& letter : kEditorLetters) {
-                if (letter.kind == tile.Type)
-                    write(left + letter.shift, ay, letter.text, letter.colour.ref(), letter.outline);
-            }
-            // A flag's letter tells its team: blue for 0, red for 1, grey for anything else.
-            if (tile.Type == TileKindFlag) {
-                const int colour = tile.Data1 == 0 ? 9 : tile.Data1 == 1 ? 12 : 7;
-                write(left, ay, "Flag", PaletteColour(colour));
-            }
-        }
-    }
+    return InEditor && MapEditorDisplay.chkShowAttributes;
 }
 
+// The marks and letters on map tiles and the texts of map-text tiles. While the map editor shows its letters,
+// they are drawn in the first pass, before the names: a letter lies where the name of a player on the tile
+// below it is written, and the name must stay readable.
 void drawTileTexts()
 {
-    const ViewPoint corner = MapCellShift();
-    const int mapLeft = corner.x, mapTop = corner.y;
+    const bool scrolled = ScrlMaps != 0;
+    const int mapLeft = scrolled ? 512 : 0, mapTop = scrolled ? 384 : 0;
+    const bool letters = editorLettersShown();
     for (int y = 0; y < MapHeight; ++y) {
         for (int x = 0; x < MapWidth; ++x) {
             const TileRecord& tile = CurrentMap.Tile(x, y);
@@ -143,6 +128,17 @@ void drawTileTexts()
                     write(ax - textWidth(count) / 2 + 4, ay - 28, count, PaletteColour(14));
                 } else {
                     write(ax, ay, "!", PaletteColour(14));
+                }
+            }
+            if (letters) {
+                for (const EditorLetter& letter : kEditorLetters) {
+                    if (letter.kind == tile.Type)
+                        write(mapLeft + x * 32 + letter.shift, ay, letter.text, letter.colour.ref(), letter.outline);
+                }
+                // A flag's letter tells its team: blue for 0, red for 1, grey for anything else.
+                if (tile.Type == TileKindFlag) {
+                    const int colour = tile.Data1 == 0 ? 9 : tile.Data1 == 1 ? 12 : 7;
+                    write(mapLeft + x * 32, ay, "Flag", PaletteColour(colour));
                 }
             }
             if (!InEditor && tile.Type == TileKindMapText) {
@@ -205,8 +201,7 @@ void drawCaption(TextOrigin o)
     }
     const std::string tag = CurrentMap.Guild != 0 ? GuildTag(CurrentMap.Guild) : std::string();
     if (!tag.empty()) {
-        const bool letters = InEditor && MapEditorDisplay.chkShowAttributes;
-        write(o.x + (letters ? 480 : 492), o.y + 1, tag, PaletteColour(10));
+        write(o.x + (editorLettersShown() ? 480 : 492), o.y + 1, tag, PaletteColour(10));
     }
 }
 
@@ -239,7 +234,8 @@ TextOrigin FrameTextOrigin()
 
 void DrawFrameTextsFirstPass()
 {
-    drawEditorLetters();
+    if (editorLettersShown())
+        drawTileTexts();
     for (std::int32_t n = 1; n <= HighIndex; ++n) {
         if (!IsPlayerSlotInUse(n) || !PlayerRuleAllows(n))
             continue;
@@ -276,7 +272,8 @@ void DrawFrameTextsSecondPass()
                 FrameHooks.DrawMapNpcFloatingTexts(slot);
         }
     }
-    drawTileTexts();
+    if (!editorLettersShown())
+        drawTileTexts();
     const TextOrigin o = FrameTextOrigin();
     const int counter = drawChatInput(o);
     drawCaptureArea(o);
