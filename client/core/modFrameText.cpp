@@ -105,11 +105,19 @@ bool mouseOn(int x, int y)
     return MouseMapTile() == ViewPoint{x, y};
 }
 
+bool editorLettersShown()
+{
+    return InEditor && MapEditorDisplay.chkShowAttributes;
+}
+
+// The marks and letters on map tiles and the texts of map-text tiles. While the map editor shows its letters,
+// they are drawn in the first pass, before the names: a letter lies where the name of a player on the tile
+// below it is written, and the name must stay readable.
 void drawTileTexts()
 {
     const bool scrolled = ScrlMaps != 0;
     const int mapLeft = scrolled ? 512 : 0, mapTop = scrolled ? 384 : 0;
-    const bool letters = InEditor && MapEditorDisplay.chkShowAttributes;
+    const bool letters = editorLettersShown();
     for (int y = 0; y < MapHeight; ++y) {
         for (int x = 0; x < MapWidth; ++x) {
             const TileRecord& tile = CurrentMap.Tile(x, y);
@@ -193,8 +201,7 @@ void drawCaption(TextOrigin o)
     }
     const std::string tag = CurrentMap.Guild != 0 ? GuildTag(CurrentMap.Guild) : std::string();
     if (!tag.empty()) {
-        const bool letters = InEditor && MapEditorDisplay.chkShowAttributes;
-        write(o.x + (letters ? 480 : 492), o.y + 1, tag, PaletteColour(10));
+        write(o.x + (editorLettersShown() ? 480 : 492), o.y + 1, tag, PaletteColour(10));
     }
 }
 
@@ -227,6 +234,8 @@ TextOrigin FrameTextOrigin()
 
 void DrawFrameTextsFirstPass()
 {
+    if (editorLettersShown())
+        drawTileTexts();
     for (std::int32_t n = 1; n <= HighIndex; ++n) {
         if (!IsPlayerSlotInUse(n) || !PlayerRuleAllows(n))
             continue;
@@ -263,7 +272,8 @@ void DrawFrameTextsSecondPass()
                 FrameHooks.DrawMapNpcFloatingTexts(slot);
         }
     }
-    drawTileTexts();
+    if (!editorLettersShown())
+        drawTileTexts();
     const TextOrigin o = FrameTextOrigin();
     const int counter = drawChatInput(o);
     drawCaptureArea(o);

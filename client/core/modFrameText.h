@@ -1,7 +1,8 @@
 #pragma once
 // The texts of the frame, written over the map view in two passes with the game font and a one-pixel
-// outline: first the names and rising texts of players and pets, then the NPCs' rising texts, the marks
-// and texts on map tiles, the chat line being typed, the map caption and the status lines.
+// outline: first the names and rising texts of players and pets, then the NPCs' rising texts, the marks and
+// texts on map tiles, the chat line being typed, the map caption and the status lines. While the map editor
+// shows its letters, the tile marks come first, under the names.
 #include "client/render/modText.h"
 
 #include <cstdint>

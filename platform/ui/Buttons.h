@@ -1,8 +1,8 @@
 #pragma once
 // Command, check and option buttons. A command button raises Click when pressed and released over it.
 // On check and option buttons a value set from code raises Click only when it changes the value; a
-// click by the person raises it too. Option buttons form one group per container (parent widget):
-// choosing one clears the others, and only the chosen one raises Click. As on the original platform, a
+// click by the person raises it too, also on the option button already chosen. Option buttons form one
+// group per container (parent widget): choosing one clears the others, and only the chosen one raises Click. As on the original platform, a
 // check or option button takes a click anywhere in its rectangle, not only on its box and caption.
 //
 // A command button may be the window's Default button (Enter anywhere in the window clicks it, unless the
@@ -71,6 +71,9 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+private:
+    bool chosenAtPress_ = false;
 };
 
 } // namespace velmora::platform

@@ -115,7 +115,6 @@ void clearRunTimeState(MapExtraRecord& extra)
         footprint.Frame = 0;
     }
     extra.FlagTaken.fill(0);
-    extra.MapNum = 0;
 }
 
 } // namespace
@@ -144,7 +143,6 @@ void RestoreEditedMap(const EditedMapState& state)
         extra.Footprint.atIndex(i).Frame = live.Footprint.atIndex(i).Frame;
     }
     extra.FlagTaken = live.FlagTaken;
-    extra.MapNum = live.MapNum;
     CurrentMap = state.map;
     CurrentMapExtra = std::move(extra);
 }

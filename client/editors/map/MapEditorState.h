@@ -75,7 +75,8 @@ std::string CommentsFromBoxText(const std::string& text);
 
 // The map as the editor keeps it: the map record and its extra record without the run-time state (sign
 // texts, the open container, bombs, markers, footprint frames, taken flags), which belongs to play, not to
-// the map being edited.
+// the map being edited. The map's number goes with it: an erase clears it, and an undo or a leave must give
+// it back, or the map's messages are taken for another map's.
 struct EditedMapState {
     MapRecord map;
     MapExtraRecord extra;

@@ -4,6 +4,7 @@
 #include "client/editors/map/frmMapEditor.h"
 #include "client/net/modEditorRequests.h"
 #include "client/records/ContentRecords.h"
+#include "client/records/MapRecords.h"
 #include "client/ui/social/SlotLines.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
@@ -238,6 +239,19 @@ void showModalOverEditor(platform::Form* form)
     if (editor != nullptr)
         form->move(editor->x() + 40, editor->y() + 60);
     form->showModal(editor);
+}
+
+bool loadableTile(int x, int y, std::uint8_t kind)
+{
+    return MapEditorWindowShown() && TileGrid<TileRecord>::contains(x, y) && CurrentMap.Tile(x, y).Type == kind;
+}
+
+void finishAttributeLoad(platform::Form* dialog, EditorAttribute kind)
+{
+    frmMapEditor::LeavePickTool();
+    showOwnedBesideEditor(dialog);
+    if (MapEditorWindowShown())
+        platform::forms::get<frmMapEditor>().attributeOption(kind)->setValue(true);
 }
 
 std::string trimmedText(const QString& text)

@@ -19,6 +19,8 @@ class QLabel;
 
 namespace velmora {
 
+enum class EditorAttribute; // frmMapEditor.h
+
 // The trimmed name of item `item`, "" outside 1..2000; of quest `quest`, "" outside 1..1000.
 QString TileDialogItemName(std::int32_t item);
 QString TileDialogQuestName(std::int32_t quest);
@@ -101,6 +103,11 @@ void setUpDialog(platform::Form* form, const char* name, const char* caption, in
 void showOwnedBesideEditor(platform::Form* form);
 // Shows a dialog modal over the editor; returns when it is closed.
 void showModalOverEditor(platform::Form* form);
+// Whether "Load" may fill a dialog from map tile (x, y): the editor is shown and the tile is of `kind`.
+bool loadableTile(int x, int y, std::uint8_t kind);
+// What a "Load" does once its dialog is filled: the pick tool ends, the dialog is shown beside the editor and
+// the palette's option of `kind` is chosen, its Click running as on a person's choice.
+void finishAttributeLoad(platform::Form* dialog, EditorAttribute kind);
 // Text of a text box as the records keep it (cp1252), trimmed of blanks at both ends.
 std::string trimmedText(const QString& text);
 } // namespace tiledialog

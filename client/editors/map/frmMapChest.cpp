@@ -116,7 +116,7 @@ void ShowMapChestDialog()
 
 void LoadChestAttribute(int x, int y)
 {
-    if (!TileGrid<TileRecord>::contains(x, y))
+    if (!loadableTile(x, y, TileKindChest))
         return;
     const TileRecord& t = CurrentMap.Tile(x, y);
     frmMapChest& dialog = platform::forms::get<frmMapChest>();
@@ -129,9 +129,7 @@ void LoadChestAttribute(int x, int y)
     dialog.quest.scrlQuestProgLevel->setValue(CurrentMapExtra.ChestQuestLevel(x, y));
     // Filled, the search fills the give item again.
     dialog.SearchTarget = 0;
-    showOwnedBesideEditor(&dialog);
-    if (platform::forms::isLoaded<frmMapEditor>())
-        platform::forms::get<frmMapEditor>().optChest->setValue(true);
+    finishAttributeLoad(&dialog, EditorAttribute::Chest);
 }
 
 } // namespace velmora

@@ -16,8 +16,10 @@
 #include "platform/sys/StateReset.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/UiFonts.h"
 
 #include <QLabel>
+#include <QTabBar>
 
 namespace velmora {
 
@@ -119,8 +121,7 @@ frmMapEditor::frmMapEditor()
     const char* captions[] = {"Layers", "Attributes", "Comments", "Options"};
     for (int i = 0; i < 4; ++i)
         tabsSel->setTabCaption(i, QString::fromLatin1(captions[i]));
-    // Four captions in the window's narrow column: a compact strip keeps them whole.
-    tabsSel->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 3px; font-size: 7pt; }"));
+    tabsSel->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 4px; }"));
     tabsSel->tabBar()->setUsesScrollButtons(false);
     tabsSel->tabBar()->setExpanding(false);
     buildLayersTab(tabsSel->page(EditorTabLayers));
@@ -168,11 +169,10 @@ frmMapEditor::frmMapEditor()
     picMapEditor->onMouseDown = [](int, int, float, float) { LeavePickTool(); };
     for (int i = 0; i < EditorAttributeCount; ++i) {
         const auto which = static_cast<EditorAttribute>(i);
-        connect(attributeOptions[std::size_t(i)], &QRadioButton::clicked, this,
-                [this, which] { attributeOption_Click(which); });
+        attributeOptions[std::size_t(i)]->onClick = [this, which] { attributeOption_Click(which); };
     }
     for (int i = 0; i < 2; ++i)
-        connect(optMgTileType[std::size_t(i)], &QRadioButton::clicked, this, [this, i] { optMgTileType_Click(i); });
+        optMgTileType[std::size_t(i)]->onClick = [this, i] { optMgTileType_Click(i); };
     cmbTileType->onClick = [this] { cmbTileType_Click(); };
     cmdSignQuest->onClick = [this] { cmdSignQuest_Click(); };
     cmdSignLoad->onClick = [this] { cmdSignLoad_Click(); };
@@ -404,10 +404,33 @@ void frmMapEditor::layOut()
     scrlPicture->setGeometry(kPickerWidth, 0, kScrollWidth, h - kToolsHeight);
     picTools->setGeometry(0, h - kToolsHeight, kColumnWidth, kToolsHeight);
     tabsSel->setGeometry(kTabsLeft, 2, std::max(w - kTabsLeft - 2, kPageWidth + 4), h - 4);
+    fitTabCaptions();
     txtMapComments->setGeometry(4, 4, kPageWidth - 8, std::min(h - 40, 300));
     fraCustomTilesets->setGeometry(tabsSel->geometry().right() + 6, 2,
                                    platform::tw(kWideWidthTw - kDesignWidthTw) - 10, h - 4);
     layOutTilesetPanel();
+}
+
+void frmMapEditor::fitTabCaptions()
+{
+    // Four captions in the window's narrow column, each with room inside its tab and the last clear of the
+    // pane's edge: the narrow face at the largest size that fits, else (its file missing) the window's own
+    // face as small as it must be.
+    QTabBar* bar = tabsSel->tabBar();
+    const int room = tabsSel->width() - 4;
+    std::vector<QFont> faces;
+    for (int size : {12, 11, 10})
+        faces.push_back(platform::designFont("Arial Narrow", size));
+    for (int size : {11, 10, 9, 8}) {
+        QFont own = font();
+        own.setPixelSize(size);
+        faces.push_back(own);
+    }
+    for (const QFont& face : faces) {
+        bar->setFont(face);
+        if (bar->sizeHint().width() <= room)
+            return;
+    }
 }
 
 void frmMapEditor::Form_Resize()
@@ -424,6 +447,14 @@ void frmMapEditor::Form_Resize()
     if (chkShowSelectionGrid->isChecked())
         SetTileSelectionGrid();
     DrawEditorTileset();
+}
+
+void frmMapEditor::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/)
+{
+    // The session's own ends clear InEditor before they unload the window. Any other unload (the close box,
+    // the owner going) ends the session as Cancel does, so the window never goes while the session stays.
+    if (InEditor)
+        cmdCancel_Click();
 }
 
 void frmMapEditor::Form_Unload(int& /*cancel*/)

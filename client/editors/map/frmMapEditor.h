@@ -75,6 +75,7 @@ public:
 
     void Form_Load() override;
     void Form_Resize() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
     void Form_Activate() override;
 
@@ -282,6 +283,7 @@ private:
     void buildOptionsTab(QWidget* page);
     void buildMenu();
     void layOut();
+    void fitTabCaptions();
     // Copies the window's display switches, tab, chosen tile and panels into MapEditorDisplay.
     void mirrorDisplay();
     // Shows again the frames of the checked option when the "Attributes" tab is reopened.

@@ -57,7 +57,7 @@ void frmMapEditor::buildPresetPanel()
     cmdPTNameCancel->setGeometry((inner - 4) / 2 + 4, 30, inner - (inner - 4) / 2 - 4, 22);
     picPTName->hide();
 
-    connect(chkPresetTiles, &QCheckBox::clicked, this, [this] { chkPresetTiles_Click(); });
+    chkPresetTiles->onClick = [this] { chkPresetTiles_Click(); };
     cmbPresetTiles->onClick = [this] { cmbPresetTiles_Click(); };
     cmdPTNew->onClick = [this] { cmdPTNew_Click(); };
     cmdPTSave->onClick = [this] { cmdPTSave_Click(); };

@@ -77,7 +77,7 @@ void frmMapEditor::buildTilesetPanel()
     lblCustomTilesetHeight->setObjectName(QStringLiteral("lblCustomTilesetHeight"));
     picCustomTilesetSettings->hide();
 
-    connect(chkCustomTilesets, &QCheckBox::clicked, this, [this] { chkCustomTilesets_Click(); });
+    chkCustomTilesets->onClick = [this] { chkCustomTilesets_Click(); };
     lstCustomTilesets->onClick = [this] { lstCustomTilesets_Click(); };
     lstOwners->onClick = [this] { lstOwners_Click(); };
     cmdCustomTilesetNew->onClick = [this] { cmdCustomTilesetNew_Click(); };

@@ -250,8 +250,8 @@ frmMapProperties::frmMapProperties()
     cmbMoral->onClick = [this] { cmbMoral_Click(); };
     cmbShop->onClick = [this] { cmbShop_Click(); };
     cmdEditShop->onClick = [this] { cmdEditShop_Click(); };
-    connect(optInside, &QRadioButton::clicked, this, [this] { optInside_Click(); });
-    connect(optOutside, &QRadioButton::clicked, this, [this] { optOutside_Click(); });
+    optInside->onClick = [this] { optInside_Click(); };
+    optOutside->onClick = [this] { optOutside_Click(); };
     scrlMusic->onChange = [this] { scrlMusic_Change(); };
     cmdMusicPlay->onClick = [this] { cmdMusicPlay_Click(); };
     scrlPKLimit->onChange = [this] { scrlPKLimit_Change(); };

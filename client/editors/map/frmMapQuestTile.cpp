@@ -65,7 +65,7 @@ void ShowMapQuestTileDialog()
 
 void LoadQuestAttribute(int x, int y)
 {
-    if (!TileGrid<TileRecord>::contains(x, y))
+    if (!loadableTile(x, y, TileKindQuest))
         return;
     const TileRecord& t = CurrentMap.Tile(x, y);
     frmMapQuestTile& dialog = platform::forms::get<frmMapQuestTile>();
@@ -76,9 +76,7 @@ void LoadQuestAttribute(int x, int y)
     const bool knownSound = t.Data4 >= 0 && t.Data4 < frmMapQuestTile::kSoundCount;
     dialog.cmbSound->setListIndex(knownSound ? t.Data4 : 0);
     dialog.txtPlayerMsg->setText(platform::toUnicode(CurrentMapExtra.TileText(x, y)));
-    showOwnedBesideEditor(&dialog);
-    if (platform::forms::isLoaded<frmMapEditor>())
-        platform::forms::get<frmMapEditor>().optQuest->setValue(true);
+    finishAttributeLoad(&dialog, EditorAttribute::Quest);
 }
 
 } // namespace velmora

@@ -197,13 +197,13 @@ void ShowMapResourceDialog()
 
 void LoadResourceAttribute(int x, int y)
 {
-    if (!TileGrid<TileRecord>::contains(x, y))
+    if (!loadableTile(x, y, TileKindResource))
         return;
     const TileRecord& t = CurrentMap.Tile(x, y);
     const TileResourceRecord& r = CurrentMapExtra.Resource(x, y);
     frmMapResource& dialog = platform::forms::get<frmMapResource>();
     dialog.scrlUseNum->setValue(t.Data1);
-    dialog.txtMessage->setText(platform::toUnicode(CurrentMapExtra.TileText(x, y)));
+    dialog.txtMessage->setText(platform::toUnicode(platform::trimBlanks(CurrentMapExtra.TileText(x, y))));
     for (int k = 1; k <= frmMapResource::kGiveItems; ++k) {
         frmMapResource::GiveItem& g = dialog.give[std::size_t(k - 1)];
         // A stored give item was enabled when it has an item or a chance (a cleared one stores neither).
@@ -213,9 +213,7 @@ void LoadResourceAttribute(int x, int y)
         g.value.scrlValue->setValue(on ? r.GiveValue[k] : 1);
         g.txtChance->setText(on ? QString::number(r.GiveChance[k]) : QStringLiteral("1"));
     }
-    showOwnedBesideEditor(&dialog);
-    if (platform::forms::isLoaded<frmMapEditor>())
-        platform::forms::get<frmMapEditor>().optResource->setValue(true);
+    finishAttributeLoad(&dialog, EditorAttribute::Resource);
 }
 
 } // namespace velmora

@@ -74,17 +74,20 @@ void ShowMapWarpDialog()
 
 void LoadWarpAttribute(int x, int y)
 {
-    if (!TileGrid<TileRecord>::contains(x, y))
+    if (!loadableTile(x, y, TileKindWarp))
         return;
     const TileRecord& t = CurrentMap.Tile(x, y);
+    // An open dialog is only refilled: the option stays as it is (choosing it would hide the palette's frames).
+    const bool open = platform::forms::isLoaded<frmMapWarp>() && platform::forms::get<frmMapWarp>().isVisible();
     frmMapWarp& dialog = platform::forms::get<frmMapWarp>();
     dialog.txtMap->setText(QString::number(t.Data1));
     dialog.scrlX->setValue(t.Data2);
     dialog.scrlY->setValue(t.Data3);
     dialog.txtLevelReq->setText(QString::number(t.Data4));
-    showOwnedBesideEditor(&dialog);
-    if (platform::forms::isLoaded<frmMapEditor>())
-        platform::forms::get<frmMapEditor>().optWarp->setValue(true);
+    if (open)
+        frmMapEditor::LeavePickTool();
+    else
+        finishAttributeLoad(&dialog, EditorAttribute::Warp);
 }
 
 } // namespace velmora

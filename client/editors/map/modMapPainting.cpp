@@ -264,7 +264,7 @@ void paintPreset(frmMapEditor& editor, const ClickedTile& c, int button)
     const bool inGrid = column >= 1 && column <= PresetSide && row >= 1 && row <= PresetSide;
     const MapEditorDisplaySwitches& panel = MapEditorDisplay;
     if (button == 2) {
-        if (panel.cmdPTUse != "Edit" && inGrid)
+        if (inGrid)
             TileLayer(preset->Tile(column - 1, row - 1), *layer) = 0;
         return;
     }
@@ -352,7 +352,9 @@ void PaintMapEditorTile(int button, int /*shift*/, float x, float y)
     if (!TileGrid<TileRecord>::contains(c.x, c.y))
         return;
     const bool layersTab = editor.tabsSel->Tab() == EditorTabLayers;
-    if (layersTab && editor.chkPresetTiles->isChecked()) {
+    // While a preset is being stamped ("Edit"), the right button erases on the map as without presets.
+    const bool stampErase = button == 2 && MapEditorDisplay.cmdPTUse == "Edit";
+    if (layersTab && editor.chkPresetTiles->isChecked() && !stampErase) {
         paintPreset(editor, c, button);
         return;
     }

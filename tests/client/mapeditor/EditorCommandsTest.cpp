@@ -194,12 +194,12 @@ TEST_F(MapEditorTest, ThePaletteShowsEachOptionsFrameAndDialog)
     AttributeDialogs& d = MapEditorDialogs;
     d.showWarp = [&] { opened.push_back("warp"); };
     d.showKeyOpen = [&] { opened.push_back("key open"); };
+    me().Access = 5; // "Minigame" is chosen from access 5 on
     frmMapEditor& e = enter();
     e.show();
     e.tabsSel->setTab(EditorTabAttributes);
     auto choose = [&](EditorAttribute a) {
-        e.attributeOption(a)->setChecked(true);
-        e.attributeOption_Click(a);
+        e.attributeOption(a)->click();
     };
     auto shownFrames = [&] {
         std::string s;

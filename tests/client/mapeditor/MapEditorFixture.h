@@ -71,9 +71,9 @@ public:
 
     void TearDown() override
     {
+        InEditor = false; // the window goes without ending a session (no "MEclose", no option written)
         if (platform::forms::isLoaded<frmMapEditor>())
             platform::forms::unload<frmMapEditor>();
-        InEditor = false;
         MapEditorDialogs = AttributeDialogs{};
         GameWindowTest::TearDown();
     }

@@ -32,8 +32,15 @@ void signOn(int x, int y)
     CurrentMapExtra.DoorList(x, y) = "1" + kSep + "1" + kSep;
 }
 
+// Chooses the option from code (its Click runs). The cases set the dialogs' parameters themselves, so the
+// dialogs that Click would open stay shut.
 void attribute(frmMapEditor& e, EditorAttribute a, int tab = EditorTabAttributes)
 {
+    AttributeDialogs& d = MapEditorDialogs;
+    for (std::function<void()>* show : {&d.showWarp, &d.showItem, &d.showKey, &d.showKeyOpen, &d.showPassword,
+                                        &d.showHealth, &d.showResource, &d.showChest, &d.showItemHold, &d.showQuest,
+                                        &d.showMapText, &d.showGuildCapture})
+        *show = [] {};
     e.tabsSel->setTab(tab);
     e.attributeOption(a)->setChecked(true);
 }
@@ -101,7 +108,6 @@ TEST_F(MapEditorTest, PaintingWritesWhatTheWindowChoosesIntoTheTileUnderThePoint
         {"a sign on two lines, type Snow",
          [](frmMapEditor& e) {
              attribute(e, EditorAttribute::Sign);
-             e.attributeOption_Click(EditorAttribute::Sign);
              e.txtSign->setText(QStringLiteral(" a\r\nb "));
              e.cmbSignType->setListIndex(2);
          },
@@ -112,7 +118,6 @@ TEST_F(MapEditorTest, PaintingWritesWhatTheWindowChoosesIntoTheTileUnderThePoint
         {"Tile Type keeps a sign's text",
          [](frmMapEditor& e) {
              attribute(e, EditorAttribute::TileType);
-             e.attributeOption_Click(EditorAttribute::TileType);
              e.cmbTileType->setListIndex(0);
          },
          1, at, [] { signOn(3, 2); }, false, [] {
@@ -201,6 +206,7 @@ TEST_F(MapEditorTest, PaintingWritesWhatTheWindowChoosesIntoTheTileUnderThePoint
     };
     for (const PaintCase& c : cases) {
         SCOPED_TRACE(c.name);
+        InEditor = false; // the next case starts afresh, not through the session's end
         if (platform::forms::isLoaded<frmMapEditor>())
             platform::forms::unload<frmMapEditor>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -242,7 +248,6 @@ TEST_F(MapEditorTest, SignLoadTakesTheClickedSignsTextInsteadOfPainting)
 {
     frmMapEditor& e = enter();
     attribute(e, EditorAttribute::Sign);
-    e.attributeOption_Click(EditorAttribute::Sign);
     CurrentMap.Tile(4, 4) = TileRecord{.Type = TileKindSign, .Data1 = 3, .Data2 = 17, .Data3 = 2};
     CurrentMapExtra.TileText(4, 4) = "first\xD1second";
     e.cmdSignLoad_Click();
@@ -262,7 +267,6 @@ TEST_F(MapEditorTest, SignLoadTakesTheClickedSignsTextInsteadOfPainting)
     // Another option clears the pending load while the button still reads "Cancel"; its next click restores "Load".
     e.cmdSignLoad_Click();
     attribute(e, EditorAttribute::Blocked);
-    e.attributeOption_Click(EditorAttribute::Blocked);
     EXPECT_FALSE(EditorSignLoadPending);
     EXPECT_EQ(e.cmdSignLoad->text(), QStringLiteral("Cancel"));
     e.cmdSignLoad_Click();

@@ -112,6 +112,11 @@ TEST_F(PanelsTest, PresetsAreNamedFilledStampedAndSaved)
     const QPointF corner = tileCentre(0, 0);
     click(1, float(corner.x()), float(corner.y()));
     EXPECT_EQ(CurrentMap.Tile(0, 0).Ground, 31) << "cell (4, 2) under the cursor lands on the clicked tile";
+    // While placing, the right button erases the checked layer of the map tile, inside the grid as elsewhere.
+    CurrentMap.Tile(6, 2).Ground = 9;
+    click(2, float(cell.x()), float(cell.y()));
+    EXPECT_EQ(CurrentMap.Tile(6, 2).Ground, 0);
+    EXPECT_EQ(TilePresets[0].Tile(3, 1).Ground, 31) << "the preset keeps its cell";
     e.cmdPTUse_Click();
     EXPECT_EQ(e.cmdPTUse->text().toStdString(), "Use");
     e.cmdPTSave_Click();
@@ -191,6 +196,28 @@ TEST_F(PanelsTest, TheOwnerFilterRenumbersAndOnlyOwnOrUnownedSetsAreEdited)
     EXPECT_EQ(e.Width(), frmMapEditor::kDesignWidthTw);
 }
 
+TEST_F(PanelsTest, FindWithACustomTilesetShownUnticksItAndThePickerShowsTheFullSheet)
+{
+    frmGFX.picTiles = syntheticSheet(40); // taller than the picker: it scrolls
+    tilesetFile(1, "Cave", "", 44, 100);
+    frmMapEditor& e = tilesetPanel(1);
+    e.lstCustomTilesets->setListIndex(1);
+    ASSERT_TRUE(CustomTilesetInUse(e));
+    e.scrlPicture->setValue(3);
+    CurrentMap.Tile(0, 0).Ground = 50; // sheet column 1, row 7
+    e.cmdFindTile_Click();
+    click(1, 5, 5);
+    EXPECT_FALSE(e.chkCustomTilesets->isChecked());
+    EXPECT_TRUE(e.fraCustomTilesets->isHidden()) << "the box's Click ran";
+    EXPECT_EQ(e.Width(), frmMapEditor::kDesignWidthTw);
+    EXPECT_FALSE(CustomTilesetInUse(e));
+    EXPECT_EQ(std::pair(MapEditorDisplay.EditorTileX, MapEditorDisplay.EditorTileY), std::pair(1, 7));
+    EXPECT_EQ(e.scrlPicture->value(), 7);
+    EXPECT_EQ(e.picBack->image().pixel(20, 20), sheetColour(7 * 7)) << "the sheet's row 7 at the top";
+    EXPECT_EQ(e.picBack->image().pixel(64 + 20, 20), sheetColour(51));
+    EXPECT_EQ(game().MousePointer(), platform::PointerCross) << "Find stays on";
+}
+
 TEST_F(PanelsTest, SaveWithoutAChosenSetIsRefused)
 {
     tilesetFile(1, "Cave", "", 32);
@@ -255,8 +282,9 @@ TEST_F(PanelsTest, TheTilesetPanelsThumbAndButtonsScrollItsRows)
     EXPECT_EQ(MapEditorDisplay.TilesetPanelRow, 0);
 }
 
-TEST_F(PanelsTest, EraseAnsweredNoChangesNothingAndUndoRestoresBothRecords)
+TEST_F(PanelsTest, EraseAnsweredNoChangesNothingAndUndoOrCancelRestoresBothRecords)
 {
+    CurrentMapExtra.MapNum = 12;
     CurrentMap.Name = "Vale";
     CurrentMap.Tile(2, 3).Ground = 9;
     CurrentMapExtra.TileText(2, 3) = "sign";
@@ -275,8 +303,17 @@ TEST_F(PanelsTest, EraseAnsweredNoChangesNothingAndUndoRestoresBothRecords)
     EXPECT_EQ(CurrentMap.Tile(2, 3).Ground, 0);
     EXPECT_EQ(CurrentMapExtra.TileText(2, 3), "");
     EXPECT_EQ(CurrentMap.Name.trimmed(), "");
+    EXPECT_EQ(CurrentMapExtra.MapNum, 0);
     e.mnuUndo->Click();
     EXPECT_EQ(CaptureEditedMap(), before);
+    EXPECT_EQ(CurrentMapExtra.MapNum, 12) << "the map's number comes back with it";
+
+    // Erased, then Cancel: the map as it was, its number too.
+    dialogs.expectMessage(question, QStringLiteral("Velmora"), platform::MsgResult::Yes);
+    e.mnuEraseMap->Click();
+    e.cmdCancel->click();
+    EXPECT_EQ(CurrentMap.Tile(2, 3).Ground, 9);
+    EXPECT_EQ(CurrentMapExtra.MapNum, 12);
 }
 
 TEST_F(PanelsTest, TheSlotLinesShowMarkersAndTheWorkingCopy)

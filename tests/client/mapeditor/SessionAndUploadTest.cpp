@@ -362,8 +362,7 @@ TEST_F(MapEditorTest, CancelAndMapMessagesRestoreOrReplaceTheMap)
     const EditedMapState before = CaptureEditedMap();
     frmMapEditor& e = enter();
     e.tabsSel->setTab(EditorTabAttributes);
-    e.optTileType->setChecked(true);
-    e.attributeOption_Click(EditorAttribute::TileType);
+    e.optTileType->setChecked(true); // its Click fills the tile type list
     e.cmbTileType->setListIndex(1); // "<new>": the map gets a tile type
     click(1, 2 * 32 + 16, 2 * 32 + 16);
     e.optBlocked->setChecked(true);
@@ -388,6 +387,23 @@ TEST_F(MapEditorTest, CancelAndMapMessagesRestoreOrReplaceTheMap)
     const auto closed = sentSince(server_);
     ASSERT_EQ(closed.size(), 1u);
     EXPECT_EQ(closed[0].id, "MEclose");
+
+    // The close box leaves as Cancel does: no window gone while the session stays.
+    frmMapEditor& closing = enter();
+    chooseTile(8);
+    click(1, 2 * 32 + 16, 2 * 32 + 16);
+    ASSERT_NE(CaptureEditedMap(), before);
+    closing.scrlPicture->setValue(0);
+    (void)sentSince(server_);
+    EXPECT_TRUE(closing.close());
+    EXPECT_FALSE(InEditor);
+    EXPECT_FALSE(platform::forms::isLoaded<frmMapEditor>());
+    EXPECT_EQ(CaptureEditedMap(), before);
+    EXPECT_EQ(MEPos, 0);
+    const auto closedByBox = sentSince(server_);
+    ASSERT_EQ(closedByBox.size(), 1u);
+    EXPECT_EQ(closedByBox[0].id, "MEclose");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // A row beyond the picker's range starts it at 0.
     MEPos = 999;

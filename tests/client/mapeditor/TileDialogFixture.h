@@ -75,12 +75,11 @@ public:
         EditorQuestMessage.clear();
     }
 
-    // Checks the option and runs its click, as a person's click on it does.
+    // A person's click on the option (its Click runs also when it is already chosen).
     static void choose(frmMapEditor& e, EditorAttribute a)
     {
         e.tabsSel->setTab(EditorTabAttributes);
-        e.attributeOption(a)->setChecked(true);
-        e.attributeOption_Click(a);
+        e.attributeOption(a)->click();
     }
 
     // Runs `inside` while the modal window that `open` shows is up; fails when no window was modal.
@@ -102,14 +101,13 @@ public:
         const QPointF at = tileCentre(x, y);
         click(1, float(at.x()), float(at.y()));
     }
-    // "Load" on view tile (x, y).
+    // "Load" on view tile (x, y); a tile it loads ends the tool.
     void load(frmMapEditor& e, int x, int y)
     {
         e.tabsSel->setTab(EditorTabAttributes);
         e.cmdLoadAtt_Click();
         const QPointF at = tileCentre(x, y);
         click(1, float(at.x()), float(at.y()));
-        e.cmdLoadAtt_Click();
     }
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };

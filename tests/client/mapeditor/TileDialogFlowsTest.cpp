@@ -117,15 +117,29 @@ TEST_F(TileDialogTest, OwnedDialogsOpenOnceBesideTheEditorAndLoadRefillsThemFrom
     paint(2, 2);
     EXPECT_EQ(tile(2, 2), (TileRecord{.Type = TileKindWarp, .Data1 = 7, .Data2 = 3, .Data3 = 9, .Data4 = 5}));
     choose(e, EditorAttribute::Warp); // open with its design values
-    e.optBlocked->setChecked(true);
+    choose(e, EditorAttribute::Sprite);
     load(e, 2, 2);
     warp = &get<frmMapWarp>();
     EXPECT_EQ(warp->txtMap->Text(), QStringLiteral("7"));
     EXPECT_EQ(warp->lblX->text(), QStringLiteral("3"));
     EXPECT_EQ(warp->lblY->text(), QStringLiteral("9"));
     EXPECT_EQ(warp->txtLevelReq->Text(), QStringLiteral("5"));
-    EXPECT_TRUE(e.optWarp->isChecked());
+    EXPECT_TRUE(e.optSprite->isChecked()) << "an open dialog is only refilled";
+    EXPECT_TRUE(e.frmAttSelecter->isVisible()) << "the chosen option's frame stays";
+    EXPECT_EQ(game().MousePointer(), platform::PointerDefault) << "a load ends the tool";
     warp->cmdCancel->click();
+    flushDeletes();
+    // Closed, the dialog opens again and the option is chosen, its Click hiding the other option's frame.
+    load(e, 2, 2);
+    EXPECT_TRUE(get<frmMapWarp>().isVisible());
+    EXPECT_EQ(get<frmMapWarp>().txtMap->Text(), QStringLiteral("7"));
+    EXPECT_TRUE(e.optWarp->isChecked());
+    EXPECT_FALSE(e.frmAttSelecter->isVisible());
+    // The next press paints instead of loading again.
+    get<frmMapWarp>().cmdOk->click();
+    CurrentMap.Tile(2, 2).Data1 = 1;
+    paint(2, 2);
+    EXPECT_EQ(tile(2, 2).Data1, 7);
 
     // Chest.
     choose(e, EditorAttribute::Chest);
@@ -167,6 +181,7 @@ TEST_F(TileDialogTest, OwnedDialogsOpenOnceBesideTheEditorAndLoadRefillsThemFrom
     paint(4, 4);
     EXPECT_EQ(tile(4, 4), (TileRecord{.Type = TileKindResource, .Data1 = 3, .Data2 = 20}));
     EXPECT_EQ(CurrentMapExtra.Resource(4, 4).GiveChance[2], 6);
+    CurrentMapExtra.TileText(4, 4) = "  You dig. "; // as an older editor may have stored it
     flushDeletes();
     load(e, 4, 4);
     auto& loadedRes = get<frmMapResource>();

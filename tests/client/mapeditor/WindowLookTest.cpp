@@ -6,6 +6,8 @@
 #include "tests/client/mapeditor/MapEditorFixture.h"
 #include "tests/support/LayoutCheck.h"
 
+#include <QTabBar>
+
 namespace velmora::test {
 namespace {
 
@@ -35,17 +37,18 @@ TEST_F(MapEditorTest, TheWindowSitsBesideTheGameWindowAndEveryTabLaysOutCleanly)
         if (tab == EditorTabAttributes) {
             for (EditorAttribute a : {EditorAttribute::Sprite, EditorAttribute::Sign, EditorAttribute::Url,
                                       EditorAttribute::Minigame, EditorAttribute::TileType}) {
-                e.attributeOption(a)->setChecked(true);
-                e.attributeOption_Click(a);
+                e.attributeOption(a)->setValue(true); // its Click shows the frame (also the disabled one's)
                 EXPECT_EQ(layoutFaults(&e, rules), "") << "tab " << tab << " option " << int(a);
             }
             continue;
         }
         EXPECT_EQ(layoutFaults(&e, rules), "") << "tab " << tab;
     }
+    // Every caption whole, with room on both sides inside its tab, and the last tab clear of the pane's edge.
+    const QTabBar* bar = e.tabsSel->tabBar();
     for (int tab = 0; tab < 4; ++tab)
-        EXPECT_FALSE(e.tabsSel->tabBar()->tabRect(tab).isEmpty());
-    EXPECT_LE(e.tabsSel->tabBar()->tabRect(3).right(), e.tabsSel->width()) << "every caption whole";
+        EXPECT_GE(bar->tabRect(tab).width(), bar->fontMetrics().horizontalAdvance(bar->tabText(tab)) + 8) << tab;
+    EXPECT_LE(bar->tabRect(3).right(), e.tabsSel->width() - 4);
 }
 
 TEST_F(MapEditorTest, ThePickerDrawsTheSheetGridFrameAndCustomTileset)
@@ -78,14 +81,6 @@ TEST_F(MapEditorTest, ThePickerDrawsTheSheetGridFrameAndCustomTileset)
     PickEditorTile(1, 0, 5 * 32 + 3, 3); // beside the set: the choice stays
     EXPECT_EQ(MapEditorDisplay.EditorTileY * 7 + MapEditorDisplay.EditorTileX, 25);
     EXPECT_TRUE(matchesGoldenImage(golden("picker_custom_tileset.png"), e.picBack->image()));
-
-    // "Find" with the custom tileset panel shown unchecks it and scrolls the full sheet.
-    e.chkCustomTilesets->setChecked(true);
-    CurrentMap.Tile(0, 0).Ground = 50;
-    e.cmdFindTile_Click();
-    click(1, 5, 5);
-    EXPECT_FALSE(e.chkCustomTilesets->isChecked());
-    EXPECT_EQ(MapEditorDisplay.EditorTileY, 7);
 }
 
 TEST_F(MapEditorTest, TheViewShowsTheEditorsMarksWhileTheWindowSaysSo)

@@ -348,6 +348,38 @@ TEST_F(MapSceneTest, TheMapEditorsMarksAndPresetGridInBothBlinkPhases)
     EXPECT_TRUE(matchesGolden("editor_blink1.png", view()));
 }
 
+TEST_F(MapSceneTest, TheEditorsLetterOnATileLiesUnderTheNameWrittenOverIt)
+{
+    buildBusyMap();
+    Players[MyIndex].Access = 3;
+    InEditor = true;
+    MapEditorDisplay.chkShowAttributes = true;
+    const int x = Players[MyIndex].X, y = Players[MyIndex].Y - 1; // the name is written over this tile
+    CurrentMap.Tile(x, y) = TileRecord{};
+    setUpDrawing();
+    Names = 1; // names only under the pointer, which is elsewhere
+    const QImage nameless = view();
+    Names = 0;
+    const QImage named = view();
+    for (std::uint8_t kind : {TileKindBlocked, TileKindSprite, TileKindFlag}) {
+        SCOPED_TRACE(int(kind));
+        CurrentMap.Tile(x, y).Type = kind;
+        const QImage lettered = view();
+        int nameDots = 0, letterDots = 0, covered = 0;
+        for (int py = 0; py < named.height(); ++py)
+            for (int px = 0; px < named.width(); ++px) {
+                const bool ofName = named.pixel(px, py) != nameless.pixel(px, py);
+                nameDots += ofName;
+                letterDots += lettered.pixel(px, py) != named.pixel(px, py);
+                covered += ofName && lettered.pixel(px, py) != named.pixel(px, py);
+            }
+        EXPECT_GT(nameDots, 0);
+        EXPECT_GT(letterDots, 0) << "the letter shows beside the name";
+        EXPECT_EQ(covered, 0) << "no dot of the name is drawn over";
+    }
+    CurrentMap.Tile(x, y) = TileRecord{};
+}
+
 TEST_F(MapSceneTest, TheCustomTilesetPanelAtTheTopAndScrolledToTheEnd)
 {
     buildBusyMap();

@@ -409,9 +409,10 @@ TEST_F(MapEditorE2ETest, EveryTileDialogSetsWhatThePaintedTileCarries)
     });
     paintAt(0, 1);
 
-    // "Load" refills the owned dialogs from the painted tiles.
+    // "Load" refills the owned dialogs from the painted tiles; each load ends the tool, so the next press would paint.
     click("frmMapEditor.cmdLoadAtt");
     ASSERT_NO_FATAL_FAILURE(openWarpTileAndExpectItsValues());
+    click("frmMapEditor.cmdLoadAtt");
     paintAt(7, 0);
     ASSERT_EQ(command("waitwindow frmMapChest"), "window shown");
     EXPECT_EQ(text("frmMapChest.lblGiveItem"), "9");
@@ -419,6 +420,7 @@ TEST_F(MapEditorE2ETest, EveryTileDialogSetsWhatThePaintedTileCarries)
     EXPECT_EQ(command("value frmMapChest.chkTake"), "value 1");
     EXPECT_EQ(text("frmMapChest.txtSpawnSecs"), "12");
     EXPECT_EQ(text("frmMapChest.lblQuestProgLevel"), "3");
+    click("frmMapEditor.cmdLoadAtt");
     paintAt(6, 0);
     ASSERT_EQ(command("waitwindow frmMapResource"), "window shown");
     EXPECT_EQ(text("frmMapResource.lblUseNum"), "3");
@@ -426,13 +428,13 @@ TEST_F(MapEditorE2ETest, EveryTileDialogSetsWhatThePaintedTileCarries)
     EXPECT_EQ(command("value frmMapResource.chkItem#1"), "value 1");
     EXPECT_EQ(text("frmMapResource.lblNum#1"), "11");
     EXPECT_EQ(text("frmMapResource.txtChance#1"), "6");
+    click("frmMapEditor.cmdLoadAtt");
     paintAt(9, 0);
     ASSERT_EQ(command("waitwindow frmMapQuestTile"), "window shown");
     EXPECT_EQ(text("frmMapQuestTile.lblQuestProgNum"), "5");
     EXPECT_EQ(command("value frmMapQuestTile.optType#1"), "value 1");
     EXPECT_EQ(command("value frmMapQuestTile.cmbSound"), "value 8");
     EXPECT_EQ(text("frmMapQuestTile.txtPlayerMsg"), "The ring glows.");
-    click("frmMapEditor.cmdLoadAtt");
     for (const char* owned : {"frmMapWarp", "frmMapChest", "frmMapResource", "frmMapQuestTile"})
         click(std::string(owned) + ".cmdCancel");
 
@@ -530,11 +532,11 @@ TEST_F(MapEditorE2ETest, EveryTileDialogSetsWhatThePaintedTileCarries)
     EXPECT_EQ(command("clicktab frmMapEditor.tabsSel 1"), "tab 1");
     click("frmMapEditor.cmdLoadAtt");
     ASSERT_NO_FATAL_FAILURE(openWarpTileAndExpectItsValues());
+    click("frmMapEditor.cmdLoadAtt");
     paintAt(9, 0);
     ASSERT_EQ(command("waitwindow frmMapQuestTile"), "window shown");
     EXPECT_EQ(text("frmMapQuestTile.lblQuestProgLevel"), "9");
     EXPECT_EQ(command("value frmMapQuestTile.cmbSound"), "value 8");
-    click("frmMapEditor.cmdLoadAtt");
 
     // A "q" while a modal dialog is open ends the session and closes the dialog with the editor.
     EXPECT_EQ(command("later click frmMapEditor.optItem"), "later");
