@@ -1,6 +1,7 @@
 // Lines added to a chat box the way the game window writes them (caret at the end, a colour, a line break and
-// the text), each followed by a turn of the event loop, which writes it into the document and repaints the
-// box, as when every line comes on a turn of its own: the worst case of the shown tab.
+// the text), each written into the document as the event loop writes waiting text, and the box repainted by a
+// turn of the event loop, before the next: the worst case of the shown tab, which writes at most every
+// RichTextBox::kWriteIntervalMs and so often takes several lines at once.
 //
 // - ChatLines/0: into an empty box: the box is emptied (untimed) before every batch of lines.
 // - ChatLines/1: into a full box: the box holds its limit of 1,000 lines from the start and keeps it, so every
@@ -55,6 +56,7 @@ void addLine(platform::RichTextBox& box, int n)
     box.setSelColor(kColours[n % 4]);
     box.insertText(QStringLiteral("\r\n") + lines()[n % lines().size()]);
     box.selectEnd();
+    box.writeWaiting(); // the event loop waits kWriteIntervalMs between two writes; this is the worst case
     QCoreApplication::processEvents();
 }
 
