@@ -6,54 +6,19 @@
 //   measure_idle_cpu [client program] [seconds]
 //
 // The client runs headless unless VELMORA_E2E_QPA names another Qt platform (xcb with a DISPLAY, e.g. Xvfb).
+#include "bench/idle/MeasuredSession.h"
+#include "bench/idle/ProcessUsage.h"
 #include "tests/e2e/ClientProcess.h"
 #include "tests/e2e/GameEntry.h"
-#include "tests/support/BuiltProgram.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/MapMessages.h"
-#include "tests/support/TempProgramFolder.h"
 
 #include <QCoreApplication>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 
 using namespace velmora::test;
-
-namespace {
-
-// User and system time of a process, in seconds.
-double processSeconds(qint64 pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const auto close = text.rfind(')'); // the name may hold blanks
-    if (close == std::string::npos)
-        return -1;
-    std::istringstream fields(text.substr(close + 2));
-    std::string field;
-    double ticks = 0;
-    for (int n = 3; n <= 15 && fields >> field; ++n)
-        if (n == 14 || n == 15)
-            ticks += std::stod(field);
-    return ticks / double(sysconf(_SC_CLK_TCK));
-}
-
-// The share of one core the process used over `seconds`, the event loop running meanwhile.
-double shareOfOneCore(qint64 pid, int seconds)
-{
-    const double before = processSeconds(pid);
-    const auto start = std::chrono::steady_clock::now();
-    pumpUntil([] { return false; }, seconds * 1000);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return 100.0 * (processSeconds(pid) - before) / wall;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -61,18 +26,13 @@ int main(int argc, char** argv)
     const std::string program = argc > 1 ? argv[1] : "";
     const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
 
-    TempProgramFolder folder;
-    FakeServer server;
-    folder.write("data/client.ini", "[SERVER]\r\nHost=127.0.0.1\r\nPort=" + std::to_string(server.port()) + "\r\n");
-    if (!copyBuiltArt(folder.path())) {
-        std::fprintf(stderr, "measure_idle_cpu: no art in %s (build it first)\n", builtProgramFolder().c_str());
+    MeasuredSession session(program);
+    if (const std::string failed = session.start(); !failed.empty()) {
+        std::fprintf(stderr, "measure_idle_cpu: %s\n", failed.c_str());
         return 1;
     }
-    ClientProcess client(folder.path(), program);
-    if (!client.start()) {
-        std::fprintf(stderr, "measure_idle_cpu: the client did not start\n%s\n", client.errors().c_str());
-        return 1;
-    }
+    ClientProcess& client = session.client;
+    FakeServer& server = session.server;
     pumpUntil([] { return false; }, 1000); // start-up settles
     const double menu = shareOfOneCore(client.processId(), seconds);
 

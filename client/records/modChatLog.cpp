@@ -39,11 +39,14 @@ std::tm localNow()
     return local;
 }
 
-// Appends one line; a failure to open the file loses only this line.
-void appendLine(const std::filesystem::path& file, std::string_view line)
+// Appends one line; false when the file would not open.
+bool appendLine(const std::filesystem::path& file, std::string_view line)
 {
     std::ofstream out(file, std::ios::binary | std::ios::app);
+    if (!out)
+        return false;
     out << line << "\r\n";
+    return true;
 }
 
 // One chat line is one log line: control bytes (line breaks among them) become blanks, so no text can end a
@@ -93,20 +96,26 @@ void WriteChatLog(std::string_view text, std::string_view fileName)
     if (name.empty())
         return; // the own character is not known yet
 
-    // The folder is found without regard to case; "logs" is made again if it went missing.
+    // The folder is found without regard to case. It is made (again, if "logs" went missing) only when the
+    // file will not open: a busy chat logs dozens of lines a second. A failure loses only this line.
     const std::string folderName = "logs/" + platform::safeFileName(name);
+    const std::string fileInFolder = folderName + "/" + std::string(fileName);
+    std::filesystem::path file = platform::programPath(fileInFolder);
+    const std::tm now = localNow();
+    const std::string time = ChatLogTime(now);
+    const std::string line = logText(text);
+    const auto write = [&] {
+        return (!ChatLogDebug || appendLine(file, time + ": " + line)) &&
+               appendLine(file, "[" + ChatLogDate(now) + "] " + time + "> " + line);
+    };
+    if (write())
+        return;
     std::error_code error;
     std::filesystem::create_directories(platform::programPath(folderName), error);
     if (error)
         return;
-
-    const std::filesystem::path file = platform::programPath(folderName + "/" + std::string(fileName));
-    const std::tm now = localNow();
-    const std::string time = ChatLogTime(now);
-    const std::string line = logText(text);
-    if (ChatLogDebug)
-        appendLine(file, time + ": " + line);
-    appendLine(file, "[" + ChatLogDate(now) + "] " + time + "> " + line);
+    file = platform::programPath(fileInFolder);
+    write();
 }
 
 } // namespace velmora

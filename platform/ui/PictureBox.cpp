@@ -98,8 +98,12 @@ QImage opaqueImage(const QImage& picture)
 
 void PictureBox::setPicture(const QImage& picture)
 {
-    // Windows set the same picture again and again (a chat tab marked unread at every line): convert once.
-    // Converted now, not when first shown: the picture may be a view of pixels its owner frees or redraws.
+    // Windows set the same picture again and again (a chat tab marked unread at every line): convert once,
+    // and on a box showing that picture alone paint nothing again (its repaint also repainted what it lies
+    // over, the chat box under the tab strip). Converted now, not when first shown: the picture may be a view
+    // of pixels its owner frees or redraws.
+    if (!picture.isNull() && picture.cacheKey() == pictureSource_ && cleared_)
+        return;
     if (picture.isNull() || picture.cacheKey() != pictureSource_) {
         picture_ = opaqueImage(picture);
         pictureSource_ = picture.isNull() ? 0 : picture.cacheKey();

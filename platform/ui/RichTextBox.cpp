@@ -2,8 +2,9 @@
 
 #include "platform/ui/Colors.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
-#include <QMetaObject>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -22,13 +23,20 @@ std::vector<RichTextBox*>& liveBoxes()
     return *boxes;
 }
 
+// Boxes capped at fewer paragraphs trim exactly on every turn: laying out so few again costs next to nothing.
+constexpr int kChunkedTrimFrom = 100;
+
 } // namespace
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
 {
+    writeTimer_.setSingleShot(true);
+    connect(&writeTimer_, &QTimer::timeout, this, &RichTextBox::writeWaiting);
     setReadOnly(true);
     setUndoRedoEnabled(false);
     liveBoxes().push_back(this);
+    // Set after every change of the document's height, which is when the text edit sets the range anew.
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { hideParagraphsOverCap(); });
 }
 
 RichTextBox::~RichTextBox()
@@ -62,13 +70,13 @@ QString RichTextBox::toPlainText() const
 
 bool RichTextBox::event(QEvent* event)
 {
-    flush();
+    writeWaiting();
     return QTextEdit::event(event);
 }
 
 bool RichTextBox::viewportEvent(QEvent* event)
 {
-    flush();
+    writeWaiting();
     return QTextEdit::viewportEvent(event);
 }
 
@@ -115,10 +123,17 @@ void RichTextBox::selectEnd()
     hasPending_ = false;
     if (!waiting_.empty())
         return; // the caret is at the end of the waiting text already
-    QTextCursor end(QTextEdit::document());
-    end.movePosition(QTextCursor::End);
-    setTextCursor(end);
-    ensureCursorVisible();
+    // Setting the caret where it is still makes the text edit repaint it and bring it into view: every chat
+    // line starts here.
+    const QTextCursor caret = QTextEdit::textCursor();
+    if (!caret.atEnd() || caret.hasSelection()) {
+        QTextCursor end(QTextEdit::document());
+        end.movePosition(QTextCursor::End);
+        setTextCursor(end);
+        ensureCursorVisible();
+    } else if (verticalScrollBar()->value() != verticalScrollBar()->maximum()) {
+        ensureCursorVisible();
+    }
 }
 
 void RichTextBox::selectStart()
@@ -264,17 +279,25 @@ void RichTextBox::dropWaitingBeyondMaxParagraphs()
 void RichTextBox::scheduleFlush()
 {
     // A hidden box is written when it is shown or read.
-    if (flushScheduled_ || !isVisible())
+    if (writeTimer_.isActive() || !isVisible())
         return;
-    flushScheduled_ = true;
-    QMetaObject::invokeMethod(this, &RichTextBox::flush, Qt::QueuedConnection);
+    const qint64 since = sinceWrite_.isValid() ? sinceWrite_.elapsed() : kWriteIntervalMs;
+    writeTimer_.start(static_cast<int>(std::max<qint64>(0, kWriteIntervalMs - since)));
 }
 
 void RichTextBox::flush()
 {
-    flushScheduled_ = false;
+    writeWaiting();
+    if (maxParagraphs_ > 0)
+        trimToMaxParagraphs();
+}
+
+void RichTextBox::writeWaiting()
+{
+    writeTimer_.stop();
     if (waiting_.empty())
         return;
+    sinceWrite_.start();
     // Taken first: writing sends events that would flush again.
     const std::deque<Waiting> runs = std::exchange(waiting_, {});
     const bool replacesAll = std::exchange(waitingReplacesAll_, false);
@@ -297,7 +320,7 @@ void RichTextBox::flush()
         first.removeSelectedText();
     }
     if (maxParagraphs_ > 0)
-        trimToMaxParagraphs();
+        trimToMaxParagraphs(trimSlack());
     QTextCursor end(doc);
     end.movePosition(QTextCursor::End);
     setTextCursor(end);
@@ -312,15 +335,32 @@ void RichTextBox::setMaxParagraphs(int paragraphs)
         trimToMaxParagraphs();
 }
 
-void RichTextBox::trimToMaxParagraphs()
+int RichTextBox::trimSlack() const
+{
+    return maxParagraphs_ >= kChunkedTrimFrom ? maxParagraphs_ / 4 : 0;
+}
+
+void RichTextBox::trimToMaxParagraphs(int slack)
 {
     QTextDocument* doc = QTextEdit::document();
     const int excess = doc->blockCount() - maxParagraphs_;
-    if (excess <= 0)
+    if (excess <= slack)
         return;
     QTextCursor first(doc->firstBlock());
     first.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, excess);
     first.removeSelectedText();
+}
+
+void RichTextBox::hideParagraphsOverCap()
+{
+    QTextDocument* doc = QTextEdit::document();
+    QScrollBar* bar = verticalScrollBar();
+    const int over = maxParagraphs_ > 0 ? doc->blockCount() - maxParagraphs_ : 0;
+    int top = 0;
+    if (over > 0)
+        top = static_cast<int>(doc->documentLayout()->blockBoundingRect(doc->findBlockByNumber(over)).top());
+    if (bar->minimum() != top)
+        bar->setMinimum(std::min(top, bar->maximum()));
 }
 
 bool RichTextBox::isEmpty() const

@@ -11,12 +11,21 @@
 //   text is CR LF, a lone CR or a lone LF; each starts a new paragraph. setMaxParagraphs keeps only the last
 //   N paragraphs after each insertText.
 //
-// Text inserted at the end waits in the box and goes into the document in one go: once per event-loop turn
-// while the box is shown, and before anything else touches the box (an event, a read through this class, any
-// other way of writing). Laying out a document line by line is what made a busy chat slow; a hidden tab
-// now costs only the waiting lines, at most the last setMaxParagraphs of them.
+// Text inserted at the end waits in the box and goes into the document in one go: while the box is shown, on
+// the next event-loop turn but at most once every kWriteIntervalMs (a busy chat's lines are laid out and
+// painted a few at a time, not one by one), and before anything else touches the box (an event, a read
+// through this class, any other way of writing). Laying out a document line by line is what made a busy
+// chat slow; a hidden tab costs only the waiting lines, at most the last setMaxParagraphs of them.
+//
+// A long box at its paragraph cap trims in chunks: removing the first paragraphs makes the document's layout
+// move every paragraph after them, so trimming a few on every turn cost each new line in proportion to the
+// lines kept. Between two trims the document holds up to a quarter of the cap more paragraphs than the cap,
+// which nobody sees: the scroll bar stops at the first kept paragraph, and every read through this class
+// (document, textCursor, toPlainText, text, flush) trims to the cap exactly first.
+#include <QElapsedTimer>
 #include <QTextCharFormat>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <deque>
 #include <vector>
@@ -25,6 +34,9 @@ namespace velmora::platform {
 
 class RichTextBox : public QTextEdit {
 public:
+    // The shortest time between two writes of waiting text while the box is shown.
+    static constexpr int kWriteIntervalMs = 100;
+
     explicit RichTextBox(QWidget* parent = nullptr);
     ~RichTextBox() override;
 
@@ -59,8 +71,10 @@ public:
     // Nothing written: no text in the document and none waiting for it.
     bool isEmpty() const;
 
-    // Writes the waiting text into the document now.
+    // Writes the waiting text into the document now, trimmed to the cap exactly.
     void flush();
+    // Writes the waiting text into the document now as the event loop does, trimming in chunks.
+    void writeWaiting();
     // The document, caret and text with nothing waiting: these hide QTextEdit's own so that every reader
     // through this class sees what was written.
     QTextDocument* document() const;
@@ -80,7 +94,12 @@ private:
     };
 
     void trimToMaxLines();
-    void trimToMaxParagraphs();
+    // Trims the document to the cap; `slack` more paragraphs than the cap are left alone.
+    void trimToMaxParagraphs(int slack = 0);
+    // How many paragraphs over the cap the document may hold between two trims.
+    int trimSlack() const;
+    // Keeps the paragraphs over the cap above the scroll range.
+    void hideParagraphsOverCap();
     void dropWaitingBeyondMaxParagraphs();
     void scheduleFlush();
     // The format text inserted at the caret takes now.
@@ -100,7 +119,11 @@ private:
     bool waitingReplacesAll_ = false;
     // The format of the character before the caret once the waiting text is in.
     QTextCharFormat waitingTailFormat_;
-    bool flushScheduled_ = false;
+    // Runs the next write of waiting text while the box is shown.
+    // Without a parent: a child's arrival is an event to the box, which writes.
+    QTimer writeTimer_;
+    // Since the last write of waiting text.
+    QElapsedTimer sinceWrite_;
 };
 
 } // namespace velmora::platform

@@ -37,7 +37,7 @@ std::string logInToAcceptance(ClientProcess& client, FakeServer& server, const G
         if (std::string failed = pickCharacter(client, server, options.character); !failed.empty())
             return failed;
     }
-    server.send("3", {"1", "5", "", "", options.loadCaches ? "1" : "0", "10", "5"});
+    server.send("3", {"1", std::to_string(options.players), "", "", options.loadCaches ? "1" : "0", "10", "5"});
     // Loading the record caches comes first, which on a busy machine under a sanitizer takes a while.
     if (!server.waitForMessage("LOG", options.loadCaches ? 20000 : 3 * kDefaultWaitMs))
         return "no data request after the acceptance";

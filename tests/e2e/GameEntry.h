@@ -1,6 +1,6 @@
 #pragma once
 // Takes a started client into the game against a fake server, as a person and the game server would: log-in
-// with the version check, the character's acceptance (own player 1 of 5), "6", the enciphered "cld" and its
+// with the version check, the character's acceptance (own player 1 of 5 unless told), "6", the enciphered "cld" and its
 // echo in "6f".
 #include "tests/e2e/ClientProcess.h"
 #include "tests/support/FakeServer.h"
@@ -22,6 +22,8 @@ struct GameEntryOptions {
     std::string character;
     // The acceptance asks the client to load its record caches (it then reports their revisions).
     bool loadCaches = false;
+    // The highest player number of the session (the own one is 1).
+    int players = 5;
 };
 
 // Up to the acceptance "3" and the data request it starts; "" when all went as expected, else what failed.

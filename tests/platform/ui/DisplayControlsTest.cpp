@@ -426,8 +426,8 @@ TEST(RichTextBoxTest, WaitingTextReadsTheSameAsTextWrittenStraightThrough)
     }
 }
 
-// A shown box writes its waiting text on the next turn of the event loop without being read; a hidden one
-// when it is shown. Both end scrolled to the newest line.
+// A shown box writes its waiting text on a turn of the event loop without being read; a hidden one when it is
+// shown. Both end scrolled to the newest line.
 TEST(RichTextBoxTest, WaitingTextReachesTheDocumentOnTheNextTurnOrWhenShown)
 {
     QWidget window;
@@ -451,13 +451,52 @@ TEST(RichTextBoxTest, WaitingTextReachesTheDocumentOnTheNextTurnOrWhenShown)
     EXPECT_EQ(plain.document()->blockCount(), 50);
 
     write(3);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(plain.document()->lastBlock().text(), QStringLiteral("line 2"));
+    // Written at most every kWriteIntervalMs: this soon after the last write, on a later turn.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return plain.document()->lastBlock().text() == QStringLiteral("line 2"); },
+                                10 * RichTextBox::kWriteIntervalMs));
     EXPECT_EQ(plain.document()->blockCount(), 50);
     EXPECT_GT(box.verticalScrollBar()->value(), 0);
     EXPECT_TRUE(box.viewport()->rect().contains(box.cursorRect())) << "the newest line is out of view";
     box.clearText();
     EXPECT_TRUE(box.isEmpty());
+}
+
+// A long capped box trims in chunks between writes, yet nobody sees more than the cap: every read through the
+// box is trimmed exactly, and scrolled to the top the view starts at the first kept line, not at a line the
+// next trim takes.
+TEST(RichTextBoxTest, ALongCappedBoxShowsAndReadsExactlyItsCapBetweenTrims)
+{
+    constexpr int kCap = 200;
+    RichTextBox box;
+    box.setGeometry(0, 0, 300, 80);
+    box.setMaxParagraphs(kCap);
+    box.show();
+    const auto& plain = static_cast<const QTextEdit&>(box); // reads without trimming
+    int written = 0;
+    bool sawLinesOverTheCap = false;
+    for (int lines : {kCap - 1, 1, 7, 30, 60, 450}) {
+        for (int n = 0; n < lines; ++n, ++written) {
+            box.selectEnd();
+            box.insertText(QStringLiteral("\r\nline %1").arg(written));
+            box.writeWaiting(); // as the event loop does
+        }
+        SCOPED_TRACE(std::to_string(written) + " lines written");
+        const int over = plain.document()->blockCount() - kCap;
+        sawLinesOverTheCap = sawLinesOverTheCap || over > 0;
+        // The first block is the empty line before the first line written, until trimmed.
+        const QString firstKept = written + 1 <= kCap ? QString() : QStringLiteral("line %1").arg(written - kCap);
+        EXPECT_TRUE(plain.viewport()->rect().contains(plain.cursorRect())) << "the newest line is out of view";
+        if (over > 0) {
+            box.verticalScrollBar()->setValue(box.verticalScrollBar()->minimum());
+            EXPECT_EQ(plain.cursorForPosition(QPoint(5, 1)).block().text(), firstKept) << "the top line shown";
+            EXPECT_EQ(plain.cursorForPosition(QPoint(5, 1)).blockNumber(), over);
+        }
+        EXPECT_EQ(box.document()->blockCount(), std::min(written + 1, kCap));
+        EXPECT_EQ(box.document()->firstBlock().text(), firstKept);
+        EXPECT_EQ(box.document()->lastBlock().text(), QStringLiteral("line %1").arg(written - 1));
+        EXPECT_EQ(box.verticalScrollBar()->minimum(), 0) << "an exact read leaves nothing over the cap";
+    }
+    EXPECT_TRUE(sawLinesOverTheCap) << "the box trimmed on every turn";
 }
 
 TEST(ControlArrayTest, HandlersGetTheIndexAlsoForElementsLoadedAtRunTime)
