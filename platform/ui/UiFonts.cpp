@@ -77,12 +77,22 @@ QByteArray toBdf(const draw::BundledFont& font, const char* family)
 // The fonts registered with Qt, by family; a failed registration is tried again at the next use.
 std::map<QString, bool> registeredFonts;
 
-// A fresh start has registered none: the fonts come again from the program folder in use, which may not
-// hold them.
-const StateReset uiFontsStateReset{ResetStage::Values, [] {
-    registeredFonts.clear();
-    QFontDatabase::removeAllApplicationFonts();
-}};
+// A fresh start has found none: the fonts come again from the program folder in use, which may not hold them.
+const StateReset uiFontsStateReset{ResetStage::Values, [] { registeredFonts.clear(); }};
+
+// Qt keeps an application font for the whole process. Bytes registered once are not parsed again when a later
+// start (the tests' session reset) finds the same bytes; a family whose file is missing still falls back.
+int addFontOnce(const QByteArray& bytes)
+{
+    static std::map<QByteArray, int> ids;
+    const auto found = ids.find(bytes);
+    if (found != ids.end())
+        return found->second;
+    const int id = QFontDatabase::addApplicationFontFromData(bytes);
+    if (id >= 0)
+        ids.emplace(bytes, id);
+    return id;
+}
 
 // Registers each font with Qt once.
 bool registered(const QString& key, const std::function<int()>& add)
@@ -111,7 +121,7 @@ QFont bitmapUiFont(BitmapUiFont which)
     const draw::BundledFont* table = bundledTable(source.table);
     const QString family = QString::fromLatin1(source.family);
     if (table)
-        registered(family, [&] { return QFontDatabase::addApplicationFontFromData(toBdf(*table, source.family)); });
+        registered(family, [&] { return addFontOnce(toBdf(*table, source.family)); });
     return pinned(family, table ? table->height : 13, QFont::NoAntialias);
 }
 
@@ -135,7 +145,7 @@ QFont designFont(std::string_view name, int pixelSize)
         if (!bytes)
             return -1;
         // Only the file's own family counts, so an installed font of another name never stands in.
-        const int id = QFontDatabase::addApplicationFontFromData(QByteArray::fromStdString(*bytes));
+        const int id = addFontOnce(QByteArray::fromStdString(*bytes));
         return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(family) ? id : -1;
     });
     if (!ok)
