@@ -1,17 +1,16 @@
 #pragma once
-// A rectangle a window's design gives in twips, and the whole pixels the window places it at (15 twips to the
-// pixel). Header only: the art generator paints under the same rectangles without linking the windows.
+// The design rectangles of the menu and pet windows and the generated pictures drawn under them share the
+// platform's twips rectangle.
+#include "platform/ui/Twips.h"
 
 namespace velmora::twips {
 
-struct RectTw {
-    int left, top, width, height;
-};
+using platform::RectTw;
 
 // Twips to whole pixels, as the windows place controls.
 constexpr int px(int twips)
 {
-    return twips / 15;
+    return platform::tw(twips);
 }
 
 } // namespace velmora::twips

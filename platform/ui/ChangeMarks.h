@@ -30,4 +30,11 @@ private:
     std::vector<const QWidget*> marked_;
 };
 
+// The stored value unless the person (or a handler) changed the control since the values were loaded: a stored
+// value the control could not show, and showed at its nearest value, goes back unchanged.
+template <class T> T keptUnlessChanged(const ChangeMarks& marks, const QWidget* control, T stored, long long shown)
+{
+    return marks.changed(control) ? static_cast<T>(shown) : stored;
+}
+
 } // namespace velmora::platform

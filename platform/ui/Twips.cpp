@@ -9,6 +9,11 @@ void placeTw(QWidget* control, int leftTw, int topTw, int widthTw, int heightTw)
     control->setGeometry(tw(leftTw), tw(topTw), tw(widthTw), tw(heightTw));
 }
 
+void placeTw(QWidget* control, RectTw at)
+{
+    control->setGeometry(at.pixels());
+}
+
 void moveTw(QWidget* control, int leftTw, int topTw)
 {
     control->move(tw(leftTw), tw(topTw));

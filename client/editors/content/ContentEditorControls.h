@@ -35,12 +35,5 @@ platform::ListBox* listBox(QWidget* parent, const char* name, int l, int t, int 
 // A scroll bar and the label that shows its value: the label follows every change, also one made from code.
 void showValueOf(platform::ScrollBar* bar, QLabel* value);
 
-// The record's value unless the person changed the control since the record was loaded: a stored value the
-// control could not show (and showed at its nearest value) goes back unchanged.
-template <class T> T keptUnlessChanged(const platform::ChangeMarks& marks, const QWidget* control, T stored,
-                                       long long shown)
-{
-    return marks.changed(control) ? static_cast<T>(shown) : stored;
-}
-
+using platform::keptUnlessChanged;
 } // namespace velmora::editorui

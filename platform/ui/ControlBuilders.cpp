@@ -1,0 +1,175 @@
+#include "platform/ui/ControlBuilders.h"
+
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ClickArea.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/ItemList.h"
+#include "platform/ui/MultiLineTextBox.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/Sliders.h"
+#include "platform/ui/TextBox.h"
+
+#include <QLabel>
+#include <QPalette>
+
+namespace velmora::platform::build {
+
+namespace {
+
+template <class T> T* made(T* control, Name name, RectTw at)
+{
+    place(control, name, at);
+    return control;
+}
+
+template <class L> L* caption(L* l, const TextLook& look)
+{
+    l->setTextFormat(Qt::PlainText); // server and file text shows as it stands
+    l->setAlignment(look.align);
+    if (look.font)
+        l->setFont(*look.font);
+    if (look.ink) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::Active, QPalette::WindowText, *look.ink);
+        p.setColor(QPalette::Inactive, QPalette::WindowText, *look.ink);
+        l->setPalette(p);
+    }
+    return l;
+}
+
+template <class T> T* ranged(T* control, const RangeOptions& range)
+{
+    control->setRange(range.min, range.max);
+    control->setSingleStep(1);
+    control->setPageStep(range.largeStep);
+    if (range.value)
+        control->setValue(*range.value);
+    return control;
+}
+
+template <class T> void showValue(QLabel* label, T* control)
+{
+    label->setText(QString::number(control->value()));
+    QObject::connect(control, &T::valueChanged, label, [label](int v) { label->setText(QString::number(v)); });
+}
+
+} // namespace
+
+QWidget* place(QWidget* control, Name name, RectTw at)
+{
+    control->setObjectName(QString::fromLatin1(name.text));
+    if (name.index >= 0)
+        control->setProperty("index", name.index);
+    placeTw(control, at);
+    return control;
+}
+
+void window(QWidget* window, const char* name, const QString& caption, int widthTw, int heightTw,
+            std::optional<QFont> font)
+{
+    window->setObjectName(QString::fromLatin1(name));
+    window->setWindowTitle(caption);
+    if (font)
+        window->setFont(*font);
+    window->setFixedSize(tw(widthTw), tw(heightTw));
+}
+
+QLabel* label(QWidget* parent, Name name, const QString& text, RectTw at, const TextLook& look)
+{
+    return made(caption(new QLabel(text, parent), look), name, at);
+}
+
+ClickLabel* clickLabel(QWidget* parent, Name name, const QString& text, RectTw at, const TextLook& look)
+{
+    auto* l = made(caption(new ClickLabel(text, parent), look), name, at);
+    l->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+
+TextBox* textBox(QWidget* parent, Name name, RectTw at, const TextBoxOptions& options)
+{
+    auto* t = made(new TextBox(parent), name, at);
+    if (options.maxLength > 0)
+        t->setMaxLength(options.maxLength);
+    if (!options.text.isEmpty())
+        t->setText(options.text);
+    return t;
+}
+
+MultiLineTextBox* textArea(QWidget* parent, Name name, RectTw at, const TextAreaOptions& options)
+{
+    auto* t = made(new MultiLineTextBox(parent), name, at);
+    if (options.verticalScrollBar)
+        t->setScrollBars(ScrollVertical);
+    if (options.maxLength > 0)
+        t->setMaxLength(options.maxLength);
+    return t;
+}
+
+CommandButton* button(QWidget* parent, Name name, const QString& caption, RectTw at)
+{
+    return made(new CommandButton(caption, parent), name, at);
+}
+
+CheckBox* checkBox(QWidget* parent, Name name, const QString& caption, RectTw at)
+{
+    return made(new CheckBox(caption, parent), name, at);
+}
+
+OptionButton* option(QWidget* parent, Name name, const QString& caption, RectTw at)
+{
+    return made(new OptionButton(caption, parent), name, at);
+}
+
+Frame* frame(QWidget* parent, Name name, const QString& caption, RectTw at)
+{
+    return made(new Frame(caption, parent), name, at);
+}
+
+ListBox* listBox(QWidget* parent, Name name, RectTw at)
+{
+    return made(new ListBox(parent), name, at);
+}
+
+ComboBox* dropDown(QWidget* parent, Name name, RectTw at)
+{
+    return made(new ComboBox(parent), name, at);
+}
+
+ScrollBar* scrollBar(QWidget* parent, Name name, RectTw at, const RangeOptions& range)
+{
+    return made(ranged(new ScrollBar(range.orientation, parent), range), name, at);
+}
+
+Slider* slider(QWidget* parent, Name name, RectTw at, const RangeOptions& range)
+{
+    return made(ranged(new Slider(range.orientation, parent), range), name, at);
+}
+
+PictureBox* picture(QWidget* parent, Name name, RectTw at, const PictureOptions& options)
+{
+    auto* p = made(new PictureBox(parent), name, at);
+    if (options.back)
+        p->setBackColor(*options.back);
+    if (!options.visible)
+        p->setVisible(false);
+    return p;
+}
+
+ProgressBar* progressBar(QWidget* parent, Name name, RectTw at)
+{
+    return made(new ProgressBar(parent), name, at);
+}
+
+void showValueIn(QLabel* label, ScrollBar* bar)
+{
+    showValue(label, bar);
+}
+
+void showValueIn(QLabel* label, Slider* slider)
+{
+    showValue(label, slider);
+}
+
+} // namespace velmora::platform::build

@@ -1,0 +1,103 @@
+#pragma once
+// The one way windows make their controls: each builder creates the control under its parent, names it as the
+// window's code and the remote control refer to it, and places it by its design rectangle in twips. A window
+// whose design gives pixels converts them once where it lists its places (RectTw::fromPixels). Anything a
+// builder needs beyond a name, a caption and a place comes in a small options struct, so every argument means
+// one thing in every window.
+#include "platform/ui/Twips.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <optional>
+
+class QLabel;
+class QWidget;
+
+namespace velmora::platform {
+
+class CheckBox;
+class ClickLabel;
+class ComboBox;
+class CommandButton;
+class Frame;
+class ListBox;
+class MultiLineTextBox;
+class OptionButton;
+class PictureBox;
+class ProgressBar;
+class ScrollBar;
+class Slider;
+class TextBox;
+
+namespace build {
+
+// The control's name; an element of a control array also carries its index (the "index" property).
+struct Name {
+    Name(const char* text) : text(text) {} // NOLINT(google-explicit-constructor): a plain name is the usual case
+    Name(const char* text, int index) : text(text), index(index) {}
+    const char* text;
+    int index = -1;
+};
+
+// How a caption reads: alignment, and a font and ink other than the parent's.
+struct TextLook {
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    std::optional<QFont> font;
+    std::optional<QColor> ink;
+};
+
+struct TextBoxOptions {
+    int maxLength = 0; // 0: no limit
+    QString text;
+};
+
+struct TextAreaOptions {
+    int maxLength = 0; // 0: no limit
+    bool verticalScrollBar = true;
+};
+
+// A scroll bar's or slider's range; the value is set only when given (otherwise the control's own start).
+struct RangeOptions {
+    int min = 0;
+    int max = 0;
+    std::optional<int> value;
+    int largeStep = 1;
+    Qt::Orientation orientation = Qt::Horizontal;
+};
+
+struct PictureOptions {
+    std::optional<QColor> back;
+    bool visible = true;
+};
+
+// Names a control made elsewhere (a window's own control class) and places it.
+QWidget* place(QWidget* control, Name name, RectTw at);
+
+// A window's name, caption and fixed client size; the font when the window's design names one.
+void window(QWidget* window, const char* name, const QString& caption, int widthTw, int heightTw,
+            std::optional<QFont> font = std::nullopt);
+
+QLabel* label(QWidget* parent, Name name, const QString& text, RectTw at, const TextLook& look = {});
+// A caption that reacts to clicks (the hand pointer shows over it).
+ClickLabel* clickLabel(QWidget* parent, Name name, const QString& text, RectTw at, const TextLook& look = {});
+TextBox* textBox(QWidget* parent, Name name, RectTw at, const TextBoxOptions& options = {});
+MultiLineTextBox* textArea(QWidget* parent, Name name, RectTw at, const TextAreaOptions& options = {});
+CommandButton* button(QWidget* parent, Name name, const QString& caption, RectTw at);
+CheckBox* checkBox(QWidget* parent, Name name, const QString& caption, RectTw at);
+OptionButton* option(QWidget* parent, Name name, const QString& caption, RectTw at);
+Frame* frame(QWidget* parent, Name name, const QString& caption, RectTw at);
+ListBox* listBox(QWidget* parent, Name name, RectTw at);
+ComboBox* dropDown(QWidget* parent, Name name, RectTw at);
+ScrollBar* scrollBar(QWidget* parent, Name name, RectTw at, const RangeOptions& range);
+Slider* slider(QWidget* parent, Name name, RectTw at, const RangeOptions& range);
+PictureBox* picture(QWidget* parent, Name name, RectTw at, const PictureOptions& options = {});
+ProgressBar* progressBar(QWidget* parent, Name name, RectTw at);
+
+// A label that shows a scroll bar's or slider's value as a decimal number and follows every change of it,
+// one made from code included.
+void showValueIn(QLabel* label, ScrollBar* bar);
+void showValueIn(QLabel* label, Slider* slider);
+
+} // namespace build
+} // namespace velmora::platform
