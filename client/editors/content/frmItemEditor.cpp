@@ -31,11 +31,11 @@ constexpr int kFieldWidthTw = 3450 - kFieldLeftTw;
 // Every panel fills the Specs page above the soulbound frame; one shows at a time.
 constexpr RectTw kPanelPlace{60, 60, kPanelWidthTw - 120, kPanelHeightTw};
 
-platform::Frame* hiddenPanel(QWidget* page, const char* name, const char* caption)
+// A panel starts hidden: choosing the item's type shows its own.
+platform::Frame* hidden(platform::Frame* panel)
 {
-    auto* f = build::frame(page, name, caption, kPanelPlace);
-    f->hide();
-    return f;
+    panel->hide();
+    return panel;
 }
 
 // A row of a panel: caption, scroller and the label showing its value.
@@ -136,7 +136,7 @@ void frmItemEditor::buildGeneral()
 
 void frmItemEditor::buildPanels(QWidget* page)
 {
-    fraEquipment = hiddenPanel(page, "fraEquipment", "Equipment Data");
+    fraEquipment = hidden(build::frame(page, "fraEquipment", "Equipment Data", kPanelPlace));
     auto row =
         scrollRow(fraEquipment, "lblDurCaption", "Durability", "scrlDurability", "lblDurability", 330, 0, 32767, 1, 10);
     scrlDurability = row.bar;
@@ -149,7 +149,7 @@ void frmItemEditor::buildPanels(QWidget* page)
     sldrWepPoison = build::slider(fraEquipment, "sldrWepPoison", {1440, 1035, 2460, 345}, percentRange(0, 100, 0));
     lblWepPoison = build::label(fraEquipment, "lblWepPoison", "0%", {3960, 1080, 660, 255});
 
-    fraShield = hiddenPanel(page, "fraShield", "Shield Data");
+    fraShield = hidden(build::frame(page, "fraShield", "Shield Data", kPanelPlace));
     row = scrollRow(fraShield, "lblShieldDurCaption", "Durability", "scrlShieldDur", "lblShieldDur", 330, 0, 32767, 1);
     scrlShieldDur = row.bar;
     lblShieldDur = row.value;
@@ -157,7 +157,7 @@ void frmItemEditor::buildPanels(QWidget* page)
     sldrShieldBlock = build::slider(fraShield, "sldrShieldBlock", {1440, 690, 2460, 345}, percentRange(1, 35, 1));
     lblShieldBlock = build::label(fraShield, "lblShieldBlock", "1%", {3960, 735, 660, 255});
 
-    fraVitals = hiddenPanel(page, "fraVitals", "Vitals Data");
+    fraVitals = hidden(build::frame(page, "fraVitals", "Vitals Data", kPanelPlace));
     row = scrollRow(fraVitals, "lblVitalModCaption", "Vital Mod", "scrlVitalMod", "lblVitalMod", 330, 0, 32767, 1, 100);
     scrlVitalMod = row.bar;
     lblVitalMod = row.value;
@@ -167,33 +167,33 @@ void frmItemEditor::buildPanels(QWidget* page)
     lblPotionIcon->hide();
     cmbPotionGFX->hide();
 
-    fraKey = hiddenPanel(page, "fraKey", "Key Data");
+    fraKey = hidden(build::frame(page, "fraKey", "Key Data", kPanelPlace));
     chkKeyEveryLock =
         build::checkBox(fraKey, "chkKeyEveryLock", "Opens every lock (admin only)", {120, 330, 4200, 285});
 
-    fraSpell = hiddenPanel(page, "fraSpell", "Spell Data");
+    fraSpell = hidden(build::frame(page, "fraSpell", "Spell Data", kPanelPlace));
     row = scrollRow(fraSpell, "lblSpellCaption", "Num", "scrlSpell", "lblSpell", 330, 0, 500, 1, 10);
     scrlSpell = row.bar;
     lblSpell = row.value;
     build::label(fraSpell, "lblSpellNameCaption", "Name", {120, 690, 1290, 255});
     lblSpellName = build::label(fraSpell, "lblSpellName", "", {1440, 690, 3180, 255});
 
-    fraGuild = hiddenPanel(page, "fraGuild", "Guild Data");
+    fraGuild = hidden(build::frame(page, "fraGuild", "Guild Data", kPanelPlace));
     build::label(fraGuild, "lblGuildLvlReqCaption", "Level Req:", {120, 375, 1290, 255});
     txtGuildLvlReq = build::textBox(fraGuild, "txtGuildLvlReq", {1440, 330, 1200, 330}, {.maxLength = 5});
 
-    fraPoison = hiddenPanel(page, "fraPoison", "Poison");
+    fraPoison = hidden(build::frame(page, "fraPoison", "Poison", kPanelPlace));
     build::label(fraPoison, "lblChanceCaption", "Chance:", {120, 375, 1290, 255});
     sldChance = build::slider(fraPoison, "sldChance", {1440, 330, 2460, 345}, percentRange(1, 100, 100));
     lblChance = build::label(fraPoison, "lblChance", "100%", {3960, 375, 660, 255});
 
-    fraSpriteChange = hiddenPanel(page, "fraSpriteChange", "Sprite Change");
+    fraSpriteChange = hidden(build::frame(page, "fraSpriteChange", "Sprite Change", kPanelPlace));
     build::label(fraSpriteChange, "lblDeniedClasses", "Denied Classes:", {120, 330, 2400, 255});
     for (int i = 0; i < 3; ++i)
         cmbBlockGuild[std::size_t(i)] =
             build::dropDown(fraSpriteChange, {"cmbBlockGuild", i}, {120, 630 + 390 * i, 3000, 330});
 
-    fraBomb = hiddenPanel(page, "fraBomb", "Bomb Data");
+    fraBomb = hidden(build::frame(page, "fraBomb", "Bomb Data", kPanelPlace));
     row = scrollRow(fraBomb, "lblBombCaption", "Max dmg", "scrlBombDamage", "lblBombDamage", 330, 0, 32767, 1, 10);
     scrlBombDamage = row.bar;
     lblBombDamage = row.value;
@@ -224,14 +224,14 @@ void frmItemEditor::buildPanels(QWidget* page)
     optNPCHPBuff[1] = build::option(p2, {"optNPCHPBuff", 1}, "Yes", {3060, 1125, 780, 285});
     optNPCHPBuff[0]->setValue(true);
 
-    fraPetData = hiddenPanel(page, "fraPetData", "Pet Creation Data");
+    fraPetData = hidden(build::frame(page, "fraPetData", "Pet Creation Data", kPanelPlace));
     build::label(fraPetData, "lblPetTypesCaption", "Creates pet:", {120, 375, 1290, 255});
     cmbPetTypes = build::dropDown(fraPetData, "cmbPetTypes", {1440, 330, 3180, 330});
 
-    fraVirus = hiddenPanel(page, "fraVirus", "Virus Data");
+    fraVirus = hidden(build::frame(page, "fraVirus", "Virus Data", kPanelPlace));
     cmbVirusTypes = build::dropDown(fraVirus, "cmbVirusTypes", {120, 330, 4500, 330});
 
-    fraPetCapture = hiddenPanel(page, "fraPetCapture", "Pet Capture Data");
+    fraPetCapture = hidden(build::frame(page, "fraPetCapture", "Pet Capture Data", kPanelPlace));
     build::label(fraPetCapture, "lblPetCaptureNPCCaption", "Capture NPC:", {120, 375, 1290, 255});
     cmbPetCaptureNPC = build::dropDown(fraPetCapture, "cmbPetCaptureNPC", {1440, 330, 3180, 330});
     build::label(fraPetCapture, "lblPetCaptureNPCHPCaption", "NPC HP  <", {120, 780, 1290, 255});
@@ -247,7 +247,7 @@ void frmItemEditor::buildPanels(QWidget* page)
     optPetCaptureType[1] = build::option(fraPetCapture, {"optPetCaptureType", 1}, "Item", {2400, 1560, 900, 285});
     cmbPetCaptureTypes = build::dropDown(fraPetCapture, "cmbPetCaptureTypes", {120, 1950, 4500, 330});
 
-    fraMageWeapon = hiddenPanel(page, "fraMageWeapon", "Mage Weapon Data");
+    fraMageWeapon = hidden(build::frame(page, "fraMageWeapon", "Mage Weapon Data", kPanelPlace));
     row = scrollRow(fraMageWeapon, "lblMageChargeCaption", "Charge", "scrlMageWeaponCharge", "lblMageWeaponCharge", 330,
                     0, 32767, 1, 10);
     scrlMageWeaponCharge = row.bar;
@@ -263,13 +263,13 @@ void frmItemEditor::buildPanels(QWidget* page)
         build::slider(fraMageWeapon, "sldrMageWeaponPower", {1440, 1410, 2460, 345}, percentRange(0, 200, 0));
     lblMageWeaponPower = build::label(fraMageWeapon, "lblMageWeaponPower", "0%", {3960, 1455, 660, 255});
 
-    fraBankExpand = hiddenPanel(page, "fraBankExpand", "Bank Expansion");
+    fraBankExpand = hidden(build::frame(page, "fraBankExpand", "Bank Expansion", kPanelPlace));
     row = scrollRow(fraBankExpand, "lblBankSlotsCaption", "Slots", "scrlBankExpandSlots", "lblBankExpandSlots", 330, 1,
                     3, 1);
     scrlBankExpandSlots = row.bar;
     lblBankExpandSlots = row.value;
 
-    fraResetStats = hiddenPanel(page, "fraResetStats", "Reset Stats");
+    fraResetStats = hidden(build::frame(page, "fraResetStats", "Reset Stats", kPanelPlace));
     optResetStats[0] = build::option(fraResetStats, {"optResetStats", 0}, "Player", {120, 330, 1200, 285});
     optResetStats[1] = build::option(fraResetStats, {"optResetStats", 1}, "Pet", {1440, 330, 1200, 285});
     optResetStats[0]->setValue(true);
