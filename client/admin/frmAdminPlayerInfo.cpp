@@ -1,7 +1,7 @@
 #include "client/admin/frmAdminPlayerInfo.h"
 
 #include "client/admin/StaffWindows.h"
-#include "client/admin/TypedNames.h"
+#include "client/admin/TypedText.h"
 #include "client/net/modStaffRequests.h"
 #include "client/records/BankRecords.h"
 #include "client/records/ContentRecords.h"

@@ -1,6 +1,6 @@
 #include "client/admin/frmBanlist.h"
 
-#include "client/admin/TypedNames.h"
+#include "client/admin/TypedText.h"
 #include "client/net/modClientTCP.h"
 #include "client/net/modSocialRequests.h"
 #include "client/net/modStaffRequests.h"

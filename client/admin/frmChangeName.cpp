@@ -1,7 +1,7 @@
 #include "client/admin/frmChangeName.h"
 
 #include "client/admin/StaffWindows.h"
-#include "client/admin/TypedNames.h"
+#include "client/admin/TypedText.h"
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/PlayerRecords.h"

@@ -1,7 +1,7 @@
 #include "client/admin/frmMapReport.h"
 
 #include "client/admin/StaffWindows.h"
-#include "client/admin/TypedNames.h"
+#include "client/admin/TypedText.h"
 #include "client/editors/map/frmMapEditor.h"
 #include "client/incoming/LoginReplies.h"
 #include "client/net/MessageFraming.h"

@@ -1,4 +1,4 @@
-#include "client/admin/TypedNames.h"
+#include "client/admin/TypedText.h"
 
 namespace velmora::admin {
 

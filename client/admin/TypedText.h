@@ -1,5 +1,6 @@
 #pragma once
-// The checks a staff window makes on a player name typed into it before the name goes to the server.
+// What staff type into their windows, as the windows read it: blanks trimmed at either end, and a player name
+// checked before it goes to the server.
 #include <QString>
 
 namespace velmora::admin {
