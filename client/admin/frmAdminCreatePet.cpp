@@ -5,6 +5,7 @@
 #include "client/ui/game/modSpritePictures.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
@@ -15,39 +16,32 @@ namespace velmora {
 
 namespace {
 
-using platform::placeTw;
+namespace build = platform::build;
+using platform::RectTw;
 
 constexpr int kClientWidthTw = 5100;
 constexpr int kClientHeightTw = 4560;
 constexpr int kLabelLeftTw = 240;
 constexpr int kBoxLeftTw = 1560;
 constexpr int kBoxWidthTw = 3300;
+constexpr int kStatWidthTw = 1500;
 constexpr int kRowTw = 420;
+constexpr int kBoxMaxLength = 20;
 
-QLabel* caption(QWidget* parent, const char* name, const char* text, int leftTw, int topTw, int widthTw = 1260)
+// The places of one row, from its top: the caption sits 15 twips lower than the box beside it.
+constexpr RectTw captionAt(int topTw, int leftTw = kLabelLeftTw, int widthTw = 1260)
 {
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText);
-    placeTw(l, leftTw, topTw, widthTw, 300);
-    return l;
+    return {leftTw, topTw + 15, widthTw, 300};
 }
 
-platform::TextBox* box(QWidget* parent, const char* name, int topTw, int leftTw = kBoxLeftTw, int widthTw = kBoxWidthTw)
+constexpr RectTw boxAt(int topTw, int widthTw = kBoxWidthTw)
 {
-    auto* t = new platform::TextBox(parent);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setMaxLength(20);
-    placeTw(t, leftTw, topTw, widthTw, 330);
-    return t;
+    return {kBoxLeftTw, topTw, widthTw, 330};
 }
 
-platform::CommandButton* button(QWidget* parent, const char* name, const char* text, int leftTw, int topTw)
+constexpr RectTw buttonAt(int leftTw, int topTw)
 {
-    auto* b = new platform::CommandButton(QString::fromLatin1(text), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    placeTw(b, leftTw, topTw, 1440, 405);
-    return b;
+    return {leftTw, topTw, 1440, 405};
 }
 
 bool refused(double value, double highest, const char* message)
@@ -68,53 +62,45 @@ double valueOf(const platform::TextBox* box)
 
 frmAdminCreatePet::frmAdminCreatePet()
 {
-    setObjectName(QStringLiteral("frmAdminCreatePet"));
-    setCaption(QStringLiteral("Velmora (Admin Pet Creation)"));
-    setFont(platform::designFont("Arial", 11));
-    setFixedSize(platform::tw(kClientWidthTw), platform::tw(kClientHeightTw));
+    build::window(this, "frmAdminCreatePet", QStringLiteral("Velmora (Admin Pet Creation)"), kClientWidthTw,
+                  kClientHeightTw, platform::designFont("Arial", 11));
     QPalette look = palette();
     look.setBrush(QPalette::Window, QBrush(LoadWindowPicture("frmAdminCreatePet")));
     look.setColor(QPalette::WindowText, QColor(230, 230, 236));
     setPalette(look);
     setAutoFillBackground(true);
 
+    const build::TextBoxOptions nameBox{.maxLength = kBoxMaxLength};
+    const build::TextBoxOptions statBox{.maxLength = kBoxMaxLength, .text = QStringLiteral("1")};
     int top = 240;
-    caption(this, "lblPlayer", "For Player:", kLabelLeftTw, top + 15);
-    txtPlayer = box(this, "txtPlayer", top);
+    build::label(this, "lblPlayer", "For Player:", captionAt(top));
+    txtPlayer = build::textBox(this, "txtPlayer", boxAt(top), nameBox);
     top += kRowTw;
-    caption(this, "lblName", "Pet Name:", kLabelLeftTw, top + 15);
-    txtName = box(this, "txtName", top);
+    build::label(this, "lblName", "Pet Name:", captionAt(top));
+    txtName = build::textBox(this, "txtName", boxAt(top), nameBox);
     top += kRowTw + 60;
 
-    caption(this, "lblSpriteCaption", "Sprite", kLabelLeftTw, top + 15);
-    scrlSprite = new platform::ScrollBar(Qt::Horizontal, this);
-    scrlSprite->setObjectName(QStringLiteral("scrlSprite"));
-    scrlSprite->setRange(0, 500);
-    placeTw(scrlSprite, kBoxLeftTw, top, 2520, 285);
-    lblSprite = caption(this, "lblSprite", "0", 4200, top + 15, 660);
+    build::label(this, "lblSpriteCaption", "Sprite", captionAt(top));
+    scrlSprite =
+        build::scrollBar(this, "scrlSprite", {kBoxLeftTw, top, 2520, 285}, {.min = 0, .max = 500, .largeStep = 10});
+    lblSprite = build::label(this, "lblSprite", "0", captionAt(top, 4200, 660));
     top += kRowTw;
-    picSprite = new platform::PictureBox(this);
-    picSprite->setObjectName(QStringLiteral("picSprite"));
-    picSprite->setBackColor(Qt::black);
-    placeTw(picSprite, kBoxLeftTw, top, 480, 480);
+    picSprite = build::picture(this, "picSprite", {kBoxLeftTw, top, 480, 480}, {.back = Qt::black});
     top += 480 + 180;
 
-    caption(this, "lblLevel", "LEVEL", kLabelLeftTw, top + 15);
-    txtLevel = box(this, "txtLevel", top, kBoxLeftTw, 1500);
-    txtLevel->setText(QStringLiteral("1"));
+    build::label(this, "lblLevel", "LEVEL", captionAt(top));
+    txtLevel = build::textBox(this, "txtLevel", boxAt(top, kStatWidthTw), statBox);
     top += kRowTw;
-    caption(this, "lblStr", "STR", kLabelLeftTw, top + 15);
-    txtStr = box(this, "txtStr", top, kBoxLeftTw, 1500);
-    txtStr->setText(QStringLiteral("1"));
+    build::label(this, "lblStr", "STR", captionAt(top));
+    txtStr = build::textBox(this, "txtStr", boxAt(top, kStatWidthTw), statBox);
     top += kRowTw;
-    caption(this, "lblDef", "DEF", kLabelLeftTw, top + 15);
-    txtDef = box(this, "txtDef", top, kBoxLeftTw, 1500);
-    txtDef->setText(QStringLiteral("1"));
-    cmdDefaults = button(this, "cmdDefaults", "Defaults", 3360, top - kRowTw);
+    build::label(this, "lblDef", "DEF", captionAt(top));
+    txtDef = build::textBox(this, "txtDef", boxAt(top, kStatWidthTw), statBox);
+    cmdDefaults = build::button(this, "cmdDefaults", "Defaults", buttonAt(3360, top - kRowTw));
     top += kRowTw + 180;
 
-    cmdOk = button(this, "cmdOk", "Ok", 1080, top);
-    cmdCancel = button(this, "cmdCancel", "Cancel", 2760, top);
+    cmdOk = build::button(this, "cmdOk", "Ok", buttonAt(1080, top));
+    cmdCancel = build::button(this, "cmdCancel", "Cancel", buttonAt(2760, top));
 
     tmrSprite = new platform::Timer(this, 50, true);
     tmrSprite->setObjectName(QStringLiteral("tmrSprite"));

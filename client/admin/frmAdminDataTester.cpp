@@ -1,6 +1,5 @@
 #include "client/admin/frmAdminDataTester.h"
 
-#include "client/admin/AdminControls.h"
 #include "client/admin/StaffWindows.h"
 #include "client/codec/ProtocolBytes.h"
 #include "client/core/modMusic.h"
@@ -8,9 +7,13 @@
 #include "client/records/PlayerRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/UiFonts.h"
 
 namespace velmora {
+
+namespace build = platform::build;
 
 namespace {
 
@@ -32,17 +35,16 @@ QChar onScreen(char wireByte)
 
 frmAdminDataTester::frmAdminDataTester()
 {
-    using namespace admin;
-    setUpWindow(this, "frmAdminDataTester", "Admin Data Tester", 7200, 5040);
-    txtData = notesBox(this, "txtData", {120, 120, 4560, 4200});
-    cmdSepChar = button(this, "cmdSepChar", "Sep_Char", {120, 4500, 1080, 405});
-    cmdEndChar = button(this, "cmdEndChar", "End_Char", {1260, 4500, 1080, 405});
-    cmdCount = button(this, "cmdCount", "Count", {2400, 4500, 1080, 405});
-    cmdSend = button(this, "cmdSend", "Send", {3540, 4500, 1140, 405});
-    lstMusic = listBox(this, "lstMusic", {4860, 120, 2220, 3240});
-    cmdPlayMusic = button(this, "cmdPlayMusic", "Play Music", {4860, 3480, 2220, 405});
-    cmdStopMusic = button(this, "cmdStopMusic", "Stop Music", {4860, 3960, 2220, 405});
-    cmdCLose = button(this, "cmdCLose", "Close", {4860, 4500, 2220, 405});
+    build::window(this, "frmAdminDataTester", "Admin Data Tester", 7200, 5040, platform::designFont("Arial", 11));
+    txtData = build::textArea(this, "txtData", {120, 120, 4560, 4200});
+    cmdSepChar = build::button(this, "cmdSepChar", "Sep_Char", {120, 4500, 1080, 405});
+    cmdEndChar = build::button(this, "cmdEndChar", "End_Char", {1260, 4500, 1080, 405});
+    cmdCount = build::button(this, "cmdCount", "Count", {2400, 4500, 1080, 405});
+    cmdSend = build::button(this, "cmdSend", "Send", {3540, 4500, 1140, 405});
+    lstMusic = build::listBox(this, "lstMusic", {4860, 120, 2220, 3240});
+    cmdPlayMusic = build::button(this, "cmdPlayMusic", "Play Music", {4860, 3480, 2220, 405});
+    cmdStopMusic = build::button(this, "cmdStopMusic", "Stop Music", {4860, 3960, 2220, 405});
+    cmdCLose = build::button(this, "cmdCLose", "Close", {4860, 4500, 2220, 405});
     tmrMusicFade = new platform::Timer(this, kFadeStepMs, false);
     tmrSec = new platform::Timer(this, kAccessWatchMs, true);
     // A hidden tester needs no watch: the first tick once it shows again closes it when the level has dropped.

@@ -1,6 +1,5 @@
 #include "client/admin/frmAdminPanel.h"
 
-#include "client/admin/AdminControls.h"
 #include "client/admin/StaffWindows.h"
 #include "client/admin/frmNPCList.h"
 #include "client/core/modChatFilters.h"
@@ -17,17 +16,19 @@
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/DoEvents.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/UiFonts.h"
 
 #include <QPointer>
 
 namespace velmora {
 
-namespace {
+namespace build = platform::build;
 
-using admin::RectTw;
+namespace {
 
 struct KindInfo {
     const char* tab;
@@ -139,12 +140,11 @@ std::int32_t AdminListRowTotal()
 
 frmAdminPanel::frmAdminPanel()
 {
-    using namespace admin;
-    setUpWindow(this, "frmAdminPanel", "Admin Panel", kWindowWidthTw, kWindowHeightTw);
+    build::window(this, "frmAdminPanel", "Admin Panel", kWindowWidthTw, kWindowHeightTw,
+                  platform::designFont("Arial", 11));
 
     tabMain = new platform::TabControl(this);
-    tabMain->setObjectName(QStringLiteral("tabMain"));
-    platform::placeTw(tabMain, 120, 120, 8460, 5880);
+    build::place(tabMain, "tabMain", {120, 120, 8460, 5880});
     tabMain->setTabs(3);
     tabMain->setTabCaption(0, QStringLiteral("Main Lists"));
     tabMain->setTabCaption(1, QStringLiteral("Player Control"));
@@ -153,66 +153,64 @@ frmAdminPanel::frmAdminPanel()
     // Main lists: the six lists in their own tabs, the search and the actions beside them.
     QWidget* lists = tabMain->page(0);
     tabIndex = new platform::TabControl(lists);
-    tabIndex->setObjectName(QStringLiteral("tabIndex"));
-    platform::placeTw(tabIndex, 60, 60, 5430, 5340);
+    build::place(tabIndex, "tabIndex", {60, 60, 5430, 5340});
     tabIndex->setTabs(AdminListKindCount);
     for (int k = 0; k < AdminListKindCount; ++k) {
         tabIndex->setTabCaption(k, QString::fromLatin1(kKinds[std::size_t(k)].tab));
         const std::string name = "lstIndex_" + std::to_string(k);
-        lstIndex[std::size_t(k)] = listBox(tabIndex->page(k), name.c_str(), {60, 60, kListWidthTw, kListHeightTw});
+        lstIndex[std::size_t(k)] =
+            build::listBox(tabIndex->page(k), name.c_str(), {60, 60, kListWidthTw, kListHeightTw});
         lstIndex[std::size_t(k)]->onClick = [this, k] { lstIndex_Click(k); };
     }
     QWidget* items = tabIndex->page(int(AdminListKind::Items));
-    txtGimmeVal = textBox(items, "txtGimmeVal", {60, 3930, 1500, 345}, "1");
-    cmdCreateItem = button(items, "cmdCreateItem", "Gimme", {1680, 3915, 1200, 375});
+    txtGimmeVal = build::textBox(items, "txtGimmeVal", {60, 3930, 1500, 345}, {.text = "1"});
+    cmdCreateItem = build::button(items, "cmdCreateItem", "Gimme", {1680, 3915, 1200, 375});
 
-    txtSearch = textBox(lists, "txtSearch", {5640, 390, 2700, 345});
-    cmdFind = button(lists, "cmdFind", "Find", {5640, 840, 1320, 390});
-    cmdFindNext = button(lists, "cmdFindNext", ">>", {7020, 840, 1320, 390});
-    cmdEdit = button(lists, "cmdEdit", "Edit", {5640, 1380, 2700, 390});
-    cmdDelete = button(lists, "cmdDelete", "Delete", {5640, 1860, 2700, 390});
-    cmdRefresh = button(lists, "cmdRefresh", "Refresh", {5640, 2340, 2700, 390});
+    txtSearch = build::textBox(lists, "txtSearch", {5640, 390, 2700, 345});
+    cmdFind = build::button(lists, "cmdFind", "Find", {5640, 840, 1320, 390});
+    cmdFindNext = build::button(lists, "cmdFindNext", ">>", {7020, 840, 1320, 390});
+    cmdEdit = build::button(lists, "cmdEdit", "Edit", {5640, 1380, 2700, 390});
+    cmdDelete = build::button(lists, "cmdDelete", "Delete", {5640, 1860, 2700, 390});
+    cmdRefresh = build::button(lists, "cmdRefresh", "Refresh", {5640, 2340, 2700, 390});
 
     // Player control: IP tags and the ban list.
     QWidget* players = tabMain->page(1);
-    label(players, "lblIPTags", "IP Tags:", {120, 180, 1500, 285});
-    txtIP = textBox(players, "txtIP", {1680, 150, 2700, 345}, "255.255.255.255");
-    label(players, "lblIPNotes", "IP Tag Notes:", {120, 660, 1800, 285});
-    txtIPReason = notesBox(players, "txtIPReason", {120, 990, 8100, 3300});
-    cmdIPAdd = button(players, "cmdIPAdd", "Add", {120, 4500, 1680, 405});
-    cmdIPDelete = button(players, "cmdIPDelete", "Delete", {1920, 4500, 1680, 405});
-    cmdIPSearch = button(players, "cmdIPSearch", "Search", {3720, 4500, 1680, 405});
-    cmdBanlist = button(players, "cmdBanlist", "Open Banlist", {5520, 4500, 1800, 405});
+    build::label(players, "lblIPTags", "IP Tags:", {120, 180, 1500, 285});
+    txtIP = build::textBox(players, "txtIP", {1680, 150, 2700, 345}, {.text = "255.255.255.255"});
+    build::label(players, "lblIPNotes", "IP Tag Notes:", {120, 660, 1800, 285});
+    txtIPReason = build::textArea(players, "txtIPReason", {120, 990, 8100, 3300});
+    cmdIPAdd = build::button(players, "cmdIPAdd", "Add", {120, 4500, 1680, 405});
+    cmdIPDelete = build::button(players, "cmdIPDelete", "Delete", {1920, 4500, 1680, 405});
+    cmdIPSearch = build::button(players, "cmdIPSearch", "Search", {3720, 4500, 1680, 405});
+    cmdBanlist = build::button(players, "cmdBanlist", "Open Banlist", {5520, 4500, 1800, 405});
 
     // Guilds: the guild list for reference, and the founder change.
     QWidget* guilds = tabMain->page(2);
-    cmbGuildList = dropDown(guilds, "cmbGuildList", {120, 150, 4500, 345});
-    label(guilds, "lblGuild", "Guild:", {120, 690, 1200, 285});
-    txtGuildName = textBox(guilds, "txtGuildName", {1380, 660, 3240, 345});
-    label(guilds, "lblFounder", "Founder:", {120, 1170, 1200, 285});
-    txtGuildFounder = textBox(guilds, "txtGuildFounder", {1380, 1140, 3240, 345});
-    cmdGuildChangeFounder = button(guilds, "cmdGuildChangeFounder", "Change", {1380, 1620, 1500, 405});
+    cmbGuildList = build::dropDown(guilds, "cmbGuildList", {120, 150, 4500, 345});
+    build::label(guilds, "lblGuild", "Guild:", {120, 690, 1200, 285});
+    txtGuildName = build::textBox(guilds, "txtGuildName", {1380, 660, 3240, 345});
+    build::label(guilds, "lblFounder", "Founder:", {120, 1170, 1200, 285});
+    txtGuildFounder = build::textBox(guilds, "txtGuildFounder", {1380, 1140, 3240, 345});
+    cmdGuildChangeFounder = build::button(guilds, "cmdGuildChangeFounder", "Change", {1380, 1620, 1500, 405});
 
-    Frame1 = frame(this, "Frame1", "Controls", {120, 6090, 5160, 1800});
-    cmdNPCList = button(Frame1, "cmdNPCList", "Open NPC List", {120, 300, 2340, 405});
-    cmdMapEditor = button(Frame1, "cmdMapEditor", "Open Mapeditor", {2640, 300, 2340, 405});
-    label(Frame1, "lblChangeTime", "Change time", {120, 840, 1260, 285});
-    cmbGameTime = dropDown(Frame1, "cmbGameTime", {1440, 780, 2160, 345});
-    cmdSetGT = button(Frame1, "cmdSetGT", "Set", {3720, 765, 1260, 375});
-    cmdLocalWeather = button(Frame1, "cmdLocalWeather", "Reset Local Weather", {120, 1260, 4860, 405});
+    Frame1 = build::frame(this, "Frame1", "Controls", {120, 6090, 5160, 1800});
+    cmdNPCList = build::button(Frame1, "cmdNPCList", "Open NPC List", {120, 300, 2340, 405});
+    cmdMapEditor = build::button(Frame1, "cmdMapEditor", "Open Mapeditor", {2640, 300, 2340, 405});
+    build::label(Frame1, "lblChangeTime", "Change time", {120, 840, 1260, 285});
+    cmbGameTime = build::dropDown(Frame1, "cmbGameTime", {1440, 780, 2160, 345});
+    cmdSetGT = build::button(Frame1, "cmdSetGT", "Set", {3720, 765, 1260, 375});
+    cmdLocalWeather = build::button(Frame1, "cmdLocalWeather", "Reset Local Weather", {120, 1260, 4860, 405});
 
-    frmInfo = frame(this, "frmInfo", "Information", {5400, 6090, 3180, 1020});
-    label(frmInfo, "lblCreatorCaption", "Creator:", {120, 330, 2940, 285});
-    lblCreator = label(frmInfo, "lblCreator", "", {120, 630, 2940, 285});
+    frmInfo = build::frame(this, "frmInfo", "Information", {5400, 6090, 3180, 1020});
+    build::label(frmInfo, "lblCreatorCaption", "Creator:", {120, 330, 2940, 285});
+    lblCreator = build::label(frmInfo, "lblCreator", "", {120, 630, 2940, 285});
     frmInfo->hide();
 
-    picLoading = new platform::PictureBox(this);
-    picLoading->setObjectName(QStringLiteral("picLoading"));
-    picLoading->setBackColor(palette().color(QPalette::Window));
-    platform::placeTw(picLoading, 0, 0, kWindowWidthTw, kWindowHeightTw);
-    lblLoadInfo = label(picLoading, "lblLoadInfo", "", {1650, 3300, 5400, 300});
+    picLoading = build::picture(this, "picLoading", {0, 0, kWindowWidthTw, kWindowHeightTw},
+                                {.back = palette().color(QPalette::Window)});
+    lblLoadInfo = build::label(picLoading, "lblLoadInfo", "", {1650, 3300, 5400, 300});
     lblLoadInfo->setAlignment(Qt::AlignCenter);
-    pgLoad = progressBar(picLoading, "pgLoad", {1650, 3720, 5400, 330});
+    pgLoad = build::progressBar(picLoading, "pgLoad", {1650, 3720, 5400, 330});
     picLoading->hide();
     tmrLoad = new platform::Timer(this, 1, false);
 

@@ -1,7 +1,7 @@
 #include "client/admin/frmAdminPlayerInfo.h"
 
-#include "client/admin/AdminControls.h"
 #include "client/admin/StaffWindows.h"
+#include "client/admin/TypedText.h"
 #include "client/net/modStaffRequests.h"
 #include "client/records/BankRecords.h"
 #include "client/records/ContentRecords.h"
@@ -9,11 +9,15 @@
 #include "client/records/PlayerRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/UiFonts.h"
 
 #include <array>
 
 namespace velmora {
+
+namespace build = platform::build;
 
 namespace {
 
@@ -84,18 +88,17 @@ std::string DuplicatedSlotsReport(std::int32_t n)
 
 frmAdminPlayerInfo::frmAdminPlayerInfo()
 {
-    using namespace admin;
-    setUpWindow(this, "frmAdminPlayerInfo", "Velmora (Player Info)", 6600, 7440);
-    txtName = textBox(this, "txtName", {120, 120, 3000, 345});
-    cmdLookup = button(this, "cmdLookup", "Ok", {3240, 105, 900, 375});
-    cmbType = dropDown(this, "cmbType", {4260, 120, 2220, 345});
-    frmInv = frame(this, "frmInv", "Inventory", {120, 600, 6360, 4800});
-    lstInv = listBox(frmInv, "lstInv", {120, 300, 6120, 4380});
-    lblDupe = label(this, "lblDupe", "Duped items will appear here if found.", {120, 5520, 6360, 285});
+    build::window(this, "frmAdminPlayerInfo", "Velmora (Player Info)", 6600, 7440, platform::designFont("Arial", 11));
+    txtName = build::textBox(this, "txtName", {120, 120, 3000, 345});
+    cmdLookup = build::button(this, "cmdLookup", "Ok", {3240, 105, 900, 375});
+    cmbType = build::dropDown(this, "cmbType", {4260, 120, 2220, 345});
+    frmInv = build::frame(this, "frmInv", "Inventory", {120, 600, 6360, 4800});
+    lstInv = build::listBox(frmInv, "lstInv", {120, 300, 6120, 4380});
+    lblDupe = build::label(this, "lblDupe", "Duped items will appear here if found.", {120, 5520, 6360, 285});
     lblDupe->hide();
-    txtDuped = notesBox(this, "txtDuped", {120, 5850, 6360, 900});
+    txtDuped = build::textArea(this, "txtDuped", {120, 5850, 6360, 900});
     txtDuped->setLocked(true);
-    cmdCLose = button(this, "cmdCLose", "Close", {5040, 6900, 1440, 405});
+    cmdCLose = build::button(this, "cmdCLose", "Close", {5040, 6900, 1440, 405});
     cmdLookup->onClick = [this] { cmdLookup_Click(); };
     cmbType->onClick = [this] { cmbType_Click(); };
     cmdCLose->onClick = [this] { cmdCLose_Click(); };
@@ -117,8 +120,8 @@ void frmAdminPlayerInfo::cmdLookup_Click()
     if (name.isEmpty())
         return;
     if (!admin::isPlainAsciiName(name)) {
-        platform::MsgBox(QStringLiteral("You cannot use high ascii chars, please re-enter."), platform::MsgButtons::OkOnly,
-                         platform::MsgIcon::None, QStringLiteral("Velmora"));
+        platform::MsgBox(QStringLiteral("You cannot use high ascii chars, please re-enter."),
+                         platform::MsgButtons::OkOnly, platform::MsgIcon::None, QStringLiteral("Velmora"));
         return;
     }
     SendAdminInventoryLookup(platform::fromUnicode(name));

@@ -1,6 +1,5 @@
 #include "client/admin/frmAdminSettings.h"
 
-#include "client/admin/AdminControls.h"
 #include "client/admin/modAdminSettings.h"
 #include "client/codec/ProtocolBytes.h"
 #include "client/incoming/LoginReplies.h"
@@ -11,11 +10,15 @@
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
 #include "platform/sys/StateReset.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/UiFonts.h"
 
 #include <QPointer>
 
 namespace velmora {
+
+namespace build = platform::build;
 
 AdminSettingsRecord AdminSettings;
 VELMORA_STATE_RESET(frmAdminSettings, AdminSettings);
@@ -34,18 +37,14 @@ double numberIn(const platform::TextBox* box)
 // A horizontal position bar with its value shown beside it.
 platform::ScrollBar* positionBar(QWidget* parent, const char* name, const char* valueName, int highest, int top)
 {
-    auto* bar = new platform::ScrollBar(Qt::Horizontal, parent);
-    bar->setObjectName(QString::fromLatin1(name));
-    bar->setRange(0, highest);
-    platform::placeTw(bar, 840, top, 1800, 255);
-    QLabel* value = admin::label(parent, valueName, "0", {2700, top - 15, 420, 285});
-    bar->onChange = [bar, value] { value->setText(QString::number(bar->value())); };
+    auto* bar = build::scrollBar(parent, name, {840, top, 1800, 255}, {.min = 0, .max = highest, .largeStep = 10});
+    build::showValueIn(build::label(parent, valueName, "0", {2700, top - 15, 420, 285}), bar);
     return bar;
 }
 
 std::uint8_t barValue(const frmAdminSettings& window, const platform::ScrollBar* bar, std::uint8_t received)
 {
-    return window.marks.changed(bar) ? static_cast<std::uint8_t>(bar->value()) : received;
+    return platform::keptUnlessChanged(window.marks, bar, received, bar->value());
 }
 
 frmAdminSettings* LoadedSettingsWindow()
@@ -57,25 +56,24 @@ frmAdminSettings* LoadedSettingsWindow()
 
 frmAdminSettings::frmAdminSettings()
 {
-    using namespace admin;
-    setUpWindow(this, "frmAdminSettings", "Velmora (Admin Settings)", 6600, 6540);
+    build::window(this, "frmAdminSettings", "Velmora (Admin Settings)", 6600, 6540, platform::designFont("Arial", 11));
 
-    platform::Frame* messages = frame(this, "fraMessages", "Messages", {120, 120, 3000, 1740});
-    chkSeeGuildMsg = checkBox(messages, "chkSeeGuildMsg", "See All Guild Messages", {120, 300, 2760, 300});
-    chkSeePMs = checkBox(messages, "chkSeePMs", "See All PMs", {120, 660, 2760, 300});
-    chkSeeMapMsg = checkBox(messages, "chkSeeMapMsg", "See All Map Messages", {120, 1020, 2760, 300});
-    chkSeePartyMsg = checkBox(messages, "chkSeePartyMsg", "See All Party Messages", {120, 1380, 2760, 300});
+    platform::Frame* messages = build::frame(this, "fraMessages", "Messages", {120, 120, 3000, 1740});
+    chkSeeGuildMsg = build::checkBox(messages, "chkSeeGuildMsg", "See All Guild Messages", {120, 300, 2760, 300});
+    chkSeePMs = build::checkBox(messages, "chkSeePMs", "See All PMs", {120, 660, 2760, 300});
+    chkSeeMapMsg = build::checkBox(messages, "chkSeeMapMsg", "See All Map Messages", {120, 1020, 2760, 300});
+    chkSeePartyMsg = build::checkBox(messages, "chkSeePartyMsg", "See All Party Messages", {120, 1380, 2760, 300});
 
-    const auto mapFrame = [this](const char* name, const char* caption, RectTw at, const char* boxName) {
-        platform::Frame* f = frame(this, name, caption, at);
-        label(f, (std::string(boxName) + "Label").c_str(), "Map", {120, 345, 660, 285});
-        return std::pair{f, textBox(f, boxName, {840, 300, 2280, 345}, "1")};
+    const auto mapFrame = [this](const char* name, const char* caption, platform::RectTw at, const char* boxName) {
+        platform::Frame* f = build::frame(this, name, caption, at);
+        build::label(f, (std::string(boxName) + "Label").c_str(), "Map", {120, 345, 660, 285});
+        return std::pair{f, build::textBox(f, boxName, {840, 300, 2280, 345}, {.text = "1"})};
     };
     auto [jail, jailMap] = mapFrame("fraJail", "Jail Map", {3240, 120, 3240, 1740}, "txtMapJail");
     txtMapJail = jailMap;
-    label(jail, "lblJailXCaption", "X", {120, 795, 660, 285});
+    build::label(jail, "lblJailXCaption", "X", {120, 795, 660, 285});
     scrlJailX = positionBar(jail, "scrlJailX", "lblJailX", kColumns, 810);
-    label(jail, "lblJailYCaption", "Y", {120, 1215, 660, 285});
+    build::label(jail, "lblJailYCaption", "Y", {120, 1215, 660, 285});
     scrlJailY = positionBar(jail, "scrlJailY", "lblJailY", kRows, 1230);
 
     txtMapTimeout = mapFrame("fraTimeout", "Timeout Map", {120, 1980, 3000, 780}, "txtMapTimeout").second;
@@ -83,22 +81,22 @@ frmAdminSettings::frmAdminSettings()
 
     auto [tutorial, tutorialMap] = mapFrame("fraTutorial", "Tutorial Map", {3240, 1980, 3240, 1740}, "txtMapTutorial");
     txtMapTutorial = tutorialMap;
-    label(tutorial, "lblTutorialXCaption", "X", {120, 795, 660, 285});
+    build::label(tutorial, "lblTutorialXCaption", "X", {120, 795, 660, 285});
     scrlTutorialX = positionBar(tutorial, "scrlTutorialX", "lblTutorialX", kColumns, 810);
-    label(tutorial, "lblTutorialYCaption", "Y", {120, 1215, 660, 285});
+    build::label(tutorial, "lblTutorialYCaption", "Y", {120, 1215, 660, 285});
     scrlTutorialY = positionBar(tutorial, "scrlTutorialY", "lblTutorialY", kRows, 1230);
 
-    platform::Frame* loot = frame(this, "fraLoot", "Loot Collectible", {120, 2880, 3000, 840});
-    label(loot, "lblLootCollect", "Item #", {120, 345, 720, 285});
-    txtLootCollect = textBox(loot, "txtLootCollect", {840, 300, 2040, 345}, "1");
+    platform::Frame* loot = build::frame(this, "fraLoot", "Loot Collectible", {120, 2880, 3000, 840});
+    build::label(loot, "lblLootCollect", "Item #", {120, 345, 720, 285});
+    txtLootCollect = build::textBox(loot, "txtLootCollect", {840, 300, 2040, 345}, {.text = "1"});
 
-    platform::Frame* packet = frame(this, "fraPacket", "Send Packet (Test)", {120, 3840, 6360, 1980});
-    txtPacket = notesBox(packet, "txtPacket", {120, 300, 6120, 1080});
-    cmdPacketAddSep = button(packet, "cmdPacketAddSep", "Add Sep", {120, 1470, 1500, 375});
-    cmdPacketSend = button(packet, "cmdPacketSend", "Send", {1740, 1470, 1500, 375});
+    platform::Frame* packet = build::frame(this, "fraPacket", "Send Packet (Test)", {120, 3840, 6360, 1980});
+    txtPacket = build::textArea(packet, "txtPacket", {120, 300, 6120, 1080});
+    cmdPacketAddSep = build::button(packet, "cmdPacketAddSep", "Add Sep", {120, 1470, 1500, 375});
+    cmdPacketSend = build::button(packet, "cmdPacketSend", "Send", {1740, 1470, 1500, 375});
 
-    cmdOk = button(this, "cmdOk", "Ok", {3480, 6000, 1440, 405});
-    cmdCancel = button(this, "cmdCancel", "Cancel", {5040, 6000, 1440, 405});
+    cmdOk = build::button(this, "cmdOk", "Ok", {3480, 6000, 1440, 405});
+    cmdCancel = build::button(this, "cmdCancel", "Cancel", {5040, 6000, 1440, 405});
 
     for (platform::TextBox* box : {txtMapTimeout, txtMapJail, txtMapTutorial, txtLootCollect})
         box->onChange = [this, box] { numberBox_Change(box); };
@@ -131,7 +129,8 @@ void frmAdminSettings::cmdCancel_Click()
 
 void frmAdminSettings::cmdPacketAddSep_Click()
 {
-    txtPacket->appendUnchecked(QChar(char16_t(platform::cp1252ToUnicode(static_cast<unsigned char>(FieldSeparatorByte)))));
+    txtPacket->appendUnchecked(
+        QChar(char16_t(platform::cp1252ToUnicode(static_cast<unsigned char>(FieldSeparatorByte)))));
 }
 
 void frmAdminSettings::cmdPacketSend_Click()

@@ -1,19 +1,22 @@
 #include "client/admin/frmBanTime.h"
 
-#include "client/admin/AdminControls.h"
 #include "client/admin/StaffWindows.h"
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
+#include "platform/ui/UiFonts.h"
 
 namespace velmora {
+
+namespace build = platform::build;
 
 namespace {
 
 platform::ComboBox* numbers(platform::Frame* frame, const char* name, int highest)
 {
-    platform::ComboBox* list = admin::dropDown(frame, name, {120, 300, 1200, 345});
+    platform::ComboBox* list = build::dropDown(frame, name, {120, 300, 1200, 345});
     for (int n = 0; n <= highest; ++n)
         list->AddItem(QString::number(n));
     return list;
@@ -28,22 +31,21 @@ std::string chosen(const platform::ComboBox* list)
 
 frmBanTime::frmBanTime()
 {
-    using namespace admin;
-    setUpWindow(this, "frmBanTime", "Velmora (Ban Expiry)", 6000, 2400);
-    label(this, "lblBan", "Ban:", {120, 150, 600, 285});
-    lblPlayerName = label(this, "lblPlayerName", "", {780, 150, 5100, 285});
+    build::window(this, "frmBanTime", "Velmora (Ban Expiry)", 6000, 2400, platform::designFont("Arial", 11));
+    build::label(this, "lblBan", "Ban:", {120, 150, 600, 285});
+    lblPlayerName = build::label(this, "lblPlayerName", "", {780, 150, 5100, 285});
     QFont bold = lblPlayerName->font();
     bold.setBold(true);
     lblPlayerName->setFont(bold);
     const auto box = [this](const char* name, const char* caption, int left) {
-        return frame(this, name, caption, {left, 540, 1440, 840});
+        return build::frame(this, name, caption, {left, 540, 1440, 840});
     };
     cmbYears = numbers(box("fraYears", "Years", 120), "cmbYears", 10);
     cmbMonths = numbers(box("fraMonths", "Months", 1590), "cmbMonths", 11);
     cmbDays = numbers(box("fraDays", "Days", 3060), "cmbDays", 30);
     cmbHours = numbers(box("fraHours", "Hours", 4530), "cmbHours", 23);
-    cmdOk = button(this, "cmdOk", "Ban", {2760, 1620, 1500, 405});
-    cmdCancel = button(this, "cmdCancel", "Cancel", {4380, 1620, 1500, 405});
+    cmdOk = build::button(this, "cmdOk", "Ban", {2760, 1620, 1500, 405});
+    cmdCancel = build::button(this, "cmdCancel", "Cancel", {4380, 1620, 1500, 405});
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
 }

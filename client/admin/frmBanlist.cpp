@@ -1,6 +1,6 @@
 #include "client/admin/frmBanlist.h"
 
-#include "client/admin/AdminControls.h"
+#include "client/admin/TypedText.h"
 #include "client/net/modClientTCP.h"
 #include "client/net/modSocialRequests.h"
 #include "client/net/modStaffRequests.h"
@@ -8,11 +8,15 @@
 #include "client/records/PlayerRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/UiFonts.h"
 
 #include <array>
 
 namespace velmora {
+
+namespace build = platform::build;
 
 namespace {
 
@@ -48,17 +52,16 @@ QString banRow(std::int32_t n)
 
 frmBanlist::frmBanlist()
 {
-    using namespace admin;
-    setUpWindow(this, "frmBanlist", "Velmora (Banlist)", 9720, 6480);
-    lstBans = listBox(this, "lstBans", {120, 120, 3000, 5640});
-    label(this, "Label4", "Banned", {3300, 150, 1140, 285});
-    lblDate = label(this, "lblDate", "", {4560, 150, 5040, 285});
+    build::window(this, "frmBanlist", "Velmora (Banlist)", 9720, 6480, platform::designFont("Arial", 11));
+    lstBans = build::listBox(this, "lstBans", {120, 120, 3000, 5640});
+    build::label(this, "Label4", "Banned", {3300, 150, 1140, 285});
+    lblDate = build::label(this, "lblDate", "", {4560, 150, 5040, 285});
     const auto field = [this](const char* labelName, const char* caption, const char* boxName, int top,
                               QLabel** labelOut = nullptr) {
-        QLabel* l = label(this, labelName, caption, {3300, top + 30, 1140, 285});
+        QLabel* l = build::label(this, labelName, caption, {3300, top + 30, 1140, 285});
         if (labelOut)
             *labelOut = l;
-        platform::TextBox* box = textBox(this, boxName, {4560, top, 5040, 345});
+        platform::TextBox* box = build::textBox(this, boxName, {4560, top, 5040, 345});
         box->setReadOnly(true);
         return box;
     };
@@ -69,21 +72,21 @@ frmBanlist::frmBanlist()
     txtMAC = field("lblMAC", "MAC:", "txtMAC", 2070, &lblMAC);
     txtKey = field("lblKey", "Key:", "txtKey", 2460, &lblKey);
     txtBanner = field("lblBanner", "Banned by:", "txtBanner", 2850);
-    label(this, "lblReason", "Reason:", {3300, 3270, 1140, 285});
-    txtReason = notesBox(this, "txtReason", {4560, 3240, 5040, 900});
+    build::label(this, "lblReason", "Reason:", {3300, 3270, 1140, 285});
+    txtReason = build::textArea(this, "txtReason", {4560, 3240, 5040, 900});
     txtReason->setLocked(true);
 
-    frmSearch = frame(this, "frmSearch", "Search", {3300, 4230, 6300, 1530});
-    cmbSearchType = dropDown(frmSearch, "cmbSearchType", {120, 300, 1560, 345});
-    txtFind = textBox(frmSearch, "txtFind", {1800, 300, 3240, 345});
-    cmdSearch = button(frmSearch, "cmdSearch", "Search", {5160, 285, 1020, 375});
-    pbSearch = progressBar(frmSearch, "pbSearch", {120, 780, 6060, 255});
-    lblSearchFinish = label(frmSearch, "lblSearchFinish", "", {120, 1110, 6060, 285});
+    frmSearch = build::frame(this, "frmSearch", "Search", {3300, 4230, 6300, 1530});
+    cmbSearchType = build::dropDown(frmSearch, "cmbSearchType", {120, 300, 1560, 345});
+    txtFind = build::textBox(frmSearch, "txtFind", {1800, 300, 3240, 345});
+    cmdSearch = build::button(frmSearch, "cmdSearch", "Search", {5160, 285, 1020, 375});
+    pbSearch = build::progressBar(frmSearch, "pbSearch", {120, 780, 6060, 255});
+    lblSearchFinish = build::label(frmSearch, "lblSearchFinish", "", {120, 1110, 6060, 285});
 
-    cmdShowAll = button(this, "cmdShowAll", "Show All", {120, 5940, 1560, 405});
-    cmdDelete = button(this, "cmdDelete", "Delete", {1800, 5940, 1560, 405});
-    cmdDeleteAll = button(this, "cmdDeleteAll", "Delete ALL", {3480, 5940, 1560, 405});
-    cmdClose = button(this, "cmdClose", "Close", {8040, 5940, 1560, 405});
+    cmdShowAll = build::button(this, "cmdShowAll", "Show All", {120, 5940, 1560, 405});
+    cmdDelete = build::button(this, "cmdDelete", "Delete", {1800, 5940, 1560, 405});
+    cmdDeleteAll = build::button(this, "cmdDeleteAll", "Delete ALL", {3480, 5940, 1560, 405});
+    cmdClose = build::button(this, "cmdClose", "Close", {8040, 5940, 1560, 405});
 
     lstBans->onClick = [this] { lstBans_Click(); };
     cmdDelete->onClick = [this] { cmdDelete_Click(); };
@@ -96,7 +99,8 @@ frmBanlist::frmBanlist()
 void frmBanlist::Form_Load()
 {
     lblSearchFinish->setText(QStringLiteral("Loading ban list..."));
-    for (QWidget* control : std::initializer_list<QWidget*>{cmdDeleteAll, cmdShowAll, cmdDelete, cmdSearch, cmbSearchType})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{cmdDeleteAll, cmdShowAll, cmdDelete, cmdSearch, cmbSearchType})
         control->setEnabled(false);
     const bool highest = ownAccess() >= 5;
     for (QWidget* control : std::initializer_list<QWidget*>{cmdDeleteAll, lblHD, lblMAC, lblKey, txtHD, txtMAC, txtKey})
@@ -134,7 +138,8 @@ void frmBanlist::addBanRow(std::int32_t n)
 void frmBanlist::banListComplete()
 {
     lblSearchFinish->setText(QString());
-    for (QWidget* control : std::initializer_list<QWidget*>{cmdDeleteAll, cmdShowAll, cmdDelete, cmdSearch, cmbSearchType})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{cmdDeleteAll, cmdShowAll, cmdDelete, cmdSearch, cmbSearchType})
         control->setEnabled(true);
 }
 
@@ -180,9 +185,10 @@ void frmBanlist::cmdDeleteAll_Click()
 {
     if (ownAccess() <= 4)
         return;
-    if (platform::MsgBox(QStringLiteral("Are you sure you wish to completely wipe the banlist? This action cannot be undone!"),
-                         platform::MsgButtons::YesNo, platform::MsgIcon::None,
-                         QStringLiteral("Velmora")) == platform::MsgResult::Yes)
+    if (platform::MsgBox(
+            QStringLiteral("Are you sure you wish to completely wipe the banlist? This action cannot be undone!"),
+            platform::MsgButtons::YesNo, platform::MsgIcon::None,
+            QStringLiteral("Velmora")) == platform::MsgResult::Yes)
         SendBanDestroy();
 }
 

@@ -1,15 +1,19 @@
 #include "client/admin/frmChangeName.h"
 
-#include "client/admin/AdminControls.h"
 #include "client/admin/StaffWindows.h"
+#include "client/admin/TypedText.h"
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/PlayerRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/UiFonts.h"
 
 namespace velmora {
+
+namespace build = platform::build;
 
 namespace {
 
@@ -24,26 +28,26 @@ void refuse(const char* text, platform::MsgIcon icon)
 
 frmChangeName::frmChangeName()
 {
-    using namespace admin;
-    setUpWindow(this, "frmChangeName", "Velmora (Change Player Name)", 6000, 4200);
-    label(this, "Label1", "Change player:", {120, 165, 1500, 285});
-    txtOldName = textBox(this, "txtOldName", {1680, 120, 4200, 345});
-    label(this, "Label2", "to:", {120, 615, 1500, 285});
-    txtNewName = textBox(this, "txtNewName", {1680, 570, 4200, 345});
-    QLabel* from = label(this, "Label3", "Message from Torvald:", {120, 1110, 5760, 285});
+    build::window(this, "frmChangeName", "Velmora (Change Player Name)", 6000, 4200, platform::designFont("Arial", 11));
+    build::label(this, "Label1", "Change player:", {120, 165, 1500, 285});
+    txtOldName = build::textBox(this, "txtOldName", {1680, 120, 4200, 345});
+    build::label(this, "Label2", "to:", {120, 615, 1500, 285});
+    txtNewName = build::textBox(this, "txtNewName", {1680, 570, 4200, 345});
+    QLabel* from = build::label(this, "Label3", "Message from Torvald:", {120, 1110, 5760, 285});
     QFont bold = from->font();
     bold.setBold(true);
     from->setFont(bold);
-    QLabel* advice = label(this, "Label4",
-                           "    Please be advised that this feature is only for extreme cases where a players name is very "
-                           "unsuitable. Do not abuse this feature to change your own name or change player names by "
-                           "request as this is constantly logged for every time you change a name and if you do you "
-                           "will lose this ability.",
-                           {120, 1440, 5760, 1920});
+    QLabel* advice =
+        build::label(this, "Label4",
+                     "    Please be advised that this feature is only for extreme cases where a players name is very "
+                     "unsuitable. Do not abuse this feature to change your own name or change player names by "
+                     "request as this is constantly logged for every time you change a name and if you do you "
+                     "will lose this ability.",
+                     {120, 1440, 5760, 1920});
     advice->setWordWrap(true);
     advice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    cmdOk = button(this, "cmdOk", "Ok", {2760, 3600, 1500, 405});
-    cmdCancel = button(this, "cmdCancel", "Close", {4380, 3600, 1500, 405});
+    cmdOk = build::button(this, "cmdOk", "Ok", {2760, 3600, 1500, 405});
+    cmdCancel = build::button(this, "cmdCancel", "Close", {4380, 3600, 1500, 405});
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
 }

@@ -4,6 +4,7 @@
 #include "client/records/PlayerRecords.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/StateReset.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
@@ -14,16 +15,16 @@ VELMORA_STATE_RESET(frmDebug, DebugCounters);
 
 namespace {
 
-using platform::placeTw;
+namespace build = platform::build;
 
 constexpr int kBoxWidthTw = 420;
 constexpr int kBoxGapTw = 5;
 constexpr int kMarginTw = 120;
 constexpr int kRowWidthTw = DebugCounterCount * kBoxWidthTw + (DebugCounterCount - 1) * kBoxGapTw;
 
-platform::MultiLineTextBox* counterBox(QWidget* parent)
+// A counter's column of readings: read-only, the latest readings only, one per line.
+platform::MultiLineTextBox* dressedAsCounter(platform::MultiLineTextBox* box)
 {
-    auto* box = new platform::MultiLineTextBox(parent);
     box->setLocked(true);
     box->setMaximumBlockCount(DebugBoxLineCap);
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -34,25 +35,18 @@ platform::MultiLineTextBox* counterBox(QWidget* parent)
 
 frmDebug::frmDebug()
 {
-    setObjectName(QStringLiteral("frmDebug"));
-    setCaption(QStringLiteral("Velmora (Debug)"));
-    setFont(platform::designFont("Arial", 11));
-    setFixedSize(platform::tw(kRowWidthTw + 2 * kMarginTw), platform::tw(5880));
+    build::window(this, "frmDebug", QStringLiteral("Velmora (Debug)"), kRowWidthTw + 2 * kMarginTw, 5880,
+                  platform::designFont("Arial", 11));
 
-    auto* first = counterBox(this);
-    first->setObjectName(QStringLiteral("txtDebug_0"));
-    placeTw(first, kMarginTw, kMarginTw, kBoxWidthTw, 3480);
-    txtDebug.setFactory([](QWidget* parent) { return counterBox(parent); });
+    auto* first = dressedAsCounter(
+        build::textArea(this, "txtDebug_0", {kMarginTw, kMarginTw, kBoxWidthTw, 3480}, {.verticalScrollBar = false}));
+    // The other counters' boxes are loaded beside it when the window loads.
+    txtDebug.setFactory([](QWidget* parent) { return dressedAsCounter(new platform::MultiLineTextBox(parent)); });
     txtDebug.add(0, first);
 
-    txtDebug2 = new platform::MultiLineTextBox(this);
-    txtDebug2->setObjectName(QStringLiteral("txtDebug2"));
+    txtDebug2 = build::textArea(this, "txtDebug2", {kMarginTw, 3720, 2400, 2040});
     txtDebug2->setLocked(true);
-    txtDebug2->setScrollBars(platform::ScrollVertical);
-    placeTw(txtDebug2, kMarginTw, 3720, 2400, 2040);
-    cmdRefresh = new platform::CommandButton(QStringLiteral("Refresh"), this);
-    cmdRefresh->setObjectName(QStringLiteral("cmdRefresh"));
-    placeTw(cmdRefresh, 2640, 3720, 1200, 405);
+    cmdRefresh = build::button(this, "cmdRefresh", QStringLiteral("Refresh"), {2640, 3720, 1200, 405});
     tmrDebug = new platform::Timer(this, DebugReadingMs, false);
     tmrDebug->setObjectName(QStringLiteral("tmrDebug"));
 

@@ -1,7 +1,7 @@
 #include "client/admin/frmMapReport.h"
 
-#include "client/admin/AdminControls.h"
 #include "client/admin/StaffWindows.h"
+#include "client/admin/TypedText.h"
 #include "client/editors/map/frmMapEditor.h"
 #include "client/incoming/LoginReplies.h"
 #include "client/net/MessageFraming.h"
@@ -10,24 +10,27 @@
 #include "client/net/modStaffRequests.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/DoEvents.h"
+#include "platform/ui/UiFonts.h"
 
 #include <QPointer>
 
 namespace velmora {
 
+namespace build = platform::build;
+
 frmMapReport::frmMapReport()
 {
-    using namespace admin;
-    setUpWindow(this, "frmMapReport", "Velmora (Map Report)", 4800, 6480);
-    lstMapReport = listBox(this, "lstMapReport", {120, 120, 4560, 4140});
-    pgLoadMaps = progressBar(this, "pgLoadMaps", {120, 4350, 4560, 255});
+    build::window(this, "frmMapReport", "Velmora (Map Report)", 4800, 6480, platform::designFont("Arial", 11));
+    lstMapReport = build::listBox(this, "lstMapReport", {120, 120, 4560, 4140});
+    pgLoadMaps = build::progressBar(this, "pgLoadMaps", {120, 4350, 4560, 255});
     pgLoadMaps->hide();
-    txtSearch = textBox(this, "txtSearch", {120, 4740, 2700, 345});
-    cmdSearch = button(this, "cmdSearch", "Search", {2940, 4725, 1020, 375});
-    cmdSearchNext = button(this, "cmdSearchNext", ">>", {4020, 4725, 660, 375});
-    cmdWarp = button(this, "cmdWarp", "Warp to", {120, 5280, 4560, 405});
-    cmdCLose = button(this, "cmdCLose", "Close", {120, 5820, 4560, 405});
+    txtSearch = build::textBox(this, "txtSearch", {120, 4740, 2700, 345});
+    cmdSearch = build::button(this, "cmdSearch", "Search", {2940, 4725, 1020, 375});
+    cmdSearchNext = build::button(this, "cmdSearchNext", ">>", {4020, 4725, 660, 375});
+    cmdWarp = build::button(this, "cmdWarp", "Warp to", {120, 5280, 4560, 405});
+    cmdCLose = build::button(this, "cmdCLose", "Close", {120, 5820, 4560, 405});
     cmdSearch->onClick = [this] { cmdSearch_Click(); };
     cmdSearchNext->onClick = [this] { cmdSearchNext_Click(); };
     cmdWarp->onClick = [this] { cmdWarp_Click(); };

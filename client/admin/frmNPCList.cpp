@@ -1,20 +1,23 @@
 #include "client/admin/frmNPCList.h"
 
-#include "client/admin/AdminControls.h"
 #include "client/admin/StaffWindows.h"
 #include "client/records/ContentRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/UiFonts.h"
 
 #include <array>
 
 namespace velmora {
 
+namespace build = platform::build;
+
 namespace {
 
-constexpr std::array<const char*, NpcListColumns> kHeaders{"Index", "Name",    "Type",    "HP",        "EXP",      "Str",
-                                                           "Def",   "Poison",  "Visible", "SpawnTime", "SpawnType"};
+constexpr std::array<const char*, NpcListColumns> kHeaders{"Index", "Name",   "Type",    "HP",        "EXP",      "Str",
+                                                           "Def",   "Poison", "Visible", "SpawnTime", "SpawnType"};
 constexpr int kTwipsPerCharacter = 110;
 constexpr int kWidthTw = 10800;
 constexpr int kHeightTw = 6600;
@@ -45,15 +48,13 @@ QString GetNpcSpawnUnitText(std::int32_t n)
 
 frmNPCList::frmNPCList()
 {
-    admin::setUpWindow(this, "frmNPCList", "NPC List", kWidthTw, kHeightTw);
-    picBorder = new platform::PictureBox(this);
-    picBorder->setObjectName(QStringLiteral("picBorder"));
-    platform::placeTw(picBorder, 0, 0, kWidthTw, kHeightTw);
+    build::window(this, "frmNPCList", "NPC List", kWidthTw, kHeightTw, platform::designFont("Arial", 11));
+    picBorder = build::picture(this, "picBorder", {0, 0, kWidthTw, kHeightTw});
+    // The grid fills the border; loading the list fits it to the border again.
     fgList = new platform::FlexGrid(picBorder);
-    fgList->setObjectName(QStringLiteral("fgList"));
-    scrlList = new platform::ScrollBar(Qt::Vertical, picBorder);
-    scrlList->setObjectName(QStringLiteral("scrlList"));
-    platform::placeTw(scrlList, kWidthTw - 255, 0, 255, kHeightTw);
+    build::place(fgList, "fgList", {0, 0, kWidthTw, kHeightTw});
+    scrlList = build::scrollBar(picBorder, "scrlList", {kWidthTw - 255, 0, 255, kHeightTw},
+                                {.min = 0, .max = 99, .largeStep = 10, .orientation = Qt::Vertical});
     fgList->setSelectionMode(platform::SelectionByRow);
     fgList->onMouseUp = [this](int button, int shift, float x, float y) { fgList_MouseUp(button, shift, x, y); };
 }

@@ -1,12 +1,15 @@
 #include "client/admin/frmNPCViewer.h"
 
-#include "client/admin/AdminControls.h"
 #include "client/admin/StaffWindows.h"
 #include "client/records/ContentRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
+#include "platform/ui/UiFonts.h"
 
 namespace velmora {
+
+namespace build = platform::build;
 
 QString NpcViewerLine(std::int32_t n)
 {
@@ -19,9 +22,9 @@ QString NpcViewerLine(std::int32_t n)
 
 frmNPCViewer::frmNPCViewer()
 {
-    admin::setUpWindow(this, "frmNPCViewer", "Velmora (NPC Viewer)", 7200, 5520);
-    lstNPC = admin::listBox(this, "lstNPC", {120, 120, 6960, 4620});
-    cmdShow = admin::button(this, "cmdShow", "Show", {120, 4920, 6960, 405});
+    build::window(this, "frmNPCViewer", "Velmora (NPC Viewer)", 7200, 5520, platform::designFont("Arial", 11));
+    lstNPC = build::listBox(this, "lstNPC", {120, 120, 6960, 4620});
+    cmdShow = build::button(this, "cmdShow", "Show", {120, 4920, 6960, 405});
     cmdShow->onClick = [this] { cmdShow_Click(); };
 }
 

@@ -1,34 +1,33 @@
 #include "client/admin/frmWheelofChance.h"
 
 #include "client/render/GameArt.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Twips.h"
 
 namespace velmora {
 
 namespace {
 
+namespace build = platform::build;
+using platform::RectTw;
+
+// The window's places are whole pixels.
 constexpr int kViewWidth = 370;
 constexpr int kViewHeight = 372;
+constexpr RectTw kWheelPlace = RectTw::fromPixels(0, 0, kViewWidth, kViewHeight);
 
 } // namespace
 
 frmWheelofChance::frmWheelofChance()
 {
-    setObjectName(QStringLiteral("frmWheelofChance"));
-    setCaption(QStringLiteral("Wheel of Chance"));
-    setFixedSize(kViewWidth, kViewHeight);
+    build::window(this, "frmWheelofChance", QStringLiteral("Wheel of Chance"), kWheelPlace.width, kWheelPlace.height);
 
-    Picture1 = new platform::PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(0, 0, kViewWidth, kViewHeight);
-    Picture1->setBackColor(QColor(20, 16, 30));
+    Picture1 = build::picture(this, "Picture1", kWheelPlace, {.back = QColor(20, 16, 30)});
     Picture1->setPicture(LoadWindowPicture("frmWheelofChance", "Picture1"));
 
-    Picture2 = new platform::PictureBox(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setGeometry(0, 0, kFrameSize, kFrameSize);
+    // The wheel's frames, one below the other, drawn onto the wheel in turn.
+    Picture2 = build::picture(this, "Picture2", RectTw::fromPixels(0, 0, kFrameSize, kFrameSize), {.visible = false});
     Picture2->setPicture(LoadWindowPicture("frmWheelofChance", "Picture2"));
-    Picture2->hide();
 
     Timer1 = new platform::Timer(this, 1, true);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -1,12 +1,12 @@
 #include "client/editors/content/frmAvailableSprites.h"
 
-#include "client/editors/content/ContentEditorControls.h"
 #include "client/net/modEditorRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/render/ViewState.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modSpritePictures.h"
 #include "client/ui/social/frmSpriteChange2.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
@@ -14,7 +14,7 @@
 
 namespace velmora {
 
-using namespace editorui;
+namespace build = platform::build;
 
 namespace {
 
@@ -33,19 +33,18 @@ QString AvailableSpriteLine(int n)
 
 frmAvailableSprites::frmAvailableSprites()
 {
-    setObjectName(QStringLiteral("frmAvailableSprites"));
-    setCaption(QStringLiteral("Velmora (Available Sprites)"));
-    setFont(platform::designFont("Arial", 11));
-    setFixedSize(platform::tw(5160), platform::tw(4200));
-    lstSprites = listBox(this, "lstSprites", 120, 120, 2880, 3360);
-    picSprite = picture(this, "picSprite", 3840, 120, 480, 480);
-    lblNum = label(this, "lblNum", QStringLiteral("0"), 3120, 780, 1920);
+    build::window(this, "frmAvailableSprites", QStringLiteral("Velmora (Available Sprites)"), 5160, 4200,
+                  platform::designFont("Arial", 11));
+    lstSprites = build::listBox(this, "lstSprites", {120, 120, 2880, 3360});
+    picSprite = build::picture(this, "picSprite", {3840, 120, 480, 480});
+    lblNum = build::label(this, "lblNum", QStringLiteral("0"), {3120, 780, 1920, 255});
     lblNum->setAlignment(Qt::AlignHCenter);
-    scrlSprite = scroller(this, "scrlSprite", 3120, 1140, 1920, 0, AvailableSpritesScrollCap, 0, 10);
-    chkAvailable = check(this, "chkAvailable", QStringLiteral("Available"), 3120, 1560, 1920);
+    scrlSprite = build::scrollBar(this, "scrlSprite", {3120, 1140, 1920, 255},
+                                  {.min = 0, .max = AvailableSpritesScrollCap, .value = 0, .largeStep = 10});
+    chkAvailable = build::checkBox(this, "chkAvailable", QStringLiteral("Available"), {3120, 1560, 1920, 285});
     tmrSprite = new platform::Timer(this, 50, true);
-    cmdOk = button(this, "cmdOk", QStringLiteral("Ok"), 3120, 2640, 1920, 375);
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), 3120, 3105, 1920, 375);
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), {3120, 2640, 1920, 375});
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {3120, 3105, 1920, 375});
     lstSprites->onClick = [this] { lstSprites_Click(); };
     scrlSprite->onChange = [this] { scrlSprite_Change(); };
     // clicked: a toggle by the person (mouse release or space bar), never one made from code.

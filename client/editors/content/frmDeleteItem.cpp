@@ -5,6 +5,7 @@
 #include "client/records/ContentRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
@@ -14,50 +15,43 @@ namespace velmora {
 
 namespace {
 
-using platform::placeTw;
+namespace build = platform::build;
+using platform::RectTw;
 
-platform::CheckBox* option(QWidget* parent, const char* name, const char* caption, int topTw)
+// The places the delete options stand at, one under the other; each starts checked.
+constexpr RectTw optionAt(int topTw)
 {
-    auto* c = new platform::CheckBox(QString::fromLatin1(caption), parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setValue(1);
-    placeTw(c, 360, topTw, 3900, 285);
-    return c;
+    return {360, topTw, 3900, 285};
+}
+
+platform::CheckBox* checked(platform::CheckBox* box)
+{
+    box->setValue(1);
+    return box;
 }
 
 } // namespace
 
 frmDeleteItem::frmDeleteItem()
 {
-    setObjectName(QStringLiteral("frmDeleteItem"));
-    setCaption(QStringLiteral("Velmora (Delete Item)"));
-    setFont(platform::designFont("Arial", 11));
-    setFixedSize(platform::tw(4560), platform::tw(3840));
+    build::window(this, "frmDeleteItem", QStringLiteral("Velmora (Delete Item)"), 4560, 3840,
+                  platform::designFont("Arial", 11));
 
-    Label1 = new QLabel(QStringLiteral("Delete:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    placeTw(Label1, 120, 165, 720, 255);
-    txtItemName = new platform::TextBox(this);
-    txtItemName->setObjectName(QStringLiteral("txtItemName"));
+    Label1 = build::label(this, "Label1", QStringLiteral("Delete:"), {120, 165, 720, 255});
+    txtItemName = build::textBox(this, "txtItemName", {900, 120, 3480, 330});
     txtItemName->setReadOnly(true);
-    placeTw(txtItemName, 900, 120, 3480, 330);
-    Label2 = new QLabel(QStringLiteral("from..."), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    placeTw(Label2, 120, 540, 900, 255);
-    chkClearItem = option(this, "chkClearItem", "Clear Item Data", 840);
+    Label2 = build::label(this, "Label2", QStringLiteral("from..."), {120, 540, 900, 255});
+    chkClearItem = checked(build::checkBox(this, "chkClearItem", "Clear Item Data", optionAt(840)));
     // "&&" on the original platform shows one ampersand; Qt reads "&&" the same way.
-    chkPlayerInv = option(this, "chkPlayerInv", "Player Inventories && Map Containers", 1140);
-    chkPlayerSpells = option(this, "chkPlayerSpells", "Player Spells", 1440);
-    chkNPCDrops = option(this, "chkNPCDrops", "NPC Drops", 1740);
-    chkShopTrades = option(this, "chkShopTrades", "Shop Trades", 2040);
-    chkMapSpawns = option(this, "chkMapSpawns", "Map Spawns", 2340);
+    chkPlayerInv =
+        checked(build::checkBox(this, "chkPlayerInv", "Player Inventories && Map Containers", optionAt(1140)));
+    chkPlayerSpells = checked(build::checkBox(this, "chkPlayerSpells", "Player Spells", optionAt(1440)));
+    chkNPCDrops = checked(build::checkBox(this, "chkNPCDrops", "NPC Drops", optionAt(1740)));
+    chkShopTrades = checked(build::checkBox(this, "chkShopTrades", "Shop Trades", optionAt(2040)));
+    chkMapSpawns = checked(build::checkBox(this, "chkMapSpawns", "Map Spawns", optionAt(2340)));
 
-    cmdOk = new platform::CommandButton(QStringLiteral("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    placeTw(cmdOk, 600, 2940, 1440, 405);
-    cmdCancel = new platform::CommandButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    placeTw(cmdCancel, 2520, 2940, 1440, 405);
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), {600, 2940, 1440, 405});
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {2520, 2940, 1440, 405});
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
 }
@@ -77,9 +71,9 @@ void frmDeleteItem::SetItem(std::int32_t num)
 void frmDeleteItem::cmdOk_Click()
 {
     if (item_ > 0) {
-        TransmitFramed(PlainMessage("DELITEM", {item_, chkClearItem->Value(), chkPlayerInv->Value(),
-                                                chkPlayerSpells->Value(), chkNPCDrops->Value(),
-                                                chkShopTrades->Value(), chkMapSpawns->Value()}));
+        TransmitFramed(
+            PlainMessage("DELITEM", {item_, chkClearItem->Value(), chkPlayerInv->Value(), chkPlayerSpells->Value(),
+                                     chkNPCDrops->Value(), chkShopTrades->Value(), chkMapSpawns->Value()}));
     }
     platform::unloadForm(this);
 }

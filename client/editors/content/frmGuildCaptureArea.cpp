@@ -1,18 +1,18 @@
 #include "client/editors/content/frmGuildCaptureArea.h"
 
-#include "client/editors/content/ContentEditorControls.h"
 #include "client/editors/content/frmIndex.h"
 #include "client/net/modEditorRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/FixedText.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
 namespace velmora {
 
-using namespace editorui;
+namespace build = platform::build;
 
 namespace {
 
@@ -25,14 +25,12 @@ frmGuildCaptureArea& editor()
 
 frmGuildCaptureArea::frmGuildCaptureArea()
 {
-    setObjectName(QStringLiteral("frmGuildCaptureArea"));
-    setCaption(QStringLiteral("Guild Capture Area Editor"));
-    setFont(platform::designFont("Arial", 11));
-    setFixedSize(platform::tw(4920), platform::tw(1260));
-    label(this, "lblName", QStringLiteral("Name"), 120, 135, 660);
-    txtName = textBox(this, "txtName", 840, 90, 3960);
-    cmdOk = button(this, "cmdOk", QStringLiteral("Ok"), 720, 660, 1440, 405);
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), 2760, 660, 1440, 405);
+    build::window(this, "frmGuildCaptureArea", QStringLiteral("Guild Capture Area Editor"), 4920, 1260,
+                  platform::designFont("Arial", 11));
+    build::label(this, "lblName", QStringLiteral("Name"), {120, 135, 660, 255});
+    txtName = build::textBox(this, "txtName", {840, 90, 3960, 285});
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), {720, 660, 1440, 405});
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {2760, 660, 1440, 405});
     cmdOk->onClick = [] { SaveCaptureAreaFromEditor(); };
     cmdCancel->onClick = [] { CloseCaptureAreaEditor(); };
 }

@@ -11,6 +11,7 @@
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/StateReset.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
@@ -33,13 +34,13 @@ bool MusicEditMode = false;
 bool PetEditMode = false;
 bool IndexWarpToMap = false;
 FixedTable<std::int16_t, 1, 2000> IndexItemNumbers;
-VELMORA_STATE_RESET(frmIndex, IndexListKind, ItemCategoryMode, ItemEditMode, NpcEditMode, VirusEditMode,
-    ShopEditMode, SpellEditMode, QuestEditMode, WeatherEditMode, CaptureAreaEditMode, MusicEditMode, PetEditMode,
-    IndexWarpToMap, IndexItemNumbers);
+VELMORA_STATE_RESET(frmIndex, IndexListKind, ItemCategoryMode, ItemEditMode, NpcEditMode, VirusEditMode, ShopEditMode,
+                    SpellEditMode, QuestEditMode, WeatherEditMode, CaptureAreaEditMode, MusicEditMode, PetEditMode,
+                    IndexWarpToMap, IndexItemNumbers);
 
 namespace {
 
-using platform::placeTw;
+namespace build = platform::build;
 
 // What the list does for each kind: its mode flag and the requests of Ok and Erase (nullptr: none).
 struct KindRequests {
@@ -74,11 +75,12 @@ const KindRequests* requestsOf(IndexKind kind)
 }
 
 constexpr std::array<const char*, ItemCategoryCount> kCategories{
-    "All Items", "Weapons", "Mage Weapons", "Armor",  "Helmets", "Shields", "Potions", "Keys",  "Currency",
-    "Spells",    "Rings",   "Gloves",       "Neckbands", "Boots", "Tools",  "Pets",    "Other"};
+    "All Items", "Weapons", "Mage Weapons", "Armor",     "Helmets", "Shields", "Potions", "Keys", "Currency",
+    "Spells",    "Rings",   "Gloves",       "Neckbands", "Boots",   "Tools",   "Pets",    "Other"};
 
 // The single type each of categories 1..15 lists (Pets also 28); Potions go by ItemHasAmount.
-constexpr std::array<int, ItemCategoryCount> kCategoryType{-1, 1, 26, 2, 3, 4, -1, 11, 12, 13, 19, 20, 21, 22, 23, 24, -1};
+constexpr std::array<int, ItemCategoryCount> kCategoryType{-1, 1,  26, 2,  3,  4,  -1, 11, 12,
+                                                           13, 19, 20, 21, 22, 23, 24, -1};
 
 QString entryLine(int n, std::string_view name)
 {
@@ -107,9 +109,7 @@ bool ItemCategorySelects(int category, std::int32_t item)
     if (!Items.contains(item))
         return false;
     const std::int16_t type = Items[item].Type;
-    const auto typed = [type](int c) {
-        return type == kCategoryType[std::size_t(c)] || (c == 15 && type == 28);
-    };
+    const auto typed = [type](int c) { return type == kCategoryType[std::size_t(c)] || (c == 15 && type == 28); };
     switch (category) {
     case 0:
         return true;
@@ -166,8 +166,7 @@ void ShowIndexLines(IndexKind kind, const QStringList& lines, platform::Form& ow
     fillIndexList(kind, lines);
 }
 
-void ShowIndexListModal(IndexKind kind, int count, const std::function<std::string(int)>& nameOf,
-                        platform::Form& owner)
+void ShowIndexListModal(IndexKind kind, int count, const std::function<std::string(int)>& nameOf, platform::Form& owner)
 {
     fillIndexList(kind, numberedLines(count, nameOf)).showModal(&owner);
 }
@@ -196,22 +195,11 @@ void ClearIndexModes()
 
 frmIndex::frmIndex()
 {
-    setObjectName(QStringLiteral("frmIndex"));
-    setCaption(QStringLiteral("Index"));
-    setFont(platform::designFont("Arial", 11));
-    setFixedSize(platform::tw(4440), platform::tw(5280));
-    lstIndex = new platform::ListBox(this);
-    lstIndex->setObjectName(QStringLiteral("lstIndex"));
-    placeTw(lstIndex, 120, 120, 4200, 4380);
-    const auto button = [this](const char* name, const char* caption, int leftTw) {
-        auto* b = new platform::CommandButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        placeTw(b, leftTw, 4680, 1320, 405);
-        return b;
-    };
-    cmdOk = button("cmdOk", "Ok", 120);
-    cmdDelete = button("cmdDelete", "Erase", 1560);
-    cmdCancel = button("cmdCancel", "Cancel", 3000);
+    build::window(this, "frmIndex", QStringLiteral("Index"), 4440, 5280, platform::designFont("Arial", 11));
+    lstIndex = build::listBox(this, "lstIndex", {120, 120, 4200, 4380});
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), {120, 4680, 1320, 405});
+    cmdDelete = build::button(this, "cmdDelete", QStringLiteral("Erase"), {1560, 4680, 1320, 405});
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {3000, 4680, 1320, 405});
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdDelete->onClick = [this] { cmdDelete_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
@@ -280,9 +268,10 @@ void frmIndex::cmdDelete_Click()
     const KindRequests* k = requestsOf(IndexListKind);
     if (!k || IndexListKind == IndexKind::ItemCategories)
         return;
-    if (platform::MsgBox(QStringLiteral("This will clear the currently selected entry and can not be undone, are you sure?"),
-                         platform::MsgButtons::OkCancel, platform::MsgIcon::None,
-                         QStringLiteral("Velmora")) != platform::MsgResult::Ok)
+    if (platform::MsgBox(
+            QStringLiteral("This will clear the currently selected entry and can not be undone, are you sure?"),
+            platform::MsgButtons::OkCancel, platform::MsgIcon::None,
+            QStringLiteral("Velmora")) != platform::MsgResult::Ok)
         return;
     if (IndexListKind == IndexKind::Items) {
         ShowDeleteItemDialog(IndexItemNumbers[line + 1]);

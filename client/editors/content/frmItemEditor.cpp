@@ -1,12 +1,12 @@
 #include "client/editors/content/frmItemEditor.h"
 
-#include "client/editors/content/ContentEditorControls.h"
 #include "client/net/modEditorRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/FixedText.h"
 #include "client/ui/game/modSpritePictures.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
@@ -18,7 +18,8 @@ namespace velmora {
 
 namespace {
 
-using platform::placeTw;
+namespace build = platform::build;
+using platform::RectTw;
 
 constexpr int kClientHeightTw = 7575;
 constexpr int kPageWidthTw = 4830; // the inside of tabSpecs' pages
@@ -27,29 +28,14 @@ constexpr int kPanelHeightTw = 2940;
 // The general fields start clear of their captions' text ("Min Lvl" the widest) and end where they always did.
 constexpr int kFieldLeftTw = 930;
 constexpr int kFieldWidthTw = 3450 - kFieldLeftTw;
+// Every panel fills the Specs page above the soulbound frame; one shows at a time.
+constexpr RectTw kPanelPlace{60, 60, kPanelWidthTw - 120, kPanelHeightTw};
 
-template <class T> T* named(T* control, const char* name, int index = -1)
+// A panel starts hidden: choosing the item's type shows its own.
+platform::Frame* hidden(platform::Frame* panel)
 {
-    control->setObjectName(QString::fromLatin1(name));
-    if (index >= 0)
-        control->setProperty("index", index);
-    return control;
-}
-
-using editorui::button;
-using editorui::check;
-using editorui::dropDown;
-using editorui::label;
-using editorui::option;
-using editorui::scroller;
-using editorui::slider;
-
-platform::Frame* panel(QWidget* page, const char* name, const char* caption)
-{
-    auto* f = named(new platform::Frame(QString::fromLatin1(caption), page), name);
-    placeTw(f, 60, 60, kPanelWidthTw - 120, kPanelHeightTw);
-    f->hide();
-    return f;
+    panel->hide();
+    return panel;
 }
 
 // A row of a panel: caption, scroller and the label showing its value.
@@ -61,11 +47,17 @@ struct ScrollRow {
 ScrollRow scrollRow(QWidget* parent, const char* captionName, const char* caption, const char* barName,
                     const char* valueName, int t, int lo, int hi, int start, int largeStep = 1)
 {
-    label(parent, captionName, caption, 120, t, 1290);
-    auto* bar = scroller(parent, barName, 1440, t, 2460, lo, hi, start, largeStep);
-    auto* value = label(parent, valueName, "", 3960, t, 660);
-    value->setText(QString::number(start));
+    build::label(parent, captionName, caption, {120, t, 1290, 255});
+    auto* bar = build::scrollBar(parent, barName, {1440, t, 2460, 255},
+                                 {.min = lo, .max = hi, .value = start, .largeStep = largeStep});
+    auto* value = build::label(parent, valueName, QString::number(start), {3960, t, 660, 255});
     return {bar, value};
+}
+
+// A percentage slider as the panels use it (a large step of ten).
+build::RangeOptions percentRange(int lo, int hi, int start)
+{
+    return {.min = lo, .max = hi, .value = start, .largeStep = 10};
 }
 
 } // namespace
@@ -84,52 +76,48 @@ frmItemEditor::frmItemEditor()
 
 void frmItemEditor::buildGeneral()
 {
-    lblName = label(this, "lblName", "Name", 120, 135, 660);
-    cmbName = dropDown(this, "cmbName", kFieldLeftTw, 90, kFieldWidthTw);
+    lblName = build::label(this, "lblName", "Name", {120, 135, 660, 255});
+    cmbName = build::dropDown(this, "cmbName", {kFieldLeftTw, 90, kFieldWidthTw, 330});
     cmbName->setComboStyle(platform::ComboDropDown);
-    cmdScanShopNpc = button(this, "cmdScanShopNpc", "Shop/Npc Check", 3540, 90, 1590, 330);
-    label(this, "lblPicCaption", "Pic", 120, 540, 660);
-    scrlPic = scroller(this, "scrlPic", kFieldLeftTw, 540, kFieldWidthTw, 0, 800, 0);
-    lblPic = label(this, "lblPic", "0", 3540, 540, 660);
-    picPic = named(new platform::PictureBox(this), "picPic");
-    placeTw(picPic, 4500, 480, 480, 480);
-    label(this, "lblTypeCaption", "Type", 120, 945, 660);
-    cmbType = dropDown(this, "cmbType", kFieldLeftTw, 900, kFieldWidthTw);
-    label(this, "lblLevelCaption", "Min Lvl", 120, 1320, 660);
-    scrlLevel = scroller(this, "scrlLevel", kFieldLeftTw, 1320, kFieldWidthTw, 1, 500, 1);
-    lblLevel = label(this, "lblLevel", "1", 3540, 1320, 660);
-    chkCarryOne = check(this, "chkCarryOne", "Can only carry one", 120, 1650, 2400);
-    chkDistanceGrab = check(this, "chkDistanceGrab", "Allow distance grab", 2580, 1650, 2460);
-    label(this, "lblGuildReqCaption", "Required Guild", 120, 2025, 1320);
-    cmbGuildReq = dropDown(this, "cmbGuildReq", 1500, 1980, 3630);
+    cmdScanShopNpc = build::button(this, "cmdScanShopNpc", "Shop/Npc Check", {3540, 90, 1590, 330});
+    build::label(this, "lblPicCaption", "Pic", {120, 540, 660, 255});
+    scrlPic =
+        build::scrollBar(this, "scrlPic", {kFieldLeftTw, 540, kFieldWidthTw, 255}, {.min = 0, .max = 800, .value = 0});
+    lblPic = build::label(this, "lblPic", "0", {3540, 540, 660, 255});
+    picPic = build::picture(this, "picPic", {4500, 480, 480, 480});
+    build::label(this, "lblTypeCaption", "Type", {120, 945, 660, 255});
+    cmbType = build::dropDown(this, "cmbType", {kFieldLeftTw, 900, kFieldWidthTw, 330});
+    build::label(this, "lblLevelCaption", "Min Lvl", {120, 1320, 660, 255});
+    scrlLevel = build::scrollBar(this, "scrlLevel", {kFieldLeftTw, 1320, kFieldWidthTw, 255},
+                                 {.min = 1, .max = 500, .value = 1});
+    lblLevel = build::label(this, "lblLevel", "1", {3540, 1320, 660, 255});
+    chkCarryOne = build::checkBox(this, "chkCarryOne", "Can only carry one", {120, 1650, 2400, 285});
+    chkDistanceGrab = build::checkBox(this, "chkDistanceGrab", "Allow distance grab", {2580, 1650, 2460, 285});
+    build::label(this, "lblGuildReqCaption", "Required Guild", {120, 2025, 1320, 255});
+    cmbGuildReq = build::dropDown(this, "cmbGuildReq", {1500, 1980, 3630, 330});
 
-    tabSpecs = named(new platform::TabControl(this), "tabSpecs");
+    tabSpecs = new platform::TabControl(this);
     tabSpecs->setTabs(4);
     tabSpecs->setTabCaption(0, QStringLiteral("Specs"));
     tabSpecs->setTabCaption(1, QStringLiteral("Description"));
     tabSpecs->setTabCaption(2, QStringLiteral("Class Req"));
     tabSpecs->setTabCaption(3, QStringLiteral("Options"));
-    placeTw(tabSpecs, 90, 2400, 5070, 4620);
+    build::place(tabSpecs, "tabSpecs", {90, 2400, 5070, 4620});
 
     QWidget* specs = tabSpecs->page(0);
-    fraSoulbound = named(new platform::Frame(QStringLiteral("Soulbound"), specs), "fraSoulbound");
-    placeTw(fraSoulbound, 60, 3420, kPanelWidthTw - 120, 720);
-    chkSoulEnabled = check(fraSoulbound, "chkSoulEnabled", "Enabled", 120, 300, 1200);
-    label(fraSoulbound, "lblSoulType", "Type:", 1500, 330, 600);
-    cmbSoulType = dropDown(fraSoulbound, "cmbSoulType", 2160, 270, 2160);
+    fraSoulbound = build::frame(specs, "fraSoulbound", "Soulbound", {60, 3420, kPanelWidthTw - 120, 720});
+    chkSoulEnabled = build::checkBox(fraSoulbound, "chkSoulEnabled", "Enabled", {120, 300, 1200, 285});
+    build::label(fraSoulbound, "lblSoulType", "Type:", {1500, 330, 600, 255});
+    cmbSoulType = build::dropDown(fraSoulbound, "cmbSoulType", {2160, 270, 2160, 330});
 
-    txtDesc = named(new platform::MultiLineTextBox(tabSpecs->page(1)), "txtDesc");
-    txtDesc->setScrollBars(platform::ScrollVertical);
-    txtDesc->setMaxLength(500);
-    placeTw(txtDesc, 60, 60, kPageWidthTw - 120, 4080);
-    lstClassReq = named(new platform::ListBox(tabSpecs->page(2)), "lstClassReq");
+    txtDesc = build::textArea(tabSpecs->page(1), "txtDesc", {60, 60, kPageWidthTw - 120, 4080}, {.maxLength = 500});
+    lstClassReq = build::listBox(tabSpecs->page(2), "lstClassReq", {60, 60, kPageWidthTw - 120, 4080});
     lstClassReq->setMultiSelect(platform::MultiSelectSimple);
-    placeTw(lstClassReq, 60, 60, kPageWidthTw - 120, 4080);
-    chkDiceRoll = check(tabSpecs->page(3), "chkDiceRoll", "Dice roll on drop (party)", 120, 120, 3600);
+    chkDiceRoll = build::checkBox(tabSpecs->page(3), "chkDiceRoll", "Dice roll on drop (party)", {120, 120, 3600, 285});
 
-    chkDelete = check(this, "chkDelete", "Delete Old", 120, 7110, 1500);
-    cmdOk = button(this, "cmdOk", "Ok", 2250, 7080, 1350);
-    cmdCancel = button(this, "cmdCancel", "Cancel", 3750, 7080, 1350);
+    chkDelete = build::checkBox(this, "chkDelete", "Delete Old", {120, 7110, 1500, 285});
+    cmdOk = build::button(this, "cmdOk", "Ok", {2250, 7080, 1350, 375});
+    cmdCancel = build::button(this, "cmdCancel", "Cancel", {3750, 7080, 1350, 375});
     cmdOk->setDefault(true);
     tmrPic = new platform::Timer(this, 50, true);
     tmrPic->setObjectName(QStringLiteral("tmrPic"));
@@ -148,116 +136,118 @@ void frmItemEditor::buildGeneral()
 
 void frmItemEditor::buildPanels(QWidget* page)
 {
-    fraEquipment = panel(page, "fraEquipment", "Equipment Data");
-    auto row = scrollRow(fraEquipment, "lblDurCaption", "Durability", "scrlDurability", "lblDurability", 330, 0, 32767,
-                         1, 10);
+    fraEquipment = hidden(build::frame(page, "fraEquipment", "Equipment Data", kPanelPlace));
+    auto row =
+        scrollRow(fraEquipment, "lblDurCaption", "Durability", "scrlDurability", "lblDurability", 330, 0, 32767, 1, 10);
     scrlDurability = row.bar;
     lblDurability = row.value;
-    scrlStrength = scroller(fraEquipment, "scrlStrength", 1440, 690, 2460, 0, 32767, 1, 10);
-    lblEquipAttr = label(fraEquipment, "lblEquipAttr", "Strength", 120, 690, 1290);
-    lblStrength = label(fraEquipment, "lblStrength", "1", 3960, 690, 660);
-    lblWepPoisonLabel = label(fraEquipment, "lblWepPoisonLabel", "Poison Chance:", 120, 1080, 1290);
-    sldrWepPoison = slider(fraEquipment, "sldrWepPoison", 1440, 1035, 2460, 0, 100, 0);
-    lblWepPoison = label(fraEquipment, "lblWepPoison", "0%", 3960, 1080, 660);
+    scrlStrength = build::scrollBar(fraEquipment, "scrlStrength", {1440, 690, 2460, 255},
+                                    {.min = 0, .max = 32767, .value = 1, .largeStep = 10});
+    lblEquipAttr = build::label(fraEquipment, "lblEquipAttr", "Strength", {120, 690, 1290, 255});
+    lblStrength = build::label(fraEquipment, "lblStrength", "1", {3960, 690, 660, 255});
+    lblWepPoisonLabel = build::label(fraEquipment, "lblWepPoisonLabel", "Poison Chance:", {120, 1080, 1290, 255});
+    sldrWepPoison = build::slider(fraEquipment, "sldrWepPoison", {1440, 1035, 2460, 345}, percentRange(0, 100, 0));
+    lblWepPoison = build::label(fraEquipment, "lblWepPoison", "0%", {3960, 1080, 660, 255});
 
-    fraShield = panel(page, "fraShield", "Shield Data");
+    fraShield = hidden(build::frame(page, "fraShield", "Shield Data", kPanelPlace));
     row = scrollRow(fraShield, "lblShieldDurCaption", "Durability", "scrlShieldDur", "lblShieldDur", 330, 0, 32767, 1);
     scrlShieldDur = row.bar;
     lblShieldDur = row.value;
-    lblShieldBlockText = label(fraShield, "lblShieldBlockText", "Block Chance:", 120, 735, 1290);
-    sldrShieldBlock = slider(fraShield, "sldrShieldBlock", 1440, 690, 2460, 1, 35, 1);
-    lblShieldBlock = label(fraShield, "lblShieldBlock", "1%", 3960, 735, 660);
+    lblShieldBlockText = build::label(fraShield, "lblShieldBlockText", "Block Chance:", {120, 735, 1290, 255});
+    sldrShieldBlock = build::slider(fraShield, "sldrShieldBlock", {1440, 690, 2460, 345}, percentRange(1, 35, 1));
+    lblShieldBlock = build::label(fraShield, "lblShieldBlock", "1%", {3960, 735, 660, 255});
 
-    fraVitals = panel(page, "fraVitals", "Vitals Data");
+    fraVitals = hidden(build::frame(page, "fraVitals", "Vitals Data", kPanelPlace));
     row = scrollRow(fraVitals, "lblVitalModCaption", "Vital Mod", "scrlVitalMod", "lblVitalMod", 330, 0, 32767, 1, 100);
     scrlVitalMod = row.bar;
     lblVitalMod = row.value;
     // The potion icon lies outside the frames, below them: vitals and poison potions both show it.
-    lblPotionIcon = label(page, "lblPotionIcon", "Potion Icon", 120, 3045, 1290);
-    cmbPotionGFX = dropDown(page, "cmbPotionGFX", 1440, 3000, 2160);
+    lblPotionIcon = build::label(page, "lblPotionIcon", "Potion Icon", {120, 3045, 1290, 255});
+    cmbPotionGFX = build::dropDown(page, "cmbPotionGFX", {1440, 3000, 2160, 330});
     lblPotionIcon->hide();
     cmbPotionGFX->hide();
 
-    fraKey = panel(page, "fraKey", "Key Data");
-    chkKeyEveryLock = check(fraKey, "chkKeyEveryLock", "Opens every lock (admin only)", 120, 330, 4200);
+    fraKey = hidden(build::frame(page, "fraKey", "Key Data", kPanelPlace));
+    chkKeyEveryLock =
+        build::checkBox(fraKey, "chkKeyEveryLock", "Opens every lock (admin only)", {120, 330, 4200, 285});
 
-    fraSpell = panel(page, "fraSpell", "Spell Data");
+    fraSpell = hidden(build::frame(page, "fraSpell", "Spell Data", kPanelPlace));
     row = scrollRow(fraSpell, "lblSpellCaption", "Num", "scrlSpell", "lblSpell", 330, 0, 500, 1, 10);
     scrlSpell = row.bar;
     lblSpell = row.value;
-    label(fraSpell, "lblSpellNameCaption", "Name", 120, 690, 1290);
-    lblSpellName = label(fraSpell, "lblSpellName", "", 1440, 690, 3180);
+    build::label(fraSpell, "lblSpellNameCaption", "Name", {120, 690, 1290, 255});
+    lblSpellName = build::label(fraSpell, "lblSpellName", "", {1440, 690, 3180, 255});
 
-    fraGuild = panel(page, "fraGuild", "Guild Data");
-    label(fraGuild, "lblGuildLvlReqCaption", "Level Req:", 120, 375, 1290);
-    txtGuildLvlReq = named(new platform::TextBox(fraGuild), "txtGuildLvlReq");
-    txtGuildLvlReq->setMaxLength(5);
-    placeTw(txtGuildLvlReq, 1440, 330, 1200, 330);
+    fraGuild = hidden(build::frame(page, "fraGuild", "Guild Data", kPanelPlace));
+    build::label(fraGuild, "lblGuildLvlReqCaption", "Level Req:", {120, 375, 1290, 255});
+    txtGuildLvlReq = build::textBox(fraGuild, "txtGuildLvlReq", {1440, 330, 1200, 330}, {.maxLength = 5});
 
-    fraPoison = panel(page, "fraPoison", "Poison");
-    label(fraPoison, "lblChanceCaption", "Chance:", 120, 375, 1290);
-    sldChance = slider(fraPoison, "sldChance", 1440, 330, 2460, 1, 100, 100);
-    lblChance = label(fraPoison, "lblChance", "100%", 3960, 375, 660);
+    fraPoison = hidden(build::frame(page, "fraPoison", "Poison", kPanelPlace));
+    build::label(fraPoison, "lblChanceCaption", "Chance:", {120, 375, 1290, 255});
+    sldChance = build::slider(fraPoison, "sldChance", {1440, 330, 2460, 345}, percentRange(1, 100, 100));
+    lblChance = build::label(fraPoison, "lblChance", "100%", {3960, 375, 660, 255});
 
-    fraSpriteChange = panel(page, "fraSpriteChange", "Sprite Change");
-    label(fraSpriteChange, "lblDeniedClasses", "Denied Classes:", 120, 330, 2400);
+    fraSpriteChange = hidden(build::frame(page, "fraSpriteChange", "Sprite Change", kPanelPlace));
+    build::label(fraSpriteChange, "lblDeniedClasses", "Denied Classes:", {120, 330, 2400, 255});
     for (int i = 0; i < 3; ++i)
-        cmbBlockGuild[std::size_t(i)] = dropDown(fraSpriteChange, "cmbBlockGuild", 120, 630 + 390 * i, 3000, i);
+        cmbBlockGuild[std::size_t(i)] =
+            build::dropDown(fraSpriteChange, {"cmbBlockGuild", i}, {120, 630 + 390 * i, 3000, 330});
 
-    fraBomb = panel(page, "fraBomb", "Bomb Data");
+    fraBomb = hidden(build::frame(page, "fraBomb", "Bomb Data", kPanelPlace));
     row = scrollRow(fraBomb, "lblBombCaption", "Max dmg", "scrlBombDamage", "lblBombDamage", 330, 0, 32767, 1, 10);
     scrlBombDamage = row.bar;
     lblBombDamage = row.value;
 
-    tabBuffs = named(new platform::TabControl(page), "tabBuffs");
+    tabBuffs = new platform::TabControl(page);
     tabBuffs->setTabs(2);
     tabBuffs->setTabCaption(0, QStringLiteral("Buffs p1"));
     tabBuffs->setTabCaption(1, QStringLiteral("Buffs p2"));
-    placeTw(tabBuffs, 60, 60, kPanelWidthTw - 120, kPanelHeightTw);
+    build::place(tabBuffs, "tabBuffs", kPanelPlace);
     tabBuffs->hide();
     static constexpr std::array<const char*, 6> kBuffCaptions{"HP:", "MP:", "Str:", "Def:", "Magi:", "Spd:"};
     for (int i = 0; i < 6; ++i) {
         QWidget* p1 = tabBuffs->page(0);
         const int top = 90 + 360 * i;
-        named(label(p1, "lblBuffCaption", kBuffCaptions[std::size_t(i)], 120, top, 900), "lblBuffCaption", i);
-        scrlBuffVal[std::size_t(i)] = named(scroller(p1, "scrlBuffVal", 1080, top, 2640, 0, 19998, 9999), "scrlBuffVal", i);
-        lblBuffValue[std::size_t(i)] = named(label(p1, "lblBuffValue", "0", 3840, top, 720), "lblBuffValue", i);
+        build::label(p1, {"lblBuffCaption", i}, kBuffCaptions[std::size_t(i)], {120, top, 900, 255});
+        scrlBuffVal[std::size_t(i)] =
+            build::scrollBar(p1, {"scrlBuffVal", i}, {1080, top, 2640, 255}, {.min = 0, .max = 19998, .value = 9999});
+        lblBuffValue[std::size_t(i)] = build::label(p1, {"lblBuffValue", i}, "0", {3840, top, 720, 255});
         scrlBuffVal[std::size_t(i)]->onChange = [this, i] { scrlBuffVal_Change(i); };
     }
     QWidget* p2 = tabBuffs->page(1);
-    label(p2, "lblBuffSpriteCaption", "Player Sprite:", 120, 120, 1260);
-    scrlBuffSprite = scroller(p2, "scrlBuffSprite", 1440, 120, 2280, 0, 500, 0);
-    lblBuffSprite = label(p2, "lblBuffSprite", "", 3840, 120, 720);
-    picBuffSprite = named(new platform::PictureBox(p2), "picBuffSprite");
-    placeTw(picBuffSprite, 1440, 480, 480, 480);
-    picBuffSprite->hide();
-    label(p2, "lblNPCHPBuff", "Show NPC HP on attack:", 120, 1140, 2040);
-    optNPCHPBuff[0] = option(p2, "optNPCHPBuff", 0, "No", 2220, 1125, 780);
-    optNPCHPBuff[1] = option(p2, "optNPCHPBuff", 1, "Yes", 3060, 1125, 780);
+    build::label(p2, "lblBuffSpriteCaption", "Player Sprite:", {120, 120, 1260, 255});
+    scrlBuffSprite = build::scrollBar(p2, "scrlBuffSprite", {1440, 120, 2280, 255}, {.min = 0, .max = 500, .value = 0});
+    lblBuffSprite = build::label(p2, "lblBuffSprite", "", {3840, 120, 720, 255});
+    picBuffSprite = build::picture(p2, "picBuffSprite", {1440, 480, 480, 480}, {.visible = false});
+    build::label(p2, "lblNPCHPBuff", "Show NPC HP on attack:", {120, 1140, 2040, 255});
+    optNPCHPBuff[0] = build::option(p2, {"optNPCHPBuff", 0}, "No", {2220, 1125, 780, 285});
+    optNPCHPBuff[1] = build::option(p2, {"optNPCHPBuff", 1}, "Yes", {3060, 1125, 780, 285});
     optNPCHPBuff[0]->setValue(true);
 
-    fraPetData = panel(page, "fraPetData", "Pet Creation Data");
-    label(fraPetData, "lblPetTypesCaption", "Creates pet:", 120, 375, 1290);
-    cmbPetTypes = dropDown(fraPetData, "cmbPetTypes", 1440, 330, 3180);
+    fraPetData = hidden(build::frame(page, "fraPetData", "Pet Creation Data", kPanelPlace));
+    build::label(fraPetData, "lblPetTypesCaption", "Creates pet:", {120, 375, 1290, 255});
+    cmbPetTypes = build::dropDown(fraPetData, "cmbPetTypes", {1440, 330, 3180, 330});
 
-    fraVirus = panel(page, "fraVirus", "Virus Data");
-    cmbVirusTypes = dropDown(fraVirus, "cmbVirusTypes", 120, 330, 4500);
+    fraVirus = hidden(build::frame(page, "fraVirus", "Virus Data", kPanelPlace));
+    cmbVirusTypes = build::dropDown(fraVirus, "cmbVirusTypes", {120, 330, 4500, 330});
 
-    fraPetCapture = panel(page, "fraPetCapture", "Pet Capture Data");
-    label(fraPetCapture, "lblPetCaptureNPCCaption", "Capture NPC:", 120, 375, 1290);
-    cmbPetCaptureNPC = dropDown(fraPetCapture, "cmbPetCaptureNPC", 1440, 330, 3180);
-    label(fraPetCapture, "lblPetCaptureNPCHPCaption", "NPC HP  <", 120, 780, 1290);
-    sldrPetCaptureNPCHP = slider(fraPetCapture, "sldrPetCaptureNPCHP", 1440, 735, 2460, 1, 100, 10);
-    lblPetCaptureNPCHP = label(fraPetCapture, "lblPetCaptureNPCHP", "10%", 3960, 780, 660);
-    label(fraPetCapture, "lblPetCaptureChanceCaption", "Chance", 120, 1185, 1290);
-    scrlPetCaptureChance = scroller(fraPetCapture, "scrlPetCaptureChance", 1440, 1185, 2460, 0, 1000, 0, 10);
-    lblPetCaptureChance = label(fraPetCapture, "lblPetCaptureChance", "", 3960, 1185, 720);
-    label(fraPetCapture, "lblPetCaptureGive", "Give:", 120, 1575, 1290);
-    optPetCaptureType[0] = option(fraPetCapture, "optPetCaptureType", 0, "Pet", 1440, 1560, 900);
-    optPetCaptureType[1] = option(fraPetCapture, "optPetCaptureType", 1, "Item", 2400, 1560, 900);
-    cmbPetCaptureTypes = dropDown(fraPetCapture, "cmbPetCaptureTypes", 120, 1950, 4500);
+    fraPetCapture = hidden(build::frame(page, "fraPetCapture", "Pet Capture Data", kPanelPlace));
+    build::label(fraPetCapture, "lblPetCaptureNPCCaption", "Capture NPC:", {120, 375, 1290, 255});
+    cmbPetCaptureNPC = build::dropDown(fraPetCapture, "cmbPetCaptureNPC", {1440, 330, 3180, 330});
+    build::label(fraPetCapture, "lblPetCaptureNPCHPCaption", "NPC HP  <", {120, 780, 1290, 255});
+    sldrPetCaptureNPCHP =
+        build::slider(fraPetCapture, "sldrPetCaptureNPCHP", {1440, 735, 2460, 345}, percentRange(1, 100, 10));
+    lblPetCaptureNPCHP = build::label(fraPetCapture, "lblPetCaptureNPCHP", "10%", {3960, 780, 660, 255});
+    build::label(fraPetCapture, "lblPetCaptureChanceCaption", "Chance", {120, 1185, 1290, 255});
+    scrlPetCaptureChance = build::scrollBar(fraPetCapture, "scrlPetCaptureChance", {1440, 1185, 2460, 255},
+                                            {.min = 0, .max = 1000, .value = 0, .largeStep = 10});
+    lblPetCaptureChance = build::label(fraPetCapture, "lblPetCaptureChance", "", {3960, 1185, 720, 255});
+    build::label(fraPetCapture, "lblPetCaptureGive", "Give:", {120, 1575, 1290, 255});
+    optPetCaptureType[0] = build::option(fraPetCapture, {"optPetCaptureType", 0}, "Pet", {1440, 1560, 900, 285});
+    optPetCaptureType[1] = build::option(fraPetCapture, {"optPetCaptureType", 1}, "Item", {2400, 1560, 900, 285});
+    cmbPetCaptureTypes = build::dropDown(fraPetCapture, "cmbPetCaptureTypes", {120, 1950, 4500, 330});
 
-    fraMageWeapon = panel(page, "fraMageWeapon", "Mage Weapon Data");
+    fraMageWeapon = hidden(build::frame(page, "fraMageWeapon", "Mage Weapon Data", kPanelPlace));
     row = scrollRow(fraMageWeapon, "lblMageChargeCaption", "Charge", "scrlMageWeaponCharge", "lblMageWeaponCharge", 330,
                     0, 32767, 1, 10);
     scrlMageWeaponCharge = row.bar;
@@ -266,20 +256,22 @@ void frmItemEditor::buildPanels(QWidget* page)
                     20, 0, 5);
     scrlMageWeaponRange = row.bar;
     lblMageWeaponRange = row.value;
-    chkMageWeapon2Hands = check(fraMageWeapon, "chkMageWeapon2Hands", "Requires 2 Hands", 120, 1050, 2400);
-    label(fraMageWeapon, "lblMagePowerCaption", "Power Increase", 120, 1455, 1290);
-    sldrMageWeaponPower = slider(fraMageWeapon, "sldrMageWeaponPower", 1440, 1410, 2460, 0, 200, 0);
-    lblMageWeaponPower = label(fraMageWeapon, "lblMageWeaponPower", "0%", 3960, 1455, 660);
+    chkMageWeapon2Hands =
+        build::checkBox(fraMageWeapon, "chkMageWeapon2Hands", "Requires 2 Hands", {120, 1050, 2400, 285});
+    build::label(fraMageWeapon, "lblMagePowerCaption", "Power Increase", {120, 1455, 1290, 255});
+    sldrMageWeaponPower =
+        build::slider(fraMageWeapon, "sldrMageWeaponPower", {1440, 1410, 2460, 345}, percentRange(0, 200, 0));
+    lblMageWeaponPower = build::label(fraMageWeapon, "lblMageWeaponPower", "0%", {3960, 1455, 660, 255});
 
-    fraBankExpand = panel(page, "fraBankExpand", "Bank Expansion");
+    fraBankExpand = hidden(build::frame(page, "fraBankExpand", "Bank Expansion", kPanelPlace));
     row = scrollRow(fraBankExpand, "lblBankSlotsCaption", "Slots", "scrlBankExpandSlots", "lblBankExpandSlots", 330, 1,
                     3, 1);
     scrlBankExpandSlots = row.bar;
     lblBankExpandSlots = row.value;
 
-    fraResetStats = panel(page, "fraResetStats", "Reset Stats");
-    optResetStats[0] = option(fraResetStats, "optResetStats", 0, "Player", 120, 330, 1200);
-    optResetStats[1] = option(fraResetStats, "optResetStats", 1, "Pet", 1440, 330, 1200);
+    fraResetStats = hidden(build::frame(page, "fraResetStats", "Reset Stats", kPanelPlace));
+    optResetStats[0] = build::option(fraResetStats, {"optResetStats", 0}, "Player", {120, 330, 1200, 285});
+    optResetStats[1] = build::option(fraResetStats, {"optResetStats", 1}, "Pet", {1440, 330, 1200, 285});
     optResetStats[0]->setValue(true);
 
     const auto percent = [](QLabel* l, const QAbstractSlider* s) {
@@ -314,25 +306,21 @@ void frmItemEditor::buildPanels(QWidget* page)
 void frmItemEditor::buildUsageCheck()
 {
     // The right-hand part, beyond the narrow width: shown only while the window is widened.
-    picNpcShopCheck = named(new QWidget(this), "picNpcShopCheck");
     const int left = ItemEditorNarrowTw;
-    placeTw(picNpcShopCheck, left, 0, ItemEditorWideTw - left, kClientHeightTw);
+    picNpcShopCheck =
+        build::place(new QWidget(this), "picNpcShopCheck", {left, 0, ItemEditorWideTw - left, kClientHeightTw});
     picNpcShopCheck->hide();
     QWidget* p = picNpcShopCheck;
-    cmdCloseNpcShopCheck = button(p, "cmdCloseNpcShopCheck", "X", 5445, 60, 360, 330);
-    label(p, "lblNpcs", "Npcs", 120, 135, 1500);
-    lstNpcs = named(new platform::ListBox(p), "lstNpcs");
-    placeTw(lstNpcs, 120, 450, 4560, 2700);
-    cmdEditNPC = button(p, "cmdEditNPC", "edit", 4800, 450, 960);
-    pbNpcs = named(new platform::ProgressBar(p), "pbNpcs");
-    placeTw(pbNpcs, 120, 3240, 5640, 270);
-    label(p, "lblShops", "Shops", 120, 3660, 1500);
-    lstShops = named(new platform::ListBox(p), "lstShops");
-    placeTw(lstShops, 120, 3960, 4560, 2400);
-    cmdEditShop = button(p, "cmdEditShop", "edit", 4800, 3960, 960);
-    pbShops = named(new platform::ProgressBar(p), "pbShops");
-    placeTw(pbShops, 120, 6450, 5640, 270);
-    cmdScan = button(p, "cmdScan", "Scan", 120, 7080, 1350);
+    cmdCloseNpcShopCheck = build::button(p, "cmdCloseNpcShopCheck", "X", {5445, 60, 360, 330});
+    build::label(p, "lblNpcs", "Npcs", {120, 135, 1500, 255});
+    lstNpcs = build::listBox(p, "lstNpcs", {120, 450, 4560, 2700});
+    cmdEditNPC = build::button(p, "cmdEditNPC", "edit", {4800, 450, 960, 375});
+    pbNpcs = build::progressBar(p, "pbNpcs", {120, 3240, 5640, 270});
+    build::label(p, "lblShops", "Shops", {120, 3660, 1500, 255});
+    lstShops = build::listBox(p, "lstShops", {120, 3960, 4560, 2400});
+    cmdEditShop = build::button(p, "cmdEditShop", "edit", {4800, 3960, 960, 375});
+    pbShops = build::progressBar(p, "pbShops", {120, 6450, 5640, 270});
+    cmdScan = build::button(p, "cmdScan", "Scan", {120, 7080, 1350, 375});
     pbNpcs->setMax(NpcCount);
     pbShops->setMax(ShopCount);
 
@@ -467,8 +455,7 @@ void frmItemEditor::SetScanProgress(int kind, std::int32_t number)
 
 void frmItemEditor::cmdOk_Click()
 {
-    if (cmbType->ListIndex() == 14 &&
-        platform::numericValue(platform::fromUnicode(txtGuildLvlReq->Text())) == 0) {
+    if (cmbType->ListIndex() == 14 && platform::numericValue(platform::fromUnicode(txtGuildLvlReq->Text())) == 0) {
         platform::MsgBox(QStringLiteral("Level requirement must be higher than 0!"), platform::MsgButtons::OkOnly,
                          platform::MsgIcon::Exclamation, QStringLiteral("Velmora"));
         return;

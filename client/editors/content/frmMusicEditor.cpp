@@ -1,13 +1,14 @@
 #include "client/editors/content/frmMusicEditor.h"
 
 #include "client/core/modMusic.h"
-#include "client/editors/content/ContentEditorControls.h"
 #include "client/editors/content/frmIndex.h"
 #include "client/net/modEditorRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/FixedText.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ChangeMarks.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
@@ -15,7 +16,8 @@
 
 namespace velmora {
 
-using namespace editorui;
+namespace build = platform::build;
+using platform::keptUnlessChanged;
 
 namespace {
 
@@ -28,23 +30,21 @@ frmMusicEditor& editor()
 
 frmMusicEditor::frmMusicEditor()
 {
-    setObjectName(QStringLiteral("frmMusicEditor"));
-    setCaption(QStringLiteral("Music Editor"));
-    setFont(platform::designFont("Arial", 11));
-    setFixedSize(platform::tw(4920), platform::tw(2460));
-    label(this, "lblName", QStringLiteral("Name"), 120, 135, 660);
-    txtName = textBox(this, "txtName", 840, 90, 3960);
-    label(this, "lblMusicCaption", QStringLiteral("Music"), 120, 540, 660);
-    scrlMusic = scroller(this, "scrlMusic", 840, 540, 3120, 0, 255, 1, 1);
-    lblMusic = valueLabel(this, "lblMusic", 4080, 540, 720, 1);
-    lblSongName = label(this, "lblSongName", QString(), 120, 900, 4680);
+    build::window(this, "frmMusicEditor", QStringLiteral("Music Editor"), 4920, 2460,
+                  platform::designFont("Arial", 11));
+    build::label(this, "lblName", QStringLiteral("Name"), {120, 135, 660, 255});
+    txtName = build::textBox(this, "txtName", {840, 90, 3960, 285});
+    build::label(this, "lblMusicCaption", QStringLiteral("Music"), {120, 540, 660, 255});
+    scrlMusic = build::scrollBar(this, "scrlMusic", {840, 540, 3120, 255}, {.min = 0, .max = 255, .value = 1});
+    lblMusic = build::label(this, "lblMusic", QStringLiteral("1"), {4080, 540, 720, 255});
+    lblSongName = build::label(this, "lblSongName", QString(), {120, 900, 4680, 255});
     QFont bold = lblSongName->font();
     bold.setBold(true);
     lblSongName->setFont(bold);
-    chkLoop = check(this, "chkLoop", QStringLiteral("Loop"), 120, 1305, 1440);
-    cmdMusicPlay = button(this, "cmdMusicPlay", QStringLiteral("Play"), 3480, 1260, 1320, 375);
-    cmdOk = button(this, "cmdOk", QStringLiteral("Ok"), 720, 1860, 1440, 405);
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), 2760, 1860, 1440, 405);
+    chkLoop = build::checkBox(this, "chkLoop", QStringLiteral("Loop"), {120, 1305, 1440, 285});
+    cmdMusicPlay = build::button(this, "cmdMusicPlay", QStringLiteral("Play"), {3480, 1260, 1320, 375});
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), {720, 1860, 1440, 405});
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {2760, 1860, 1440, 405});
     scrlMusic->onChange = [this] { scrlMusic_Change(); };
     cmdMusicPlay->onClick = [this] { cmdMusicPlay_Click(); };
     cmdOk->onClick = [] { SaveMusicFromEditor(); };

@@ -1,6 +1,5 @@
 #include "client/editors/content/frmNPCScripting.h"
 
-#include "client/editors/content/EditorControls.h"
 #include "client/editors/content/frmIndex.h"
 #include "client/editors/content/frmQuestEditor.h"
 #include "client/net/modEditorRequests.h"
@@ -9,6 +8,7 @@
 #include "client/ui/game/frmHelpMsg.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/StateReset.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/DoEvents.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
@@ -24,8 +24,7 @@ VELMORA_STATE_RESET(frmNPCScripting, ConvShopPickActive);
 
 namespace {
 
-using namespace editors;
-using platform::placeTw;
+namespace build = platform::build;
 
 constexpr int kRightTw = 3840;
 const char* const kNoSelection = "You must select a conversation message from the list on the left first!";
@@ -40,13 +39,13 @@ void warn(const QString& text)
     platform::MsgBox(text, platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation, QStringLiteral("Velmora"));
 }
 
-QLabel* boldLabel(QWidget* parent, const char* name, const QString& text, int l, int t, int w)
+// Sets a control's caption in the bold face of its font.
+template <class W> W* inBold(W* control)
 {
-    QLabel* c = label(parent, name, text, l, t, w);
-    QFont f = c->font();
+    QFont f = control->font();
     f.setBold(true);
-    c->setFont(f);
-    return c;
+    control->setFont(f);
+    return control;
 }
 
 } // namespace
@@ -74,10 +73,8 @@ QString ConvTargetEntry(int k, const ConvMessage& m)
 
 frmNPCScripting::frmNPCScripting()
 {
-    setObjectName(QStringLiteral("frmNPCScripting"));
-    setCaption(QStringLiteral("Velmora (NPC Script Controlpanel)"));
-    setFont(platform::designFont("Arial", 11));
-    setFixedSize(platform::tw(11655), platform::tw(8070));
+    build::window(this, "frmNPCScripting", QStringLiteral("Velmora (NPC Script Controlpanel)"), 11655, 8070,
+                  platform::designFont("Arial", 11));
     quiet_ = true; // the design's start values choose options and set bars: nothing to act on yet
     buildLeft();
     buildRight();
@@ -86,15 +83,14 @@ frmNPCScripting::frmNPCScripting()
 
 void frmNPCScripting::buildLeft()
 {
-    Label1 = label(this, "Label1", QStringLiteral("Name:"), 120, 150, 600);
-    txtScriptName = textBox(this, "txtScriptName", 720, 120, 2880);
+    Label1 = build::label(this, "Label1", QStringLiteral("Name:"), {120, 150, 600, 255});
+    txtScriptName = build::textBox(this, "txtScriptName", {720, 120, 2880, 315});
     txtScriptName->setMaxLength(30);
-    label(this, "Label2", QStringLiteral("Conversations:"), 120, 540, 2000);
-    lstConvos = named(new platform::ListBox(this), "lstConvos");
-    placeTw(lstConvos, 120, 810, 3480, 6180);
-    cmdNewConvo = button(this, "cmdNewConvo", QStringLiteral("New"), 120, 7080, 1680);
-    cmdDeleteConvo = button(this, "cmdDeleteConvo", QStringLiteral("Delete"), 1920, 7080, 1680);
-    cmdHelp = button(this, "cmdHelp", QStringLiteral("Help"), 120, 7560, 1680);
+    build::label(this, "Label2", QStringLiteral("Conversations:"), {120, 540, 2000, 255});
+    lstConvos = build::listBox(this, "lstConvos", {120, 810, 3480, 6180});
+    cmdNewConvo = build::button(this, "cmdNewConvo", QStringLiteral("New"), {120, 7080, 1680, 375});
+    cmdDeleteConvo = build::button(this, "cmdDeleteConvo", QStringLiteral("Delete"), {1920, 7080, 1680, 375});
+    cmdHelp = build::button(this, "cmdHelp", QStringLiteral("Help"), {120, 7560, 1680, 375});
     lstConvos->onClick = [this] { lstConvos_Click(); };
     cmdNewConvo->onClick = [this] { cmdNewConvo_Click(); };
     cmdDeleteConvo->onClick = [this] { cmdDeleteConvo_Click(); };
@@ -103,25 +99,21 @@ void frmNPCScripting::buildLeft()
 
 void frmNPCScripting::buildRight()
 {
-    label(this, "Label3", QStringLiteral("Say:"), kRightTw, 150, 600);
-    txtStatement = textArea(this, "txtStatement", kRightTw, 420, 6480, 1200, 255);
-    cmdSaveConvo = button(this, "cmdSaveConvo", QStringLiteral("Save"), 10440, 420, 1095);
-    QFont bold = cmdSaveConvo->font();
-    bold.setBold(true);
-    cmdSaveConvo->setFont(bold);
-    lblNotSaved = boldLabel(this, "lblNotSaved", QStringLiteral("NOT SAVED"), 10440, 900, 1095);
+    build::label(this, "Label3", QStringLiteral("Say:"), {kRightTw, 150, 600, 255});
+    txtStatement = build::textArea(this, "txtStatement", {kRightTw, 420, 6480, 1200}, {.maxLength = 255});
+    cmdSaveConvo = inBold(build::button(this, "cmdSaveConvo", QStringLiteral("Save"), {10440, 420, 1095, 375}));
+    lblNotSaved = inBold(build::label(this, "lblNotSaved", QStringLiteral("NOT SAVED"), {10440, 900, 1095, 255}));
     lblNotSaved->setStyleSheet(QStringLiteral("color: #c00000"));
     lblNotSaved->hide();
-    label(this, "Label5", QStringLiteral("Possible Responses:"), kRightTw, 1740, 2400);
-    auto* responses = named(new QWidget(this), "fraResponseNumbers");
-    placeTw(responses, kRightTw, 2040, 480, 5 * 405);
+    build::label(this, "Label5", QStringLiteral("Possible Responses:"), {kRightTw, 1740, 2400, 255});
+    QWidget* responses = build::place(new QWidget(this), "fraResponseNumbers", {kRightTw, 2040, 480, 5 * 405});
     for (int r = 0; r < ConvResponses; ++r) {
         const auto s = std::size_t(r);
         const int top = 2040 + r * 405;
-        optResNum[s] = option(responses, "optResNum", QString::number(r + 1), 0, r * 405, 480, r);
-        txtResponseOptions[s] = textBox(this, "txtResponseOptions", 4380, top, 4200, 315, r);
-        label(this, "lblRespOpt2", QStringLiteral("to"), 8640, top + 30, 300, 255, r);
-        cmbToChoices[s] = dropDown(this, "cmbToChoices", 9000, top - 15, 2535, r);
+        optResNum[s] = build::option(responses, {"optResNum", r}, QString::number(r + 1), {0, r * 405, 480, 285});
+        txtResponseOptions[s] = build::textBox(this, {"txtResponseOptions", r}, {4380, top, 4200, 315});
+        build::label(this, {"lblRespOpt2", r}, QStringLiteral("to"), {8640, top + 30, 300, 255});
+        cmbToChoices[s] = build::dropDown(this, {"cmbToChoices", r}, {9000, top - 15, 2535, 330});
         optResNum[s]->onClick = [this, r] { optResNum_Click(r); };
         txtResponseOptions[s]->onChange = [this, r] { txtResponseOptions_Change(r); };
         txtResponseOptions[s]->onKeyPress = [this](int& key) {
@@ -134,12 +126,12 @@ void frmNPCScripting::buildRight()
     }
     optResNum[0]->setValue(true);
 
-    tabOptions = named(new platform::TabControl(this), "tabOptions");
+    tabOptions = new platform::TabControl(this);
     tabOptions->setTabs(5);
     const char* tabs[] = {"Items", "Current Quest", "Quest Progression", "Response Visibility", "Action"};
     for (int t = 0; t < 5; ++t)
         tabOptions->setTabCaption(t, QString::fromLatin1(tabs[t]));
-    placeTw(tabOptions, kRightTw, 4140, 7695, 3300);
+    build::place(tabOptions, "tabOptions", {kRightTw, 4140, 7695, 3300});
     sixOptions_ = new QButtonGroup(this);
     sixOptions_->setExclusive(true);
     buildItems(tabOptions->page(0));
@@ -155,14 +147,15 @@ void frmNPCScripting::buildRight()
                   "Do not show the selected response (above) unless player is on the following quest progression "
                   "index.",
                   510, "If on progress level:");
-    chkFailQuest = check(tabOptions->page(2), "chkFailQuest", QStringLiteral("Fail Quest"), 5040, 120 + 765 + 390, 1800);
+    chkFailQuest = build::checkBox(tabOptions->page(2), "chkFailQuest", QStringLiteral("Fail Quest"),
+                                   {5040, 120 + 765 + 390, 1800, 285});
     chkFailQuest->setToolTip(QStringLiteral("Fail quest instead of progressing..."));
     chkFailQuest->onClick = [this] { chkFailQuest_Click(); };
     buildAction(tabOptions->page(4));
     tabOptions->setEnabled(false);
 
-    cmdSave = button(this, "cmdSave", QStringLiteral("Save"), 8400, 7560, 1500);
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), 10035, 7560, 1500);
+    cmdSave = build::button(this, "cmdSave", QStringLiteral("Save"), {8400, 7560, 1500, 375});
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {10035, 7560, 1500, 375});
     txtStatement->onChange = [this] { txtStatement_Change(); };
     txtStatement->onKeyPress = [this](int& key) {
         if (lstConvos->ListIndex() < 0) {
@@ -177,32 +170,30 @@ void frmNPCScripting::buildRight()
 
 void frmNPCScripting::buildItems(QWidget* page)
 {
-    optGiveTake[0] = option(page, "optGiveTake", QStringLiteral("Give"), 120, 120, 1000, 0);
-    optGiveTake[1] = option(page, "optGiveTake", QStringLiteral("Take"), 1200, 120, 1000, 1);
-    label(page, "lblTxtNum", QStringLiteral("Num"), 120, 540, 600, 255, 0);
-    scrlNum = scroller(page, "scrlNum", 720, 540, 3600, 0, ItemCount);
-    lblNum = label(page, "lblNum", QStringLiteral("1"), 4380, 540, 600);
-    lblItemName = label(page, "lblItemName", QString(), 5040, 540, 2400);
-    label(page, "lblTxtVal", QStringLiteral("Value"), 120, 930, 600, 255, 0);
-    scrlValue = scroller(page, "scrlValue", 720, 930, 3600, 1, 32767);
-    lblValue = label(page, "lblValue", QStringLiteral("1"), 4380, 930, 900);
-    cmdNewItem = button(page, "cmdNewItem", QStringLiteral("Set"), 120, 1380, 1200);
-    auto* give = named(new platform::Frame(QStringLiteral("Item to Player"), page), "Frame2");
-    placeTw(give, 1440, 1320, 2880, 900);
-    lblGiveTake[0] = label(give, "lblGiveTake", QStringLiteral("Give"), 120, 420, 2640, 255, 0);
-    auto* take = named(new platform::Frame(QStringLiteral("Item from Player"), page), "Frame1");
-    placeTw(take, 4440, 1320, 2880, 900);
-    lblGiveTake[1] = label(take, "lblGiveTake", QStringLiteral("Take"), 120, 420, 2640, 255, 1);
+    optGiveTake[0] = build::option(page, {"optGiveTake", 0}, QStringLiteral("Give"), {120, 120, 1000, 285});
+    optGiveTake[1] = build::option(page, {"optGiveTake", 1}, QStringLiteral("Take"), {1200, 120, 1000, 285});
+    build::label(page, {"lblTxtNum", 0}, QStringLiteral("Num"), {120, 540, 600, 255});
+    scrlNum = build::scrollBar(page, "scrlNum", {720, 540, 3600, 255}, {.min = 0, .max = ItemCount});
+    lblNum = build::label(page, "lblNum", QStringLiteral("1"), {4380, 540, 600, 255});
+    lblItemName = build::label(page, "lblItemName", QString(), {5040, 540, 2400, 255});
+    build::label(page, {"lblTxtVal", 0}, QStringLiteral("Value"), {120, 930, 600, 255});
+    scrlValue = build::scrollBar(page, "scrlValue", {720, 930, 3600, 255}, {.min = 1, .max = 32767});
+    lblValue = build::label(page, "lblValue", QStringLiteral("1"), {4380, 930, 900, 255});
+    cmdNewItem = build::button(page, "cmdNewItem", QStringLiteral("Set"), {120, 1380, 1200, 375});
+    auto* give = build::frame(page, "Frame2", QStringLiteral("Item to Player"), {1440, 1320, 2880, 900});
+    lblGiveTake[0] = build::label(give, {"lblGiveTake", 0}, QStringLiteral("Give"), {120, 420, 2640, 255});
+    auto* take = build::frame(page, "Frame1", QStringLiteral("Item from Player"), {4440, 1320, 2880, 900});
+    lblGiveTake[1] = build::label(take, {"lblGiveTake", 1}, QStringLiteral("Take"), {120, 420, 2640, 255});
     scrlNum->setValue(1);
     scrlValue->setValue(1);
     for (platform::OptionButton* o : optGiveTake)
         sixOptions_->addButton(o);
     scrlNum->onChange = [this] {
         const int item = scrlNum->value();
-        showValue(lblNum, item);
+        lblNum->setText(QString::number(item));
         lblItemName->setText(item < 1 ? QStringLiteral("none") : platform::toUnicode(Items[item].Name.trimmed()));
     };
-    scrlValue->onChange = [this] { showValue(lblValue, scrlValue->value()); };
+    build::showValueIn(lblValue, scrlValue);
     cmdNewItem->onClick = [this] { cmdNewItem_Click(); };
 }
 
@@ -210,19 +201,24 @@ void frmNPCScripting::buildQuestTab(QWidget* page, int index, const char* explan
                                     const char* levelCaption)
 {
     const auto s = std::size_t(index);
-    QLabel* text = label(page, "lblQuestExplanation", QString::fromLatin1(explanation), 120, 60, 7380,
-                         explanationHeight, index);
+    QLabel* text = build::label(page, {"lblQuestExplanation", index}, QString::fromLatin1(explanation),
+                                {120, 60, 7380, explanationHeight});
     text->setWordWrap(true);
     const int top = 120 + explanationHeight;
     const int txtNum[] = {2, 1, 3};
-    label(page, "lblTxtNum", QStringLiteral("Num"), 120, top, 600, 255, txtNum[index]);
-    scrlQuestProg[s] = scroller(page, "scrlQuestProg", 720, top, 3600, 0, QuestCount, 10, index);
-    lblQuestProgNum[s] = label(page, "lblQuestProgNum", QStringLiteral("1"), 4380, top, 600, 255, index);
-    lblQuestProgName[s] = label(page, "lblQuestProgName", QStringLiteral("Quest Name"), 5040, top, 2400, 255, index);
-    label(page, "lblQuestLevelCaption", QString::fromLatin1(levelCaption), 120, top + 390, 3480, 255, index);
-    lblQuestProgLevel[s] = label(page, "lblQuestProgLevel", QStringLiteral("1"), 3660, top + 390, 600, 255, index);
-    scrlQuestProgLevel[s] = scroller(page, "scrlQuestProgLevel", 720, top + 750, 3600, 0, 99, 10, index);
-    cmdViewQuest[s] = button(page, "cmdViewQuest", QStringLiteral("View"), 5040, top + 690, 1200, 375, index);
+    build::label(page, {"lblTxtNum", txtNum[index]}, QStringLiteral("Num"), {120, top, 600, 255});
+    scrlQuestProg[s] = build::scrollBar(page, {"scrlQuestProg", index}, {720, top, 3600, 255},
+                                        {.min = 0, .max = QuestCount, .largeStep = 10});
+    lblQuestProgNum[s] = build::label(page, {"lblQuestProgNum", index}, QStringLiteral("1"), {4380, top, 600, 255});
+    lblQuestProgName[s] =
+        build::label(page, {"lblQuestProgName", index}, QStringLiteral("Quest Name"), {5040, top, 2400, 255});
+    build::label(page, {"lblQuestLevelCaption", index}, QString::fromLatin1(levelCaption), {120, top + 390, 3480, 255});
+    lblQuestProgLevel[s] =
+        build::label(page, {"lblQuestProgLevel", index}, QStringLiteral("1"), {3660, top + 390, 600, 255});
+    scrlQuestProgLevel[s] = build::scrollBar(page, {"scrlQuestProgLevel", index}, {720, top + 750, 3600, 255},
+                                             {.min = 0, .max = 99, .largeStep = 10});
+    cmdViewQuest[s] =
+        build::button(page, {"cmdViewQuest", index}, QStringLiteral("View"), {5040, top + 690, 1200, 375});
     scrlQuestProg[s]->setValue(1);
     scrlQuestProgLevel[s]->setValue(1);
     scrlQuestProg[s]->onChange = [this, index] { scrlQuestProg_Change(index); };
@@ -232,41 +228,41 @@ void frmNPCScripting::buildQuestTab(QWidget* page, int index, const char* explan
 
 void frmNPCScripting::buildAction(QWidget* page)
 {
-    label(page, "Label11", QStringLiteral("Current Action:"), 120, 120, 1500);
-    lblRespAction = boldLabel(page, "lblRespAction", QStringLiteral("Action"), 1680, 120, 5700);
+    build::label(page, "Label11", QStringLiteral("Current Action:"), {120, 120, 1500, 255});
+    lblRespAction = inBold(build::label(page, "lblRespAction", QStringLiteral("Action"), {1680, 120, 5700, 255}));
     const char* actions[] = {"None", "Open Shop", "Begin Following Player", "Stop Following Player"};
     for (int i = 0; i < 4; ++i) {
-        optAction[std::size_t(i)] = option(page, "optAction", QString::fromLatin1(actions[i]), 120, 510 + 330 * i,
-                                           3000, i);
+        optAction[std::size_t(i)] =
+            build::option(page, {"optAction", i}, QString::fromLatin1(actions[i]), {120, 510 + 330 * i, 3000, 285});
         sixOptions_->addButton(optAction[std::size_t(i)]);
         optAction[std::size_t(i)]->onClick = [this, i] { optAction_Click(i); };
     }
     optAction[0]->setChecked(true);
-    frmStartFollowingSpecs = named(new platform::Frame(QString(), page), "frmStartFollowingSpecs");
-    placeTw(frmStartFollowingSpecs, 3360, 450, 4140, 1200);
+    frmStartFollowingSpecs = build::frame(page, "frmStartFollowingSpecs", QString(), {3360, 450, 4140, 1200});
     const char* fails[] = {"Fail quest (current) if following stops", "Fail quest (progression) if following stops"};
     for (int i = 0; i < 2; ++i) {
-        chkFollowFailQuest[std::size_t(i)] = check(frmStartFollowingSpecs, "chkFollowFailQuest",
-                                                   QString::fromLatin1(fails[i]), 120, 300 + 390 * i, 3900, i);
+        chkFollowFailQuest[std::size_t(i)] =
+            build::checkBox(frmStartFollowingSpecs, {"chkFollowFailQuest", i}, QString::fromLatin1(fails[i]),
+                            {120, 300 + 390 * i, 3900, 285});
         chkFollowFailQuest[std::size_t(i)]->onClick = [this, i] { chkFollowFailQuest_Click(i); };
     }
-    frmStopFollowingSpecs = named(new platform::Frame(QString(), page), "frmStopFollowingSpecs");
-    placeTw(frmStopFollowingSpecs, 3360, 450, 4140, 1200);
-    label(frmStopFollowingSpecs, "Label14", QStringLiteral("Map #"), 120, 330, 700);
-    scrlMapNum = scroller(frmStopFollowingSpecs, "scrlMapNum", 840, 330, 2400, 0, 0);
-    lblMapNum = label(frmStopFollowingSpecs, "lblMapNum", QStringLiteral("9999"), 3300, 330, 700);
-    label(frmStopFollowingSpecs, "Label12", QStringLiteral("NPC #"), 120, 750, 700);
-    scrlNpcNum = scroller(frmStopFollowingSpecs, "scrlNpcNum", 840, 750, 2400, 0, NpcCount);
-    lblNpcNum = label(frmStopFollowingSpecs, "lblNpcNum", QStringLiteral("9999"), 3300, 750, 700);
+    frmStopFollowingSpecs = build::frame(page, "frmStopFollowingSpecs", QString(), {3360, 450, 4140, 1200});
+    build::label(frmStopFollowingSpecs, "Label14", QStringLiteral("Map #"), {120, 330, 700, 255});
+    scrlMapNum = build::scrollBar(frmStopFollowingSpecs, "scrlMapNum", {840, 330, 2400, 255}, {.min = 0, .max = 0});
+    lblMapNum = build::label(frmStopFollowingSpecs, "lblMapNum", QStringLiteral("9999"), {3300, 330, 700, 255});
+    build::label(frmStopFollowingSpecs, "Label12", QStringLiteral("NPC #"), {120, 750, 700, 255});
+    scrlNpcNum =
+        build::scrollBar(frmStopFollowingSpecs, "scrlNpcNum", {840, 750, 2400, 255}, {.min = 0, .max = NpcCount});
+    lblNpcNum = build::label(frmStopFollowingSpecs, "lblNpcNum", QStringLiteral("9999"), {3300, 750, 700, 255});
     frmStartFollowingSpecs->hide();
     frmStopFollowingSpecs->hide();
     scrlNpcNum->onChange = [this] {
-        showValue(lblNpcNum, scrlNpcNum->value());
+        lblNpcNum->setText(QString::number(scrlNpcNum->value()));
         if (!quiet_)
             selectedMessage().ActionArg1 = scrlNpcNum->value();
     };
     scrlMapNum->onChange = [this] {
-        showValue(lblMapNum, scrlMapNum->value());
+        lblMapNum->setText(QString::number(scrlMapNum->value()));
         if (!quiet_)
             selectedMessage().ActionArg2 = scrlMapNum->value();
     };
@@ -317,9 +313,9 @@ void frmNPCScripting::lstConvos_Click()
     if (p == CurrentConvIndex)
         return;
     if (notSaved()) {
-        const auto answer = platform::MsgBox(QStringLiteral("Save current changes first?"),
-                                             platform::MsgButtons::YesNoCancel, platform::MsgIcon::None,
-                                             QStringLiteral("Velmora"));
+        const auto answer =
+            platform::MsgBox(QStringLiteral("Save current changes first?"), platform::MsgButtons::YesNoCancel,
+                             platform::MsgIcon::None, QStringLiteral("Velmora"));
         if (answer == platform::MsgResult::Cancel) {
             lstConvos->setListIndex(CurrentConvIndex);
             return;
@@ -664,8 +660,8 @@ void frmNPCScripting::optAction_Click(int index)
         lblRespAction->setText(QStringLiteral("Open Shop"));
         txtStatement->setText(QStringLiteral("*Open Shop*"));
         ConvShopPickActive = true;
-        ShowIndexListModal(IndexKind::ConvShops, ShopCount,
-                           [](int n) { return std::string(Shops[n].Name.padded()); }, *this);
+        ShowIndexListModal(
+            IndexKind::ConvShops, ShopCount, [](int n) { return std::string(Shops[n].Name.padded()); }, *this);
         // Closed by its own close box: as Cancel.
         if (ConvShopPickActive)
             CancelShopPick();
@@ -722,7 +718,7 @@ void frmNPCScripting::scrlQuestProg_Change(int index)
     const int q = scrlQuestProg[s]->value();
     lblQuestProgName[s]->setText(q != 0 ? platform::toUnicode(Quests[q].Name.trimmed()) : QStringLiteral("none"));
     scrlQuestProgLevel[s]->setEnabled(q != 0);
-    showValue(lblQuestProgNum[s], q);
+    lblQuestProgNum[s]->setText(QString::number(q));
     if (quiet_)
         return;
     ConvMessage& m = selectedMessage();
@@ -738,7 +734,7 @@ void frmNPCScripting::scrlQuestProgLevel_Change(int index)
 {
     const auto s = std::size_t(index);
     const auto level = static_cast<std::uint8_t>(scrlQuestProgLevel[s]->value());
-    showValue(lblQuestProgLevel[s], level);
+    lblQuestProgLevel[s]->setText(QString::number(level));
     if (quiet_)
         return;
     ConvMessage& m = selectedMessage();

@@ -1,10 +1,10 @@
 #include "client/editors/content/frmNpcEditor.h"
 
-#include "client/editors/content/EditorControls.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/FixedText.h"
 #include "client/ui/game/modWindowUpdaters.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
@@ -14,12 +14,11 @@ namespace velmora {
 
 namespace {
 
-using namespace editors;
-using platform::placeTw;
+namespace build = platform::build;
 
 constexpr int kClientWidthTw = 10200;
 constexpr int kClientHeightTw = 7440;
-constexpr int kRightTw = 4680;  // the left edge of the right-hand column
+constexpr int kRightTw = 4680;     // the left edge of the right-hand column
 constexpr int kPageWidthTw = 5280; // the inside of tabMain's pages
 
 // A row of the left column: caption, bar and the label showing its value.
@@ -28,20 +27,13 @@ struct BarRow {
     QLabel* value;
 };
 
-BarRow barRow(QWidget* parent, const char* captionName, const char* caption, const char* barName,
-              const char* valueName, int t, int lo, int hi, int largeStep = 1)
+BarRow barRow(QWidget* parent, const char* captionName, const char* caption, const char* barName, const char* valueName,
+              int t, int lo, int hi, int largeStep = 1)
 {
-    label(parent, captionName, QString::fromLatin1(caption), 120, t, 660);
-    auto* bar = scroller(parent, barName, 840, t, 2940, lo, hi, largeStep);
-    auto* value = label(parent, valueName, QString::number(lo), 3840, t, 660);
+    build::label(parent, captionName, QString::fromLatin1(caption), {120, t, 660, 255});
+    auto* bar = build::scrollBar(parent, barName, {840, t, 2940, 255}, {.min = lo, .max = hi, .largeStep = largeStep});
+    auto* value = build::label(parent, valueName, QString::number(lo), {3840, t, 660, 255});
     return {bar, value};
-}
-
-QWidget* panel(QWidget* parent, const char* name, int l, int t, int w, int h)
-{
-    auto* p = named(new QWidget(parent), name);
-    placeTw(p, l, t, w, h);
-    return p;
 }
 
 } // namespace
@@ -62,19 +54,19 @@ frmNpcEditor::frmNpcEditor()
     setFixedSize(platform::tw(kClientWidthTw), platform::tw(kClientHeightTw) + menu->sizeHint().height());
 
     buildOutside(area);
-    tabMain = named(new platform::TabControl(area), "tabMain");
+    tabMain = new platform::TabControl(area);
     tabMain->setTabs(3);
     tabMain->setTabCaption(0, QStringLiteral("Behavior"));
     tabMain->setTabCaption(1, QStringLiteral("Item Drops"));
     tabMain->setTabCaption(2, QStringLiteral("Spells"));
-    placeTw(tabMain, kRightTw, 1200, 5400, 5640);
+    build::place(tabMain, "tabMain", {kRightTw, 1200, 5400, 5640});
     buildBehavior(tabMain->page(0));
     buildDrops(tabMain->page(1));
     buildSpells(tabMain->page(2));
     buildSpawn(area);
 
-    cmdOk = button(area, "cmdOk", QStringLiteral("Ok"), 6240, 6960, 1800);
-    cmdCancel = button(area, "cmdCancel", QStringLiteral("Cancel"), 8280, 6960, 1800);
+    cmdOk = build::button(area, "cmdOk", QStringLiteral("Ok"), {6240, 6960, 1800, 375});
+    cmdCancel = build::button(area, "cmdCancel", QStringLiteral("Cancel"), {8280, 6960, 1800, 375});
     tmrSprite = new platform::Timer(this, 50, true);
     tmrSprite->setObjectName(QStringLiteral("tmrSprite"));
 
@@ -90,17 +82,17 @@ frmNpcEditor::frmNpcEditor()
 
 void frmNpcEditor::buildOutside(QWidget* area)
 {
-    label(area, "lblNameCaption", QStringLiteral("Name"), 120, 150, 660);
-    txtName = textBox(area, "txtName", 840, 120, 3600);
+    build::label(area, "lblNameCaption", QStringLiteral("Name"), {120, 150, 660, 255});
+    txtName = build::textBox(area, "txtName", {840, 120, 3600, 315});
     txtName->setMaxLength(20);
-    label(area, "lblSayCaption", QStringLiteral("Say"), 120, 540, 660);
-    txtAttackSay = textBox(area, "txtAttackSay", 840, 510, 3600);
+    build::label(area, "lblSayCaption", QStringLiteral("Say"), {120, 540, 660, 255});
+    txtAttackSay = build::textBox(area, "txtAttackSay", {840, 510, 3600, 315});
     txtAttackSay->setMaxLength(100);
     auto sprite = barRow(area, "lblSpriteCaption", "Sprite", "scrlSprite", "lblSprite", 900, -1, 0);
     scrlSprite = sprite.bar;
     lblSprite = sprite.value;
-    optSize[0] = option(area, "optSize", QStringLiteral("Small"), 840, 1230, 1200, 0);
-    optSize[1] = option(area, "optSize", QStringLiteral("Large"), 2160, 1230, 1200, 1);
+    optSize[0] = build::option(area, {"optSize", 0}, QStringLiteral("Small"), {840, 1230, 1200, 285});
+    optSize[1] = build::option(area, {"optSize", 1}, QStringLiteral("Large"), {2160, 1230, 1200, 285});
     optSize[0]->setValue(true);
     auto range = barRow(area, "lblRangeCaption", "Range", "scrlRange", "lblRange", 1620, 0, 255);
     scrlRange = range.bar;
@@ -118,20 +110,18 @@ void frmNpcEditor::buildOutside(QWidget* area)
     scrlMAGI = magi.bar;
     lblMagi = magi.value;
 
-    label(area, "lblStartHPCaption", QStringLiteral("Start HP"), 120, 3480, 1020);
-    lblStartHP = textBox(area, "lblStartHP", 1200, 3450, 1800);
-    label(area, "lblExpGivenCaption", QStringLiteral("Exp Given"), 120, 3870, 1020);
-    lblExpGiven = textBox(area, "lblExpGiven", 1200, 3840, 1800);
-    cmdAutoCalc = button(area, "cmdAutoCalc", QStringLiteral("Calculate"), 3120, 3450, 1320, 705);
-    label(area, "lblPoisonCaption", QStringLiteral("Poison Chance 1 out of"), 120, 4290, 1980);
-    txtPoisonChance = textBox(area, "txtPoisonChance", 2160, 4260, 1080);
+    build::label(area, "lblStartHPCaption", QStringLiteral("Start HP"), {120, 3480, 1020, 255});
+    lblStartHP = build::textBox(area, "lblStartHP", {1200, 3450, 1800, 315});
+    build::label(area, "lblExpGivenCaption", QStringLiteral("Exp Given"), {120, 3870, 1020, 255});
+    lblExpGiven = build::textBox(area, "lblExpGiven", {1200, 3840, 1800, 315});
+    cmdAutoCalc = build::button(area, "cmdAutoCalc", QStringLiteral("Calculate"), {3120, 3450, 1320, 705});
+    build::label(area, "lblPoisonCaption", QStringLiteral("Poison Chance 1 out of"), {120, 4290, 1980, 255});
+    txtPoisonChance = build::textBox(area, "txtPoisonChance", {2160, 4260, 1080, 315});
 
-    label(area, "lblSpriteView", QStringLiteral("Sprite:"), kRightTw, 120, 900);
-    picSprite = named(new platform::PictureBox(area), "picSprite");
-    placeTw(picSprite, 5640, 120, 960, 960);
-    label(area, "lblDeathSprite", QStringLiteral("Death sprite:"), 6720, 120, 1260);
-    picDSprite = named(new platform::PictureBox(area), "picDSprite");
-    placeTw(picDSprite, 8040, 120, 960, 960);
+    build::label(area, "lblSpriteView", QStringLiteral("Sprite:"), {kRightTw, 120, 900, 255});
+    picSprite = build::picture(area, "picSprite", {5640, 120, 960, 960});
+    build::label(area, "lblDeathSprite", QStringLiteral("Death sprite:"), {6720, 120, 1260, 255});
+    picDSprite = build::picture(area, "picDSprite", {8040, 120, 960, 960});
     for (platform::PictureBox* p : {picSprite, picDSprite})
         p->setBackColor(Qt::black);
 
@@ -141,31 +131,31 @@ void frmNpcEditor::buildOutside(QWidget* area)
     const std::array<std::pair<platform::ScrollBar*, QLabel*>, 5> shown{
         {{scrlRange, lblRange}, {scrlSTR, lblSTR}, {scrlDEF, lblDEF}, {scrlSPEED, lblSpeed}, {scrlMAGI, lblMagi}}};
     for (auto [bar, value] : shown)
-        bar->onChange = [bar = bar, value = value] { showValue(value, bar->value()); };
+        build::showValueIn(value, bar);
     for (platform::TextBox* box : {lblStartHP, lblExpGiven})
         box->onKeyPress = [](int& key) { key = FilterDigitKey(static_cast<std::int16_t>(key)); };
 }
 
 void frmNpcEditor::buildBehavior(QWidget* page)
 {
-    label(page, "lblBehaviorCaption", QStringLiteral("Behavior"), 120, 150, 900);
-    cmbBehavior = dropDown(page, "cmbBehavior", 1080, 120, 2400);
+    build::label(page, "lblBehaviorCaption", QStringLiteral("Behavior"), {120, 150, 900, 255});
+    cmbBehavior = build::dropDown(page, "cmbBehavior", {1080, 120, 2400, 330});
     for (const char* b : {"Attack on sight", "Attack when attacked", "Friendly", "Shop keeper", "Guard!"})
         cmbBehavior->AddItem(QString::fromLatin1(b));
-    chkDefendNPCs = check(page, "chkDefendNPCs", QStringLiteral("Defend other NPCs"), 120, 540, 2400);
-    chkHideAggroIcon = check(page, "chkHideAggroIcon", QStringLiteral("Hide Aggro Indicator"), 2640, 540, 2520);
+    chkDefendNPCs = build::checkBox(page, "chkDefendNPCs", QStringLiteral("Defend other NPCs"), {120, 540, 2400, 285});
+    chkHideAggroIcon =
+        build::checkBox(page, "chkHideAggroIcon", QStringLiteral("Hide Aggro Indicator"), {2640, 540, 2520, 285});
 
-    picHostile = panel(page, "picHostile", 60, 900, 5160, 3660);
-    chkClass = check(picHostile, "chkClass", QStringLiteral("Attack by Class"), 60, 60, 2400);
-    lstClasses = named(new platform::ListBox(picHostile), "lstClasses");
+    picHostile = build::place(new QWidget(page), "picHostile", {60, 900, 5160, 3660});
+    chkClass = build::checkBox(picHostile, "chkClass", QStringLiteral("Attack by Class"), {60, 60, 2400, 285});
+    lstClasses = build::listBox(picHostile, "lstClasses", {60, 420, 5040, 2640});
     lstClasses->setMultiSelect(1);
-    placeTw(lstClasses, 60, 420, 5040, 2640);
-    label(picHostile, "lblNoAggro", QStringLiteral("No-aggro:"), 60, 3210, 900);
-    cmbNoAggroItem = dropDown(picHostile, "cmbNoAggroItem", 1020, 3180, 4080);
+    build::label(picHostile, "lblNoAggro", QStringLiteral("No-aggro:"), {60, 3210, 900, 255});
+    cmbNoAggroItem = build::dropDown(picHostile, "cmbNoAggroItem", {1020, 3180, 4080, 330});
 
-    picFriendly = panel(page, "picFriendly", 60, 900, 5160, 3660);
-    label(picFriendly, "lblScript", QStringLiteral("Script"), 60, 90, 700);
-    cmbScript = dropDown(picFriendly, "cmbScript", 780, 60, 3000);
+    picFriendly = build::place(new QWidget(page), "picFriendly", {60, 900, 5160, 3660});
+    build::label(picFriendly, "lblScript", QStringLiteral("Script"), {60, 90, 700, 255});
+    cmbScript = build::dropDown(picFriendly, "cmbScript", {780, 60, 3000, 330});
     picFriendly->hide();
 
     cmbBehavior->onClick = [this] { cmbBehavior_Click(); };
@@ -177,74 +167,77 @@ void frmNpcEditor::buildDrops(QWidget* page)
         const auto s = std::size_t(i);
         const int top = 60 + i * 840;
         const int second = top + 390;
-        chkItem[s] = check(page, "chkItem", QStringLiteral("Item %1").arg(i + 1), 60, top, 960, i);
-        label(page, "lblDrops", QStringLiteral("Drops 1 /"), 1020, top + 15, 900, 255, i);
-        txtChance[s] = textBox(page, "txtChance", 1950, top - 15, 1020, 315, i);
-        lblItemName[s] = label(page, "lblItemName", QString(), 3030, top + 15, 1050, 255, i);
-        cmdQuest[s] = button(page, "cmdQuest", QStringLiteral("Quest: no"), 4140, top - 30, 1080, 345, i);
-        label(page, "lblTxtNum", QStringLiteral("Num"), 60, second, 420, 255, i);
-        scrlNum[s] = scroller(page, "scrlNum", 480, second, 1440, 0, ItemCount, 1, i);
-        lblNum[s] = label(page, "lblNum", QStringLiteral("0"), 1980, second, 480, 255, i);
-        lblTxtVal[s] = label(page, "lblTxtVal", QStringLiteral("Value"), 2520, second, 540, 255, i);
-        scrlValue[s] = scroller(page, "scrlValue", 3060, second, 1500, 0, 32767, 1, i);
-        lblValue[s] = label(page, "lblValue", QStringLiteral("0"), 4620, second, 600, 255, i);
+        chkItem[s] = build::checkBox(page, {"chkItem", i}, QStringLiteral("Item %1").arg(i + 1), {60, top, 960, 285});
+        build::label(page, {"lblDrops", i}, QStringLiteral("Drops 1 /"), {1020, top + 15, 900, 255});
+        txtChance[s] = build::textBox(page, {"txtChance", i}, {1950, top - 15, 1020, 315});
+        lblItemName[s] = build::label(page, {"lblItemName", i}, QString(), {3030, top + 15, 1050, 255});
+        cmdQuest[s] = build::button(page, {"cmdQuest", i}, QStringLiteral("Quest: no"), {4140, top - 30, 1080, 345});
+        build::label(page, {"lblTxtNum", i}, QStringLiteral("Num"), {60, second, 420, 255});
+        scrlNum[s] = build::scrollBar(page, {"scrlNum", i}, {480, second, 1440, 255}, {.min = 0, .max = ItemCount});
+        lblNum[s] = build::label(page, {"lblNum", i}, QStringLiteral("0"), {1980, second, 480, 255});
+        lblTxtVal[s] = build::label(page, {"lblTxtVal", i}, QStringLiteral("Value"), {2520, second, 540, 255});
+        scrlValue[s] = build::scrollBar(page, {"scrlValue", i}, {3060, second, 1500, 255}, {.min = 0, .max = 32767});
+        lblValue[s] = build::label(page, {"lblValue", i}, QStringLiteral("0"), {4620, second, 600, 255});
         for (QWidget* hidden : std::initializer_list<QWidget*>{lblTxtVal[s], scrlValue[s], lblValue[s]})
             hidden->hide();
         chkItem[s]->onClick = [this, i] { chkItem_Click(i); };
         scrlNum[s]->onChange = [this, i] { scrlNum_Change(i); };
-        scrlValue[s]->onChange = [this, s] { showValue(lblValue[s], scrlValue[s]->value()); };
+        build::showValueIn(lblValue[s], scrlValue[s]);
         cmdQuest[s]->onClick = [this, i] { cmdQuest_Click(i); };
     }
-    auto* note = label(page, "lblDropNote",
-                       QStringLiteral("Multiple items with a 1/1 drop chance will be randomly selected. Items with "
-                                      "rarer drop are checked first."),
-                       60, 4320, kPageWidthTw - 120, 600);
+    auto* note =
+        build::label(page, "lblDropNote",
+                     QStringLiteral("Multiple items with a 1/1 drop chance will be randomly selected. Items with "
+                                    "rarer drop are checked first."),
+                     {60, 4320, kPageWidthTw - 120, 600});
     note->setWordWrap(true);
 }
 
 void frmNpcEditor::buildSpells(QWidget* page)
 {
-    chkCastsSpells = check(page, "chkCastsSpells", QStringLiteral("Can Cast Spells"), 60, 60, 2400);
-    chkHealOther = check(page, "chkHealOther", QStringLiteral("Heals other NPCs"), 2580, 60, 2580);
-    label(page, "lblSpellColumn", QStringLiteral("Spell"), 60, 480, 2700);
-    label(page, "lblChanceColumn", QStringLiteral("Chance (1 / #)"), 2880, 480, 1320);
-    auto* dist = label(page, "lblDistColumn", QStringLiteral("Dist"), 4320, 480, 900);
+    chkCastsSpells = build::checkBox(page, "chkCastsSpells", QStringLiteral("Can Cast Spells"), {60, 60, 2400, 285});
+    chkHealOther = build::checkBox(page, "chkHealOther", QStringLiteral("Heals other NPCs"), {2580, 60, 2580, 285});
+    build::label(page, "lblSpellColumn", QStringLiteral("Spell"), {60, 480, 2700, 255});
+    build::label(page, "lblChanceColumn", QStringLiteral("Chance (1 / #)"), {2880, 480, 1320, 255});
+    auto* dist = build::label(page, "lblDistColumn", QStringLiteral("Dist"), {4320, 480, 900, 255});
     dist->setToolTip(QStringLiteral("Minimum Distance to Target"));
     for (int k = 0; k < NpcSpellSlots; ++k) {
         const auto s = std::size_t(k);
         const int top = 810 + k * 420;
-        cmbSpell[s] = dropDown(page, "cmbSpell", 60, top, 2700, k);
-        txtSpellChance[s] = textBox(page, "txtSpellChance", 2880, top, 1320, 330, k);
-        txtSpellDist[s] = textBox(page, "txtSpellDist", 4320, top, 900, 330, k);
+        cmbSpell[s] = build::dropDown(page, {"cmbSpell", k}, {60, top, 2700, 330});
+        txtSpellChance[s] = build::textBox(page, {"txtSpellChance", k}, {2880, top, 1320, 330});
+        txtSpellDist[s] = build::textBox(page, {"txtSpellDist", k}, {4320, top, 900, 330});
         txtSpellDist[s]->setToolTip(QStringLiteral("Minimum Distance to Target"));
     }
-    auto* note = label(page, "lblSpellNote",
-                       QStringLiteral("Note: Target must be between the spell distance and the NPC's range to cast."),
-                       60, 3000, kPageWidthTw - 120, 600);
+    auto* note =
+        build::label(page, "lblSpellNote",
+                     QStringLiteral("Note: Target must be between the spell distance and the NPC's range to cast."),
+                     {60, 3000, kPageWidthTw - 120, 600});
     note->setWordWrap(true);
     chkCastsSpells->onClick = [this] { chkCastsSpells_Click(); };
 }
 
 void frmNpcEditor::buildSpawn(QWidget* area)
 {
-    tabSpawn = named(new platform::TabControl(area), "tabSpawn");
+    tabSpawn = new platform::TabControl(area);
     tabSpawn->setTabs(2);
     tabSpawn->setTabCaption(0, QStringLiteral("Visible Time"));
     tabSpawn->setTabCaption(1, QStringLiteral("Spawn Info"));
-    placeTw(tabSpawn, 120, 4680, 4440, 2655);
+    build::place(tabSpawn, "tabSpawn", {120, 4680, 4440, 2655});
     QWidget* visible = tabSpawn->page(0);
-    label(visible, "lblVisTime", QStringLiteral("Do not spawn during:"), 120, 120, 3000);
+    build::label(visible, "lblVisTime", QStringLiteral("Do not spawn during:"), {120, 120, 3000, 255});
     const char* times[] = {"Always visible (default)", "Day", "Night"};
     for (int i = 0; i < 3; ++i)
-        optVisTime[std::size_t(i)] = option(visible, "optVisTime", QString::fromLatin1(times[i]), 240, 450 + 330 * i,
-                                            3600, i);
+        optVisTime[std::size_t(i)] =
+            build::option(visible, {"optVisTime", i}, QString::fromLatin1(times[i]), {240, 450 + 330 * i, 3600, 285});
     optVisTime[0]->setValue(true);
     QWidget* spawn = tabSpawn->page(1);
-    label(spawn, "lblSpawnTime", QStringLiteral("Spawn Rate (in seconds)"), 120, 120, 2400);
-    txtSpawnTime = textBox(spawn, "txtSpawnTime", 120, 420, 1500);
-    cmbSpawnRateType = dropDown(spawn, "cmbSpawnRateType", 1740, 420, 1500);
-    chkSpawnOneOnly = check(spawn, "chkSpawnOneOnly", QStringLiteral("Spawn Only One (random map)"), 120, 840, 3600);
-    lblSpawnOneCurrent = label(spawn, "lblSpawnOneCurrent", QString(), 120, 1200, 3600);
+    build::label(spawn, "lblSpawnTime", QStringLiteral("Spawn Rate (in seconds)"), {120, 120, 2400, 255});
+    txtSpawnTime = build::textBox(spawn, "txtSpawnTime", {120, 420, 1500, 315});
+    cmbSpawnRateType = build::dropDown(spawn, "cmbSpawnRateType", {1740, 420, 1500, 330});
+    chkSpawnOneOnly =
+        build::checkBox(spawn, "chkSpawnOneOnly", QStringLiteral("Spawn Only One (random map)"), {120, 840, 3600, 285});
+    lblSpawnOneCurrent = build::label(spawn, "lblSpawnOneCurrent", QString(), {120, 1200, 3600, 255});
     chkSpawnOneOnly->onClick = [this] { chkSpawnOneOnly_Click(); };
 }
 
@@ -257,7 +250,7 @@ void frmNpcEditor::cmbBehavior_Click()
 
 void frmNpcEditor::scrlSprite_Change()
 {
-    showValue(lblSprite, scrlSprite->value());
+    lblSprite->setText(QString::number(scrlSprite->value()));
     if (scrlSprite->value() == -1)
         picSprite->Cls();
 }
@@ -281,7 +274,7 @@ void frmNpcEditor::scrlNum_Change(int slot)
 {
     const auto s = std::size_t(slot);
     const int item = scrlNum[s]->value();
-    showValue(lblNum[s], item);
+    lblNum[s]->setText(QString::number(item));
     const auto amount = {static_cast<QWidget*>(lblTxtVal[s]), static_cast<QWidget*>(scrlValue[s]),
                          static_cast<QWidget*>(lblValue[s])};
     if (item < 1) {

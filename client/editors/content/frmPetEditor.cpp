@@ -1,6 +1,5 @@
 #include "client/editors/content/frmPetEditor.h"
 
-#include "client/editors/content/ContentEditorControls.h"
 #include "client/editors/content/frmIndex.h"
 #include "client/net/modEditorRequests.h"
 #include "client/records/ContentRecords.h"
@@ -8,6 +7,8 @@
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modSpritePictures.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ChangeMarks.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
@@ -17,7 +18,8 @@
 
 namespace velmora {
 
-using namespace editorui;
+namespace build = platform::build;
+using platform::keptUnlessChanged;
 
 namespace {
 
@@ -45,54 +47,58 @@ void warn(const QString& text)
 
 frmPetEditor::frmPetEditor()
 {
-    setObjectName(QStringLiteral("frmPetEditor"));
-    setCaption(QStringLiteral("Pet Editor"));
-    setFont(platform::designFont("Arial", 11));
-    setFixedSize(platform::tw(6150), platform::tw(6120));
-    label(this, "lblName", QStringLiteral("Name:"), 120, 135, 900);
-    txtName = textBox(this, "txtName", 1080, 90, 3240, 25);
-    label(this, "lblSpriteCaption", QStringLiteral("Sprite:"), 120, 600, 900);
-    scrlSprite = scroller(this, "scrlSprite", 1080, 600, 2520, 0, 0, 0, 10);
-    lblSprite = valueLabel(this, "lblSprite", 3690, 600, 630, 0);
-    picSprite = picture(this, "picSprite", 4440, 480, 480, 480);
-    auto* strCaption = label(this, "lblSTRCaption", QStringLiteral("STR"), 120, 1080, 900);
-    scrlSTR = scroller(this, "scrlSTR", 1080, 1080, 2520, PetStatMinimum, 32767, PetStatMinimum, 10);
-    lblSTR = valueLabel(this, "lblSTR", 3690, 1080, 630, PetStatMinimum);
-    auto* defCaption = label(this, "lblDEFCaption", QStringLiteral("DEF"), 120, 1440, 900);
-    scrlDEF = scroller(this, "scrlDEF", 1080, 1440, 2520, PetStatMinimum, 32767, PetStatMinimum, 10);
-    lblDEF = valueLabel(this, "lblDEF", 3690, 1440, 630, PetStatMinimum);
+    build::window(this, "frmPetEditor", QStringLiteral("Pet Editor"), 6150, 6120, platform::designFont("Arial", 11));
+    build::label(this, "lblName", QStringLiteral("Name:"), {120, 135, 900, 255});
+    txtName = build::textBox(this, "txtName", {1080, 90, 3240, 285}, {.maxLength = 25});
+    build::label(this, "lblSpriteCaption", QStringLiteral("Sprite:"), {120, 600, 900, 255});
+    scrlSprite =
+        build::scrollBar(this, "scrlSprite", {1080, 600, 2520, 255}, {.min = 0, .max = 0, .value = 0, .largeStep = 10});
+    lblSprite = build::label(this, "lblSprite", QStringLiteral("0"), {3690, 600, 630, 255});
+    picSprite = build::picture(this, "picSprite", {4440, 480, 480, 480});
+    auto* strCaption = build::label(this, "lblSTRCaption", QStringLiteral("STR"), {120, 1080, 900, 255});
+    scrlSTR = build::scrollBar(this, "scrlSTR", {1080, 1080, 2520, 255},
+                               {.min = PetStatMinimum, .max = 32767, .value = PetStatMinimum, .largeStep = 10});
+    lblSTR = build::label(this, "lblSTR", QString::number(PetStatMinimum), {3690, 1080, 630, 255});
+    auto* defCaption = build::label(this, "lblDEFCaption", QStringLiteral("DEF"), {120, 1440, 900, 255});
+    scrlDEF = build::scrollBar(this, "scrlDEF", {1080, 1440, 2520, 255},
+                               {.min = PetStatMinimum, .max = 32767, .value = PetStatMinimum, .largeStep = 10});
+    lblDEF = build::label(this, "lblDEF", QString::number(PetStatMinimum), {3690, 1440, 630, 255});
     for (QWidget* w : {static_cast<QWidget*>(strCaption), static_cast<QWidget*>(scrlSTR)})
         w->setToolTip(QStringLiteral("Starting strength..."));
     for (QWidget* w : {static_cast<QWidget*>(defCaption), static_cast<QWidget*>(scrlDEF)})
         w->setToolTip(QStringLiteral("Starting defense..."));
-    label(this, "lblMaxLevelCaption", QStringLiteral("Max Level"), 120, 1800, 900);
-    scrlMaxLevel = scroller(this, "scrlMaxLevel", 1080, 1800, 2520, 10, 500, 500, 10);
-    lblMaxLevel = valueLabel(this, "lblMaxLevel", 3690, 1800, 630, 500);
-    chkGrowthSel = check(this, "chkGrowthSel", QStringLiteral("Selectable as unlocked"), 120, 2220, 3600);
+    build::label(this, "lblMaxLevelCaption", QStringLiteral("Max Level"), {120, 1800, 900, 255});
+    scrlMaxLevel = build::scrollBar(this, "scrlMaxLevel", {1080, 1800, 2520, 255},
+                                    {.min = 10, .max = 500, .value = 500, .largeStep = 10});
+    lblMaxLevel = build::label(this, "lblMaxLevel", QStringLiteral("500"), {3690, 1800, 630, 255});
+    chkGrowthSel =
+        build::checkBox(this, "chkGrowthSel", QStringLiteral("Selectable as unlocked"), {120, 2220, 3600, 285});
 
-    lstGrowth = listBox(this, "lstGrowth", 120, 2700, 2880, 2055);
-    cmdDelGrowth = button(this, "cmdDelGrowth", QStringLiteral("Delete"), 120, 4830, 960, 330);
-    cmdGrowthUp = button(this, "cmdGrowthUp", QStringLiteral("up"), 1080, 4830, 960, 330);
-    cmdGrowthDown = button(this, "cmdGrowthDown", QStringLiteral("down"), 2040, 4830, 960, 330);
-    fraGrowth = frame(this, "fraGrowth", QStringLiteral("Growth level"), 3120, 2640, 2910, 2520);
-    label(fraGrowth, "lblGrowthLevelCaption", QStringLiteral("Level"), 120, 360, 600);
-    scrlGrowthLevel = scroller(fraGrowth, "scrlGrowthLevel", 720, 360, 1500, 2, 500, 2, 10);
-    lblGrowthLevel = valueLabel(fraGrowth, "lblGrowthLevel", 2280, 360, 540, 2);
-    label(fraGrowth, "lblGrowthSpriteCaption", QStringLiteral("Sprite"), 120, 780, 600);
-    scrlGrowthSprite = scroller(fraGrowth, "scrlGrowthSprite", 720, 780, 1500, 0, 0, 0, 10);
-    lblGrowthSprite = valueLabel(fraGrowth, "lblGrowthSprite", 2280, 780, 540, 0);
-    picGrowthSprite = picture(fraGrowth, "picGrowthSprite", 720, 1200, 480, 480);
-    cmdSaveGrowth = button(fraGrowth, "cmdSaveGrowth", QStringLiteral("Save"), 720, 1920, 1500, 375);
+    lstGrowth = build::listBox(this, "lstGrowth", {120, 2700, 2880, 2055});
+    cmdDelGrowth = build::button(this, "cmdDelGrowth", QStringLiteral("Delete"), {120, 4830, 960, 330});
+    cmdGrowthUp = build::button(this, "cmdGrowthUp", QStringLiteral("up"), {1080, 4830, 960, 330});
+    cmdGrowthDown = build::button(this, "cmdGrowthDown", QStringLiteral("down"), {2040, 4830, 960, 330});
+    fraGrowth = build::frame(this, "fraGrowth", QStringLiteral("Growth level"), {3120, 2640, 2910, 2520});
+    build::label(fraGrowth, "lblGrowthLevelCaption", QStringLiteral("Level"), {120, 360, 600, 255});
+    scrlGrowthLevel = build::scrollBar(fraGrowth, "scrlGrowthLevel", {720, 360, 1500, 255},
+                                       {.min = 2, .max = 500, .value = 2, .largeStep = 10});
+    lblGrowthLevel = build::label(fraGrowth, "lblGrowthLevel", QStringLiteral("2"), {2280, 360, 540, 255});
+    build::label(fraGrowth, "lblGrowthSpriteCaption", QStringLiteral("Sprite"), {120, 780, 600, 255});
+    scrlGrowthSprite = build::scrollBar(fraGrowth, "scrlGrowthSprite", {720, 780, 1500, 255},
+                                        {.min = 0, .max = 0, .value = 0, .largeStep = 10});
+    lblGrowthSprite = build::label(fraGrowth, "lblGrowthSprite", QStringLiteral("0"), {2280, 780, 540, 255});
+    picGrowthSprite = build::picture(fraGrowth, "picGrowthSprite", {720, 1200, 480, 480});
+    cmdSaveGrowth = build::button(fraGrowth, "cmdSaveGrowth", QStringLiteral("Save"), {720, 1920, 1500, 375});
 
-    cmdOk = button(this, "cmdOk", QStringLiteral("Ok"), 1200, 5520, 1440, 405);
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), 3360, 5520, 1440, 405);
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), {1200, 5520, 1440, 405});
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {3360, 5520, 1440, 405});
     tmrSprite = new platform::Timer(this, 50, true);
 
-    showValueOf(scrlSprite, lblSprite);
-    showValueOf(scrlSTR, lblSTR);
-    showValueOf(scrlDEF, lblDEF);
-    showValueOf(scrlGrowthLevel, lblGrowthLevel);
-    showValueOf(scrlGrowthSprite, lblGrowthSprite);
+    build::showValueIn(lblSprite, scrlSprite);
+    build::showValueIn(lblSTR, scrlSTR);
+    build::showValueIn(lblDEF, scrlDEF);
+    build::showValueIn(lblGrowthLevel, scrlGrowthLevel);
+    build::showValueIn(lblGrowthSprite, scrlGrowthSprite);
     scrlSprite->onChange = [this] { picSprite->Cls(); };
     scrlMaxLevel->onChange = [this] { scrlMaxLevel_Change(); };
     lstGrowth->onClick = [this] { lstGrowth_Click(); };

@@ -1,9 +1,9 @@
 #include "client/editors/content/frmQuestEditor.h"
 
-#include "client/editors/content/EditorControls.h"
 #include "client/records/FixedText.h"
 #include "client/ui/game/frmHelpMsg.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
@@ -13,8 +13,7 @@ namespace velmora {
 
 namespace {
 
-using namespace editors;
-using platform::placeTw;
+namespace build = platform::build;
 
 QString trimmedText(const QString& text)
 {
@@ -25,53 +24,49 @@ QString trimmedText(const QString& text)
 
 frmQuestEditor::frmQuestEditor()
 {
-    setObjectName(QStringLiteral("frmQuestEditor"));
-    setCaption(QStringLiteral("Velmora (Quest Editor)"));
-    setFont(platform::designFont("Arial", 11));
-    setFixedSize(platform::tw(7200), platform::tw(6900));
-    label(this, "lblName", QStringLiteral("Name"), 120, 150, 600);
-    txtName = textBox(this, "txtName", 720, 120, 2760);
+    build::window(this, "frmQuestEditor", QStringLiteral("Velmora (Quest Editor)"), 7200, 6900,
+                  platform::designFont("Arial", 11));
+    build::label(this, "lblName", QStringLiteral("Name"), {120, 150, 600, 255});
+    txtName = build::textBox(this, "txtName", {720, 120, 2760, 315});
     txtName->setMaxLength(75);
-    label(this, "lblExpCaption", QStringLiteral("Exp gained on completion:"), 120, 540, 2400);
-    lblExp = label(this, "lblExp", QStringLiteral("0"), 2520, 540, 960);
-    scrlExp = scroller(this, "scrlExp", 120, 840, 3360, 0, 32767, 100);
-    chkRepeatable = check(this, "chkRepeatable", QStringLiteral("Repeatable quest"), 120, 1230, 3360);
-    chkDeathFail = check(this, "chkDeathFail", QStringLiteral("Fail on Death"), 120, 1560, 3360);
+    build::label(this, "lblExpCaption", QStringLiteral("Exp gained on completion:"), {120, 540, 2400, 255});
+    lblExp = build::label(this, "lblExp", QStringLiteral("0"), {2520, 540, 960, 255});
+    scrlExp = build::scrollBar(this, "scrlExp", {120, 840, 3360, 255}, {.min = 0, .max = 32767, .largeStep = 100});
+    chkRepeatable = build::checkBox(this, "chkRepeatable", QStringLiteral("Repeatable quest"), {120, 1230, 3360, 285});
+    chkDeathFail = build::checkBox(this, "chkDeathFail", QStringLiteral("Fail on Death"), {120, 1560, 3360, 285});
     chkDeathFail->setEnabled(false);
     chkDeathFail->setToolTip(QStringLiteral("Sent by the server; the quest save has no place for it"));
-    auto* description = named(new platform::Frame(QStringLiteral("Description"), this), "fraDescription");
-    placeTw(description, 120, 1950, 3360, 4320);
-    txtDesc = textArea(description, "txtDesc", 120, 300, 3120, 3900, 255);
+    auto* description = build::frame(this, "fraDescription", QStringLiteral("Description"), {120, 1950, 3360, 4320});
+    txtDesc = build::textArea(description, "txtDesc", {120, 300, 3120, 3900}, {.maxLength = 255});
 
-    SSTab1 = named(new platform::TabControl(this), "SSTab1");
+    SSTab1 = new platform::TabControl(this);
     SSTab1->setTabs(1);
     SSTab1->setTabCaption(0, QStringLiteral("Progress"));
-    placeTw(SSTab1, 3600, 120, 3480, 6150);
+    build::place(SSTab1, "SSTab1", {3600, 120, 3480, 6150});
     QWidget* page = SSTab1->page(0);
-    lblScrlMax = label(page, "lblScrlMax", QStringLiteral("1  to  1"), 120, 120, 1500);
-    scrlProgMax = scroller(page, "scrlProgMax", 120, 420, 2640, 1, QuestStepCap);
-    cmdProgHelp = button(page, "cmdProgHelp", QStringLiteral("?"), 2880, 360, 420);
-    lstProgress = named(new platform::ListBox(page), "lstProgress");
-    placeTw(lstProgress, 120, 840, 3180, 1500);
-    txtProg = textArea(page, "txtProg", 120, 2460, 3180, 900, 150);
-    Frame3 = named(new platform::Frame(QStringLiteral("Goals"), page), "Frame3");
-    placeTw(Frame3, 60, 3480, 3330, 2160);
-    chkDeathFailProg = check(Frame3, "chkDeathFailProg", QStringLiteral("Fail on Death"), 120, 270, 2880);
-    optGoal[0] = option(Frame3, "optGoal", QStringLiteral("Defined Elsewhere"), 60, 570, 1890, 0);
-    optGoal[1] = option(Frame3, "optGoal", QStringLiteral("Kill # NPCs"), 1950, 570, 1320, 1);
-    frmNpcNum = named(new platform::Frame(QStringLiteral("NPC num"), Frame3), "frmNpcNum");
-    placeTw(frmNpcNum, 120, 900, 2940, 600);
-    scrlNpcNum = scroller(frmNpcNum, "scrlNpcNum", 120, 270, 1500, 1, NpcCount, 10);
-    lblNpcNum = label(frmNpcNum, "lblNpcNum", QStringLiteral("1"), 1680, 270, 480);
-    lblNpcName = label(frmNpcNum, "lblNpcName", QString(), 2160, 270, 720);
-    frmGoalValue = named(new platform::Frame(QStringLiteral("# Value"), Frame3), "frmGoalValue");
-    placeTw(frmGoalValue, 120, 1500, 2940, 570);
-    scrlGoalValue = scroller(frmGoalValue, "scrlGoalValue", 120, 270, 1800, 1, 32767, 10);
-    lblGoalValue = label(frmGoalValue, "lblGoalValue", QStringLiteral("1"), 2040, 270, 780);
+    lblScrlMax = build::label(page, "lblScrlMax", QStringLiteral("1  to  1"), {120, 120, 1500, 255});
+    scrlProgMax = build::scrollBar(page, "scrlProgMax", {120, 420, 2640, 255}, {.min = 1, .max = QuestStepCap});
+    cmdProgHelp = build::button(page, "cmdProgHelp", QStringLiteral("?"), {2880, 360, 420, 375});
+    lstProgress = build::listBox(page, "lstProgress", {120, 840, 3180, 1500});
+    txtProg = build::textArea(page, "txtProg", {120, 2460, 3180, 900}, {.maxLength = 150});
+    Frame3 = build::frame(page, "Frame3", QStringLiteral("Goals"), {60, 3480, 3330, 2160});
+    chkDeathFailProg =
+        build::checkBox(Frame3, "chkDeathFailProg", QStringLiteral("Fail on Death"), {120, 270, 2880, 285});
+    optGoal[0] = build::option(Frame3, {"optGoal", 0}, QStringLiteral("Defined Elsewhere"), {60, 570, 1890, 285});
+    optGoal[1] = build::option(Frame3, {"optGoal", 1}, QStringLiteral("Kill # NPCs"), {1950, 570, 1320, 285});
+    frmNpcNum = build::frame(Frame3, "frmNpcNum", QStringLiteral("NPC num"), {120, 900, 2940, 600});
+    scrlNpcNum =
+        build::scrollBar(frmNpcNum, "scrlNpcNum", {120, 270, 1500, 255}, {.min = 1, .max = NpcCount, .largeStep = 10});
+    lblNpcNum = build::label(frmNpcNum, "lblNpcNum", QStringLiteral("1"), {1680, 270, 480, 255});
+    lblNpcName = build::label(frmNpcNum, "lblNpcName", QString(), {2160, 270, 720, 255});
+    frmGoalValue = build::frame(Frame3, "frmGoalValue", QStringLiteral("# Value"), {120, 1500, 2940, 570});
+    scrlGoalValue = build::scrollBar(frmGoalValue, "scrlGoalValue", {120, 270, 1800, 255},
+                                     {.min = 1, .max = 32767, .largeStep = 10});
+    lblGoalValue = build::label(frmGoalValue, "lblGoalValue", QStringLiteral("1"), {2040, 270, 780, 255});
     frmNpcNum->setEnabled(false);
     frmGoalValue->setEnabled(false);
-    cmdOk = button(this, "cmdOk", QStringLiteral("Ok"), 3600, 6390, 1680);
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), 5400, 6390, 1680);
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), {3600, 6390, 1680, 375});
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {5400, 6390, 1680, 375});
 
     scrlExp->onChange = [this] { scrlExp_Change(); };
     scrlProgMax->onChange = [this] { scrlProgMax_Change(); };
@@ -98,7 +93,7 @@ QuestProgressStep* frmQuestEditor::selectedStep()
 
 void frmQuestEditor::scrlExp_Change()
 {
-    showValue(lblExp, scrlExp->value());
+    lblExp->setText(QString::number(scrlExp->value()));
 }
 
 void frmQuestEditor::RefreshSteps()
@@ -162,7 +157,8 @@ void frmQuestEditor::txtProg_Change()
     if (!step || loading_)
         return;
     step->Text = platform::fromUnicode(trimmedText(txtProg->Text()));
-    lstProgress->setList(lstProgress->ListIndex(), QString::number(lstProgress->ListIndex() + 1) + QStringLiteral(": ") +
+    lstProgress->setList(lstProgress->ListIndex(), QString::number(lstProgress->ListIndex() + 1) +
+                                                       QStringLiteral(": ") +
                                                        platform::toUnicode(step->Text.trimmed()));
 }
 
@@ -175,7 +171,7 @@ void frmQuestEditor::chkDeathFailProg_Click()
 void frmQuestEditor::scrlNpcNum_Change()
 {
     const int npc = scrlNpcNum->value();
-    showValue(lblNpcNum, npc);
+    lblNpcNum->setText(QString::number(npc));
     lblNpcName->setText(platform::toUnicode(Npcs[npc].Name.trimmed()));
     if (QuestProgressStep* step = selectedStep())
         step->NpcNum = static_cast<std::int16_t>(npc);
@@ -183,7 +179,7 @@ void frmQuestEditor::scrlNpcNum_Change()
 
 void frmQuestEditor::scrlGoalValue_Change()
 {
-    showValue(lblGoalValue, scrlGoalValue->value());
+    lblGoalValue->setText(QString::number(scrlGoalValue->value()));
     if (QuestProgressStep* step = selectedStep())
         step->GoalValue = static_cast<std::int16_t>(scrlGoalValue->value());
 }

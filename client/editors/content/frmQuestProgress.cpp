@@ -1,6 +1,5 @@
 #include "client/editors/content/frmQuestProgress.h"
 
-#include "client/editors/content/EditorControls.h"
 #include "client/editors/content/frmNpcEditor.h"
 #include "client/editors/map/MapEditorState.h"
 #include "client/net/modEditorRequests.h"
@@ -8,6 +7,7 @@
 #include "client/records/MapRecords.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/StateReset.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
@@ -21,7 +21,7 @@ VELMORA_STATE_RESET(frmQuestProgress, QuestPickRequester, QuestPickNpcSlot);
 
 namespace {
 
-using namespace editors;
+namespace build = platform::build;
 
 frmQuestProgress& picker()
 {
@@ -32,20 +32,20 @@ frmQuestProgress& picker()
 
 frmQuestProgress::frmQuestProgress()
 {
-    setObjectName(QStringLiteral("frmQuestProgress"));
-    setCaption(QStringLiteral("Velmora (Quest Progression)"));
-    setFont(platform::designFont("Arial", 11));
-    setFixedSize(platform::tw(4800), platform::tw(2340));
-    lblQuestProgNum = label(this, "lblQuestProgNum", QStringLiteral("0"), 120, 150, 600);
-    lblQuestProgName = label(this, "lblQuestProgName", QStringLiteral("none"), 780, 150, 2700);
-    cmdViewQuest = button(this, "cmdViewQuest", QStringLiteral("View"), 3600, 90, 1080, 345);
-    scrlQuestProg = scroller(this, "scrlQuestProg", 120, 540, 4560, 0, QuestCount, 10);
-    label(this, "Label6", QStringLiteral("If on progress level:"), 120, 960, 2000);
-    lblQuestProgLevel = label(this, "lblQuestProgLevel", QStringLiteral("0"), 2160, 960, 600);
-    scrlQuestProgLevel = scroller(this, "scrlQuestProgLevel", 120, 1320, 4560, 0, 99, 10);
+    build::window(this, "frmQuestProgress", QStringLiteral("Velmora (Quest Progression)"), 4800, 2340,
+                  platform::designFont("Arial", 11));
+    lblQuestProgNum = build::label(this, "lblQuestProgNum", QStringLiteral("0"), {120, 150, 600, 255});
+    lblQuestProgName = build::label(this, "lblQuestProgName", QStringLiteral("none"), {780, 150, 2700, 255});
+    cmdViewQuest = build::button(this, "cmdViewQuest", QStringLiteral("View"), {3600, 90, 1080, 345});
+    scrlQuestProg =
+        build::scrollBar(this, "scrlQuestProg", {120, 540, 4560, 255}, {.min = 0, .max = QuestCount, .largeStep = 10});
+    build::label(this, "Label6", QStringLiteral("If on progress level:"), {120, 960, 2000, 255});
+    lblQuestProgLevel = build::label(this, "lblQuestProgLevel", QStringLiteral("0"), {2160, 960, 600, 255});
+    scrlQuestProgLevel =
+        build::scrollBar(this, "scrlQuestProgLevel", {120, 1320, 4560, 255}, {.min = 0, .max = 99, .largeStep = 10});
     scrlQuestProgLevel->setEnabled(false);
-    cmdOk = button(this, "cmdOk", QStringLiteral("Ok"), 1440, 1800, 1560);
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), 3120, 1800, 1560);
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), {1440, 1800, 1560, 375});
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {3120, 1800, 1560, 375});
     cmdOk->setDefault(true);
     cmdCancel->setCancel(true);
     scrlQuestProg->onChange = [this] { scrlQuestProg_Change(); };
@@ -61,12 +61,12 @@ void frmQuestProgress::scrlQuestProg_Change()
     const int q = scrlQuestProg->value();
     lblQuestProgName->setText(q != 0 ? platform::toUnicode(Quests[q].Name.trimmed()) : QStringLiteral("none"));
     scrlQuestProgLevel->setEnabled(q != 0);
-    showValue(lblQuestProgNum, q);
+    lblQuestProgNum->setText(QString::number(q));
 }
 
 void frmQuestProgress::scrlQuestProgLevel_Change()
 {
-    showValue(lblQuestProgLevel, scrlQuestProgLevel->value());
+    lblQuestProgLevel->setText(QString::number(scrlQuestProgLevel->value()));
 }
 
 void frmQuestProgress::cmdViewQuest_Click()
@@ -116,11 +116,9 @@ void ShowMapNpcQuestPicker(std::uint8_t requester, std::int16_t npcSlot, platfor
 void ApplyQuestRequirement()
 {
     frmQuestProgress& p = picker();
-    const auto quest = p.marks.changed(p.scrlQuestProg) ? static_cast<std::int16_t>(p.scrlQuestProg->value())
-                                                         : p.shownQuest;
-    const auto level = p.marks.changed(p.scrlQuestProgLevel)
-                           ? static_cast<std::uint8_t>(p.scrlQuestProgLevel->value())
-                           : p.shownLevel;
+    const auto quest = platform::keptUnlessChanged(p.marks, p.scrlQuestProg, p.shownQuest, p.scrlQuestProg->value());
+    const auto level =
+        platform::keptUnlessChanged(p.marks, p.scrlQuestProgLevel, p.shownLevel, p.scrlQuestProgLevel->value());
     const std::int16_t slot = QuestPickNpcSlot;
     const bool slotValid = slot >= 1 && slot <= MapNpcSlotCount;
     switch (QuestPickRequester) {

@@ -1,6 +1,5 @@
 #include "client/editors/content/frmShopEditor.h"
 
-#include "client/editors/content/ContentEditorControls.h"
 #include "client/editors/content/frmIndex.h"
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
@@ -10,6 +9,7 @@
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
@@ -20,7 +20,7 @@
 
 namespace velmora {
 
-using namespace editorui;
+namespace build = platform::build;
 
 namespace {
 
@@ -117,17 +117,17 @@ frmShopEditor::frmShopEditor()
     QWidget* area = menu->clientArea();
     setFixedSize(platform::tw(kClientWidthTw), platform::tw(kClientHeightTw) + menu->sizeHint().height());
 
-    label(area, "lblName", QStringLiteral("Name"), 120, 135, 840);
-    txtName = textBox(area, "txtName", 1080, 90, 3000, 20);
-    label(area, "lblJoinSay", QStringLiteral("Join Say"), 120, 510, 960);
-    txtJoinSay = textBox(area, "txtJoinSay", 1080, 465, 7800, 255);
-    label(area, "lblLeaveSay", QStringLiteral("Leave Say"), 120, 885, 960);
-    txtLeaveSay = textBox(area, "txtLeaveSay", 1080, 840, 7800, 255);
-    chkFixesItems = check(area, "chkFixesItems", QStringLiteral("Fixes Items"), 120, 1260, 1800);
-    lstTradeItem = listBox(area, "lstTradeItem", 120, 1620, 8760, 1590);
+    build::label(area, "lblName", QStringLiteral("Name"), {120, 135, 840, 255});
+    txtName = build::textBox(area, "txtName", {1080, 90, 3000, 285}, {.maxLength = 20});
+    build::label(area, "lblJoinSay", QStringLiteral("Join Say"), {120, 510, 960, 255});
+    txtJoinSay = build::textBox(area, "txtJoinSay", {1080, 465, 7800, 285}, {.maxLength = 255});
+    build::label(area, "lblLeaveSay", QStringLiteral("Leave Say"), {120, 885, 960, 255});
+    txtLeaveSay = build::textBox(area, "txtLeaveSay", {1080, 840, 7800, 285}, {.maxLength = 255});
+    chkFixesItems = build::checkBox(area, "chkFixesItems", QStringLiteral("Fixes Items"), {120, 1260, 1800, 285});
+    lstTradeItem = build::listBox(area, "lstTradeItem", {120, 1620, 8760, 1590});
     buildTradeControls(area);
-    cmdOk = button(area, "cmdOk", QStringLiteral("Ok"), 2400, 6600, 1800, 405);
-    cmdCancel = button(area, "cmdCancel", QStringLiteral("Cancel"), 4800, 6600, 1800, 405);
+    cmdOk = build::button(area, "cmdOk", QStringLiteral("Ok"), {2400, 6600, 1800, 405});
+    cmdCancel = build::button(area, "cmdCancel", QStringLiteral("Cancel"), {4800, 6600, 1800, 405});
 
     lstTradeItem->onClick = [this] { lstTradeItem_Click(); };
     cmdUpdate->onClick = [this] { cmdUpdate_Click(); };
@@ -137,49 +137,48 @@ frmShopEditor::frmShopEditor()
 
 void frmShopEditor::buildTradeControls(QWidget* area)
 {
-    label(area, "lblItemGive", QStringLiteral("Item Give"), 120, 3300, 2700);
-    label(area, "lblGiveValue", QStringLiteral("Value"), 2880, 3300, 1080);
-    label(area, "lblItemGet", QStringLiteral("Item Get"), 4080, 3300, 2700);
-    label(area, "lblGetValue", QStringLiteral("Value"), 6840, 3300, 1080);
+    build::label(area, "lblItemGive", QStringLiteral("Item Give"), {120, 3300, 2700, 255});
+    build::label(area, "lblGiveValue", QStringLiteral("Value"), {2880, 3300, 1080, 255});
+    build::label(area, "lblItemGet", QStringLiteral("Item Get"), {4080, 3300, 2700, 255});
+    build::label(area, "lblGetValue", QStringLiteral("Value"), {6840, 3300, 1080, 255});
     for (int k = 0; k < 3; ++k) {
         const int top = 3600 + 420 * k;
         const auto at = std::size_t(k);
-        cmbItemGive[at] = dropDown(area, "cmbItemGive", 120, top, 2700, k);
-        txtItemGiveValue[at] = textBox(area, "txtItemGiveValue", 2880, top, 1080, 0, 330);
-        cmbItemGet[at] = dropDown(area, "cmbItemGet", 4080, top, 2700, k);
-        txtItemGetValue[at] = textBox(area, "txtItemGetValue", 6840, top, 1080, 0, 330);
-        txtItemGiveValue[at]->setProperty("index", k);
-        txtItemGetValue[at]->setProperty("index", k);
+        cmbItemGive[at] = build::dropDown(area, {"cmbItemGive", k}, {120, top, 2700, 330});
+        txtItemGiveValue[at] = build::textBox(area, {"txtItemGiveValue", k}, {2880, top, 1080, 330});
+        cmbItemGet[at] = build::dropDown(area, {"cmbItemGet", k}, {4080, top, 2700, 330});
+        txtItemGetValue[at] = build::textBox(area, {"txtItemGetValue", k}, {6840, top, 1080, 330});
         txtItemGiveValue[at]->setText(QStringLiteral("1"));
         txtItemGetValue[at]->setText(QStringLiteral("1"));
     }
 
-    Frame1 = frame(area, "Frame1", QStringLiteral("Level Requirement"), 120, 4920, 6480, 720);
-    lblBetween = label(Frame1, "lblBetween", kBetween, 120, 345, 6300);
+    Frame1 = build::frame(area, "Frame1", QStringLiteral("Level Requirement"), {120, 4920, 6480, 720});
+    lblBetween = build::label(Frame1, "lblBetween", kBetween, {120, 345, 6300, 255});
     // The two boxes sit in the label's gaps, wherever the font puts them.
     const QFontMetrics metrics(lblBetween->font());
     const int leftPx = platform::tw(120);
     const int firstGap = metrics.horizontalAdvance(QStringLiteral("Between level "));
     const int secondGap = metrics.horizontalAdvance(QStringLiteral("Between level                  and "));
     const int gapWidth = metrics.horizontalAdvance(QStringLiteral("                ")); // inside the blanks
-    txtLeastLevel = textBox(Frame1, "txtLeastLevel", 0, 300, 600);
-    txtMostLevel = textBox(Frame1, "txtMostLevel", 0, 300, 600);
-    txtLeastLevel->setGeometry(leftPx + firstGap, platform::tw(300), gapWidth, platform::tw(330));
-    txtMostLevel->setGeometry(leftPx + secondGap, platform::tw(300), gapWidth, platform::tw(330));
+    const int gapWidthTw = platform::toTwips(gapWidth);
+    txtLeastLevel =
+        build::textBox(Frame1, "txtLeastLevel", {platform::toTwips(leftPx + firstGap), 300, gapWidthTw, 330});
+    txtMostLevel =
+        build::textBox(Frame1, "txtMostLevel", {platform::toTwips(leftPx + secondGap), 300, gapWidthTw, 330});
     txtLeastLevel->setText(QStringLiteral("0"));
     txtMostLevel->setText(QStringLiteral("0"));
 
-    optGiveType[0] = option(area, "optGiveType", 0, QStringLiteral("In Game"), 6720, 4980, 2160);
-    optGiveType[1] = option(area, "optGiveType", 1, QStringLiteral("Paypal $"), 6720, 5310, 2160);
+    optGiveType[0] = build::option(area, {"optGiveType", 0}, QStringLiteral("In Game"), {6720, 4980, 2160, 285});
+    optGiveType[1] = build::option(area, {"optGiveType", 1}, QStringLiteral("Paypal $"), {6720, 5310, 2160, 285});
     for (int i = 0; i < 2; ++i)
         optGiveType[std::size_t(i)]->onClick = [this, i] { optGiveType_Click(i); };
-    cmdUpdate = button(area, "cmdUpdate", QStringLiteral("Update "), 7320, 5880, 1560, 405);
+    cmdUpdate = build::button(area, "cmdUpdate", QStringLiteral("Update "), {7320, 5880, 1560, 405});
 
-    frmPaypal = frame(area, "frmPaypal", QString(), 120, 5760, 7080, 690);
-    label(frmPaypal, "lblPaypal", QStringLiteral("Direct to website and allow purchase through paypal"), 120, 300,
-          4680);
-    label(frmPaypal, "lblFor", QStringLiteral("for: $"), 4860, 300, 660);
-    txtPaypalValue = textBox(frmPaypal, "txtPaypalValue", 5520, 255, 1320, 0, 330);
+    frmPaypal = build::frame(area, "frmPaypal", QString(), {120, 5760, 7080, 690});
+    build::label(frmPaypal, "lblPaypal", QStringLiteral("Direct to website and allow purchase through paypal"),
+                 {120, 300, 4680, 255});
+    build::label(frmPaypal, "lblFor", QStringLiteral("for: $"), {4860, 300, 660, 255});
+    txtPaypalValue = build::textBox(frmPaypal, "txtPaypalValue", {5520, 255, 1320, 330});
     txtPaypalValue->setText(QStringLiteral("5.95"));
     optGiveType[0]->setValue(true);
     frmPaypal->hide();
@@ -312,8 +311,8 @@ void SaveShopFromEditor()
     r.Name = platform::fromUnicode(e.txtName->Text());
     r.JoinSay = platform::fromUnicode(e.txtJoinSay->Text());
     r.LeaveSay = platform::fromUnicode(e.txtLeaveSay->Text());
-    r.RepairsItems = r.RepairsItems > 1 && e.chkFixesItems->Value() == 1 ? r.RepairsItems
-                                                                          : std::uint8_t(e.chkFixesItems->Value());
+    r.RepairsItems =
+        r.RepairsItems > 1 && e.chkFixesItems->Value() == 1 ? r.RepairsItems : std::uint8_t(e.chkFixesItems->Value());
     SendSaveShop(n);
     ShopEditMode = false;
     platform::unloadForm(&e);

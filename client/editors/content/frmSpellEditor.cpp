@@ -1,6 +1,5 @@
 #include "client/editors/content/frmSpellEditor.h"
 
-#include "client/editors/content/ContentEditorControls.h"
 #include "client/editors/content/frmIndex.h"
 #include "client/net/modEditorRequests.h"
 #include "client/records/ContentRecords.h"
@@ -9,6 +8,8 @@
 #include "client/render/modSound.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ChangeMarks.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
@@ -16,7 +17,8 @@
 
 namespace velmora {
 
-using namespace editorui;
+namespace build = platform::build;
+using platform::keptUnlessChanged;
 
 namespace {
 
@@ -41,10 +43,10 @@ void showPercent(const platform::Slider* s, QLabel* l)
 platform::ScrollBar* dataRow(QWidget* parent, const char* captionName, const QString& caption, const char* barName,
                              const char* valueName, QLabel*& value, int top, int lo, int hi)
 {
-    label(parent, captionName, caption, 120, top, 960);
-    auto* bar = scroller(parent, barName, 1080, top, 1560, lo, hi, lo);
-    value = valueLabel(parent, valueName, 2700, top, 600, lo);
-    showValueOf(bar, value);
+    build::label(parent, captionName, caption, {120, top, 960, 255});
+    auto* bar = build::scrollBar(parent, barName, {1080, top, 1560, 255}, {.min = lo, .max = hi, .value = lo});
+    value = build::label(parent, valueName, QString::number(lo), {2700, top, 600, 255});
+    build::showValueIn(value, bar);
     return bar;
 }
 
@@ -52,41 +54,40 @@ platform::ScrollBar* dataRow(QWidget* parent, const char* captionName, const QSt
 
 frmSpellEditor::frmSpellEditor()
 {
-    setObjectName(QStringLiteral("frmSpellEditor"));
-    setCaption(QStringLiteral("Spell Editor"));
-    setFont(platform::designFont("Arial", 11));
-    setFixedSize(platform::tw(7560), platform::tw(5400));
-    label(this, "lblName", QStringLiteral("Name"), 120, 135, 660);
-    txtName = textBox(this, "txtName", 840, 90, 2640, 20);
-    cmbClassReq = dropDown(this, "cmbClassReq", 120, 480, 3360);
-    label(this, "lblLevelCaption", QStringLiteral("Level"), 120, 900, 720);
-    scrlLevelReq = scroller(this, "scrlLevelReq", 840, 900, 2040, 1, 500, 1);
-    lblLevelReq = valueLabel(this, "lblLevelReq", 2940, 900, 540, 1);
-    label(this, "lblMagiCaption", QStringLiteral("Magi:"), 120, 1260, 720);
-    scrlMagiReq = scroller(this, "scrlMagiReq", 840, 1260, 2040, 0, 32767, 0);
-    lblMagiReq = valueLabel(this, "lblMagiReq", 2940, 1260, 540, 0);
-    cmbType = dropDown(this, "cmbType", 120, 1620, 3360);
-    lblDelayCaption = label(this, "lblDelayCaption", QStringLiteral("Delay Time"), 120, 2040, 1140);
+    build::window(this, "frmSpellEditor", QStringLiteral("Spell Editor"), 7560, 5400,
+                  platform::designFont("Arial", 11));
+    build::label(this, "lblName", QStringLiteral("Name"), {120, 135, 660, 255});
+    txtName = build::textBox(this, "txtName", {840, 90, 2640, 285}, {.maxLength = 20});
+    cmbClassReq = build::dropDown(this, "cmbClassReq", {120, 480, 3360, 330});
+    build::label(this, "lblLevelCaption", QStringLiteral("Level"), {120, 900, 720, 255});
+    scrlLevelReq = build::scrollBar(this, "scrlLevelReq", {840, 900, 2040, 255}, {.min = 1, .max = 500, .value = 1});
+    lblLevelReq = build::label(this, "lblLevelReq", QStringLiteral("1"), {2940, 900, 540, 255});
+    build::label(this, "lblMagiCaption", QStringLiteral("Magi:"), {120, 1260, 720, 255});
+    scrlMagiReq = build::scrollBar(this, "scrlMagiReq", {840, 1260, 2040, 255}, {.min = 0, .max = 32767, .value = 0});
+    lblMagiReq = build::label(this, "lblMagiReq", QStringLiteral("0"), {2940, 1260, 540, 255});
+    cmbType = build::dropDown(this, "cmbType", {120, 1620, 3360, 330});
+    lblDelayCaption = build::label(this, "lblDelayCaption", QStringLiteral("Delay Time"), {120, 2040, 1140, 255});
     lblDelayCaption->setToolTip(QStringLiteral("Delay in milliseconds between cast and spell occurrance"));
-    scrlDelay = scroller(this, "scrlDelay", 1320, 2040, 1560, 0, 32767, 0);
-    lblDelay = valueLabel(this, "lblDelay", 2940, 2040, 540, 0);
-    Label12 = label(this, "Label12", QStringLiteral("50 = 1 second, 32767 = roughly 10 minutes"), 120, 2370, 3720);
-    fraSFX = frame(this, "fraSFX", QStringLiteral("Sound FX"), 120, 2700, 3360, 780);
-    scrlSFX = scroller(fraSFX, "scrlSFX", 120, 360, 1800, 0, 255, 0);
-    lblSFX = valueLabel(fraSFX, "lblSFX", 1980, 360, 480, 0);
-    cmdTestSFX = button(fraSFX, "cmdTestSFX", QStringLiteral("Test"), 2520, 300, 720, 360);
+    scrlDelay = build::scrollBar(this, "scrlDelay", {1320, 2040, 1560, 255}, {.min = 0, .max = 32767, .value = 0});
+    lblDelay = build::label(this, "lblDelay", QStringLiteral("0"), {2940, 2040, 540, 255});
+    Label12 = build::label(this, "Label12", QStringLiteral("50 = 1 second, 32767 = roughly 10 minutes"),
+                           {120, 2370, 3720, 255});
+    fraSFX = build::frame(this, "fraSFX", QStringLiteral("Sound FX"), {120, 2700, 3360, 780});
+    scrlSFX = build::scrollBar(fraSFX, "scrlSFX", {120, 360, 1800, 255}, {.min = 0, .max = 255, .value = 0});
+    lblSFX = build::label(fraSFX, "lblSFX", QStringLiteral("0"), {1980, 360, 480, 255});
+    cmdTestSFX = build::button(fraSFX, "cmdTestSFX", QStringLiteral("Test"), {2520, 300, 720, 360});
     buildDataFrames();
     buildAnimation();
-    cmdOk = button(this, "cmdOk", QStringLiteral("Ok"), 3960, 4800, 1560, 405);
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), 5760, 4800, 1560, 405);
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), {3960, 4800, 1560, 405});
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {5760, 4800, 1560, 405});
     tmrSpell = new platform::Timer(this, 50, true);
 
     for (const char* t : kTypes)
         cmbType->AddItem(QString::fromLatin1(t));
-    showValueOf(scrlLevelReq, lblLevelReq);
-    showValueOf(scrlMagiReq, lblMagiReq);
-    showValueOf(scrlDelay, lblDelay);
-    showValueOf(scrlSFX, lblSFX);
+    build::showValueIn(lblLevelReq, scrlLevelReq);
+    build::showValueIn(lblMagiReq, scrlMagiReq);
+    build::showValueIn(lblDelay, scrlDelay);
+    build::showValueIn(lblSFX, scrlSFX);
     cmbType->onClick = [this] { cmbType_Click(); };
     cmdTestSFX->onClick = [this] { cmdTestSFX_Click(); };
     tmrSpell->onTick = [this] { tmrSpell_Timer(); };
@@ -98,60 +99,69 @@ frmSpellEditor::frmSpellEditor()
 
 void frmSpellEditor::buildDataFrames()
 {
-    fraVitals = frame(this, "fraVitals", QStringLiteral("Vitals Data"), kDataLeft, kDataTop, kDataWidth, kDataHeight);
+    fraVitals =
+        build::frame(this, "fraVitals", QStringLiteral("Vitals Data"), {kDataLeft, kDataTop, kDataWidth, kDataHeight});
     scrlVitalMod = dataRow(fraVitals, "lblVitalModCaption", QStringLiteral("Vital Mod"), "scrlVitalMod", "lblVitalMod",
                            lblVitalMod, 360, 0, 32767);
     scrlMPUse = dataRow(fraVitals, "lblMPUseCaption", QStringLiteral(" MP Use"), "scrlMPUse", "lblMPUse", lblMPUse, 720,
                         0, 32767);
-    lblPoisonCaption = label(fraVitals, "lblPoisonCaption", QStringLiteral("Poison Chance:"), 120, 1140, 1320);
-    sldPoisonChance = slider(fraVitals, "sldPoisonChance", 1440, 1080, 1200, 0, 100, 0);
-    lblPoison = label(fraVitals, "lblPoison", QStringLiteral("0%"), 2700, 1140, 600);
+    lblPoisonCaption =
+        build::label(fraVitals, "lblPoisonCaption", QStringLiteral("Poison Chance:"), {120, 1140, 1320, 255});
+    sldPoisonChance = build::slider(fraVitals, "sldPoisonChance", {1440, 1080, 1200, 345},
+                                    {.min = 0, .max = 100, .value = 0, .largeStep = 10});
+    lblPoison = build::label(fraVitals, "lblPoison", QStringLiteral("0%"), {2700, 1140, 600, 255});
     sldPoisonChance->onChange = [this] { showPercent(sldPoisonChance, lblPoison); };
 
-    fraPoison = frame(this, "fraPoison", QStringLiteral("Cure Poison"), kDataLeft, kDataTop, kDataWidth, kDataHeight);
-    label(fraPoison, "lblChanceCaption", QStringLiteral("Chance:"), 120, 420, 960);
-    sldChance = slider(fraPoison, "sldChance", 1080, 360, 1560, 1, 100, 1);
-    lblChance = label(fraPoison, "lblChance", QStringLiteral("1%"), 2700, 420, 600);
+    fraPoison =
+        build::frame(this, "fraPoison", QStringLiteral("Cure Poison"), {kDataLeft, kDataTop, kDataWidth, kDataHeight});
+    build::label(fraPoison, "lblChanceCaption", QStringLiteral("Chance:"), {120, 420, 960, 255});
+    sldChance = build::slider(fraPoison, "sldChance", {1080, 360, 1560, 345},
+                              {.min = 1, .max = 100, .value = 1, .largeStep = 10});
+    lblChance = build::label(fraPoison, "lblChance", QStringLiteral("1%"), {2700, 420, 600, 255});
     sldChance->onChange = [this] { showPercent(sldChance, lblChance); };
     scrlPoisonMP = dataRow(fraPoison, "lblPoisonMPCaption", QStringLiteral("MP Use"), "scrlPoisonMP", "lblPoisonMP",
                            lblPoisonMP, 840, 0, 32767);
 
-    fraScan = frame(this, "fraScan", QStringLiteral("Vitals Data"), kDataLeft, kDataTop, kDataWidth, kDataHeight);
+    fraScan =
+        build::frame(this, "fraScan", QStringLiteral("Vitals Data"), {kDataLeft, kDataTop, kDataWidth, kDataHeight});
     scrlScanMP = dataRow(fraScan, "lblScanMPCaption", QStringLiteral("MP Use"), "scrlScanMP", "lblScanMP", lblScanMP,
                          360, 0, 32767);
 
-    fraGiveItem = frame(this, "fraGiveItem", QStringLiteral("Give Item "), kDataLeft, kDataTop, kDataWidth, kDataHeight);
+    fraGiveItem =
+        build::frame(this, "fraGiveItem", QStringLiteral("Give Item "), {kDataLeft, kDataTop, kDataWidth, kDataHeight});
     scrlItemNum = dataRow(fraGiveItem, "lblItemNumCaption", QStringLiteral("Item"), "scrlItemNum", "lblItemNum",
                           lblItemNum, 360, 1, ItemCount);
-    lblItemValueCaption = label(fraGiveItem, "lblItemValueCaption", QStringLiteral("Value"), 120, 720, 960);
-    scrlItemValue = scroller(fraGiveItem, "scrlItemValue", 1080, 720, 1560, 1, 32, 1);
-    lblItemValue = valueLabel(fraGiveItem, "lblItemValue", 2700, 720, 600, 1);
-    showValueOf(scrlItemValue, lblItemValue);
+    lblItemValueCaption =
+        build::label(fraGiveItem, "lblItemValueCaption", QStringLiteral("Value"), {120, 720, 960, 255});
+    scrlItemValue =
+        build::scrollBar(fraGiveItem, "scrlItemValue", {1080, 720, 1560, 255}, {.min = 1, .max = 32, .value = 1});
+    lblItemValue = build::label(fraGiveItem, "lblItemValue", QStringLiteral("1"), {2700, 720, 600, 255});
+    build::showValueIn(lblItemValue, scrlItemValue);
     scrlItemNum->onChange = [this] { scrlItemNum_Change(); };
     scrlItemNum_Change();
 }
 
 void frmSpellEditor::buildAnimation()
 {
-    label(this, "lblAnimSize", QStringLiteral("Animation Size:"), 3960, 135, 1440);
-    optAnimType[0] = option(this, "optAnimType", 0, QStringLiteral("Small"), 5460, 120, 900);
-    optAnimType[1] = option(this, "optAnimType", 1, QStringLiteral("Big"), 6480, 120, 900);
+    build::label(this, "lblAnimSize", QStringLiteral("Animation Size:"), {3960, 135, 1440, 255});
+    optAnimType[0] = build::option(this, {"optAnimType", 0}, QStringLiteral("Small"), {5460, 120, 900, 285});
+    optAnimType[1] = build::option(this, {"optAnimType", 1}, QStringLiteral("Big"), {6480, 120, 900, 285});
     for (int k = 0; k < 2; ++k)
         optAnimType[std::size_t(k)]->onClick = [this, k] { optAnimType_Click(k); };
 
-    frmAnim1 = frame(this, "frmAnim1", QStringLiteral("Antimation"), 3960, 480, 3480, 1020);
-    picSpell = picture(frmAnim1, "picSpell", 120, 360, 480, 480);
-    scrlAnim = scroller(frmAnim1, "scrlAnim", 720, 480, 2040, 0, 255, 0);
-    lblAnim = valueLabel(frmAnim1, "lblAnim", 2820, 480, 540, 0);
-    showValueOf(scrlAnim, lblAnim);
+    frmAnim1 = build::frame(this, "frmAnim1", QStringLiteral("Antimation"), {3960, 480, 3480, 1020});
+    picSpell = build::picture(frmAnim1, "picSpell", {120, 360, 480, 480});
+    scrlAnim = build::scrollBar(frmAnim1, "scrlAnim", {720, 480, 2040, 255}, {.min = 0, .max = 255, .value = 0});
+    lblAnim = build::label(frmAnim1, "lblAnim", QStringLiteral("0"), {2820, 480, 540, 255});
+    build::showValueIn(lblAnim, scrlAnim);
 
-    frmAnim2 = frame(this, "frmAnim2", QStringLiteral("Antimation"), 3960, 480, 3480, 1920);
-    picSpell2 = picture(frmAnim2, "picSpell2", 120, 360, 1440, 1440);
-    scrlAnim2 = scroller(frmAnim2, "scrlAnim2", 1680, 360, 1200, 0, 255, 0);
-    lblAnim2 = valueLabel(frmAnim2, "lblAnim2", 2940, 360, 480, 0);
-    showValueOf(scrlAnim2, lblAnim2);
-    label(frmAnim2, "lblOffset", QStringLiteral("Offset:"), 1680, 780, 1680);
-    cmbAnimOffset = dropDown(frmAnim2, "cmbAnimOffset", 1680, 1080, 1680);
+    frmAnim2 = build::frame(this, "frmAnim2", QStringLiteral("Antimation"), {3960, 480, 3480, 1920});
+    picSpell2 = build::picture(frmAnim2, "picSpell2", {120, 360, 1440, 1440});
+    scrlAnim2 = build::scrollBar(frmAnim2, "scrlAnim2", {1680, 360, 1200, 255}, {.min = 0, .max = 255, .value = 0});
+    lblAnim2 = build::label(frmAnim2, "lblAnim2", QStringLiteral("0"), {2940, 360, 480, 255});
+    build::showValueIn(lblAnim2, scrlAnim2);
+    build::label(frmAnim2, "lblOffset", QStringLiteral("Offset:"), {1680, 780, 1680, 255});
+    cmbAnimOffset = build::dropDown(frmAnim2, "cmbAnimOffset", {1680, 1080, 1680, 330});
     optAnimType[0]->setValue(true);
     frmAnim2->hide();
 }
@@ -272,8 +282,9 @@ void SaveSpellFromEditor()
     s.Name = platform::fromUnicode(e.txtName->Text());
     s.ClassReq = keptUnlessChanged<std::uint8_t>(m, e.cmbClassReq, s.ClassReq, e.cmbClassReq->ListIndex());
     // Below 1 the editor shows 1 and saves it; above the bar the stored value stays unless the bar was moved.
-    s.LevelReq = s.LevelReq < 1 ? e.scrlLevelReq->value()
-                                : keptUnlessChanged<std::int32_t>(m, e.scrlLevelReq, s.LevelReq, e.scrlLevelReq->value());
+    s.LevelReq = s.LevelReq < 1
+                     ? e.scrlLevelReq->value()
+                     : keptUnlessChanged<std::int32_t>(m, e.scrlLevelReq, s.LevelReq, e.scrlLevelReq->value());
     s.MagiReq = s.MagiReq < 1 ? static_cast<std::int16_t>(e.scrlMagiReq->value())
                               : keptUnlessChanged<std::int16_t>(m, e.scrlMagiReq, s.MagiReq, e.scrlMagiReq->value());
     s.Delay = keptUnlessChanged<std::int16_t>(m, e.scrlDelay, s.Delay, e.scrlDelay->value());
@@ -305,13 +316,15 @@ void SaveSpellFromEditor()
     }
     s.Type = keptUnlessChanged<std::uint8_t>(m, e.cmbType, s.Type, e.cmbType->ListIndex());
     if (e.optAnimType[0]->Value()) {
-        s.AnimNum = m.changed(e.optAnimType[0]) ? e.scrlAnim->value()
-                                                : keptUnlessChanged<std::int32_t>(m, e.scrlAnim, s.AnimNum, e.scrlAnim->value());
+        s.AnimNum = m.changed(e.optAnimType[0])
+                        ? e.scrlAnim->value()
+                        : keptUnlessChanged<std::int32_t>(m, e.scrlAnim, s.AnimNum, e.scrlAnim->value());
         s.AnimKind = 0;
         s.AnimOffset = 0;
     } else {
-        s.AnimNum = m.changed(e.optAnimType[1]) ? e.scrlAnim2->value()
-                                                : keptUnlessChanged<std::int32_t>(m, e.scrlAnim2, s.AnimNum, e.scrlAnim2->value());
+        s.AnimNum = m.changed(e.optAnimType[1])
+                        ? e.scrlAnim2->value()
+                        : keptUnlessChanged<std::int32_t>(m, e.scrlAnim2, s.AnimNum, e.scrlAnim2->value());
         s.AnimKind = 1;
         s.AnimOffset = static_cast<std::uint8_t>(std::max(e.cmbAnimOffset->ListIndex(), 0));
     }

@@ -1,12 +1,13 @@
 #include "client/editors/content/frmVirusEditor.h"
 
-#include "client/editors/content/ContentEditorControls.h"
 #include "client/editors/content/frmIndex.h"
 #include "client/net/modEditorRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modSpritePictures.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ChangeMarks.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
@@ -14,36 +15,39 @@
 
 namespace velmora {
 
-using namespace editorui;
+namespace build = platform::build;
+using platform::keptUnlessChanged;
 
 frmVirusEditor::frmVirusEditor()
 {
-    setObjectName(QStringLiteral("frmVirusEditor"));
-    setCaption(QStringLiteral("Virus Editor"));
-    setFont(platform::designFont("Arial", 11));
-    setFixedSize(platform::tw(4560), platform::tw(4020));
-    label(this, "lblName", QStringLiteral("Name"), 120, 135, 660);
-    txtName = textBox(this, "txtName", 840, 90, 3600, 20);
-    chkChangesSprite = check(this, "chkChangesSprite", QStringLiteral("Change Sprite"), 120, 510, 2400);
-    frmChangeSprite = frame(this, "frmChangeSprite", QStringLiteral("Sprite"), 120, 870, 4320, 900);
-    scrlSprite = scroller(frmChangeSprite, "scrlSprite", 120, 360, 2760, 0, 0, 0, 10);
-    lblSprite = valueLabel(frmChangeSprite, "lblSprite", 2970, 360, 660, 0);
-    picSprite = picture(frmChangeSprite, "picSprite", 3720, 300, 480, 480);
+    build::window(this, "frmVirusEditor", QStringLiteral("Virus Editor"), 4560, 4020,
+                  platform::designFont("Arial", 11));
+    build::label(this, "lblName", QStringLiteral("Name"), {120, 135, 660, 255});
+    txtName = build::textBox(this, "txtName", {840, 90, 3600, 285}, {.maxLength = 20});
+    chkChangesSprite =
+        build::checkBox(this, "chkChangesSprite", QStringLiteral("Change Sprite"), {120, 510, 2400, 285});
+    frmChangeSprite = build::frame(this, "frmChangeSprite", QStringLiteral("Sprite"), {120, 870, 4320, 900});
+    scrlSprite = build::scrollBar(frmChangeSprite, "scrlSprite", {120, 360, 2760, 255},
+                                  {.min = 0, .max = 0, .value = 0, .largeStep = 10});
+    lblSprite = build::label(frmChangeSprite, "lblSprite", QStringLiteral("0"), {2970, 360, 660, 255});
+    picSprite = build::picture(frmChangeSprite, "picSprite", {3720, 300, 480, 480});
     tmrSprite = new platform::Timer(frmChangeSprite, 50, true);
-    chkOnlyOne = check(this, "chkOnlyOne", QStringLiteral("Cure when pass"), 120, 1890, 2400);
-    label(this, "lblChanceHeading", QStringLiteral("Chance of infection ( 1 / # )"), 120, 2280, 4320);
-    label(this, "lblDeathCaption", QStringLiteral("Death:"), 120, 2640, 720);
-    scrlDeathChance = scroller(this, "scrlDeathChance", 900, 2640, 2760, 1, 32767, 1, 10);
-    lblDeathChance = valueLabel(this, "lblDeathChance", 3750, 2640, 690, 1);
-    label(this, "lblHitCaption", QStringLiteral("Hit:"), 120, 3000, 720);
-    scrlHitChance = scroller(this, "scrlHitChance", 900, 3000, 2760, 1, 32767, 1, 10);
-    lblHitChance = valueLabel(this, "lblHitChance", 3750, 3000, 690, 1);
-    cmdOk = button(this, "cmdOk", QStringLiteral("Ok"), 600, 3480, 1440, 405);
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), 2520, 3480, 1440, 405);
+    chkOnlyOne = build::checkBox(this, "chkOnlyOne", QStringLiteral("Cure when pass"), {120, 1890, 2400, 285});
+    build::label(this, "lblChanceHeading", QStringLiteral("Chance of infection ( 1 / # )"), {120, 2280, 4320, 255});
+    build::label(this, "lblDeathCaption", QStringLiteral("Death:"), {120, 2640, 720, 255});
+    scrlDeathChance = build::scrollBar(this, "scrlDeathChance", {900, 2640, 2760, 255},
+                                       {.min = 1, .max = 32767, .value = 1, .largeStep = 10});
+    lblDeathChance = build::label(this, "lblDeathChance", QStringLiteral("1"), {3750, 2640, 690, 255});
+    build::label(this, "lblHitCaption", QStringLiteral("Hit:"), {120, 3000, 720, 255});
+    scrlHitChance = build::scrollBar(this, "scrlHitChance", {900, 3000, 2760, 255},
+                                     {.min = 1, .max = 32767, .value = 1, .largeStep = 10});
+    lblHitChance = build::label(this, "lblHitChance", QStringLiteral("1"), {3750, 3000, 690, 255});
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), {600, 3480, 1440, 405});
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {2520, 3480, 1440, 405});
 
-    showValueOf(scrlSprite, lblSprite);
-    showValueOf(scrlDeathChance, lblDeathChance);
-    showValueOf(scrlHitChance, lblHitChance);
+    build::showValueIn(lblSprite, scrlSprite);
+    build::showValueIn(lblDeathChance, scrlDeathChance);
+    build::showValueIn(lblHitChance, scrlHitChance);
     chkChangesSprite->onClick = [this] { chkChangesSprite_Click(); };
     tmrSprite->onTick = [this] { tmrSprite_Timer(); };
     cmdOk->onClick = [] { SaveVirusFromEditor(); };
@@ -93,8 +97,8 @@ void SaveVirusFromEditor()
     VirusRecord& r = Viruses[n];
     const platform::ChangeMarks& m = e.marks;
     r.Name = platform::fromUnicode(e.txtName->Text());
-    r.ChangesSprite = keptUnlessChanged<std::uint8_t>(m, e.chkChangesSprite, r.ChangesSprite,
-                                                      e.chkChangesSprite->Value());
+    r.ChangesSprite =
+        keptUnlessChanged<std::uint8_t>(m, e.chkChangesSprite, r.ChangesSprite, e.chkChangesSprite->Value());
     if (r.ChangesSprite != 1)
         r.Sprite = 0;
     else if (m.changed(e.scrlSprite) || m.changed(e.chkChangesSprite) || r.Sprite < 0)

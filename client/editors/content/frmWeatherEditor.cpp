@@ -1,6 +1,5 @@
 #include "client/editors/content/frmWeatherEditor.h"
 
-#include "client/editors/content/ContentEditorControls.h"
 #include "client/editors/content/frmIndex.h"
 #include "client/net/modEditorRequests.h"
 #include "client/records/ContentRecords.h"
@@ -8,6 +7,8 @@
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
+#include "platform/ui/ChangeMarks.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
@@ -17,7 +18,8 @@
 
 namespace velmora {
 
-using namespace editorui;
+namespace build = platform::build;
+using platform::keptUnlessChanged;
 
 namespace {
 
@@ -41,28 +43,27 @@ std::optional<std::int16_t> WeatherChangeChance(const QString& text)
 
 frmWeatherEditor::frmWeatherEditor()
 {
-    setObjectName(QStringLiteral("frmWeatherEditor"));
-    setCaption(QStringLiteral("Weather Editor"));
-    setFont(platform::designFont("Arial", 11));
-    setFixedSize(platform::tw(5940), platform::tw(3600));
-    label(this, "lblName", QStringLiteral("Name"), 120, 135, 660);
-    txtName = textBox(this, "txtName", 840, 90, 4980);
+    build::window(this, "frmWeatherEditor", QStringLiteral("Weather Editor"), 5940, 3600,
+                  platform::designFont("Arial", 11));
+    build::label(this, "lblName", QStringLiteral("Name"), {120, 135, 660, 255});
+    txtName = build::textBox(this, "txtName", {840, 90, 4980, 285});
     for (int i = 0; i < 4; ++i) {
-        optType[std::size_t(i)] =
-            option(this, "optType", i, QString::fromLatin1(kKindCaptions[std::size_t(i)]), 120, 510 + 300 * i, 2760);
+        optType[std::size_t(i)] = build::option(
+            this, {"optType", i}, QString::fromLatin1(kKindCaptions[std::size_t(i)]), {120, 510 + 300 * i, 2760, 285});
         optType[std::size_t(i)]->onClick = [this, i] { optType_Click(i); };
     }
-    label(this, "lblChanceCaption", QStringLiteral("Chance of weather changing: 1 /"), 120, 1800, 2820);
-    txtChance = textBox(this, "txtChance", 3000, 1755, 900);
+    build::label(this, "lblChanceCaption", QStringLiteral("Chance of weather changing: 1 /"), {120, 1800, 2820, 255});
+    txtChance = build::textBox(this, "txtChance", {3000, 1755, 900, 285});
     txtChance->setText(QStringLiteral("1"));
-    label(this, "lblChanceEvery", QStringLiteral("(every 300 seconds)"), 3960, 1800, 1860);
-    label(this, "lblRain", QStringLiteral("Rain"), 120, 2265, 600);
-    sldChance = slider(this, "sldChance", 720, 2220, 4380, 0, 100, 0);
-    label(this, "lblSnow", QStringLiteral("Snow"), 5220, 2265, 600);
-    lblRainChance = label(this, "lblRainChance", QStringLiteral("100%"), 120, 2610, 600);
-    lblSnowChance = label(this, "lblSnowChance", QStringLiteral("0%"), 5220, 2610, 600);
-    cmdOk = button(this, "cmdOk", QStringLiteral("Ok"), 1200, 3060, 1440, 405);
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), 3240, 3060, 1440, 405);
+    build::label(this, "lblChanceEvery", QStringLiteral("(every 300 seconds)"), {3960, 1800, 1860, 255});
+    build::label(this, "lblRain", QStringLiteral("Rain"), {120, 2265, 600, 255});
+    sldChance =
+        build::slider(this, "sldChance", {720, 2220, 4380, 345}, {.min = 0, .max = 100, .value = 0, .largeStep = 10});
+    build::label(this, "lblSnow", QStringLiteral("Snow"), {5220, 2265, 600, 255});
+    lblRainChance = build::label(this, "lblRainChance", QStringLiteral("100%"), {120, 2610, 600, 255});
+    lblSnowChance = build::label(this, "lblSnowChance", QStringLiteral("0%"), {5220, 2610, 600, 255});
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), {1200, 3060, 1440, 405});
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {3240, 3060, 1440, 405});
     sldChance->onChange = [this] { sldChance_Change(); };
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [] { CloseWeatherEditor(); };

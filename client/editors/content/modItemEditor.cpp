@@ -1,6 +1,6 @@
 // The item editor's procedures: opening it on a record, loading the record into the controls, saving them back.
-#include "client/editors/content/frmIndex.h"
 #include "client/editors/content/frmDeleteItem.h"
+#include "client/editors/content/frmIndex.h"
 #include "client/editors/content/frmItemEditor.h"
 #include "client/net/modEditorRequests.h"
 #include "client/records/ContentRecords.h"
@@ -10,6 +10,7 @@
 #include "client/render/frmGFX.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ChangeMarks.h"
 #include "platform/ui/DoEvents.h"
 
 #include <QStringList>
@@ -19,8 +20,8 @@ namespace velmora {
 
 namespace {
 
-constexpr std::array<const char*, 8> kPotionColours{"None",   "Red",      "L. Green", "Blue",
-                                                    "Cyan",   "Yellow",   "D. Green", "Black"};
+constexpr std::array<const char*, 8> kPotionColours{"None", "Red",    "L. Green", "Blue",
+                                                    "Cyan", "Yellow", "D. Green", "Black"};
 
 frmItemEditor& editor()
 {
@@ -51,12 +52,6 @@ void refill(platform::ComboBox* list, const QStringList& lines)
 void showFlag(platform::CheckBox* box, std::uint8_t value)
 {
     box->setValue(value != 0 ? 1 : 0);
-}
-
-// The record's value unless the control was changed since loading.
-template <class T> T kept(const frmItemEditor& e, const QWidget* control, T stored, long long shown)
-{
-    return e.marks.changed(control) ? static_cast<T>(shown) : stored;
 }
 
 } // namespace
@@ -153,15 +148,19 @@ void SaveItemFromEditor()
     r.Name = platform::fromUnicode(e.cmbName->Text());
     // Below 1 the editor shows 1 and saves it; above 500 the stored value stays unless the bar was moved.
     r.LevelReq = r.LevelReq < 1 ? std::int16_t(e.scrlLevel->value())
-                                : kept<std::int16_t>(e, e.scrlLevel, r.LevelReq, e.scrlLevel->value());
-    r.Pic = kept<std::int16_t>(e, e.scrlPic, r.Pic, e.scrlPic->value());
-    r.Type = kept<std::int16_t>(e, e.cmbType, r.Type, e.cmbType->ListIndex());
+                                : platform::keptUnlessChanged<std::int16_t>(e.marks, e.scrlLevel, r.LevelReq,
+                                                                            e.scrlLevel->value());
+    r.Pic = platform::keptUnlessChanged<std::int16_t>(e.marks, e.scrlPic, r.Pic, e.scrlPic->value());
+    r.Type = platform::keptUnlessChanged<std::int16_t>(e.marks, e.cmbType, r.Type, e.cmbType->ListIndex());
     r.Description = trimBlanks(platform::fromUnicode(e.txtDesc->Text()));
-    r.CarryOne = kept<std::uint8_t>(e, e.chkCarryOne, r.CarryOne, e.chkCarryOne->Value());
-    r.DistanceGrab = kept<std::uint8_t>(e, e.chkDistanceGrab, r.DistanceGrab, e.chkDistanceGrab->Value());
-    r.SoulEnabled = kept<std::uint8_t>(e, e.chkSoulEnabled, r.SoulEnabled, e.chkSoulEnabled->Value());
-    r.SoulType = kept<std::uint8_t>(e, e.cmbSoulType, r.SoulType, e.cmbSoulType->ListIndex());
-    r.DiceRoll = kept<std::uint8_t>(e, e.chkDiceRoll, r.DiceRoll, e.chkDiceRoll->Value());
+    r.CarryOne = platform::keptUnlessChanged<std::uint8_t>(e.marks, e.chkCarryOne, r.CarryOne, e.chkCarryOne->Value());
+    r.DistanceGrab = platform::keptUnlessChanged<std::uint8_t>(e.marks, e.chkDistanceGrab, r.DistanceGrab,
+                                                               e.chkDistanceGrab->Value());
+    r.SoulEnabled =
+        platform::keptUnlessChanged<std::uint8_t>(e.marks, e.chkSoulEnabled, r.SoulEnabled, e.chkSoulEnabled->Value());
+    r.SoulType =
+        platform::keptUnlessChanged<std::uint8_t>(e.marks, e.cmbSoulType, r.SoulType, e.cmbSoulType->ListIndex());
+    r.DiceRoll = platform::keptUnlessChanged<std::uint8_t>(e.marks, e.chkDiceRoll, r.DiceRoll, e.chkDiceRoll->Value());
     SaveItemTypePanels(e, n);
     r.GuildReq = static_cast<std::int16_t>(std::max(e.cmbGuildReq->ListIndex(), 0));
     // The class flags are one list: unless a line was changed, each flag goes back as stored.

@@ -12,6 +12,7 @@
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
+#include "platform/ui/ChangeMarks.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QLabel>
@@ -49,12 +50,6 @@ void refill(platform::ComboBox* list, const QStringList& lines)
 int nearest(long long value, int lo, int hi)
 {
     return static_cast<int>(std::clamp<long long>(value, lo, hi));
-}
-
-// The record's value unless the control was changed since loading.
-template <class T> T kept(const frmNpcEditor& e, const QWidget* control, T stored, long long shown)
-{
-    return e.marks.changed(control) ? static_cast<T>(shown) : stored;
 }
 
 // A box's number: a decimal number and nothing else around it but blanks; nothing for any other text.
@@ -120,8 +115,8 @@ void OpenNpcEditor(std::int16_t npc)
     e.picHostile->setVisible(r.Behavior == 0 || r.Behavior == 4);
     e.picFriendly->setVisible(r.Behavior != 0 && r.Behavior != 4 && r.Behavior != 1);
 
-    refill(e.cmbSpawnRateType, {QStringLiteral("Seconds"), QStringLiteral("Minutes"), QStringLiteral("Hours"),
-                                QStringLiteral("Days")});
+    refill(e.cmbSpawnRateType,
+           {QStringLiteral("Seconds"), QStringLiteral("Minutes"), QStringLiteral("Hours"), QStringLiteral("Days")});
     e.txtSpawnTime->setText(QString::number(r.SpawnTime));
     e.cmbSpawnRateType->setListIndex(nearest(r.SpawnRateType, 0, 3));
     e.scrlRange->setValue(r.Range);
@@ -233,37 +228,42 @@ void SaveNpcFromEditor()
     NpcRecord& r = Npcs[n];
     r.Name = platform::fromUnicode(e.txtName->Text());
     r.AttackSay = platform::fromUnicode(e.txtAttackSay->Text());
-    r.Sprite = kept<std::int16_t>(e, e.scrlSprite, r.Sprite, e.scrlSprite->value());
+    r.Sprite = platform::keptUnlessChanged<std::int16_t>(e.marks, e.scrlSprite, r.Sprite, e.scrlSprite->value());
     const bool sizeChanged = e.marks.changed(e.optSize[0]) || e.marks.changed(e.optSize[1]);
     r.Size = sizeChanged ? (e.optSize[0]->Value() ? 0 : 1) : r.Size;
-    r.Behavior = kept<std::uint8_t>(e, e.cmbBehavior, r.Behavior, e.cmbBehavior->ListIndex());
-    r.NoAggroItem = kept<std::int16_t>(e, e.cmbNoAggroItem, r.NoAggroItem, e.cmbNoAggroItem->ListIndex());
+    r.Behavior =
+        platform::keptUnlessChanged<std::uint8_t>(e.marks, e.cmbBehavior, r.Behavior, e.cmbBehavior->ListIndex());
+    r.NoAggroItem = platform::keptUnlessChanged<std::int16_t>(e.marks, e.cmbNoAggroItem, r.NoAggroItem,
+                                                              e.cmbNoAggroItem->ListIndex());
     r.Range = static_cast<std::uint8_t>(e.scrlRange->value());
-    r.SpawnRateType = kept<std::uint8_t>(e, e.cmbSpawnRateType, r.SpawnRateType, e.cmbSpawnRateType->ListIndex());
+    r.SpawnRateType = platform::keptUnlessChanged<std::uint8_t>(e.marks, e.cmbSpawnRateType, r.SpawnRateType,
+                                                                e.cmbSpawnRateType->ListIndex());
     r.SpawnTime = lenientInt32(e.txtSpawnTime->Text());
     for (int i = 0; i < NpcDropSlots; ++i) {
         const auto s = std::size_t(i);
         NpcDropSlot& d = r.Drop[i + 1];
         if (e.chkItem[s]->Value() == 1) {
             d.Chance = lenientInt32(e.txtChance[s]->Text());
-            d.Item = kept<std::int16_t>(e, e.scrlNum[s], d.Item, e.scrlNum[s]->value());
-            d.Value = kept<std::int16_t>(e, e.scrlValue[s], d.Value, e.scrlValue[s]->value());
+            d.Item = platform::keptUnlessChanged<std::int16_t>(e.marks, e.scrlNum[s], d.Item, e.scrlNum[s]->value());
+            d.Value =
+                platform::keptUnlessChanged<std::int16_t>(e.marks, e.scrlValue[s], d.Value, e.scrlValue[s]->value());
         } else {
             d.Chance = 0;
             d.Item = 0;
             d.Value = 0;
         }
     }
-    r.Str = kept<std::int16_t>(e, e.scrlSTR, r.Str, e.scrlSTR->value());
-    r.Def = kept<std::int16_t>(e, e.scrlDEF, r.Def, e.scrlDEF->value());
-    r.Speed = kept<std::int16_t>(e, e.scrlSPEED, r.Speed, e.scrlSPEED->value());
-    r.Magi = kept<std::int16_t>(e, e.scrlMAGI, r.Magi, e.scrlMAGI->value());
+    r.Str = platform::keptUnlessChanged<std::int16_t>(e.marks, e.scrlSTR, r.Str, e.scrlSTR->value());
+    r.Def = platform::keptUnlessChanged<std::int16_t>(e.marks, e.scrlDEF, r.Def, e.scrlDEF->value());
+    r.Speed = platform::keptUnlessChanged<std::int16_t>(e.marks, e.scrlSPEED, r.Speed, e.scrlSPEED->value());
+    r.Magi = platform::keptUnlessChanged<std::int16_t>(e.marks, e.scrlMAGI, r.Magi, e.scrlMAGI->value());
     r.StartHP = e.lblStartHP->Text().toStdString();
     r.ExpGiven = e.lblExpGiven->Text().toStdString();
     r.PoisonChance = platform::textToInt16(e.txtPoisonChance->Text().toStdString()).value_or(0);
     r.AutoGrab = e.mnuAutoGrab->Checked() ? 1 : 0;
     r.DeadBody = e.mnuDeadBody->Checked() ? 1 : 0;
-    r.ClassRestricted = kept<std::uint8_t>(e, e.chkClass, r.ClassRestricted, e.chkClass->Value());
+    r.ClassRestricted =
+        platform::keptUnlessChanged<std::uint8_t>(e.marks, e.chkClass, r.ClassRestricted, e.chkClass->Value());
     // The class flags are one list: unless a line was changed, each flag goes back as stored.
     const bool classesChanged = e.marks.changed(e.lstClasses);
     const int storedLast = r.ClassAttack.last();
@@ -275,25 +275,31 @@ void SaveNpcFromEditor()
     for (int i = 0; i < 3; ++i)
         if (e.optVisTime[std::size_t(i)]->Value())
             visible = i;
-    const bool visChanged = std::any_of(e.optVisTime.begin(), e.optVisTime.end(),
-                                        [&e](const QWidget* o) { return e.marks.changed(o); });
+    const bool visChanged =
+        std::any_of(e.optVisTime.begin(), e.optVisTime.end(), [&e](const QWidget* o) { return e.marks.changed(o); });
     r.VisTime = visChanged ? static_cast<std::uint8_t>(visible) : r.VisTime;
-    r.SpawnOneOnly = kept<std::uint8_t>(e, e.chkSpawnOneOnly, r.SpawnOneOnly, e.chkSpawnOneOnly->Value());
-    r.CastsSpells = kept<std::uint8_t>(e, e.chkCastsSpells, r.CastsSpells, e.chkCastsSpells->Value());
-    r.HealOther = kept<std::uint8_t>(e, e.chkHealOther, r.HealOther, e.chkHealOther->Value());
+    r.SpawnOneOnly = platform::keptUnlessChanged<std::uint8_t>(e.marks, e.chkSpawnOneOnly, r.SpawnOneOnly,
+                                                               e.chkSpawnOneOnly->Value());
+    r.CastsSpells =
+        platform::keptUnlessChanged<std::uint8_t>(e.marks, e.chkCastsSpells, r.CastsSpells, e.chkCastsSpells->Value());
+    r.HealOther =
+        platform::keptUnlessChanged<std::uint8_t>(e.marks, e.chkHealOther, r.HealOther, e.chkHealOther->Value());
     for (int k = 1; k <= NpcSpellSlots; ++k) {
         const auto s = std::size_t(k - 1);
         NpcSpellSlot& slot = r.Spell[k];
         if (e.chkCastsSpells->Value() == 1) {
-            slot.Spell = kept<std::int16_t>(e, e.cmbSpell[s], slot.Spell, e.cmbSpell[s]->ListIndex());
+            slot.Spell = platform::keptUnlessChanged<std::int16_t>(e.marks, e.cmbSpell[s], slot.Spell,
+                                                                   e.cmbSpell[s]->ListIndex());
             slot.Chance = platform::textToInt16(e.txtSpellChance[s]->Text().toStdString()).value_or(1);
             slot.MinDistance = platform::textToByte(e.txtSpellDist[s]->Text().toStdString()).value_or(0);
         } else {
             slot = NpcSpellSlot{0, 1, 0};
         }
     }
-    r.DefendNpcs = kept<std::uint8_t>(e, e.chkDefendNPCs, r.DefendNpcs, e.chkDefendNPCs->Value());
-    r.HideAggroIcon = kept<std::uint8_t>(e, e.chkHideAggroIcon, r.HideAggroIcon, e.chkHideAggroIcon->Value());
+    r.DefendNpcs =
+        platform::keptUnlessChanged<std::uint8_t>(e.marks, e.chkDefendNPCs, r.DefendNpcs, e.chkDefendNPCs->Value());
+    r.HideAggroIcon = platform::keptUnlessChanged<std::uint8_t>(e.marks, e.chkHideAggroIcon, r.HideAggroIcon,
+                                                                e.chkHideAggroIcon->Value());
     SendSaveNpc(n);
     NpcEditMode = false;
     platform::unloadForm(&e);

@@ -1,6 +1,5 @@
 #pragma once
 // The game fixture with a staff member of the highest level, eight maps, and the staff windows reachable by name.
-#include "client/admin/AdminControls.h"
 #include "client/admin/StaffWindows.h"
 #include "client/admin/frmAdminPanel.h"
 #include "client/admin/frmBanlist.h"
@@ -25,13 +24,23 @@ public:
 
     static frmBanlist& banList() { return platform::forms::get<frmBanlist>(); }
 
+    // The lines of a list box, in order.
+    static QStringList linesOf(const platform::ListBox* list)
+    {
+        QStringList lines;
+        for (int i = 0; i < list->ListCount(); ++i)
+            lines << list->List(i);
+        return lines;
+    }
+
     // The "2x" fields of ban n: identity "<account>/<character>", machine identity, banner, date, reason, expiry.
     static std::vector<std::string> ban(std::int32_t n, std::string identity, std::string banner = "Mod",
                                         std::string expires = "")
     {
-        return {std::to_string(n), std::move(identity), "10.0.0." + std::to_string(n), "HD" + std::to_string(n),
-                "MAC" + std::to_string(n), "KEY" + std::to_string(n), std::move(banner), "01/02/2026 3:04:05 PM",
-                "spam", std::move(expires)};
+        return {std::to_string(n),        std::move(identity),       "10.0.0." + std::to_string(n),
+                "HD" + std::to_string(n), "MAC" + std::to_string(n), "KEY" + std::to_string(n),
+                std::move(banner),        "01/02/2026 3:04:05 PM",   "spam",
+                std::move(expires)};
     }
 };
 

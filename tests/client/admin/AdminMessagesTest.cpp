@@ -1,13 +1,14 @@
 // The staff windows' server messages: the ban list run, the admin settings, the map list's names, the admin data
 // list, IP tag notes, the NPC list, the hold-all countdown and the server's clock; every malformed message leaves
 // everything as it was.
+#include "client/incoming/AdminMessages.h"
+
 #include "client/admin/frmAdminList.h"
 #include "client/admin/frmAdminPlayerInfo.h"
 #include "client/admin/frmAdminSettings.h"
 #include "client/admin/frmMapReport.h"
 #include "client/admin/frmNPCList.h"
 #include "client/core/modGameLogic.h"
-#include "client/incoming/AdminMessages.h"
 #include "client/incoming/RouteTable.h"
 #include "client/ui/guild/frmGCAList.h"
 #include "platform/sys/DateTime.h"
@@ -88,22 +89,22 @@ TEST_F(AdminMessagesTest, MalformedMessagesLeaveEverythingAsItWas)
     std::vector<std::string> shortBan = ban(4, "bob/Bob");
     shortBan.resize(8);
     const std::vector<Case> cases{
-        {"2x", shortBan},                                 // without the reason and the expiry
-        {"2x", ban(-1, "x/y")},                           // entry below 0
-        {"2x", ban(BanEntryCap + 1, "x/y")},              // entry beyond the cap
-        {"2y", {"4", "bob/Bob", "ip", "Mod", "date"}},    // without the reason and the expiry
+        {"2x", shortBan},                              // without the reason and the expiry
+        {"2x", ban(-1, "x/y")},                        // entry below 0
+        {"2x", ban(BanEntryCap + 1, "x/y")},           // entry beyond the cap
+        {"2y", {"4", "bob/Bob", "ip", "Mod", "date"}}, // without the reason and the expiry
         {"2y", {"100001", "bob/Bob", "ip", "Mod", "date", "r", ""}},
-        {"3c", settingsFields({"7", "300"})},             // a column that is no byte
-        {"3c", settingsFields({"5", "40000"})},           // a map beyond 16 bits
-        {"3c", settingsFields({"1", "-1"})},              // a switch below 0
+        {"3c", settingsFields({"7", "300"})},                            // a column that is no byte
+        {"3c", settingsFields({"5", "40000"})},                          // a map beyond 16 bits
+        {"3c", settingsFields({"1", "-1"})},                             // a switch below 0
         {"3c", {"1", "0", "1", "0", "5", "3", "7", "4", "2", "1", "9"}}, // one field short
-        {"2l", {"0", "Nowhere"}},                         // map 0
-        {"2l", {"9", "Beyond"}},                          // above MapCount
-        {"8g", {"300"}},                                  // a switch that is no byte
-        {"8g", {"1", "01/02/2026 3:04:05 PM", "60", "70000"}}, // a holder beyond 16 bits
-        {"8g", {"1", "01/02/2026 3:04:05 PM", "9999999999", "2"}}, // seconds beyond 32 bits
-        {"2t", inventoryFields("0")},                     // no player
-        {"2t", inventoryFields("7")},                     // above HighIndex
+        {"2l", {"0", "Nowhere"}},                                        // map 0
+        {"2l", {"9", "Beyond"}},                                         // above MapCount
+        {"8g", {"300"}},                                                 // a switch that is no byte
+        {"8g", {"1", "01/02/2026 3:04:05 PM", "60", "70000"}},           // a holder beyond 16 bits
+        {"8g", {"1", "01/02/2026 3:04:05 PM", "9999999999", "2"}},       // seconds beyond 32 bits
+        {"2t", inventoryFields("0")},                                    // no player
+        {"2t", inventoryFields("7")},                                    // above HighIndex
     };
     for (const Case& c : cases) {
         const StaffState before = StaffState::now();
@@ -135,11 +136,11 @@ TEST_F(AdminMessagesTest, BansAreStoredAndListedWhileTheWindowShows)
     nineFields.pop_back(); // the reason is the last field: an empty expiry
     deliver("2x", nineFields);
     deliver("2x", ban(9, "eve/Eve"));
-    deliver("2x", ban(10, ""));               // a lifted ban: stored, no row
+    deliver("2x", ban(10, ""));                                           // a lifted ban: stored, no row
     deliver("2y", {"12", "carl/Carl2", "1.2.3.4", "Boss", "d", "r", ""}); // keeps the machine identity
-    deliver("2x", ban(13, "frank"));          // no character
-    deliver("2x", ban(14, "gina/Gina/extra")); // a third part is not kept
-    EXPECT_EQ(admin::linesOf(banList().lstBans),
+    deliver("2x", ban(13, "frank"));                                      // no character
+    deliver("2x", ban(14, "gina/Gina/extra"));                            // a third part is not kept
+    EXPECT_EQ(linesOf(banList().lstBans),
               (QStringList{"5: dora/Dora", "9: eve/Eve", "12: carl/Carl2", "13: frank/", "14: gina/Gina"}));
     EXPECT_EQ((std::vector<std::int32_t>(BanListRows.begin(), BanListRows.end())),
               (std::vector<std::int32_t>{5, 9, 12, 13, 14}));
@@ -224,7 +225,7 @@ TEST_F(AdminMessagesTest, DataLinesIpNotesAndTheNpcList)
     platform::forms::get<frmAdminList>().hide();
     deliver("5d", {"second"});
     EXPECT_TRUE(platform::forms::get<frmAdminList>().isVisible());
-    EXPECT_EQ(admin::linesOf(platform::forms::get<frmAdminList>().lstData), (QStringList{"first", "second"}));
+    EXPECT_EQ(linesOf(platform::forms::get<frmAdminList>().lstData), (QStringList{"first", "second"}));
 
     deliver("6r", {"ignored while the panel is closed"});
     EXPECT_FALSE(platform::forms::isLoaded<frmAdminPanel>());

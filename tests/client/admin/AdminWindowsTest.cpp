@@ -95,7 +95,8 @@ TEST_F(AdminWindowsTest, PanelFindsForwardWithoutWrapping)
     p.cmdFind_Click();     // Find starts again at record 1
     EXPECT_EQ(p.lstIndex[0]->ListIndex(), 4);
     // Letter case is folded over the code page, accented letters and the code page's own (Š, Œ) too.
-    Npcs[20].Name = "Big \xC9LAN \x8A" "arp \x9Cil";
+    Npcs[20].Name = "Big \xC9LAN \x8A"
+                    "arp \x9Cil";
     p.txtSearch->setText(QString::fromUtf8("élan šARP Œil"));
     p.cmdFind_Click();
     EXPECT_EQ(p.lstIndex[0]->ListIndex(), 19);
@@ -165,11 +166,16 @@ TEST_F(AdminWindowsTest, GimmeTakesWholeAmountsUpToItsLimit)
         const char* text;
         const char* sent; // nullptr: refused
     };
-    const std::vector<Case> cases{{"1", "admgiveitem 10 1"},    {"0.5", nullptr},
-                                  {"", nullptr},                {"2.5", "admgiveitem 10 2"},
-                                  {"3.5", "admgiveitem 10 4"},  {"2147366918", "admgiveitem 10 2147366918"},
-                                  {"2147366919", nullptr},      {"12ab", "admgiveitem 10 12"},
-                                  {"  7", "admgiveitem 10 7"},  {"-3", nullptr}};
+    const std::vector<Case> cases{{"1", "admgiveitem 10 1"},
+                                  {"0.5", nullptr},
+                                  {"", nullptr},
+                                  {"2.5", "admgiveitem 10 2"},
+                                  {"3.5", "admgiveitem 10 4"},
+                                  {"2147366918", "admgiveitem 10 2147366918"},
+                                  {"2147366919", nullptr},
+                                  {"12ab", "admgiveitem 10 12"},
+                                  {"  7", "admgiveitem 10 7"},
+                                  {"-3", nullptr}};
     for (const Case& c : cases) {
         p.txtGimmeVal->setText(QString::fromLatin1(c.text));
         if (!c.sent)
@@ -216,7 +222,7 @@ TEST_F(AdminWindowsTest, BanListSearchesLiftsAndWipes)
     EXPECT_EQ(w.lstBans->ListCount(), 5); // left as it was
     w.txtFind->setText(QStringLiteral(" ann "));
     w.cmdSearch_Click();
-    EXPECT_EQ(admin::linesOf(w.lstBans), (QStringList{"4: a2/Ann", "9: a4/Joanna", "11: a5/HANNAH"}));
+    EXPECT_EQ(linesOf(w.lstBans), (QStringList{"4: a2/Ann", "9: a4/Joanna", "11: a5/HANNAH"}));
     EXPECT_EQ(w.lblSearchFinish->text(), QStringLiteral("Finished searching."));
     EXPECT_EQ(w.txtFind->Text(), QStringLiteral("ann"));
 
@@ -230,7 +236,7 @@ TEST_F(AdminWindowsTest, BanListSearchesLiftsAndWipes)
     EXPECT_EQ(w.lstBans->List(1), QStringLiteral("9:"));
     EXPECT_EQ(BanEntries[9], BanEntry{});
     w.cmdShowAll_Click(); // the lifted ban is gone from the next listing
-    EXPECT_EQ(admin::linesOf(w.lstBans), (QStringList{"2: a1/Bob", "4: a2/Ann", "6: a3/Tom", "11: a5/HANNAH"}));
+    EXPECT_EQ(linesOf(w.lstBans), (QStringList{"2: a1/Bob", "4: a2/Ann", "6: a3/Tom", "11: a5/HANNAH"}));
 
     w.lstBans->setListIndex(-1);
     w.cmdDelete_Click(); // no row: nothing
@@ -325,10 +331,14 @@ TEST_F(AdminWindowsTest, RenameChecksCharactersBeforeEmptinessAndStaysOpen)
         bool newEmptied;
     };
     const std::vector<Case> cases{
-        {"", QStringLiteral("B\u00e9a"), "You cannot use high ascii chars in a name, please reenter.", platform::MsgIcon::None, true},
-        {"Bob", QStringLiteral("Tab\tName"), "You cannot use high ascii chars in a name, please reenter.", platform::MsgIcon::None, true},
-        {"  ", QStringLiteral("Fine"), "You have not entered an existing player name!", platform::MsgIcon::Critical, false},
-        {"Bob", QStringLiteral("   "), "You have not entered a new name for that player!", platform::MsgIcon::Critical, false},
+        {"", QStringLiteral("B\u00e9a"), "You cannot use high ascii chars in a name, please reenter.",
+         platform::MsgIcon::None, true},
+        {"Bob", QStringLiteral("Tab\tName"), "You cannot use high ascii chars in a name, please reenter.",
+         platform::MsgIcon::None, true},
+        {"  ", QStringLiteral("Fine"), "You have not entered an existing player name!", platform::MsgIcon::Critical,
+         false},
+        {"Bob", QStringLiteral("   "), "You have not entered a new name for that player!", platform::MsgIcon::Critical,
+         false},
         {"  Bob  ", QStringLiteral(" Robert Smith "), nullptr, platform::MsgIcon::None, false},
     };
     for (const Case& c : cases) {
@@ -480,7 +490,7 @@ TEST_F(AdminWindowsTest, InventoryViewsMarkAmountsWornItemsAndOrigins)
     ShowAdminPlayerInfo();
     frmAdminPlayerInfo& w = platform::forms::get<frmAdminPlayerInfo>();
     EXPECT_EQ(w.cmbType->ListCount(), 2); // "Gained" only above level 5
-    w.cmbType->setListIndex(1);            // no player looked up yet: nothing
+    w.cmbType->setListIndex(1);           // no player looked up yet: nothing
     EXPECT_EQ(w.lstInv->ListCount(), 0);
     InspectedPlayer = 2;
     w.cmbType->setListIndex(0);
@@ -504,8 +514,8 @@ TEST_F(AdminWindowsTest, InventoryViewsMarkAmountsWornItemsAndOrigins)
     w.txtName->setText(QStringLiteral("   "));
     w.cmdLookup_Click();
     w.txtName->setText(QStringLiteral("B\u00e9a"));
-    dialogs.expectMessage(QStringLiteral("You cannot use high ascii chars, please re-enter."), QStringLiteral("Velmora"),
-                          platform::MsgResult::Ok);
+    dialogs.expectMessage(QStringLiteral("You cannot use high ascii chars, please re-enter."),
+                          QStringLiteral("Velmora"), platform::MsgResult::Ok);
     w.cmdLookup_Click();
     w.txtName->setText(QStringLiteral(" Bob "));
     w.cmdLookup_Click();
@@ -596,7 +606,7 @@ TEST_F(AdminWindowsTest, NpcViewerListsNamedNpcsInTabColumns)
     ShowNpcViewer();
     frmNPCViewer& v = platform::forms::get<frmNPCViewer>();
     v.cmdShow_Click();
-    EXPECT_EQ(admin::linesOf(v.lstNPC), (QStringList{"3: [Rat]\t\t4\t\t2\t\t25\t\t10", "9: [Bat]\t\t0\t\t0\t\t\t\t"}));
+    EXPECT_EQ(linesOf(v.lstNPC), (QStringList{"3: [Rat]\t\t4\t\t2\t\t25\t\t10", "9: [Bat]\t\t0\t\t0\t\t\t\t"}));
 }
 
 // Every staff window in the states it shows: nothing clipped, nothing covering anything, text readable. With
