@@ -3,11 +3,15 @@
 // at the field: the line is drawn here with the client's own text code and the pictures must match exactly.
 #include "client/render/modText.h"
 #include "platform/draw/Surface.h"
+#include "tests/support/FakeServer.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace velmora::test {
 
@@ -38,6 +42,20 @@ public:
                 return n;
         }
         return 0;
+    }
+
+    // Waits for the line to show and checks the count began at 10: the first count seen may be lower only by
+    // the whole seconds that passed since `asked` (a loaded machine may look late, never early), so a late look
+    // does not fail the test and a countdown starting from another number still does.
+    template <class Field> ::testing::AssertionResult beganAtTen(const QElapsedTimer& asked, Field field) const
+    {
+        int first = 0;
+        if (!pumpUntil([&] { return (first = shown(field())) > 0; }))
+            return ::testing::AssertionFailure() << "no log-out line shown";
+        const auto secondsPassed = static_cast<int>(asked.elapsed() / 1000);
+        if (first > 10 || first < 10 - secondsPassed)
+            return ::testing::AssertionFailure() << "first count " << first << " after " << asked.elapsed() << " ms";
+        return ::testing::AssertionSuccess();
     }
 
 private:

@@ -148,11 +148,13 @@ TEST_F(GameWindowTwoE2ETest, QuitTheGameOnAnOrdinaryMapLogsOutWithTheCountdown)
     ASSERT_TRUE(pumpUntil([&] { return visible("frmQuitMenu"); }));
     EXPECT_EQ(command("modal"), "modal frmQuitMenu");
     EXPECT_EQ(text("frmQuitMenu.lblQuit"), "Quit the Game");
+    const LogoutCountdownPictures countdown(background);
+    QElapsedTimer asked;
+    asked.start();
     click("frmQuitMenu.lblQuit");
     EXPECT_TRUE(server_.expectMessage("logout", {}));
     EXPECT_TRUE(pumpUntil([&] { return !visible("frmQuitMenu"); }));
-    const LogoutCountdownPictures countdown(background);
-    EXPECT_TRUE(pumpUntil([&] { return countdown.shown(playField()) == 10; }));
+    EXPECT_TRUE(countdown.beganAtTen(asked, [&] { return playField(); }));
     EXPECT_TRUE(visible("frmMainVelmora")) << "the window stays while the countdown runs";
     EXPECT_TRUE(server_.hasClient());
 }

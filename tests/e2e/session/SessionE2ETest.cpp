@@ -182,10 +182,12 @@ TEST_F(SessionE2ETest, TheServerStopsTheCountdownAndThePlayerStays)
 {
     enterAndShowGameWindow();
     const QImage background = playField();
+    const LogoutCountdownPictures countdown(background);
+    QElapsedTimer asked;
+    asked.start();
     EXPECT_EQ(client_.command("logout 1"), "logout");
     EXPECT_TRUE(server_.expectMessage("logout", {}));
-    const LogoutCountdownPictures countdown(background);
-    EXPECT_TRUE(pumpUntil([&] { return countdown.shown(playField()) == 10; }));
+    EXPECT_TRUE(countdown.beganAtTen(asked, [&] { return playField(); }));
     server_.send("5s");
     EXPECT_TRUE(pumpUntil([&] { return playField() == background; }));
     pumpUntil([] { return false; }, 1500);
@@ -199,11 +201,13 @@ TEST_F(SessionE2ETest, ClosingTheGameWindowLogsOutAndEndsTheProgram)
 {
     enterAndShowGameWindow();
     const QImage background = playField();
+    const LogoutCountdownPictures countdown(background);
+    QElapsedTimer asked;
+    asked.start();
     EXPECT_EQ(client_.command("close frmMainVelmora"), "closed");
     EXPECT_TRUE(server_.expectMessage("logout", {}));
     EXPECT_TRUE(visible("frmMainVelmora")) << "the window stays until the countdown ends";
-    const LogoutCountdownPictures countdown(background);
-    EXPECT_TRUE(pumpUntil([&] { return countdown.shown(playField()) == 10; }));
+    EXPECT_TRUE(countdown.beganAtTen(asked, [&] { return playField(); }));
     EXPECT_EQ(client_.waitForExit(15000), 0);
 }
 
