@@ -79,7 +79,7 @@ std::function<void(const platform::draw::Surface&)> PictureStoreHandler(int pack
 // them. Only the picture part of each pack's target is set, with no surface: the drawing set-up
 // registers its own surfaces together with these pictures when it creates the map view's surfaces.
 // Also loads the pictures the store holds from the start (the time-of-day pictures, the toolbar pictures, the
-// empty cell and the pictures of the windows still to be built).
+// empty cell, the bank and shop pictures and the window controls' pictures).
 void RegisterPictureStore();
 
 } // namespace velmora
