@@ -1,4 +1,4 @@
-// The picture store's pictures for the windows still to be built: the who-is-online and ignore buttons (face
+// The picture store's pictures of window controls: the who-is-online and ignore buttons (face
 // and pressed, 60 x 22), the empty container slot and the map editor's picker pictures (selection frame, grid,
 // masked grid, tile buffer). The shop rows and the crossed-out and locked slots come with the bank and shop
 // windows' art.

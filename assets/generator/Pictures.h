@@ -30,7 +30,7 @@ std::vector<NamedPicture> paintStatusMarks();
 // ("picBlank", 32 x 32).
 std::vector<NamedPicture> paintPictureStoreExtras();
 
-// The picture store's pictures for the windows still to be built, named by control: who-is-online and
+// The picture store's pictures of window controls, named by control: who-is-online and
 // ignore buttons (60 x 22), shop-trade frames, container slots and the map editor's cell pictures (32 x 32).
 std::vector<NamedPicture> paintPictureStoreControls();
 

@@ -45,7 +45,7 @@ struct PictureStore {
     platform::draw::Surface picContainerSlotX, picContainerSlotLocked;
     platform::draw::Surface picShopTrade, picShopTrade_NL, picShopTrade_NR;
     platform::draw::Surface picShopTradeSel, picShopTradeSel_NL, picShopTradeSel_NR;
-    // Pictures of the windows still to be built, from art\frmGFX.<name>.bmp (PictureStoreControlPictures):
+    // Pictures of the window controls, from art\frmGFX.<name>.bmp (PictureStoreControlPictures):
     // the who-is-online and ignore buttons, face and pressed (60 x 22); the empty container slot; the map
     // editor's selection frame over its mask (32 x 64), grid strip and its mask (224 x 32) and picker buffer.
     platform::draw::Surface picWhoButtonF, picWhoButtonB, picIgnoreButtonF, picIgnoreButtonB;
@@ -79,7 +79,7 @@ std::function<void(const platform::draw::Surface&)> PictureStoreHandler(int pack
 // them. Only the picture part of each pack's target is set, with no surface: the drawing set-up
 // registers its own surfaces together with these pictures when it creates the map view's surfaces.
 // Also loads the pictures the store holds from the start (the time-of-day pictures, the toolbar pictures, the
-// empty cell and the pictures of the windows still to be built).
+// empty cell, the bank and shop pictures and the window controls' pictures).
 void RegisterPictureStore();
 
 } // namespace velmora
