@@ -69,7 +69,15 @@ protected:
         // Worn: weapon the sword, helmet the helm, rings 1 and 2 the two rings.
         server_.send("9", {"0", std::to_string(SwordSlot), std::to_string(HelmSlot), "0", "0", "0", "0",
                            std::to_string(RingSlot), std::to_string(SecondRingSlot), "0", "0"});
+        waitUntilRead("the bags are in");
         ASSERT_TRUE(pumpUntil([&] { return server_.expectNothing(50); }));
+    }
+
+    // The client reads messages in order: once a map chat line sent after others shows, those are read too.
+    void waitUntilRead(const std::string& marker)
+    {
+        server_.send("v", {marker, "15", "3"});
+        ASSERT_TRUE(pumpUntil([&] { return command("lines txtChat#3").find(marker) != std::string::npos; }));
     }
 
     void sendInventory(int goldAmount = 120)
@@ -192,7 +200,7 @@ TEST_F(GameWindowE2ETest, ToolbarButtonsOpenTheirPanelsOrSendTheirRequests)
     MapFixture map = fixtureMap();
     map.shop = 3;
     ASSERT_TRUE(sendUnknownMap(server_, map));
-    pumpUntil([] { return false; }, 200);
+    waitUntilRead("the shop's map is in");
     click("picTrade");
     EXPECT_TRUE(server_.waitForMessage("trade").has_value());
     EXPECT_FALSE(enabled("picTrade"));
