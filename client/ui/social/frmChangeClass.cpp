@@ -15,7 +15,7 @@ namespace velmora {
 frmChangeClass::frmChangeClass()
 {
     namespace build = platform::build;
-    using looks::dressCaption, looks::dressCommandPlate, looks::dressPictureBox;
+    using looks::dressCaption, looks::dressCommandPlate;
     using platform::RectTw;
     build::window(this, "frmChangeClass", QStringLiteral("Change Class (Velmora)"), platform::toTwips(320),
                   platform::toTwips(148));

@@ -36,7 +36,7 @@ bool IsRepairableSlot(std::int32_t slot)
 frmFixItem::frmFixItem()
 {
     namespace build = platform::build;
-    using looks::dressCaption, looks::dressCommandPlate, looks::dressPictureBox;
+    using looks::dressCaption, looks::dressCommandPlate;
     using platform::RectTw;
     build::window(this, "frmFixItem", QStringLiteral("Velmora (Fix Item)"), platform::toTwips(300),
                   platform::toTwips(120));

@@ -14,8 +14,7 @@
 namespace velmora {
 
 namespace build = platform::build;
-using looks::dressCaption, looks::dressGreenOnBlack, looks::dressMailWindow, looks::dressPictureBox, looks::titleFont;
-using platform::RectTw;
+using looks::dressCaption, looks::dressMailWindow, looks::titleFont;
 
 frmMailboxBlockList::frmMailboxBlockList()
 {

@@ -23,7 +23,6 @@ namespace velmora {
 
 namespace build = platform::build;
 using looks::dressCaption, looks::dressGreenOnBlack, looks::dressMailWindow, looks::dressPictureBox, looks::titleFont;
-using platform::RectTw;
 
 bool MailComposeShown()
 {

@@ -19,7 +19,6 @@ namespace velmora {
 
 namespace build = platform::build;
 using looks::dressCaption, looks::dressGreenOnBlack, looks::dressMailWindow, looks::dressPictureBox, looks::titleFont;
-using platform::RectTw;
 
 std::string MailListLine(int k, const std::string& subject, const std::string& sender, bool read)
 {

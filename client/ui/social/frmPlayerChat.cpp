@@ -16,8 +16,7 @@
 namespace velmora {
 
 namespace build = platform::build;
-using looks::dressCaption, looks::dressGreenOnBlack, looks::dressMailWindow, looks::dressPictureBox, looks::titleFont;
-using platform::RectTw;
+using looks::dressGreenOnBlack, looks::dressMailWindow;
 
 namespace {
 

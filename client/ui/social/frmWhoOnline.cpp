@@ -18,8 +18,7 @@
 namespace velmora {
 
 namespace build = platform::build;
-using looks::dressCaption, looks::dressGreenOnBlack, looks::dressMailWindow, looks::dressPictureBox, looks::titleFont;
-using platform::RectTw;
+using looks::dressMailWindow;
 
 namespace {
 
