@@ -4,7 +4,6 @@
 #include "client/records/MailFiles.h"
 #include "client/records/PlayerRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
-#include "client/ui/social/MailControls.h"
 #include "client/ui/social/frmMailboxBlockList.h"
 #include "client/ui/social/frmMailboxReceive.h"
 #include "platform/sys/Cp1252.h"

@@ -5,7 +5,7 @@
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/guild/frmGuild.h"
 #include "client/ui/guild/modGuild.h"
-#include "client/ui/social/MailControls.h"
+#include "client/ui/social/ListLines.h"
 #include "client/ui/social/frmNameSearchMatch.h"
 #include "client/ui/social/frmWhoOnline.h"
 #include "platform/sys/Cp1252.h"
@@ -42,7 +42,7 @@ void HandleWhoOnline(const IncomingFields& f)
 {
     const std::vector<std::string> names = readNames(f);
     auto& w = platform::forms::get<frmWhoOnline>();
-    mail::setLines(*w.lstWhoOnline, names);
+    list_lines::setLines(*w.lstWhoOnline, names);
     ShowWhoOnlineStaffTools();
     w.SetupWhoOnlineMenu();
     w.showModeless(&platform::forms::get<frmMainVelmora>());
@@ -105,7 +105,7 @@ void HandleIgnoreList(const IncomingFields& f)
 {
     const std::vector<std::string> names = readNames(f);
     auto& w = platform::forms::get<frmWhoOnline>();
-    mail::setLines(*w.lstIgnore, names);
+    list_lines::setLines(*w.lstIgnore, names);
     if (w.picIgnoreList->isHidden())
         w.LoadIgnoreList();
 }

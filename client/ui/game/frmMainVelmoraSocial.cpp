@@ -15,7 +15,7 @@
 #include "client/ui/guild/frmGuildBuy.h"
 #include "client/ui/guild/modGuild.h"
 #include "client/ui/social/ctrlDiceRoll.h"
-#include "client/ui/social/MailControls.h"
+#include "client/ui/social/ListLines.h"
 #include "client/ui/social/ctrlParty.h"
 #include "client/ui/social/frmWhoOnline.h"
 #include "platform/sys/Cp1252.h"
@@ -357,7 +357,7 @@ void ShowWhoOnlineStaffTools()
 
 void RemoveWhoOnlineEntry(std::int32_t index)
 {
-    mail::RemoveLineShifting(*platform::forms::get<frmWhoOnline>().lstWhoOnline, index);
+    list_lines::RemoveLineShifting(*platform::forms::get<frmWhoOnline>().lstWhoOnline, index);
 }
 
 } // namespace velmora

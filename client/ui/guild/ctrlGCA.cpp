@@ -2,11 +2,11 @@
 
 #include "client/records/ContentRecords.h"
 #include "client/render/GameArt.h"
-#include "client/ui/guild/GuildControls.h"
+#include "client/ui/guild/GuildLooks.h"
 #include "client/ui/guild/modGuild.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/ui/Colors.h"
-#include "platform/ui/Twips.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/UiFonts.h"
 
 #include <algorithm>
@@ -17,13 +17,11 @@ namespace {
 
 constexpr int kBarWidthTw = 4095;
 
-platform::ClickLabel* rowLabel(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h,
-                               const QColor& colour, bool bold)
+// A row caption in its ink, bold for the names; it only shows text.
+platform::ClickLabel* dressRowCaption(platform::ClickLabel* l, const QColor& colour, bool bold)
 {
-    platform::ClickLabel* l = guildLabel(parent, name, caption, x, y, w, h);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
+    guild_look::asCaption(l);
+    guild_look::setInkAllStates(l, colour);
     if (bold) {
         QFont f = l->font();
         f.setBold(true);
@@ -40,34 +38,41 @@ ctrlGCA::ctrlGCA(QWidget* parent) : PictureBox(parent)
     setFont(platform::designFont("Arial", 12));
     setBackColor(QColor(32, 32, 32));
     setPicture(LoadWindowPicture("ctrlGCA"));
-    platform::placeTw(this, 0, 0, 5535, 1905);
-    lblAreaName = rowLabel(this, "lblAreaName", QString(), 120, 60, 5415, 375, QColor(0, 192, 0), true);
-    rowLabel(this, "Label1", QStringLiteral("Current owners:"), 120, 420, 1440, 255, QColor(170, 202, 180), false);
-    lblOwnerName = rowLabel(this, "lblOwnerName", QStringLiteral("*unclaimed*"), 1560, 390, 3855, 375,
-                            QColor(117, 163, 238), true);
-    rowLabel(this, "Label2", QStringLiteral("Ownership:"), 120, 760, 1200, 255, QColor(170, 202, 180), false);
-    picTakenBorder = new platform::PictureBox(this);
-    picTakenBorder->setObjectName(QStringLiteral("picTakenBorder"));
-    picTakenBorder->setBackColor(QColor(128, 128, 128));
-    platform::placeTw(picTakenBorder, 1320, 720, kBarWidthTw, 375);
-    picTakenBar = new platform::PictureBox(picTakenBorder);
-    picTakenBar->setObjectName(QStringLiteral("picTakenBar"));
-    platform::placeTw(picTakenBar, 0, 0, 0, 375);
+    resize(platform::tw(5535), platform::tw(1905)); // the row's own size until the list places it
+    namespace build = platform::build;
+    const QColor heading(170, 202, 180), timeHeading(185, 130, 100), time(194, 172, 148);
+    lblAreaName = dressRowCaption(build::clickLabel(this, "lblAreaName", QString(), {120, 60, 5415, 375}),
+                                  QColor(0, 192, 0), true);
+    dressRowCaption(build::clickLabel(this, "Label1", QStringLiteral("Current owners:"), {120, 420, 1440, 255}),
+                    heading, false);
+    lblOwnerName =
+        dressRowCaption(build::clickLabel(this, "lblOwnerName", QStringLiteral("*unclaimed*"), {1560, 390, 3855, 375}),
+                        QColor(117, 163, 238), true);
+    dressRowCaption(build::clickLabel(this, "Label2", QStringLiteral("Ownership:"), {120, 760, 1200, 255}), heading,
+                    false);
+    picTakenBorder =
+        build::picture(this, "picTakenBorder", {1320, 720, kBarWidthTw, 375}, {.back = QColor(128, 128, 128)});
+    picTakenBar = build::picture(picTakenBorder, "picTakenBar", {0, 0, 0, 375});
     picTakenBar->setBackColor(platform::qbColor(TakenColor));
     picTakenBar->hide();
-    lblTakenPercent = rowLabel(picTakenBorder, "lblTakenPercent", QStringLiteral("0%"), (kBarWidthTw - 615) / 2, 60,
-                               615, 255, Qt::black, false);
+    lblTakenPercent = dressRowCaption(build::clickLabel(picTakenBorder, "lblTakenPercent", QStringLiteral("0%"),
+                                                        {(kBarWidthTw - 615) / 2, 60, 615, 255}),
+                                      Qt::black, false);
     lblTakenPercent->setAlignment(Qt::AlignCenter);
     lblTakenPercent->setAutoFillBackground(true);
     QPalette white = lblTakenPercent->palette();
     white.setColor(QPalette::Window, Qt::white);
     lblTakenPercent->setPalette(white);
-    lblStatus = rowLabel(this, "lblStatus", QString(), 120, 1120, 5295, 300, QColor(192, 0, 0), true);
-    rowLabel(this, "Label3", QStringLiteral("Current:"), 120, 1380, 720, 225, QColor(185, 130, 100), false);
-    lblCurrentTime = rowLabel(this, "lblCurrentTime", QStringLiteral("n/a"), 840, 1380, 4575, 225,
-                              QColor(194, 172, 148), false);
-    rowLabel(this, "Label4", QStringLiteral("Record:"), 120, 1580, 720, 225, QColor(185, 130, 100), false);
-    lblRecord = rowLabel(this, "lblRecord", QStringLiteral("n/a"), 840, 1580, 4575, 225, QColor(194, 172, 148), false);
+    lblStatus = dressRowCaption(build::clickLabel(this, "lblStatus", QString(), {120, 1120, 5295, 300}),
+                                QColor(192, 0, 0), true);
+    dressRowCaption(build::clickLabel(this, "Label3", QStringLiteral("Current:"), {120, 1380, 720, 225}), timeHeading,
+                    false);
+    lblCurrentTime = dressRowCaption(
+        build::clickLabel(this, "lblCurrentTime", QStringLiteral("n/a"), {840, 1380, 4575, 225}), time, false);
+    dressRowCaption(build::clickLabel(this, "Label4", QStringLiteral("Record:"), {120, 1580, 720, 225}), timeHeading,
+                    false);
+    lblRecord = dressRowCaption(build::clickLabel(this, "lblRecord", QStringLiteral("n/a"), {840, 1580, 4575, 225}),
+                                time, false);
     tmrRecord = new platform::Timer(this, 1000, false);
     tmrRecord->onTick = [this] { tmrRecord_Timer(); };
 }

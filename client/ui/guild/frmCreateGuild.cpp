@@ -3,22 +3,16 @@
 #include "client/core/modChatFilters.h"
 #include "client/net/modSocialRequests.h"
 #include "client/records/SocialRecords.h"
-#include "client/ui/guild/GuildControls.h"
+#include "client/ui/guild/GuildLooks.h"
+#include "client/ui/social/PrintableText.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
-
-#include <algorithm>
 
 namespace velmora {
 
 namespace {
-
-bool printableAscii(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c >= 32 && c <= 126; });
-}
 
 // Typing: a character outside 32..126 is dropped, Backspace passes.
 void printableOnly(platform::TextBox* box)
@@ -33,29 +27,19 @@ void printableOnly(platform::TextBox* box)
 
 frmCreateGuild::frmCreateGuild()
 {
-    setObjectName(QStringLiteral("frmCreateGuild"));
-    setCaption(QStringLiteral("Create Guild (Velmora)"));
-    setFont(platform::designFont("Arial", 12));
-    setClientSizeTw(4680, 2400);
-    setFixedSize(size());
-    platform::ClickLabel* title = guildLabel(this, "Label4", QStringLiteral("Create Guild"), 120, 120, 4440, 420);
-    QFont f = title->font();
-    f.setBold(true);
-    f.setPixelSize(20);
-    title->setFont(f);
-    title->setAlignment(Qt::AlignCenter);
-    guildLabel(this, "Label1", QStringLiteral("Guild Name:"), 120, 720, 1440, 285);
-    txtName = new platform::TextBox(this);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setMaxLength(30);
-    platform::placeTw(txtName, 1560, 660, 3000, 345);
-    guildLabel(this, "Label2", QStringLiteral("Acronym:"), 120, 1200, 1440, 285);
-    txtHyph = new platform::TextBox(this);
-    txtHyph->setObjectName(QStringLiteral("txtHyph"));
-    txtHyph->setMaxLength(4);
-    platform::placeTw(txtHyph, 1560, 1140, 1200, 345);
-    cmdOk = guildLabelButton(this, "cmdOk", QStringLiteral("Ok"), 960, 1800, 1215, 360);
-    cmdCancel = guildLabelButton(this, "cmdCancel", QStringLiteral("Cancel"), 2505, 1800, 1215, 360);
+    namespace build = platform::build;
+    build::window(this, "frmCreateGuild", QStringLiteral("Create Guild (Velmora)"), 4680, 2400,
+                  platform::designFont("Arial", 12));
+    guild_look::dressHeading(guild_look::asCaption(
+        build::clickLabel(this, "Label4", QStringLiteral("Create Guild"), {120, 120, 4440, 420})));
+    guild_look::asCaption(build::clickLabel(this, "Label1", QStringLiteral("Guild Name:"), {120, 720, 1440, 285}));
+    txtName = build::textBox(this, "txtName", {1560, 660, 3000, 345}, {.maxLength = 30});
+    guild_look::asCaption(build::clickLabel(this, "Label2", QStringLiteral("Acronym:"), {120, 1200, 1440, 285}));
+    txtHyph = build::textBox(this, "txtHyph", {1560, 1140, 1200, 345}, {.maxLength = 4});
+    cmdOk = build::clickLabel(this, "cmdOk", QStringLiteral("Ok"), {960, 1800, 1215, 360});
+    guild_look::dressAsButton(cmdOk);
+    cmdCancel = build::clickLabel(this, "cmdCancel", QStringLiteral("Cancel"), {2505, 1800, 1215, 360});
+    guild_look::dressAsButton(cmdCancel);
     printableOnly(txtName);
     printableOnly(txtHyph);
     cmdOk->onClick = [this] { cmdOk_Click(); };
@@ -64,9 +48,9 @@ frmCreateGuild::frmCreateGuild()
 
 QString CreateGuildRefusal(const std::string& name, const std::string& acronym)
 {
-    if (!printableAscii(name))
+    if (!printable::PlainPrintable(name))
         return QStringLiteral("Please only use letters and numbers in your guild name.");
-    if (!printableAscii(acronym))
+    if (!printable::PlainPrintable(acronym))
         return QStringLiteral("Please only use letters and numbers in your guild acronym.");
     if (HasForbiddenWord(name))
         return QStringLiteral("That name contains inappropriate language!");

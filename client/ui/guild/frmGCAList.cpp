@@ -5,10 +5,11 @@
 #include "client/records/SocialRecords.h"
 #include "client/render/GameArt.h"
 #include "client/ui/game/frmMainVelmora.h"
-#include "client/ui/guild/GuildControls.h"
+#include "client/ui/guild/GuildLooks.h"
 #include "client/ui/guild/modGuild.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/DateTime.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
@@ -26,11 +27,9 @@ constexpr int kListHeightTw = 7455;
 
 frmGCAList::frmGCAList()
 {
-    setObjectName(QStringLiteral("frmGCAList"));
-    setCaption(QStringLiteral("Velmora (Guild Capture Areas)"));
-    setFont(platform::designFont("Arial", 12));
-    setClientSizeTw(6255, 8220);
-    setFixedSize(size());
+    namespace build = platform::build;
+    build::window(this, "frmGCAList", QStringLiteral("Velmora (Guild Capture Areas)"), 6255, 8220,
+                  platform::designFont("Arial", 12));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(24, 24, 24));
@@ -39,27 +38,24 @@ frmGCAList::frmGCAList()
     p.setColor(QPalette::WindowText, QColor(230, 220, 190));
     setPalette(p);
 
-    platform::ClickLabel* title = guildLabel(this, "Label2", QStringLiteral("Guild Capture Areas"), 120, 60, 6015, 285);
+    platform::ClickLabel* title = guild_look::asCaption(
+        build::clickLabel(this, "Label2", QStringLiteral("Guild Capture Areas"), {120, 60, 6015, 285}));
     title->setAlignment(Qt::AlignCenter);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    picListBorder = new platform::PictureBox(this);
-    picListBorder->setObjectName(QStringLiteral("picListBorder"));
-    picListBorder->setBackColor(QColor(64, 64, 64));
+    picListBorder =
+        build::picture(this, "picListBorder", {120, 360, 5655, kListHeightTw}, {.back = QColor(64, 64, 64)});
     picListBorder->setFocusPolicy(Qt::StrongFocus);
-    platform::placeTw(picListBorder, 120, 360, 5655, kListHeightTw);
     auto* first = new ctrlGCA(picListBorder);
-    platform::placeTw(first, 60, 0, 5535, kRowHeightTw);
+    build::place(first, "ctrlArea", {60, 0, 5535, kRowHeightTw});
     ctrlArea.add(0, first);
-    scrlList = new platform::ScrollBar(Qt::Vertical, this);
-    scrlList->setObjectName(QStringLiteral("scrlList"));
-    platform::placeTw(scrlList, 5760, 360, 375, kListHeightTw);
-    lblPoint = guildLabel(this, "lblPoint", QString(), 240, 7860, 4695, 255);
-    QPalette pp = lblPoint->palette();
-    pp.setColor(QPalette::WindowText, QColor(192, 255, 192));
-    lblPoint->setPalette(pp);
-    cmdClose = guildLabelButton(this, "cmdClose", QStringLiteral("Close"), 5040, 7920, 1095, 255);
+    scrlList = build::scrollBar(this, "scrlList", {5760, 360, 375, kListHeightTw},
+                                {.max = 99, .largeStep = 10, .orientation = Qt::Vertical});
+    lblPoint = guild_look::asCaption(build::clickLabel(this, "lblPoint", QString(), {240, 7860, 4695, 255}));
+    guild_look::setInkAllStates(lblPoint, QColor(192, 255, 192));
+    cmdClose = build::clickLabel(this, "cmdClose", QStringLiteral("Close"), {5040, 7920, 1095, 255});
+    guild_look::dressAsButton(cmdClose);
     tmrHoldAll = new platform::Timer(this, 1000, false);
 
     scrlList->onChange = [this] { scrlList_Change(); };
@@ -173,8 +169,8 @@ std::string frmGCAList::HoldAllLine() const
         return std::string();
     const std::int64_t elapsed = static_cast<std::int64_t>(*now - *start);
     const std::int64_t remaining = std::int64_t(CaptureHoldAll.Seconds) + ServerTimeOffset - elapsed;
-    const std::string acronym = GuildList.contains(CaptureHoldAll.Guild) ? trimBlanks(GuildList[CaptureHoldAll.Guild].Acronym)
-                                                                           : std::string();
+    const std::string acronym =
+        GuildList.contains(CaptureHoldAll.Guild) ? trimBlanks(GuildList[CaptureHoldAll.Guild].Acronym) : std::string();
     return acronym + " wins point in: " + HoldAllCountdownText(remaining);
 }
 

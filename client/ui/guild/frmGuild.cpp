@@ -2,11 +2,12 @@
 
 #include "client/net/modSocialRequests.h"
 #include "client/records/GuildRanks.h"
-#include "client/render/GameArt.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/SocialRecords.h"
+#include "client/render/GameArt.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modItemTexts.h"
+#include "client/ui/guild/GuildLooks.h"
 #include "client/ui/guild/frmGCAList.h"
 #include "client/ui/guild/frmGuildDeposit.h"
 #include "client/ui/guild/frmGuildNewFounder.h"
@@ -16,9 +17,9 @@
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
 #include <QPainter>
@@ -36,29 +37,26 @@ using platform::placeTw;
 constexpr std::uint32_t kUnselectedBack = platform::kSystemWindow;
 constexpr std::uint32_t kUnselectedFore = platform::kSystemWindowText;
 constexpr int kRowOverlapTw = 20;
+// The online marks are pictures of 12 x 14 pixels, two pixels below the top of their row.
+constexpr platform::RectTw kMark = platform::RectTw::fromPixels(0, 2, 12, 14);
 
 // Light text on the panels' dark backgrounds; label buttons look clickable.
 const QColor kText(230, 220, 190);
 const QColor kLink(255, 215, 110);
 const QColor kDim(200, 196, 184); // the current panel's own tab and the tabs without a guild: plain, not underlined
 
-ClickLabel* label(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h,
-                  const QColor& colour = kText)
+// A caption that only shows text, in its ink in every state.
+ClickLabel* caption(ClickLabel* l, const QColor& colour = kText)
 {
-    auto* l = new ClickLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
-    placeTw(l, x, y, w, h);
+    guild_look::asCaption(l);
+    guild_look::setInkAllStates(l, colour);
     return l;
 }
 
-ClickLabel* link(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h = 255)
+// A label that works as a button: link ink, underlined (the builder gives it the hand pointer).
+ClickLabel* dressLink(ClickLabel* l)
 {
-    ClickLabel* l = label(parent, name, caption, x, y, w, h, kLink);
-    l->setCursor(Qt::PointingHandCursor);
+    guild_look::setInkAllStates(l, kLink);
     QFont f = l->font();
     f.setUnderline(true);
     l->setFont(f);
@@ -66,9 +64,9 @@ ClickLabel* link(QWidget* parent, const char* name, const QString& caption, int 
 }
 
 // A seat's tax: grey on the seats' window colour, so the strip of name and tax reads as one row.
-ClickLabel* seatTaxLabel(QWidget* parent, const char* name, int x, int y)
+ClickLabel* dressSeatTax(ClickLabel* l)
 {
-    ClickLabel* l = label(parent, name, QStringLiteral("100%"), x, y, 495, 255, QColor(0x60, 0x60, 0x60));
+    caption(l, QColor(0x60, 0x60, 0x60));
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, platform::colorFromOle(kUnselectedBack));
@@ -76,13 +74,16 @@ ClickLabel* seatTaxLabel(QWidget* parent, const char* name, int x, int y)
     return l;
 }
 
-PictureBox* panel(QWidget* parent, const char* name)
+// The seat tax label at its place (x, y) in twips.
+ClickLabel* seatTaxLabel(QWidget* parent, const char* name, int x, int y)
 {
-    auto* p = new PictureBox(parent);
-    p->setObjectName(QString::fromLatin1(name));
-    placeTw(p, 0, 0, 7935, 6255);
-    p->setPicture(LoadWindowPicture("frmGuild", name));
-    p->hide();
+    return dressSeatTax(platform::build::clickLabel(parent, name, QStringLiteral("100%"), {x, y, 495, 255}));
+}
+
+// The box shows the window's picture of its own name.
+PictureBox* withOwnPicture(PictureBox* p)
+{
+    p->setPicture(LoadWindowPicture("frmGuild", p->objectName().toLatin1().constData()));
     return p;
 }
 
@@ -157,17 +158,16 @@ void RightMark::paintEvent(QPaintEvent*)
 
 frmGuild::frmGuild()
 {
-    setObjectName(QStringLiteral("frmGuild"));
-    setCaption(QStringLiteral("Velmora (Guild Menu)"));
-    setFont(platform::designFont("Arial", 12));
-    setClientSizeTw(7920, 6210);
-    setFixedSize(size());
+    namespace build = platform::build;
+    build::window(this, "frmGuild", QStringLiteral("Velmora (Guild Menu)"), 7920, 6210,
+                  platform::designFont("Arial", 12));
 
-    picMain = panel(this, "picMain");
-    picBank = panel(this, "picBank");
-    picShop = panel(this, "picShop");
-    picGuildNone = panel(this, "picGuildNone");
-    picMembers = panel(this, "picMembers");
+    constexpr platform::RectTw kPanel{0, 0, 7935, 6255};
+    picMain = withOwnPicture(build::picture(this, "picMain", kPanel, {.visible = false}));
+    picBank = withOwnPicture(build::picture(this, "picBank", kPanel, {.visible = false}));
+    picShop = withOwnPicture(build::picture(this, "picShop", kPanel, {.visible = false}));
+    picGuildNone = withOwnPicture(build::picture(this, "picGuildNone", kPanel, {.visible = false}));
+    picMembers = withOwnPicture(build::picture(this, "picMembers", kPanel, {.visible = false}));
 
     // Tab rows: element i of an array sits on the i-th panel that shows it.
     const TabPlace tabs[] = {
@@ -187,10 +187,13 @@ frmGuild::frmGuild()
         for (std::size_t t = 0; t < 4; ++t) {
             const TabPlace& tab = tabs[t];
             if (elements[t] < 0) {
-                label(owner, "lblTabHere", QString::fromLatin1(tab.caption), tab.x, tab.y, 1335, 375, kDim);
+                caption(
+                    build::clickLabel(owner, "lblTabHere", QString::fromLatin1(tab.caption), {tab.x, tab.y, 1335, 375}),
+                    kDim);
                 continue;
             }
-            ClickLabel* l = link(owner, tab.name, QString::fromLatin1(tab.caption), tab.x, tab.y, 1335, 375);
+            ClickLabel* l = dressLink(
+                build::clickLabel(owner, tab.name, QString::fromLatin1(tab.caption), {tab.x, tab.y, 1335, 375}));
             tab.array->add(elements[t], l);
         }
     }
@@ -212,57 +215,56 @@ frmGuild::frmGuild()
     });
     const PictureBox* closeOwners[] = {picMain, picBank, picMembers, picShop, picGuildNone};
     for (int i = 0; i < 5; ++i)
-        lblClose.add(i, link(const_cast<PictureBox*>(closeOwners[i]), "lblClose", QStringLiteral("Close"), 6480, 5880,
-                             1335));
+        lblClose.add(i, dressLink(build::clickLabel(const_cast<PictureBox*>(closeOwners[i]), "lblClose",
+                                                    QStringLiteral("Close"), {6480, 5880, 1335, 255})));
     lblClose.setWiring([this](ClickLabel& l, int i) {
         l.setProperty("index", i);
         l.onClick = [this] { lblClose_Click(); };
     });
 
     // The panel without a guild.
-    label(picGuildNone, "lblNoGuild", QStringLiteral("You are not in a guild!"), 1440, 2400, 5040, 375);
+    caption(build::clickLabel(picGuildNone, "lblNoGuild", QStringLiteral("You are not in a guild!"),
+                              {1440, 2400, 5040, 375}));
     for (const TabPlace& tab : tabs) {
-        ClickLabel* l = label(picGuildNone, "lblTabNone", QString::fromLatin1(tab.caption), tab.x, tab.y, 1335, 375, kDim);
+        ClickLabel* l = caption(
+            build::clickLabel(picGuildNone, "lblTabNone", QString::fromLatin1(tab.caption), {tab.x, tab.y, 1335, 375}),
+            kDim);
         l->setEnabled(false);
         setPointer(l, platform::PointerNoDrop);
     }
 
     // Main panel.
-    lblGuildName = label(picMain, "lblGuildName", QStringLiteral("Guild Name"), 360, 600, 7215, 375);
+    lblGuildName =
+        caption(build::clickLabel(picMain, "lblGuildName", QStringLiteral("Guild Name"), {360, 600, 7215, 375}));
     QFont big = lblGuildName->font();
     big.setBold(true);
     big.setPixelSize(18);
     lblGuildName->setFont(big);
-    lblGuildHyph = label(picMain, "lblGuildHyph", QStringLiteral("Hyph"), 360, 1080, 3000, 255);
-    label(picMain, "Label18", QStringLiteral("Level:"), 360, 1440, 720, 255);
-    lblGuildLevel = label(picMain, "lblGuildLevel", QStringLiteral("1"), 1080, 1440, 2000, 255);
-    label(picMain, "Label19", QStringLiteral("Exp:"), 360, 1740, 720, 255);
-    lblGuildExp = label(picMain, "lblGuildExp", QStringLiteral("0"), 1080, 1740, 6495, 255);
-    picExpOut = new PictureBox(picMain);
-    picExpOut->setObjectName(QStringLiteral("picExpOut"));
-    picExpOut->setBackColor(QColor(255, 255, 255));
-    placeTw(picExpOut, 360, 2040, 6615, 135);
-    picExpIn = new PictureBox(picExpOut);
-    picExpIn->setObjectName(QStringLiteral("picExpIn"));
-    picExpIn->setBackColor(QColor(0, 0, 192));
-    placeTw(picExpIn, 0, 0, 0, 135);
-    label(picMain, "Label20", QStringLiteral("MOTD:"), 360, 2340, 1200, 255);
-    txtGuildMOTD = new platform::MultiLineTextBox(picMain);
-    txtGuildMOTD->setObjectName(QStringLiteral("txtGuildMOTD"));
+    lblGuildHyph = caption(build::clickLabel(picMain, "lblGuildHyph", QStringLiteral("Hyph"), {360, 1080, 3000, 255}));
+    caption(build::clickLabel(picMain, "Label18", QStringLiteral("Level:"), {360, 1440, 720, 255}));
+    lblGuildLevel = caption(build::clickLabel(picMain, "lblGuildLevel", QStringLiteral("1"), {1080, 1440, 2000, 255}));
+    caption(build::clickLabel(picMain, "Label19", QStringLiteral("Exp:"), {360, 1740, 720, 255}));
+    lblGuildExp = caption(build::clickLabel(picMain, "lblGuildExp", QStringLiteral("0"), {1080, 1740, 6495, 255}));
+    picExpOut = build::picture(picMain, "picExpOut", {360, 2040, 6615, 135}, {.back = QColor(255, 255, 255)});
+    picExpIn = build::picture(picExpOut, "picExpIn", {0, 0, 0, 135}, {.back = QColor(0, 0, 192)});
+    caption(build::clickLabel(picMain, "Label20", QStringLiteral("MOTD:"), {360, 2340, 1200, 255}));
+    txtGuildMOTD = build::textArea(picMain, "txtGuildMOTD", {360, 2640, 7215, 1335}, {.verticalScrollBar = false});
     txtGuildMOTD->setLocked(true);
     txtGuildMOTD->setText(QStringLiteral("Guild message of the day."));
-    placeTw(txtGuildMOTD, 360, 2640, 7215, 1335);
-    lblSetGuildMOTD = link(picMain, "lblSetGuildMOTD", QStringLiteral("Change"), 5040, 3960, 1095);
-    lblrefreshMOTD = link(picMain, "lblrefreshMOTD", QStringLiteral("Refresh"), 6360, 3960, 1095);
-    lblInvite = label(picMain, "lblInvite", QStringLiteral("Invite Player:"), 600, 4560, 1620, 285);
-    txtNewPlayer = new platform::TextBox(picMain);
-    txtNewPlayer->setObjectName(QStringLiteral("txtNewPlayer"));
-    txtNewPlayer->setMaxLength(20);
-    placeTw(txtNewPlayer, 2280, 4560, 4095, 315);
-    lblInvitePlayer = link(picMain, "lblInvitePlayer", QStringLiteral("Ok"), 6360, 4560, 735, 285);
-    lblQuitGuild = link(picMain, "lblQuitGuild", QStringLiteral("Quit Guild"), 120, 5760, 1695, 285);
-    cmdViewGCAList = link(picMain, "cmdViewGCAList", QStringLiteral("View Capture Areas"), 2400, 5760, 2535, 285);
-    label(picMain, "lblNew", QStringLiteral("*NEW*"), 4980, 5760, 840, 285, QColor(255, 96, 96));
+    lblSetGuildMOTD =
+        dressLink(build::clickLabel(picMain, "lblSetGuildMOTD", QStringLiteral("Change"), {5040, 3960, 1095, 255}));
+    lblrefreshMOTD =
+        dressLink(build::clickLabel(picMain, "lblrefreshMOTD", QStringLiteral("Refresh"), {6360, 3960, 1095, 255}));
+    lblInvite =
+        caption(build::clickLabel(picMain, "lblInvite", QStringLiteral("Invite Player:"), {600, 4560, 1620, 285}));
+    txtNewPlayer = build::textBox(picMain, "txtNewPlayer", {2280, 4560, 4095, 315}, {.maxLength = 20});
+    lblInvitePlayer =
+        dressLink(build::clickLabel(picMain, "lblInvitePlayer", QStringLiteral("Ok"), {6360, 4560, 735, 285}));
+    lblQuitGuild =
+        dressLink(build::clickLabel(picMain, "lblQuitGuild", QStringLiteral("Quit Guild"), {120, 5760, 1695, 285}));
+    cmdViewGCAList = dressLink(
+        build::clickLabel(picMain, "cmdViewGCAList", QStringLiteral("View Capture Areas"), {2400, 5760, 2535, 285}));
+    caption(build::clickLabel(picMain, "lblNew", QStringLiteral("*NEW*"), {4980, 5760, 840, 285}), QColor(255, 96, 96));
 
     lblSetGuildMOTD->onClick = [this] { lblSetGuildMOTD_Click(); };
     lblrefreshMOTD->onClick = [this] { lblrefreshMOTD_Click(); };
@@ -274,37 +276,28 @@ frmGuild::frmGuild()
     // Member panel.
     // Each heading ends where the first row of its rank begins.
     const std::pair<const char*, std::array<int, 3>> headings[] = {
-        {"Leader", {120, 600, 240}},     {"ExpTax", {2760, 600, 240}},  {"General", {120, 1095, 225}},
+        {"Leader", {120, 600, 240}},     {"ExpTax", {2760, 600, 240}}, {"General", {120, 1095, 225}},
         {"Commander", {120, 1680, 240}}, {"Member", {120, 2520, 240}}, {"Trainee", {4320, 4080, 240}},
     };
-    for (const auto& [caption, at] : headings)
-        label(picMembers, "lblHeading", QString::fromLatin1(caption), at[0], at[1], 1455, at[2]);
+    for (const auto& [heading, at] : headings)
+        caption(build::clickLabel(picMembers, "lblHeading", QString::fromLatin1(heading), {at[0], at[1], 1455, at[2]}));
 
-    picOnline = new PictureBox(picMembers);
-    picOnline->setObjectName(QStringLiteral("picOnline"));
-    picOnline->setPicture(LoadWindowPicture("frmGuild", "picOnline"));
-    picOnline->setGeometry(0, 0, 12, 14);
-    picOnline->hide();
-    picOffline = new PictureBox(picMembers);
-    picOffline->setObjectName(QStringLiteral("picOffline"));
-    picOffline->setPicture(LoadWindowPicture("frmGuild", "picOffline"));
-    picOffline->setGeometry(0, 0, 12, 14);
-    picOffline->hide();
+    picOnline =
+        withOwnPicture(build::picture(picMembers, "picOnline", {0, 0, kMark.width, kMark.height}, {.visible = false}));
+    picOffline =
+        withOwnPicture(build::picture(picMembers, "picOffline", {0, 0, kMark.width, kMark.height}, {.visible = false}));
 
-    const auto taxLabel = [](QWidget* parent, const char* name, int x, int y) { return seatTaxLabel(parent, name, x, y); };
+    const auto taxLabel = [](QWidget* parent, const char* name, int x, int y) {
+        return seatTaxLabel(parent, name, x, y);
+    };
     const auto seat = [](QWidget* parent, const char* name, int x, int y, int w) {
         auto* l = new SeatLabel(parent);
-        l->setObjectName(QString::fromLatin1(name));
         l->setText(QStringLiteral("Name"));
-        placeTw(l, x, y, w, 255);
+        build::place(l, name, {x, y, w, 255});
         return l;
     };
     const auto mark = [](QWidget* parent, const char* name, int x, int y) {
-        auto* m = new PictureBox(parent);
-        m->setObjectName(QString::fromLatin1(name));
-        m->setGeometry(platform::tw(x), platform::tw(y) + 2, 12, 14);
-        m->hide();
-        return m;
+        return build::picture(parent, name, {x, y + kMark.top, kMark.width, kMark.height}, {.visible = false});
     };
     lblGuildFounder = seat(picMembers, "lblGuildFounder", 720, 840, 2175);
     lblGuildFounderTax = taxLabel(picMembers, "lblGuildFounderTax", 2880, 840);
@@ -323,29 +316,21 @@ frmGuild::frmGuild()
         imgTraineeOnline.add(i, mark(picMembers, "imgTraineeOnline", 4440, 4320 + 240 * i));
     }
 
-    picMembersBoxBorder = new PictureBox(picMembers);
-    picMembersBoxBorder->setObjectName(QStringLiteral("picMembersBoxBorder"));
-    picMembersBoxBorder->setBackColor(platform::colorFromOle(kUnselectedBack));
-    placeTw(picMembersBoxBorder, 360, 2760, 3375, 3135);
-    picMembersBox = new PictureBox(picMembersBoxBorder);
-    picMembersBox->setObjectName(QStringLiteral("picMembersBox"));
-    picMembersBox->setBackColor(platform::colorFromOle(kUnselectedBack));
-    placeTw(picMembersBox, 0, 0, 3375, 3135);
+    picMembersBoxBorder = build::picture(picMembers, "picMembersBoxBorder", {360, 2760, 3375, 3135},
+                                         {.back = platform::colorFromOle(kUnselectedBack)});
+    picMembersBox = build::picture(picMembersBoxBorder, "picMembersBox", {0, 0, 3375, 3135},
+                                   {.back = platform::colorFromOle(kUnselectedBack)});
     lblGuildMember.add(0, seat(picMembersBox, "lblGuildMember", 330, 0, 2175));
     lblGuildMemberTax.add(0, seatTaxLabel(picMembersBox, "lblGuildMemberTax", 2490, 0));
     auto* motd0 = new RightMark(picMembersBox);
-    motd0->setObjectName(QStringLiteral("lblGuildMemberMOTD"));
-    placeTw(motd0, 3000, 0, 255, 255);
+    build::place(motd0, "lblGuildMemberMOTD", {3000, 0, 255, 255});
     lblGuildMemberMOTD.add(0, motd0);
     imgMemberOnline.add(0, mark(picMembersBox, "imgMemberOnline", 90, 0));
     lblGuildMember.setFactory([](QWidget* parent) { return new SeatLabel(parent); });
     lblGuildMemberTax.setFactory([](QWidget* parent) { return seatTaxLabel(parent, "lblGuildMemberTax", 0, 0); });
     lblGuildMemberMOTD.setFactory([](QWidget* parent) { return new RightMark(parent); });
-    scrlMembers = new platform::ScrollBar(Qt::Vertical, picMembers);
-    scrlMembers->setObjectName(QStringLiteral("scrlMembers"));
-    placeTw(scrlMembers, 3720, 2760, 255, 3135);
-    scrlMembers->setMaximum(150);
-    scrlMembers->setPageStep(2);
+    scrlMembers = build::scrollBar(picMembers, "scrlMembers", {3720, 2760, 255, 3135},
+                                   {.max = 150, .largeStep = 2, .orientation = Qt::Vertical});
     scrlMembers->onChange = [this] { scrlMembers_Change(); };
 
     // The tax labels start where the name labels end: they stay in front, so no tax is covered.
@@ -393,34 +378,26 @@ frmGuild::frmGuild()
         l.onClick = [this, i] { seat_Click(i, 0); };
     });
 
-    frmMemberInfo = new platform::Frame(QStringLiteral("Member Info"), picMembers);
-    frmMemberInfo->setObjectName(QStringLiteral("frmMemberInfo"));
-    placeTw(frmMemberInfo, 4680, 840, 2535, 3015);
+    frmMemberInfo = build::frame(picMembers, "frmMemberInfo", QStringLiteral("Member Info"), {4680, 840, 2535, 3015});
     frmMemberInfo->setAutoFillBackground(true);
     frmMemberInfo->hide();
-    label(frmMemberInfo, "Label5", QStringLiteral("Name:"), 120, 480, 600, 255, Qt::black);
-    lblMemberName = label(frmMemberInfo, "lblMemberName", QString(), 720, 480, 1695, 255, Qt::black);
-    picSetExp = new PictureBox(frmMemberInfo);
-    picSetExp->setObjectName(QStringLiteral("picSetExp"));
-    picSetExp->setBackColor(platform::colorFromOle(platform::kSystemButtonFace));
-    placeTw(picSetExp, 120, 840, 2295, 855);
-    label(picSetExp, "Label6", QStringLiteral("Exp Tax:"), 0, 0, 1000, 255, Qt::black);
-    lblTax = label(picSetExp, "lblTax", QStringLiteral("100%"), 1080, 0, 1200, 255, Qt::black);
-    scrlTax = new platform::ScrollBar(Qt::Horizontal, picSetExp);
-    scrlTax->setObjectName(QStringLiteral("scrlTax"));
-    scrlTax->setRange(0, 1000);
-    scrlTax->setPageStep(10);
-    scrlTax->setSingleStep(1);
-    placeTw(scrlTax, 0, 270, 2295, 255);
-    cmdUpdateMember = new platform::CommandButton(QStringLiteral("Update"), picSetExp);
-    cmdUpdateMember->setObjectName(QStringLiteral("cmdUpdateMember"));
-    placeTw(cmdUpdateMember, 600, 555, 1095, 300);
-    chkMemberMOTD = new platform::CheckBox(QStringLiteral("Can change MOTD"), frmMemberInfo);
-    chkMemberMOTD->setObjectName(QStringLiteral("chkMemberMOTD"));
-    placeTw(chkMemberMOTD, 240, 1800, 2175, 375);
-    lblGuildPromote = link(frmMemberInfo, "lblGuildPromote", QStringLiteral("Promote"), 240, 2280, 1005);
-    lblGuildRemove = link(frmMemberInfo, "lblGuildRemove", QStringLiteral("Remove"), 1320, 2280, 1005);
-    lblGuildDemote = link(frmMemberInfo, "lblGuildDemote", QStringLiteral("Demote"), 240, 2640, 1005);
+    caption(build::clickLabel(frmMemberInfo, "Label5", QStringLiteral("Name:"), {120, 480, 600, 255}), Qt::black);
+    lblMemberName =
+        caption(build::clickLabel(frmMemberInfo, "lblMemberName", QString(), {720, 480, 1695, 255}), Qt::black);
+    picSetExp = build::picture(frmMemberInfo, "picSetExp", {120, 840, 2295, 855},
+                               {.back = platform::colorFromOle(platform::kSystemButtonFace)});
+    caption(build::clickLabel(picSetExp, "Label6", QStringLiteral("Exp Tax:"), {0, 0, 1000, 255}), Qt::black);
+    lblTax = caption(build::clickLabel(picSetExp, "lblTax", QStringLiteral("100%"), {1080, 0, 1200, 255}), Qt::black);
+    scrlTax = build::scrollBar(picSetExp, "scrlTax", {0, 270, 2295, 255}, {.max = 1000, .largeStep = 10});
+    cmdUpdateMember = build::button(picSetExp, "cmdUpdateMember", QStringLiteral("Update"), {600, 555, 1095, 300});
+    chkMemberMOTD =
+        build::checkBox(frmMemberInfo, "chkMemberMOTD", QStringLiteral("Can change MOTD"), {240, 1800, 2175, 375});
+    lblGuildPromote = dressLink(
+        build::clickLabel(frmMemberInfo, "lblGuildPromote", QStringLiteral("Promote"), {240, 2280, 1005, 255}));
+    lblGuildRemove = dressLink(
+        build::clickLabel(frmMemberInfo, "lblGuildRemove", QStringLiteral("Remove"), {1320, 2280, 1005, 255}));
+    lblGuildDemote =
+        dressLink(build::clickLabel(frmMemberInfo, "lblGuildDemote", QStringLiteral("Demote"), {240, 2640, 1005, 255}));
     for (ClickLabel* l : {lblGuildPromote, lblGuildRemove, lblGuildDemote}) {
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, QColor(0, 0, 160));
@@ -437,29 +414,29 @@ frmGuild::frmGuild()
     tmrMemberMOTD->onTick = [this] { tmrMemberMOTD_Timer(); };
 
     // Bank panel.
-    label(picBank, "Label10", QStringLiteral("Guild Item Storage"), 360, 600, 3000, 255);
-    lstBank = new platform::ListBox(picBank);
-    lstBank->setObjectName(QStringLiteral("lstBank"));
-    placeTw(lstBank, 360, 870, 5760, 2250);
-    label(picBank, "Label11", QStringLiteral("Your Inventory"), 360, 3240, 3000, 255);
-    lstInv = new platform::ListBox(picBank);
-    lstInv->setObjectName(QStringLiteral("lstInv"));
-    placeTw(lstInv, 360, 3510, 5760, 2250);
-    lblBankStore = link(picBank, "lblBankStore", QStringLiteral("Store Item"), 6360, 1200, 1455);
-    lblBankTake = link(picBank, "lblBankTake", QStringLiteral("Take Item"), 6360, 1560, 1455);
-    lblBankRefresh = link(picBank, "lblBankRefresh", QStringLiteral("Refresh"), 6360, 1920, 1455);
+    caption(build::clickLabel(picBank, "Label10", QStringLiteral("Guild Item Storage"), {360, 600, 3000, 255}));
+    lstBank = build::listBox(picBank, "lstBank", {360, 870, 5760, 2250});
+    caption(build::clickLabel(picBank, "Label11", QStringLiteral("Your Inventory"), {360, 3240, 3000, 255}));
+    lstInv = build::listBox(picBank, "lstInv", {360, 3510, 5760, 2250});
+    lblBankStore =
+        dressLink(build::clickLabel(picBank, "lblBankStore", QStringLiteral("Store Item"), {6360, 1200, 1455, 255}));
+    lblBankTake =
+        dressLink(build::clickLabel(picBank, "lblBankTake", QStringLiteral("Take Item"), {6360, 1560, 1455, 255}));
+    lblBankRefresh =
+        dressLink(build::clickLabel(picBank, "lblBankRefresh", QStringLiteral("Refresh"), {6360, 1920, 1455, 255}));
     lblBankStore->onClick = [this] { lblBankStore_Click(); };
     lblBankTake->onClick = [this] { lblBankTake_Click(); };
     lblBankRefresh->onClick = [this] { lblBankRefresh_Click(); };
 
     // Shop panel.
-    label(picShop, "Label12", QStringLiteral("Guild Shop"), 360, 600, 3000, 255);
-    lstGuildTrade = new platform::ListBox(picShop);
-    lstGuildTrade->setObjectName(QStringLiteral("lstGuildTrade"));
-    placeTw(lstGuildTrade, 360, 870, 5760, 4800);
-    lblShopSell = link(picShop, "lblShopSell", QStringLiteral("Sell Item"), 6360, 1200, 1455);
-    lblShopRemove = link(picShop, "lblShopRemove", QStringLiteral("Remove"), 6360, 1560, 1455);
-    lblShopRefresh = link(picShop, "lblShopRefresh", QStringLiteral("Refresh"), 6360, 1920, 1455);
+    caption(build::clickLabel(picShop, "Label12", QStringLiteral("Guild Shop"), {360, 600, 3000, 255}));
+    lstGuildTrade = build::listBox(picShop, "lstGuildTrade", {360, 870, 5760, 4800});
+    lblShopSell =
+        dressLink(build::clickLabel(picShop, "lblShopSell", QStringLiteral("Sell Item"), {6360, 1200, 1455, 255}));
+    lblShopRemove =
+        dressLink(build::clickLabel(picShop, "lblShopRemove", QStringLiteral("Remove"), {6360, 1560, 1455, 255}));
+    lblShopRefresh =
+        dressLink(build::clickLabel(picShop, "lblShopRefresh", QStringLiteral("Refresh"), {6360, 1920, 1455, 255}));
     lblShopSell->onClick = [this] { lblShopSell_Click(); };
     lblShopRemove->onClick = [this] { lblShopRemove_Click(); };
     lblShopRefresh->onClick = [this] { lblShopRefresh_Click(); };
@@ -519,8 +496,8 @@ void frmGuild::SizeMemberList()
     // while the window stays loaded shows every seat.
     const int capacity = GetGuildRankCapacity(GuildRankMember);
     const double rowTw = platform::geometryTw(&lblGuildMemberMOTD[0]).height();
-    const double boxHeight = capacity * rowTw / platform::TwipsPerPixel -
-                             double(capacity * kRowOverlapTw) / platform::TwipsPerPixel + 2;
+    const double boxHeight =
+        capacity * rowTw / platform::TwipsPerPixel - double(capacity * kRowOverlapTw) / platform::TwipsPerPixel + 2;
     const int height = static_cast<int>(platform::roundHalfEven(boxHeight));
     picMembersBox->resize(picMembersBox->width(), height);
     const int inner = picMembersBoxBorder->height();
@@ -561,8 +538,8 @@ void frmGuild::lblMembers_Click()
 void frmGuild::lblBank_Click()
 {
     if (!InOwnGuildRoom()) {
-        platform::MsgBox(QStringLiteral("You must be in a guild room to use that feature!"), platform::MsgButtons::OkOnly,
-                         platform::MsgIcon::Exclamation, QStringLiteral("Velmora"));
+        platform::MsgBox(QStringLiteral("You must be in a guild room to use that feature!"),
+                         platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation, QStringLiteral("Velmora"));
         return;
     }
     showPanel(picBank);
@@ -571,8 +548,8 @@ void frmGuild::lblBank_Click()
 void frmGuild::lblShop_Click()
 {
     if (!InOwnGuildRoom()) {
-        platform::MsgBox(QStringLiteral("You must be in a guild room to use that feature!"), platform::MsgButtons::OkOnly,
-                         platform::MsgIcon::Exclamation, QStringLiteral("Velmora"));
+        platform::MsgBox(QStringLiteral("You must be in a guild room to use that feature!"),
+                         platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation, QStringLiteral("Velmora"));
         return;
     }
     showPanel(picShop);
@@ -598,8 +575,9 @@ void frmGuild::txtNewPlayer_KeyUp(int keyCode)
 void frmGuild::lblQuitGuild_Click()
 {
     if (GetGuildFounderName() != GetPlayerName(MyIndex)) {
-        if (platform::MsgBox(QStringLiteral("Are you sure you wish to quit this guild?"), platform::MsgButtons::OkCancel,
-                             platform::MsgIcon::None, QStringLiteral("Velmora")) == platform::MsgResult::Ok) {
+        if (platform::MsgBox(QStringLiteral("Are you sure you wish to quit this guild?"),
+                             platform::MsgButtons::OkCancel, platform::MsgIcon::None,
+                             QStringLiteral("Velmora")) == platform::MsgResult::Ok) {
             SendQuitGuild("none", 0);
             platform::unloadForm(this);
         }
@@ -752,7 +730,8 @@ void frmGuild::SelectSpecific(int index, int rank)
 
         const int own = GetGuildRankOfName(MyIndex);
         const bool founder = IsGuildFounder(MyIndex);
-        const bool self = std::string(platform::trimBlanks(platform::fromUnicode(l->Caption()))) == GetPlayerName(MyIndex);
+        const bool self =
+            std::string(platform::trimBlanks(platform::fromUnicode(l->Caption()))) == GetPlayerName(MyIndex);
         bool recorded = true;
         switch (rank) {
         case 0:
@@ -905,13 +884,15 @@ void frmGuild::tmrMemberMOTD_Timer()
 void frmGuild::lblGuildPromote_Click()
 {
     SetTempName();
-    GuildPromote(static_cast<std::uint8_t>(GuildSeatSelection.SelectedSeatIndex + 1), GuildSeatSelection.SelectedSeatRank);
+    GuildPromote(static_cast<std::uint8_t>(GuildSeatSelection.SelectedSeatIndex + 1),
+                 GuildSeatSelection.SelectedSeatRank);
 }
 
 void frmGuild::lblGuildDemote_Click()
 {
     SetTempName();
-    GuildDemote(static_cast<std::uint8_t>(GuildSeatSelection.SelectedSeatIndex + 1), GuildSeatSelection.SelectedSeatRank);
+    GuildDemote(static_cast<std::uint8_t>(GuildSeatSelection.SelectedSeatIndex + 1),
+                GuildSeatSelection.SelectedSeatRank);
 }
 
 void frmGuild::lblGuildRemove_Click()
@@ -922,7 +903,8 @@ void frmGuild::lblGuildRemove_Click()
         return;
     SeatLabel* l = seatLabel(GuildSeatSelection.SelectedSeatIndex, rank);
     const QString caption = l ? l->Caption() : QString();
-    if (platform::MsgBox(QStringLiteral("Are you sure you wish to remove ") + caption + QStringLiteral(" from the guild?"),
+    if (platform::MsgBox(QStringLiteral("Are you sure you wish to remove ") + caption +
+                             QStringLiteral(" from the guild?"),
                          platform::MsgButtons::YesNo, platform::MsgIcon::None,
                          QStringLiteral("Velmora")) == platform::MsgResult::Yes)
         SendRemoveGuildMember(static_cast<std::uint8_t>(GuildSeatSelection.SelectedSeatIndex + 1),

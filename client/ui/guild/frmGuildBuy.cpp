@@ -2,46 +2,37 @@
 
 #include "client/net/modSocialRequests.h"
 #include "client/ui/game/frmMainVelmora.h"
-#include "client/ui/guild/GuildControls.h"
-#include "platform/ui/Twips.h"
+#include "client/ui/guild/GuildLooks.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/UiFonts.h"
 
 namespace velmora {
 
 frmGuildBuy::frmGuildBuy()
 {
-    setObjectName(QStringLiteral("frmGuildBuy"));
-    setCaption(QStringLiteral("Velmora (Buy From Guild)"));
-    setFont(platform::designFont("Arial", 12));
-    setClientSizeTw(6000, 5160);
-    setFixedSize(size());
+    namespace build = platform::build;
+    build::window(this, "frmGuildBuy", QStringLiteral("Velmora (Buy From Guild)"), 6000, 5160,
+                  platform::designFont("Arial", 12));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(40, 34, 28));
     setPalette(p);
 
     // The title with its shadow copy one pixel down and right.
-    lblGuildShopBG = guildLabel(this, "lblGuildShopBG", QStringLiteral("Guild Shop"), 135, 135, 5760, 420);
-    lblGuildShop = guildLabel(this, "lblGuildShop", QStringLiteral("Guild Shop"), 120, 120, 5760, 420);
+    lblGuildShopBG = guild_look::asCaption(
+        build::clickLabel(this, "lblGuildShopBG", QStringLiteral("Guild Shop"), {135, 135, 5760, 420}));
+    lblGuildShop = guild_look::asCaption(
+        build::clickLabel(this, "lblGuildShop", QStringLiteral("Guild Shop"), {120, 120, 5760, 420}));
     for (platform::ClickLabel* l : {lblGuildShopBG, lblGuildShop}) {
-        QFont f = l->font();
-        f.setBold(true);
-        f.setPixelSize(20);
-        l->setFont(f);
-        l->setAlignment(Qt::AlignCenter);
-        QPalette lp = l->palette();
-        lp.setColor(QPalette::WindowText, l == lblGuildShop ? QColor(255, 215, 110) : QColor(0, 0, 0));
-        l->setPalette(lp);
+        guild_look::dressHeading(l);
+        guild_look::setInkAllStates(l, l == lblGuildShop ? QColor(255, 215, 110) : QColor(0, 0, 0));
     }
-    lstGuildTrade = new platform::ListBox(this);
-    lstGuildTrade->setObjectName(QStringLiteral("lstGuildTrade"));
-    platform::placeTw(lstGuildTrade, 120, 660, 5760, 3840);
-    lblBuy = guildLabelButton(this, "lblBuy", QStringLiteral("Buy"), 1200, 4650, 1455, 330);
-    lblCancel = guildLabelButton(this, "lblCancel", QStringLiteral("Cancel"), 3345, 4650, 1455, 330);
+    lstGuildTrade = build::listBox(this, "lstGuildTrade", {120, 660, 5760, 3840});
+    lblBuy = build::clickLabel(this, "lblBuy", QStringLiteral("Buy"), {1200, 4650, 1455, 330});
+    lblCancel = build::clickLabel(this, "lblCancel", QStringLiteral("Cancel"), {3345, 4650, 1455, 330});
     for (platform::ClickLabel* l : {lblBuy, lblCancel}) {
-        QPalette lp = l->palette();
-        lp.setColor(QPalette::WindowText, QColor(255, 215, 110));
-        l->setPalette(lp);
+        guild_look::dressAsButton(l);
+        guild_look::setInkAllStates(l, QColor(255, 215, 110));
     }
     lblBuy->onClick = [this] { lblBuy_Click(); };
     lblCancel->onClick = [this] { lblCancel_Click(); };

@@ -4,52 +4,44 @@
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/SocialRecords.h"
-#include "client/ui/guild/GuildControls.h"
+#include "client/ui/guild/GuildLooks.h"
 #include "client/ui/guild/modGuild.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
 namespace velmora {
 
 frmGuildDeposit::frmGuildDeposit()
 {
-    setObjectName(QStringLiteral("frmGuildDeposit"));
-    setCaption(QStringLiteral("Velmora (Guild Bank Deposit/Withdrawl)"));
-    setFont(platform::designFont("Arial", 11));
-    setClientSizeTw(3960, 2820);
-    setFixedSize(size());
+    namespace build = platform::build;
+    build::window(this, "frmGuildDeposit", QStringLiteral("Velmora (Guild Bank Deposit/Withdrawl)"), 3960, 2820,
+                  platform::designFont("Arial", 11));
 
-    guildLabel(this, "Label1", QStringLiteral("Item"), 180, 180, 840, 240);
-    lblName = guildLabel(this, "lblName", QString(), 1080, 180, 2700, 240);
-    guildLabel(this, "Label2", QStringLiteral("Ammount"), 180, 480, 840, 240);
-    lblAmmount = guildLabel(this, "lblAmmount", QStringLiteral("1"), 1080, 480, 2700, 240);
-    optDropInc = new platform::OptionButton(QStringLiteral("Counter"), this);
-    optDropInc->setObjectName(QStringLiteral("optDropInc"));
-    platform::placeTw(optDropInc, 180, 810, 1650, 270);
+    guild_look::asCaption(build::clickLabel(this, "Label1", QStringLiteral("Item"), {180, 180, 840, 240}));
+    lblName = guild_look::asCaption(build::clickLabel(this, "lblName", QString(), {1080, 180, 2700, 240}));
+    guild_look::asCaption(build::clickLabel(this, "Label2", QStringLiteral("Ammount"), {180, 480, 840, 240}));
+    lblAmmount =
+        guild_look::asCaption(build::clickLabel(this, "lblAmmount", QStringLiteral("1"), {1080, 480, 2700, 240}));
+    optDropInc = build::option(this, "optDropInc", QStringLiteral("Counter"), {180, 810, 1650, 270});
     optDropInc->setValue(true);
-    optDropCust = new platform::OptionButton(QStringLiteral("Type amount"), this);
-    optDropCust->setObjectName(QStringLiteral("optDropCust"));
-    platform::placeTw(optDropCust, 1980, 810, 1800, 270);
+    optDropCust = build::option(this, "optDropCust", QStringLiteral("Type amount"), {1980, 810, 1800, 270});
 
     const std::int32_t amounts[] = {1, 10, 100, 1000, -1, -10, -100, -1000};
     for (int i = 0; i < 8; ++i) {
         const std::int32_t step = amounts[i];
         const QString caption = (step > 0 ? QStringLiteral("+") : QString()) + QString::number(step);
         const std::string name = (step > 0 ? "cmdPlus" : "cmdMinus") + std::to_string(step > 0 ? step : -step);
-        steps[i] = guildButton(this, name.c_str(), caption, 180 + 930 * (i % 4), 1170 + 390 * (i / 4), 870, 330);
+        steps[i] = build::button(this, name.c_str(), caption, {180 + 930 * (i % 4), 1170 + 390 * (i / 4), 870, 330});
         steps[i]->onClick = [this, step] { cmdStep_Click(step); };
     }
-    txtGoldDrop = new platform::TextBox(this);
-    txtGoldDrop->setObjectName(QStringLiteral("txtGoldDrop"));
-    txtGoldDrop->setMaxLength(10);
-    txtGoldDrop->setText(QStringLiteral("0"));
+    txtGoldDrop =
+        build::textBox(this, "txtGoldDrop", {180, 1980, 3600, 330}, {.maxLength = 10, .text = QStringLiteral("0")});
     txtGoldDrop->setEnabled(false);
-    platform::placeTw(txtGoldDrop, 180, 1980, 3600, 330);
-    cmdOk = guildButton(this, "cmdOk", QStringLiteral("Ok"), 930, 2400, 990, 360);
-    cmdCancel = guildButton(this, "cmdCancel", QStringLiteral("Cancel"), 2040, 2400, 990, 360);
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), {930, 2400, 990, 360});
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {2040, 2400, 990, 360});
 
     optDropInc->onClick = [this] { optDropInc_Click(); };
     optDropCust->onClick = [this] { optDropCust_Click(); };

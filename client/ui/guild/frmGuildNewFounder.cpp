@@ -3,33 +3,27 @@
 #include "client/net/modSocialRequests.h"
 #include "client/records/GuildRanks.h"
 #include "client/records/SocialRecords.h"
-#include "client/ui/guild/GuildControls.h"
+#include "client/ui/guild/GuildLooks.h"
 #include "client/ui/guild/frmGuild.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
 namespace velmora {
 
 frmGuildNewFounder::frmGuildNewFounder()
 {
-    setObjectName(QStringLiteral("frmGuildNewFounder"));
-    setCaption(QStringLiteral("New Guild Leader (Velmora)"));
-    setFont(platform::designFont("Arial", 12));
-    setClientSizeTw(4920, 2760);
-    setFixedSize(size());
-    guildLabel(this, "Label1", QStringLiteral("Choose a new guild leader:"), 120, 120, 4680, 285);
+    namespace build = platform::build;
+    build::window(this, "frmGuildNewFounder", QStringLiteral("New Guild Leader (Velmora)"), 4920, 2760,
+                  platform::designFont("Arial", 12));
+    guild_look::asCaption(
+        build::clickLabel(this, "Label1", QStringLiteral("Choose a new guild leader:"), {120, 120, 4680, 285}));
     const char* captions[] = {"General:", "Commander:", "Member:"};
     for (int i = 0; i < 3; ++i) {
-        auto* opt = new platform::OptionButton(QString::fromLatin1(captions[i]), this);
-        opt->setObjectName(QStringLiteral("optNewLeader"));
-        platform::placeTw(opt, 120, 540 + 480 * i, 1560, 345);
-        optNewLeader.add(i, opt);
-        auto* cmb = new platform::ComboBox(this);
-        cmb->setObjectName(QStringLiteral("cmbNewLeader"));
-        platform::placeTw(cmb, 1800, 525 + 480 * i, 3000, 375);
-        cmbNewLeader.add(i, cmb);
+        optNewLeader.add(i, build::option(this, {"optNewLeader", i}, QString::fromLatin1(captions[i]),
+                                          {120, 540 + 480 * i, 1560, 345}));
+        cmbNewLeader.add(i, build::dropDown(this, {"cmbNewLeader", i}, {1800, 525 + 480 * i, 3000, 375}));
     }
     optNewLeader.setWiring([this](platform::OptionButton& o, int i) {
         o.setProperty("index", i);
@@ -39,9 +33,9 @@ frmGuildNewFounder::frmGuildNewFounder()
         c.setProperty("index", i);
         c.onClick = [this, i] { cmbNewLeader_Click(i); };
     });
-    cmdOk = guildButton(this, "cmdOk", QStringLiteral("Ok"), 120, 2100, 1455, 465);
-    cmdDeleteGuild = guildButton(this, "cmdDeleteGuild", QStringLiteral("Delete Guild"), 1725, 2100, 1455, 465);
-    cmdCancel = guildButton(this, "cmdCancel", QStringLiteral("Cancel"), 3330, 2100, 1455, 465);
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), {120, 2100, 1455, 465});
+    cmdDeleteGuild = build::button(this, "cmdDeleteGuild", QStringLiteral("Delete Guild"), {1725, 2100, 1455, 465});
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {3330, 2100, 1455, 465});
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdDeleteGuild->onClick = [this] { cmdDeleteGuild_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };

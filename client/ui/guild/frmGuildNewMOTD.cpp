@@ -2,27 +2,22 @@
 
 #include "client/net/modSocialRequests.h"
 #include "client/records/SocialRecords.h"
-#include "client/ui/guild/GuildControls.h"
+#include "client/ui/guild/GuildLooks.h"
 #include "platform/sys/Cp1252.h"
-#include "platform/ui/Twips.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/UiFonts.h"
 
 namespace velmora {
 
 frmGuildNewMOTD::frmGuildNewMOTD()
 {
-    setObjectName(QStringLiteral("frmGuildNewMOTD"));
-    setCaption(QStringLiteral("New Guild MOTD (Velmora)"));
-    setFont(platform::designFont("Arial", 12));
-    setClientSizeTw(7335, 1770);
-    setFixedSize(size());
-    guildLabel(this, "Label1", QStringLiteral("New MOTD:"), 240, 120, 2000, 300);
-    txtGuildMOTD = new platform::TextBox(this);
-    txtGuildMOTD->setObjectName(QStringLiteral("txtGuildMOTD"));
-    txtGuildMOTD->setMaxLength(255);
-    platform::placeTw(txtGuildMOTD, 240, 480, 6855, 375);
-    cmdOk = guildButton(this, "cmdOk", QStringLiteral("Ok"), 1800, 1080, 2535, 495);
-    cmdCancel = guildButton(this, "cmdCancel", QStringLiteral("Cancel"), 4560, 1080, 2535, 495);
+    namespace build = platform::build;
+    build::window(this, "frmGuildNewMOTD", QStringLiteral("New Guild MOTD (Velmora)"), 7335, 1770,
+                  platform::designFont("Arial", 12));
+    guild_look::asCaption(build::clickLabel(this, "Label1", QStringLiteral("New MOTD:"), {240, 120, 2000, 300}));
+    txtGuildMOTD = build::textBox(this, "txtGuildMOTD", {240, 480, 6855, 375}, {.maxLength = 255});
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), {1800, 1080, 2535, 495});
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {4560, 1080, 2535, 495});
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
 }

@@ -4,11 +4,11 @@
 #include "client/records/PlayerRecords.h"
 #include "client/ui/game/modItemTexts.h"
 #include "client/ui/game/modWindowUpdaters.h"
-#include "client/ui/guild/GuildControls.h"
+#include "client/ui/guild/GuildLooks.h"
 #include "client/ui/guild/modGuild.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
 #include <optional>
@@ -42,28 +42,19 @@ void digitsOnly(platform::TextBox* box)
 
 frmGuildSellItem::frmGuildSellItem()
 {
-    setObjectName(QStringLiteral("frmGuildSellItem"));
-    setCaption(QStringLiteral("Velmora (Guild Shop - Sell Item)"));
-    setFont(platform::designFont("Arial", 12));
-    setClientSizeTw(5160, 2160);
-    setFixedSize(size());
-    guildLabel(this, "Label3", QStringLiteral("Item:"), 120, 180, 1200, 285);
-    cmbItemGive = new platform::ComboBox(this);
-    cmbItemGive->setObjectName(QStringLiteral("cmbItemGive"));
-    platform::placeTw(cmbItemGive, 1440, 120, 3600, 375);
-    lblAmmount = guildLabel(this, "lblAmmount", QStringLiteral("Ammount:"), 120, 660, 1200, 285);
-    txtItemGiveValue = new platform::TextBox(this);
-    txtItemGiveValue->setObjectName(QStringLiteral("txtItemGiveValue"));
-    txtItemGiveValue->setText(QStringLiteral("1"));
-    platform::placeTw(txtItemGiveValue, 1440, 600, 1800, 345);
-    lblOutOf = guildLabel(this, "lblOutOf", QStringLiteral("/0"), 3300, 660, 1740, 285);
-    guildLabel(this, "Label6", QStringLiteral("Value in gold:"), 120, 1140, 1320, 285);
-    txtItemGetValue = new platform::TextBox(this);
-    txtItemGetValue->setObjectName(QStringLiteral("txtItemGetValue"));
-    txtItemGetValue->setText(QStringLiteral("1"));
-    platform::placeTw(txtItemGetValue, 1440, 1080, 1800, 345);
-    cmdOk = guildButton(this, "cmdOk", QStringLiteral("Ok"), 1440, 1620, 1695, 405);
-    cmdCancel = guildButton(this, "cmdCancel", QStringLiteral("Cancel"), 3300, 1620, 1695, 405);
+    namespace build = platform::build;
+    build::window(this, "frmGuildSellItem", QStringLiteral("Velmora (Guild Shop - Sell Item)"), 5160, 2160,
+                  platform::designFont("Arial", 12));
+    guild_look::asCaption(build::clickLabel(this, "Label3", QStringLiteral("Item:"), {120, 180, 1200, 285}));
+    cmbItemGive = build::dropDown(this, "cmbItemGive", {1440, 120, 3600, 375});
+    lblAmmount =
+        guild_look::asCaption(build::clickLabel(this, "lblAmmount", QStringLiteral("Ammount:"), {120, 660, 1200, 285}));
+    txtItemGiveValue = build::textBox(this, "txtItemGiveValue", {1440, 600, 1800, 345}, {.text = QStringLiteral("1")});
+    lblOutOf = guild_look::asCaption(build::clickLabel(this, "lblOutOf", QStringLiteral("/0"), {3300, 660, 1740, 285}));
+    guild_look::asCaption(build::clickLabel(this, "Label6", QStringLiteral("Value in gold:"), {120, 1140, 1320, 285}));
+    txtItemGetValue = build::textBox(this, "txtItemGetValue", {1440, 1080, 1800, 345}, {.text = QStringLiteral("1")});
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), {1440, 1620, 1695, 405});
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {3300, 1620, 1695, 405});
     digitsOnly(txtItemGiveValue);
     digitsOnly(txtItemGetValue);
     cmbItemGive->onClick = [this] { cmbItemGive_Click(); };

@@ -4,8 +4,11 @@
 #include "client/net/modClientTCP.h"
 #include "client/render/GameArt.h"
 #include "client/ui/game/frmMainVelmora.h"
-#include "client/ui/social/SocialControls.h"
+#include "client/ui/social/ItemPictures.h"
+#include "client/ui/social/WindowLooks.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ClickArea.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/UiFonts.h"
 
 #include <QLabel>
@@ -37,15 +40,6 @@ QImage background()
     return plain;
 }
 
-platform::ClickArea* area(QWidget* parent, const char* name, const QRect& place)
-{
-    auto* a = new platform::ClickArea(parent);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setGeometry(place);
-    a->setCursor(Qt::PointingHandCursor);
-    return a;
-}
-
 } // namespace
 
 ctrlDiceRoll::ctrlDiceRoll(QWidget* parent) : platform::PictureBox(parent)
@@ -53,11 +47,20 @@ ctrlDiceRoll::ctrlDiceRoll(QWidget* parent) : platform::PictureBox(parent)
     setObjectName(QStringLiteral("ctrlDiceRoll"));
     resize(kWidth, kHeight);
     setPicture(background());
-    picPic = social::picture(this, "picPic", {8, 8, 32, 32});
-    lblName = social::label(this, "lblName", QStringLiteral("Item Name"), {48, 6, 136, 16});
+    namespace build = platform::build;
+    using platform::RectTw;
+    picPic =
+        looks::dressPictureBox(build::picture(this, "picPic", RectTw::fromPixels(8, 8, 32, 32), {.back = Qt::black}));
+    lblName = looks::dressCaption(
+        build::label(this, "lblName", QStringLiteral("Item Name"), RectTw::fromPixels(48, 6, 136, 16)));
     lblName->setFont(platform::designFont("Arial Narrow", 12));
-    cmdRoll = area(this, "cmdRoll", kRollArea);
-    cmdNoRoll = area(this, "cmdNoRoll", kPassArea);
+    // The buttons are drawn on the background: click areas over them, with the hand pointer.
+    cmdRoll = new platform::ClickArea(this);
+    build::place(cmdRoll, "cmdRoll", RectTw::fromPixels(kRollArea));
+    cmdNoRoll = new platform::ClickArea(this);
+    build::place(cmdNoRoll, "cmdNoRoll", RectTw::fromPixels(kPassArea));
+    for (platform::ClickArea* button : {cmdRoll, cmdNoRoll})
+        button->setCursor(Qt::PointingHandCursor);
     cmdRoll->onClick = [this] { cmdRoll_Click(); };
     cmdNoRoll->onClick = [this] { cmdNoRoll_Click(); };
     tmrPic = new platform::Timer(this, 50, true);
@@ -92,7 +95,7 @@ void ctrlDiceRoll::cmdNoRoll_Click()
 
 void ctrlDiceRoll::tmrPic_Timer()
 {
-    social::drawItemPicture(*picPic, 0, 0, RollItemPicture);
+    item_pictures::drawItemPicture(*picPic, 0, 0, RollItemPicture);
 }
 
 } // namespace velmora

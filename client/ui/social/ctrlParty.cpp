@@ -1,8 +1,9 @@
 #include "client/ui/social/ctrlParty.h"
 
 #include "client/ui/game/frmMainVelmora.h"
-#include "client/ui/social/SocialControls.h"
+#include "client/ui/social/WindowLooks.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/UiFonts.h"
 
 #include <QLabel>
@@ -14,16 +15,10 @@ namespace {
 const QColor kGreen(0, 255, 0);
 const QColor kWhite(255, 255, 255);
 
-platform::ClickLabel* rowLabel(QWidget* parent, const char* control, int index, const QString& text, const QRect& place,
-                               const char* font, int size)
+// A row's labels are in the windows' light ink until the row's highlight colours the name.
+platform::ClickLabel* inWindowInk(platform::ClickLabel* l)
 {
-    auto* l = new platform::ClickLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(control));
-    l->setProperty("index", index);
-    l->setGeometry(place);
-    l->setFont(platform::designFont(font, size));
-    l->setCursor(Qt::PointingHandCursor);
-    social::setInk(l, social::kWindowInk);
+    looks::setInk(l, looks::kWindowInk);
     return l;
 }
 
@@ -32,15 +27,21 @@ platform::ClickLabel* rowLabel(QWidget* parent, const char* control, int index, 
 ctrlParty::ctrlParty(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ctrlParty"));
-    social::dressWindow(this);
+    looks::dressDarkWindow(this);
+    namespace build = platform::build;
+    using platform::RectTw;
+    // The rows' places, designed in pixels.
     for (int i = 0; i < kRows; ++i) {
         const int y = i * kRowHeight;
-        lblPlayerName[i] = rowLabel(this, "lblPlayerName", i, QStringLiteral("Player %1 Name").arg(i + 1),
-                                    {0, y, 174, 13}, "Arial", 11);
-        lblLocText[i] = rowLabel(this, "lblLocText", i, QStringLiteral("Location:"), {6, y + 13, 56, 13},
-                                 "Arial Narrow", 10);
-        lblLocation[i] = rowLabel(this, "lblLocation", i, QStringLiteral("Map Name"), {64, y + 13, 110, 13}, "Arial",
-                                  10);
+        lblPlayerName[i] = inWindowInk(
+            build::clickLabel(this, {"lblPlayerName", i}, QStringLiteral("Player %1 Name").arg(i + 1),
+                              RectTw::fromPixels(0, y, 174, 13), {.font = platform::designFont("Arial", 11)}));
+        lblLocText[i] = inWindowInk(build::clickLabel(this, {"lblLocText", i}, QStringLiteral("Location:"),
+                                                      RectTw::fromPixels(6, y + 13, 56, 13),
+                                                      {.font = platform::designFont("Arial Narrow", 10)}));
+        lblLocation[i] = inWindowInk(build::clickLabel(this, {"lblLocation", i}, QStringLiteral("Map Name"),
+                                                       RectTw::fromPixels(64, y + 13, 110, 13),
+                                                       {.font = platform::designFont("Arial", 10)}));
         for (platform::ClickLabel* l : {lblPlayerName[i], lblLocText[i], lblLocation[i]})
             l->onClick = [this, row = i + 1] { row_Click(row); };
     }
@@ -51,7 +52,7 @@ void ctrlParty::highlight(int row)
 {
     selectedRow_ = row;
     for (int i = 0; i < kRows; ++i)
-        social::setInk(lblPlayerName[i], i + 1 == row ? kWhite : kGreen);
+        looks::setInk(lblPlayerName[i], i + 1 == row ? kWhite : kGreen);
 }
 
 std::int32_t ctrlParty::Show(const std::array<PartyPanelRow, kRows>& rows, std::int32_t selectedPlayer)

@@ -3,8 +3,10 @@
 #include "client/records/ContentRecords.h"
 #include "client/render/frmGFX.h"
 #include "client/ui/game/modItemTexts.h"
-#include "client/ui/social/SocialControls.h"
+#include "client/ui/social/ItemPictures.h"
+#include "client/ui/social/WindowLooks.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/UiFonts.h"
 
 #include <QFontMetrics>
@@ -15,6 +17,9 @@ namespace velmora {
 
 namespace {
 
+using platform::RectTw;
+
+// A row's places, designed in pixels.
 constexpr int kPicture = 36;
 constexpr int kStep = 38;
 constexpr int kGiveLeft = 4;
@@ -44,20 +49,25 @@ ctrlShopTrade::ctrlShopTrade(QWidget* parent) : platform::PictureBox(parent)
     };
     auto make = [this](std::array<platform::PictureBox*, 3>& pictures, std::array<platform::PictureBox*, 3>& tags,
                        std::array<QLabel*, 3>& tagLabels, int left, const char* side) {
+        namespace build = platform::build;
+        const std::string pictureName = std::string("pic") + side, tagName = pictureName + "Val",
+                          tagLabelName = std::string("lbl") + side + "Val";
         for (int k = 0; k < 3; ++k) {
-            pictures[k] = social::picture(this, nullptr, {left + kStep * k, 4, kPicture, kPicture}, false);
-            pictures[k]->setObjectName(QStringLiteral("pic%1").arg(QLatin1String(side)));
-            pictures[k]->setProperty("index", k);
+            pictures[k] = looks::dressPictureBox(
+                build::picture(this, {pictureName.c_str(), k},
+                               RectTw::fromPixels(left + kStep * k, 4, kPicture, kPicture), {.back = Qt::black}),
+                false);
             pictures[k]->onMouseDown = onMouseDown;
-            tags[k] = social::picture(this, nullptr, {left + kStep * k, kTagTop, kPicture, kTagHeight}, false);
-            tags[k]->setObjectName(QStringLiteral("pic%1Val").arg(QLatin1String(side)));
-            tags[k]->setProperty("index", k);
+            tags[k] = looks::dressPictureBox(
+                build::picture(this, {tagName.c_str(), k},
+                               RectTw::fromPixels(left + kStep * k, kTagTop, kPicture, kTagHeight),
+                               {.back = Qt::black}),
+                false);
             tags[k]->setBackColor(QColor(24, 20, 16));
             tags[k]->onMouseDown = onMouseDown;
-            tagLabels[k] = social::label(tags[k], nullptr, QStringLiteral("99999"), {0, 0, kPicture, kTagHeight},
-                                         Qt::AlignHCenter);
-            tagLabels[k]->setObjectName(QStringLiteral("lbl%1Val").arg(QLatin1String(side)));
-            tagLabels[k]->setProperty("index", k);
+            tagLabels[k] = looks::dressCaption(build::label(tags[k], {tagLabelName.c_str(), k}, QStringLiteral("99999"),
+                                                            RectTw::fromPixels(0, 0, kPicture, kTagHeight),
+                                                            {.align = Qt::AlignHCenter | Qt::AlignVCenter}));
             tagLabels[k]->setFont(platform::designFont("Arial Narrow", 10));
             tagLabels[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
@@ -90,8 +100,8 @@ void ctrlShopTrade::SetSelected(bool isSelected)
 }
 
 void ctrlShopTrade::setItem(Side& side, std::array<platform::PictureBox*, 3>& pictures,
-                            std::array<platform::PictureBox*, 3>& tags, std::array<QLabel*, 3>& tagLabels,
-                            int slotnum, std::int32_t itemnum)
+                            std::array<platform::PictureBox*, 3>& tags, std::array<QLabel*, 3>& tagLabels, int slotnum,
+                            std::int32_t itemnum)
 {
     if (!inSlots(slotnum) || itemnum > ItemCount)
         return;
@@ -167,9 +177,9 @@ void ctrlShopTrade::tmrSprite_Timer()
 {
     for (int k = 0; k < 3; ++k) {
         if (give_.items[k] > 0)
-            social::drawItem(*picGive[k], 2, 2, give_.items[k]);
+            item_pictures::drawItem(*picGive[k], 2, 2, give_.items[k]);
         if (get_.items[k] > 0)
-            social::drawItem(*picGet[k], 2, 2, get_.items[k]);
+            item_pictures::drawItem(*picGet[k], 2, 2, get_.items[k]);
     }
 }
 

@@ -3,7 +3,8 @@
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/PlayerRecords.h"
-#include "client/ui/social/SocialControls.h"
+#include "client/ui/social/WindowLooks.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiFonts.h"
 
@@ -13,22 +14,26 @@ namespace velmora {
 
 frmChangeClass::frmChangeClass()
 {
-    using namespace social;
-    setObjectName(QStringLiteral("frmChangeClass"));
-    setCaption(QStringLiteral("Change Class (Velmora)"));
-    setFixedSize(320, 148);
-    dressWindow(this);
-    lblTitle = label(this, "lblTitle", QStringLiteral("Change Class"), {0, 6, 320, 18}, Qt::AlignHCenter);
+    namespace build = platform::build;
+    using looks::dressCaption, looks::dressCommandPlate;
+    using platform::RectTw;
+    build::window(this, "frmChangeClass", QStringLiteral("Change Class (Velmora)"), platform::toTwips(320),
+                  platform::toTwips(148));
+    looks::dressDarkWindow(this);
+    lblTitle =
+        dressCaption(build::label(this, "lblTitle", QStringLiteral("Change Class"), RectTw::fromPixels(0, 6, 320, 18),
+                                  {.align = Qt::AlignHCenter | Qt::AlignVCenter}));
     lblTitle->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
-    label(this, "lblClass", QStringLiteral("Class:"), {12, 36, 48, 22});
-    cmbClass = new platform::ComboBox(this);
-    cmbClass->setObjectName(QStringLiteral("cmbClass"));
-    cmbClass->setGeometry(64, 36, 244, 22);
-    lblNote = label(this, "lblNote", QStringLiteral("Note: Changing your class will also reset your stats and appearance!"),
-                    {12, 66, 296, 32});
+    dressCaption(build::label(this, "lblClass", QStringLiteral("Class:"), RectTw::fromPixels(12, 36, 48, 22)));
+    cmbClass = build::dropDown(this, "cmbClass", RectTw::fromPixels(64, 36, 244, 22));
+    lblNote = dressCaption(build::label(
+        this, "lblNote", QStringLiteral("Note: Changing your class will also reset your stats and appearance!"),
+        RectTw::fromPixels(12, 66, 296, 32)));
     lblNote->setWordWrap(true);
-    cmdOk = command(this, "cmdOk", QStringLiteral("Ok"), {148, 110, 72, 24});
-    cmdCancel = command(this, "cmdCancel", QStringLiteral("Cancel"), {236, 110, 72, 24});
+    cmdOk = dressCommandPlate(build::clickLabel(this, "cmdOk", QStringLiteral("Ok"),
+                                                RectTw::fromPixels(148, 110, 72, 24), {.align = Qt::AlignCenter}));
+    cmdCancel = dressCommandPlate(build::clickLabel(this, "cmdCancel", QStringLiteral("Cancel"),
+                                                    RectTw::fromPixels(236, 110, 72, 24), {.align = Qt::AlignCenter}));
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
 }

@@ -4,8 +4,9 @@
 #include "client/net/modClientTCP.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
-#include "client/ui/social/SocialControls.h"
+#include "client/ui/social/WindowLooks.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/UiFonts.h"
 
 #include <QLabel>
@@ -19,7 +20,13 @@ bool IsRepairableSlot(std::int32_t slot)
         return false;
     const ItemRecord& definition = Items[item];
     switch (definition.Type) {
-    case 1: case 2: case 3: case 4: case 20: case 22: case 26:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 20:
+    case 22:
+    case 26:
         return GetPlayerInvDur(MyIndex, slot) < definition.Data1;
     default:
         return false;
@@ -28,19 +35,21 @@ bool IsRepairableSlot(std::int32_t slot)
 
 frmFixItem::frmFixItem()
 {
-    using namespace social;
-    setObjectName(QStringLiteral("frmFixItem"));
-    setCaption(QStringLiteral("Velmora (Fix Item)"));
-    setFixedSize(300, 120);
-    dressWindow(this);
-    Label1 = label(this, "Label1", QStringLiteral("Please select the item you wish to fix."), {12, 10, 276, 16});
-    Label2 = label(this, "Label2", QStringLiteral("Item"), {12, 40, 40, 20});
-    cmbItem = new platform::ComboBox(this);
-    cmbItem->setObjectName(QStringLiteral("cmbItem"));
-    cmbItem->setGeometry(56, 40, 232, 22);
+    namespace build = platform::build;
+    using looks::dressCaption, looks::dressCommandPlate;
+    using platform::RectTw;
+    build::window(this, "frmFixItem", QStringLiteral("Velmora (Fix Item)"), platform::toTwips(300),
+                  platform::toTwips(120));
+    looks::dressDarkWindow(this);
+    Label1 = dressCaption(build::label(this, "Label1", QStringLiteral("Please select the item you wish to fix."),
+                                       RectTw::fromPixels(12, 10, 276, 16)));
+    Label2 = dressCaption(build::label(this, "Label2", QStringLiteral("Item"), RectTw::fromPixels(12, 40, 40, 20)));
+    cmbItem = build::dropDown(this, "cmbItem", RectTw::fromPixels(56, 40, 232, 22));
     cmbItem->setFont(platform::designFont("Arial", 12));
-    chkFix = command(this, "chkFix", QStringLiteral("Fix"), {128, 84, 72, 24});
-    picCancel = command(this, "picCancel", QStringLiteral("Cancel"), {216, 84, 72, 24});
+    chkFix = dressCommandPlate(build::clickLabel(this, "chkFix", QStringLiteral("Fix"),
+                                                 RectTw::fromPixels(128, 84, 72, 24), {.align = Qt::AlignCenter}));
+    picCancel = dressCommandPlate(build::clickLabel(this, "picCancel", QStringLiteral("Cancel"),
+                                                    RectTw::fromPixels(216, 84, 72, 24), {.align = Qt::AlignCenter}));
     chkFix->onClick = [this] { chkFix_Click(); };
     picCancel->onClick = [this] { picCancel_Click(); };
 }

@@ -9,10 +9,11 @@
 #include "client/render/GameArt.h"
 #include "client/render/frmGFX.h"
 #include "client/ui/game/modItemTexts.h"
-#include "client/ui/social/SocialControls.h"
+#include "client/ui/social/WindowLooks.h"
 #include "client/ui/social/frmPlayerTrade.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiFonts.h"
 
@@ -70,7 +71,12 @@ void showSlot(const InventorySlot* slot, QLabel* name, QLabel* dur, platform::Te
         amount->hide();
         const char* kind = nullptr;
         switch (item.Type) {
-        case 1: case 2: case 3: case 4: case 20: case 22:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 20:
+        case 22:
             kind = "dur ";
             break;
         case 26:
@@ -87,22 +93,12 @@ void showSlot(const InventorySlot* slot, QLabel* name, QLabel* dur, platform::Te
             dur->hide();
         }
     }
-    social::setInk(name, soulboundInk && slot->Soulbound == 1 ? social::kSoulbound : social::kSilver);
+    looks::setInk(name, soulboundInk && slot->Soulbound == 1 ? looks::kSoulbound : looks::kSilver);
 }
 
-platform::ScrollBar* scrollBar(QWidget* parent, const char* name, const QRect& place)
+// A panel under a view: a darker ground for its details.
+QWidget* dressPanel(QWidget* w)
 {
-    auto* s = new platform::ScrollBar(Qt::Vertical, parent);
-    s->setObjectName(QString::fromLatin1(name));
-    s->setGeometry(place);
-    return s;
-}
-
-QWidget* panel(QWidget* parent, const char* name, const QRect& place)
-{
-    auto* w = new QWidget(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(place);
     QPalette p = w->palette();
     p.setColor(QPalette::Window, QColor(28, 24, 20));
     w->setPalette(p);
@@ -110,47 +106,70 @@ QWidget* panel(QWidget* parent, const char* name, const QRect& place)
     return w;
 }
 
-platform::TextBox* amountBox(QWidget* parent, const char* name, const QRect& place)
-{
-    auto* t = new platform::TextBox(parent);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setGeometry(place);
-    t->setText(QStringLiteral("1"));
-    return t;
-}
+// The window's places in twips; the grids inside the views are drawn in whole cells of pixels.
+namespace at {
+using platform::RectTw;
+constexpr RectTw Label2{0, 0, 1800, 360};
+constexpr RectTw picBankBorder{120, 480, 5760, platform::toTwips(kViewHeight)};
+constexpr RectTw picBankShow =
+    RectTw::fromPixels(0, 0, frmItemBank::kBankColumns* kCell, frmItemBank::kBankRows* kCell);
+constexpr RectTw scrlBank{5880, 480, 240, platform::toTwips(kViewHeight)};
+constexpr RectTw Label1{6240, 0, 1800, 360};
+constexpr RectTw picInvBorder{6360, 480, 2880, platform::toTwips(kViewHeight)};
+constexpr RectTw picInvShow = RectTw::fromPixels(0, 0, frmItemBank::kInvColumns* kCell, frmItemBank::kInvRows* kCell);
+constexpr RectTw scrlInv{9240, 480, 240, platform::toTwips(kViewHeight)};
+constexpr RectTw picBottom{120, 7200, 6015, 975};
+constexpr RectTw lblItemName_Bank{120, 60, 4200, 240};
+constexpr RectTw lblItemDur_Bank{120, 330, 4200, 240};
+constexpr RectTw txtBankVal{120, 600, 1800, 300};
+constexpr RectTw lblWithdraw{4500, 540, 1350, 330};
+constexpr RectTw Picture3{6360, 7200, 3135, 975};
+constexpr RectTw lblItemName_Inv{120, 60, 2910, 240};
+constexpr RectTw lblItemDur_Inv{120, 330, 2910, 240};
+constexpr RectTw txtInvVal{120, 600, 1500, 300};
+constexpr RectTw lblDeposit{1740, 570, 1290, 330};
+constexpr RectTw lblClose{8280, 8340, 1200, 330};
+} // namespace at
 
 } // namespace
 
 frmItemBank::frmItemBank()
 {
-    using namespace social;
-    setObjectName(QStringLiteral("frmItemBank"));
-    setCaption(QStringLiteral("Item Bank"));
-    setFixedSize(640, 584);
-    dressWindow(this);
+    namespace build = platform::build;
+    using looks::dressCaption, looks::dressCommandPlate, looks::dressPictureBox;
+    build::window(this, "frmItemBank", QStringLiteral("Item Bank"), 9600, 8760);
+    looks::dressDarkWindow(this);
+    const build::RangeOptions rows{.max = 99, .largeStep = 10, .orientation = Qt::Vertical};
+    const build::TextLook plate{.align = Qt::AlignCenter};
 
-    Label2 = label(this, "Label2", QStringLiteral("Bank"), {0, 0, 120, 24});
+    Label2 = dressCaption(build::label(this, "Label2", QStringLiteral("Bank"), at::Label2));
     Label2->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
-    picBankBorder = panel(this, "picBankBorder", {8, 32, 384, kViewHeight});
-    picBankShow = picture(picBankBorder, "picBankShow", {0, 0, kBankColumns * kCell, kBankRows * kCell});
-    scrlBank = scrollBar(this, "scrlBank", {392, 32, 16, kViewHeight});
-    Label1 = label(this, "Label1", QStringLiteral("Inventory"), {416, 0, 120, 24});
+    picBankBorder = dressPanel(build::place(new QWidget(this), "picBankBorder", at::picBankBorder));
+    picBankShow = dressPictureBox(build::picture(picBankBorder, "picBankShow", at::picBankShow, {.back = Qt::black}));
+    scrlBank = build::scrollBar(this, "scrlBank", at::scrlBank, rows);
+    Label1 = dressCaption(build::label(this, "Label1", QStringLiteral("Inventory"), at::Label1));
     Label1->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
-    picInvBorder = panel(this, "picInvBorder", {424, 32, 192, kViewHeight});
-    picInvShow = picture(picInvBorder, "picInvShow", {0, 0, kInvColumns * kCell, kInvRows * kCell});
-    scrlInv = scrollBar(this, "scrlInv", {616, 32, 16, kViewHeight});
+    picInvBorder = dressPanel(build::place(new QWidget(this), "picInvBorder", at::picInvBorder));
+    picInvShow = dressPictureBox(build::picture(picInvBorder, "picInvShow", at::picInvShow, {.back = Qt::black}));
+    scrlInv = build::scrollBar(this, "scrlInv", at::scrlInv, rows);
 
-    picBottom = panel(this, "picBottom", {8, 480, 401, 65});
-    lblItemName_Bank = label(picBottom, "lblItemName_Bank", QStringLiteral("Item Name"), {8, 4, 280, 16});
-    lblItemDur_Bank = label(picBottom, "lblItemDur_Bank", QStringLiteral("dur 1/1"), {8, 22, 280, 16});
-    txtBankVal = amountBox(picBottom, "txtBankVal", {8, 40, 120, 20});
-    lblWithdraw = command(picBottom, "lblWithdraw", QStringLiteral("Withdraw"), {300, 36, 90, 22});
-    Picture3 = panel(this, "Picture3", {424, 480, 209, 65});
-    lblItemName_Inv = label(Picture3, "lblItemName_Inv", QStringLiteral("Item Name"), {8, 4, 194, 16});
-    lblItemDur_Inv = label(Picture3, "lblItemDur_Inv", QStringLiteral("dur 1/1"), {8, 22, 194, 16});
-    txtInvVal = amountBox(Picture3, "txtInvVal", {8, 40, 100, 20});
-    lblDeposit = command(Picture3, "lblDeposit", QStringLiteral("Deposit"), {116, 38, 86, 22});
-    lblClose = command(this, "lblClose", QStringLiteral("Close"), {552, 556, 80, 22});
+    picBottom = dressPanel(build::place(new QWidget(this), "picBottom", at::picBottom));
+    lblItemName_Bank =
+        dressCaption(build::label(picBottom, "lblItemName_Bank", QStringLiteral("Item Name"), at::lblItemName_Bank));
+    lblItemDur_Bank =
+        dressCaption(build::label(picBottom, "lblItemDur_Bank", QStringLiteral("dur 1/1"), at::lblItemDur_Bank));
+    txtBankVal = build::textBox(picBottom, "txtBankVal", at::txtBankVal, {.text = QStringLiteral("1")});
+    lblWithdraw = dressCommandPlate(
+        build::clickLabel(picBottom, "lblWithdraw", QStringLiteral("Withdraw"), at::lblWithdraw, plate));
+    Picture3 = dressPanel(build::place(new QWidget(this), "Picture3", at::Picture3));
+    lblItemName_Inv =
+        dressCaption(build::label(Picture3, "lblItemName_Inv", QStringLiteral("Item Name"), at::lblItemName_Inv));
+    lblItemDur_Inv =
+        dressCaption(build::label(Picture3, "lblItemDur_Inv", QStringLiteral("dur 1/1"), at::lblItemDur_Inv));
+    txtInvVal = build::textBox(Picture3, "txtInvVal", at::txtInvVal, {.text = QStringLiteral("1")});
+    lblDeposit =
+        dressCommandPlate(build::clickLabel(Picture3, "lblDeposit", QStringLiteral("Deposit"), at::lblDeposit, plate));
+    lblClose = dressCommandPlate(build::clickLabel(this, "lblClose", QStringLiteral("Close"), at::lblClose, plate));
 
     picItemBorder = LoadWindowPicture("frmMainVelmora", "picItemBorder");
     picBltItemEquipped = LoadWindowPicture("frmMainVelmora", "picBltItemEquipped");
@@ -245,7 +264,8 @@ void frmItemBank::picInvShow_MouseUp(int /*button*/, int /*shift*/, float x, flo
 {
     if (x < 0 || y < 0)
         return;
-    const std::int32_t slot = static_cast<std::int32_t>(y) / kCell * kInvColumns + static_cast<std::int32_t>(x) / kCell + 1;
+    const std::int32_t slot =
+        static_cast<std::int32_t>(y) / kCell * kInvColumns + static_cast<std::int32_t>(x) / kCell + 1;
     if (slot == SelectedInvSlot || slot > InventorySlotCount)
         return;
     SelectedBankSlot = 0;
@@ -258,7 +278,8 @@ void frmItemBank::picBankShow_MouseUp(int /*button*/, int /*shift*/, float x, fl
 {
     if (x < 0 || y < 0)
         return;
-    const std::int32_t slot = static_cast<std::int32_t>(y) / kCell * kBankColumns + static_cast<std::int32_t>(x) / kCell + 1;
+    const std::int32_t slot =
+        static_cast<std::int32_t>(y) / kCell * kBankColumns + static_cast<std::int32_t>(x) / kCell + 1;
     if (slot == SelectedBankSlot || slot > BankSlotCount)
         return;
     SelectedInvSlot = 0;
@@ -284,8 +305,8 @@ bool frmItemBank::typedAmount(platform::TextBox* box, std::int32_t& amount) cons
         return true;
     const double typed = platform::numericValue(platform::fromUnicode(box->Text()));
     if (!(typed > 0) || typed > kMaxAmount) {
-        platform::MsgBox(QStringLiteral("Invalid value!"), platform::MsgButtons::OkOnly,
-                         platform::MsgIcon::Exclamation, QStringLiteral("Velmora"));
+        platform::MsgBox(QStringLiteral("Invalid value!"), platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation,
+                         QStringLiteral("Velmora"));
         return false;
     }
     amount = static_cast<std::int32_t>(platform::roundHalfEven(typed));

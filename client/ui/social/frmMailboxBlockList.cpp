@@ -4,14 +4,17 @@
 #include "client/net/modClientTCP.h"
 #include "client/records/MailFiles.h"
 #include "client/records/PlayerRecords.h"
-#include "client/ui/social/MailControls.h"
+#include "client/ui/social/ListLines.h"
+#include "client/ui/social/WindowLooks.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 
 #include <QLabel>
 
 namespace velmora {
 
-using namespace mail;
+namespace build = platform::build;
+using looks::dressCaption, looks::dressMailWindow, looks::titleFont;
 
 frmMailboxBlockList::frmMailboxBlockList()
 {
@@ -19,13 +22,11 @@ frmMailboxBlockList::frmMailboxBlockList()
     setCaption(QStringLiteral("Velmora Mailbox"));
     setClientSizeTw(3600, 4200);
     dressMailWindow(this);
-    lblTitle = mailLabel(this, "lblTitle", "Blocked Senders", 120, 60, 3360);
+    lblTitle = dressCaption(build::label(this, "lblTitle", QStringLiteral("Blocked Senders"), {120, 60, 3360, 285}));
     lblTitle->setFont(titleFont());
-    lstBlockedList = new platform::ListBox(this);
-    lstBlockedList->setObjectName(QStringLiteral("lstBlockedList"));
-    lstBlockedList->setGeometry(twRect(120, 420, 3360, 3120));
-    cmdRemoveAddress = mailButton(this, "cmdRemoveAddress", "Delete Name", 120, 3690, 1500);
-    cmdCLose = mailButton(this, "cmdCLose", "Close", 2280, 3690, 1200);
+    lstBlockedList = build::listBox(this, "lstBlockedList", {120, 420, 3360, 3120});
+    cmdRemoveAddress = build::button(this, "cmdRemoveAddress", QStringLiteral("Delete Name"), {120, 3690, 1500, 375});
+    cmdCLose = build::button(this, "cmdCLose", QStringLiteral("Close"), {2280, 3690, 1200, 375});
     cmdRemoveAddress->onClick = [this] { cmdRemoveAddress_Click(); };
     cmdCLose->onClick = [this] { cmdCLose_Click(); };
 }
@@ -37,7 +38,7 @@ void frmMailboxBlockList::CheckDir()
 
 void frmMailboxBlockList::LoadList()
 {
-    setLines(*lstBlockedList, ReadBlockedList(GetPlayerName(MyIndex)));
+    list_lines::setLines(*lstBlockedList, ReadBlockedList(GetPlayerName(MyIndex)));
 }
 
 void frmMailboxBlockList::UnblockSender(int index)

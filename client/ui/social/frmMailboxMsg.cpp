@@ -5,11 +5,14 @@
 #include "client/records/ContentRecords.h"
 #include "client/records/MailFiles.h"
 #include "client/ui/game/frmMainVelmora.h"
-#include "client/ui/social/MailControls.h"
+#include "client/ui/social/ItemPictures.h"
+#include "client/ui/social/ListLines.h"
+#include "client/ui/social/PrintableText.h"
 #include "client/ui/social/SlotLines.h"
-#include "client/ui/social/SocialControls.h"
+#include "client/ui/social/WindowLooks.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
@@ -18,7 +21,8 @@
 
 namespace velmora {
 
-using namespace mail;
+namespace build = platform::build;
+using looks::dressCaption, looks::dressGreenOnBlack, looks::dressMailWindow, looks::dressPictureBox, looks::titleFont;
 
 bool MailComposeShown()
 {
@@ -35,54 +39,51 @@ frmMailboxMsg::frmMailboxMsg()
     setObjectName(QStringLiteral("frmMailboxMsg"));
     setCaption(QStringLiteral("Velmora Mailer"));
     dressMailWindow(this);
-    paintBackground(this, "frmMailboxMsg");
-    lblTitle = mailLabel(this, "lblTitle", "Mailer - New Message", 120, 60, 5000);
+    looks::paintWindowPicture(this, "frmMailboxMsg");
+    lblTitle =
+        dressCaption(build::label(this, "lblTitle", QStringLiteral("Mailer - New Message"), {120, 60, 5000, 285}));
     lblTitle->setFont(titleFont());
-    mailLabel(this, "lblTo", "To:", 120, 480, 1000);
-    txtPlayerName = mailBox(this, "txtPlayerName", 1200, 450, 3000, 20);
-    cmdAddressBook = mailButton(this, "cmdAddressBook", "@", 4260, 450, 375);
+    dressCaption(build::label(this, "lblTo", QStringLiteral("To:"), {120, 480, 1000, 285}));
+    txtPlayerName = build::textBox(this, "txtPlayerName", {1200, 450, 3000, 300}, {.maxLength = 20});
+    dressGreenOnBlack(txtPlayerName);
+    cmdAddressBook = build::button(this, "cmdAddressBook", QStringLiteral("@"), {4260, 450, 375, 375});
     cmdAddressBook->setToolTip(QStringLiteral("Saved Names"));
-    mailLabel(this, "lblSubject", "Subject:", 120, 870, 1000);
-    txtSubject = mailBox(this, "txtSubject", 1200, 840, 3435, 20);
-    mailLabel(this, "lblMessage", "Message:", 120, 1260, 1000);
-    txtMessage = new platform::MultiLineTextBox(this);
-    txtMessage->setObjectName(QStringLiteral("txtMessage"));
-    platform::placeTw(txtMessage, 120, 1560, 4515, 2760);
-    txtMessage->setMaxLength(400);
-    txtMessage->setScrollBars(platform::ScrollVertical);
-    greenOnBlack(txtMessage);
+    dressCaption(build::label(this, "lblSubject", QStringLiteral("Subject:"), {120, 870, 1000, 285}));
+    txtSubject = build::textBox(this, "txtSubject", {1200, 840, 3435, 300}, {.maxLength = 20});
+    dressGreenOnBlack(txtSubject);
+    dressCaption(build::label(this, "lblMessage", QStringLiteral("Message:"), {120, 1260, 1000, 285}));
+    txtMessage = build::textArea(this, "txtMessage", {120, 1560, 4515, 2760}, {.maxLength = 400});
+    dressGreenOnBlack(txtMessage);
     // Enter is swallowed: a line break can only come from pasted text.
     txtMessage->onKeyPress = [](int& key) {
         if (key == 13)
             key = 0;
     };
 
-    picLocItem = social::picture(this, "picLocItem", twRect(4920, 480, 600, 600));
-    lblLocItemName = mailLabel(this, "lblLocItemName", "Item Name", 5640, 450, 2400);
-    lblLocItemValue = mailLabel(this, "lblLocItemValue", "", 5640, 750, 2400);
-    lblLocItemDur = mailLabel(this, "lblLocItemDur", "dur 1/1", 5640, 1050, 2400);
-    cmdAttachItem = mailButton(this, "cmdAttachItem", "Attach", 4920, 1500, 1200);
-    cmdRemoveItem = mailButton(this, "cmdRemoveItem", "Remove", 6240, 1500, 1200);
+    picLocItem = dressPictureBox(build::picture(this, "picLocItem", {4920, 480, 600, 600}, {.back = Qt::black}));
+    lblLocItemName =
+        dressCaption(build::label(this, "lblLocItemName", QStringLiteral("Item Name"), {5640, 450, 2400, 285}));
+    lblLocItemValue = dressCaption(build::label(this, "lblLocItemValue", QString(), {5640, 750, 2400, 285}));
+    lblLocItemDur =
+        dressCaption(build::label(this, "lblLocItemDur", QStringLiteral("dur 1/1"), {5640, 1050, 2400, 285}));
+    cmdAttachItem = build::button(this, "cmdAttachItem", QStringLiteral("Attach"), {4920, 1500, 1200, 375});
+    cmdRemoveItem = build::button(this, "cmdRemoveItem", QStringLiteral("Remove"), {6240, 1500, 1200, 375});
 
-    picAddressBook = new QWidget(this);
-    picAddressBook->setObjectName(QStringLiteral("picAddressBook"));
-    platform::placeTw(picAddressBook, 4800, 2040, 3240, 2280);
-    lstAddressBook = new platform::ListBox(picAddressBook);
-    lstAddressBook->setObjectName(QStringLiteral("lstAddressBook"));
-    platform::placeTw(lstAddressBook, 60, 60, 3120, 1680);
-    cmdRemoveAddress = mailButton(picAddressBook, "cmdRemoveAddress", "Delete Name", 60, 1830, 1500);
+    picAddressBook = build::place(new QWidget(this), "picAddressBook", {4800, 2040, 3240, 2280});
+    lstAddressBook = build::listBox(picAddressBook, "lstAddressBook", {60, 60, 3120, 1680});
+    cmdRemoveAddress =
+        build::button(picAddressBook, "cmdRemoveAddress", QStringLiteral("Delete Name"), {60, 1830, 1500, 375});
 
-    cmdSend = mailButton(this, "cmdSend", "Send", 4920, 4500, 1335);
-    cmdCancel = mailButton(this, "cmdCancel", "Cancel", 6420, 4500, 1335);
+    cmdSend = build::button(this, "cmdSend", QStringLiteral("Send"), {4920, 4500, 1335, 375});
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {6420, 4500, 1335, 375});
 
-    lstInv = new platform::ListBox(this);
-    lstInv->setObjectName(QStringLiteral("lstInv"));
-    platform::placeTw(lstInv, 8280, 120, 3420, 3840);
-    lblValue = mailLabel(this, "lblValue", "Value: ", 8280, 4080, 800);
-    txtValue = mailBox(this, "txtValue", 9120, 4050, 1200, 0);
+    lstInv = build::listBox(this, "lstInv", {8280, 120, 3420, 3840});
+    lblValue = dressCaption(build::label(this, "lblValue", QStringLiteral("Value: "), {8280, 4080, 800, 285}));
+    txtValue = build::textBox(this, "txtValue", {9120, 4050, 1200, 300});
+    dressGreenOnBlack(txtValue);
     txtValue->setText(QStringLiteral("1"));
-    cmdAttachOk = mailButton(this, "cmdAttachOk", "Ok", 8280, 4500, 1575);
-    cmdAttachClose = mailButton(this, "cmdAttachClose", "Close", 10020, 4500, 1575);
+    cmdAttachOk = build::button(this, "cmdAttachOk", QStringLiteral("Ok"), {8280, 4500, 1575, 375});
+    cmdAttachClose = build::button(this, "cmdAttachClose", QStringLiteral("Close"), {10020, 4500, 1575, 375});
     setHeight(5040);
 
     tmrBltItems = new platform::Timer(this, 1, true);
@@ -158,7 +159,7 @@ void frmMailboxMsg::ShowAttachedItem()
 void frmMailboxMsg::tmrBltItems_Timer()
 {
     picLocItem->Cls();
-    social::drawItem(*picLocItem, 4, 4, AttachedItem.Item);
+    item_pictures::drawItem(*picLocItem, 4, 4, AttachedItem.Item);
 }
 
 void frmMailboxMsg::cmdAttachItem_Click()
@@ -234,11 +235,10 @@ void frmMailboxMsg::cmdSend_Click()
     const std::string receiver = platform::fromUnicode(txtPlayerName->Text());
     const std::string subject = platform::fromUnicode(txtSubject->Text());
     const std::string message = platform::fromUnicode(txtMessage->Text());
-    for (const auto& [text, refusal] :
-         {std::pair{&receiver, "Receiver name contains invalid characters."},
-          std::pair{&subject, "Subject contains invalid characters."},
-          std::pair{&message, "Message contains invalid characters."}}) {
-        if (!PlainPrintable(*text)) {
+    for (const auto& [text, refusal] : {std::pair{&receiver, "Receiver name contains invalid characters."},
+                                        std::pair{&subject, "Subject contains invalid characters."},
+                                        std::pair{&message, "Message contains invalid characters."}}) {
+        if (!printable::PlainPrintable(*text)) {
             platform::MsgBox(QString::fromLatin1(refusal), platform::MsgButtons::OkOnly, platform::MsgIcon::None,
                              QStringLiteral("Velmora"));
             return;
@@ -267,7 +267,7 @@ void frmMailboxMsg::cmdAddressBook_Click()
 
 void frmMailboxMsg::ShowAddressBook()
 {
-    setLines(*lstAddressBook, ReadAddressBook());
+    list_lines::setLines(*lstAddressBook, ReadAddressBook());
     picAddressBook->show();
 }
 

@@ -6,17 +6,19 @@
 #include "client/records/ContentRecords.h"
 #include "client/records/MailFiles.h"
 #include "client/ui/game/frmMainVelmora.h"
-#include "client/ui/social/MailControls.h"
-#include "client/ui/social/SocialControls.h"
+#include "client/ui/social/ItemPictures.h"
+#include "client/ui/social/WindowLooks.h"
 #include "client/ui/social/frmMailboxMsg.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QLabel>
 
 namespace velmora {
 
-using namespace mail;
+namespace build = platform::build;
+using looks::dressCaption, looks::dressGreenOnBlack, looks::dressMailWindow, looks::dressPictureBox, looks::titleFont;
 
 std::string MailListLine(int k, const std::string& subject, const std::string& sender, bool read)
 {
@@ -34,38 +36,27 @@ frmMailboxReceive::frmMailboxReceive()
     setCaption(QStringLiteral("Velmora Mailbox"));
     setClientSizeTw(7800, 5880);
     dressMailWindow(this);
-    paintBackground(this, "frmMailboxReceive");
-    lblTitle = mailLabel(this, "lblTitle", "Mailbox", 120, 60, 3600);
+    looks::paintWindowPicture(this, "frmMailboxReceive");
+    lblTitle = dressCaption(build::label(this, "lblTitle", QStringLiteral("Mailbox"), {120, 60, 3600, 285}));
     lblTitle->setFont(titleFont());
-    lstMessages = new platform::ListBox(this);
-    lstMessages->setObjectName(QStringLiteral("lstMessages"));
-    lstMessages->setGeometry(twRect(120, 420, 3600, 4320));
-    frmMessage = new platform::Frame(QString(), this);
-    frmMessage->setObjectName(QStringLiteral("frmMessage"));
-    frmMessage->setGeometry(twRect(3840, 360, 3840, 3000));
-    txtMessage = new platform::MultiLineTextBox(frmMessage);
-    txtMessage->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage->setGeometry(twRect(120, 300, 3600, 2580));
+    lstMessages = build::listBox(this, "lstMessages", {120, 420, 3600, 4320});
+    frmMessage = build::frame(this, "frmMessage", QString(), {3840, 360, 3840, 3000});
+    txtMessage = build::textArea(frmMessage, "txtMessage", {120, 300, 3600, 2580});
     txtMessage->setLocked(true);
-    txtMessage->setScrollBars(platform::ScrollVertical);
-    greenOnBlack(txtMessage);
-    Frame1 = new platform::Frame(QStringLiteral("Item"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twRect(3840, 3420, 3840, 1320));
-    picLocItem = social::picture(Frame1, "picLocItem", twRect(120, 300, 600, 600));
-    txtItemDesc = new platform::TextBox(Frame1);
-    txtItemDesc->setObjectName(QStringLiteral("txtItemDesc"));
-    txtItemDesc->setGeometry(twRect(840, 300, 2880, 300));
+    dressGreenOnBlack(txtMessage);
+    Frame1 = build::frame(this, "Frame1", QStringLiteral("Item"), {3840, 3420, 3840, 1320});
+    picLocItem = dressPictureBox(build::picture(Frame1, "picLocItem", {120, 300, 600, 600}, {.back = Qt::black}));
+    txtItemDesc = build::textBox(Frame1, "txtItemDesc", {840, 300, 2880, 300});
     txtItemDesc->setReadOnly(true);
-    greenOnBlack(txtItemDesc);
-    cmdTakeItem = mailButton(Frame1, "cmdTakeItem", "Take Item", 840, 720, 1400);
-    cmdReply = mailButton(this, "cmdReply", "Reply", 120, 4860, 1100);
-    cmdDelete = mailButton(this, "cmdDelete", "Delete", 1320, 4860, 1100);
-    cmdBlockSender = mailButton(this, "cmdBlockSender", "Block Sender", 2520, 4860, 1500);
-    cmdNewMessage = mailButton(this, "cmdNewMessage", "New Message", 120, 5340, 1500);
-    cmdBlockedList = mailButton(this, "cmdBlockedList", "Blocked List", 1740, 5340, 1500);
-    cmdDeleteAll = mailButton(this, "cmdDeleteAll", "Delete All", 3360, 5340, 1300);
-    cmdCLose = mailButton(this, "cmdCLose", "Close", 6480, 5340, 1200);
+    dressGreenOnBlack(txtItemDesc);
+    cmdTakeItem = build::button(Frame1, "cmdTakeItem", QStringLiteral("Take Item"), {840, 720, 1400, 375});
+    cmdReply = build::button(this, "cmdReply", QStringLiteral("Reply"), {120, 4860, 1100, 375});
+    cmdDelete = build::button(this, "cmdDelete", QStringLiteral("Delete"), {1320, 4860, 1100, 375});
+    cmdBlockSender = build::button(this, "cmdBlockSender", QStringLiteral("Block Sender"), {2520, 4860, 1500, 375});
+    cmdNewMessage = build::button(this, "cmdNewMessage", QStringLiteral("New Message"), {120, 5340, 1500, 375});
+    cmdBlockedList = build::button(this, "cmdBlockedList", QStringLiteral("Blocked List"), {1740, 5340, 1500, 375});
+    cmdDeleteAll = build::button(this, "cmdDeleteAll", QStringLiteral("Delete All"), {3360, 5340, 1300, 375});
+    cmdCLose = build::button(this, "cmdCLose", QStringLiteral("Close"), {6480, 5340, 1200, 375});
     tmrBltItems = new platform::Timer(this, 1, true);
 
     tmrBltItems->onTick = [this] { tmrBltItems_Timer(); };
@@ -110,7 +101,7 @@ void frmMailboxReceive::SetItem(std::int32_t num, std::int32_t value, std::int32
 void frmMailboxReceive::tmrBltItems_Timer()
 {
     picLocItem->Cls();
-    social::drawItem(*picLocItem, 4, 4, AttachedItem.Item);
+    item_pictures::drawItem(*picLocItem, 4, 4, AttachedItem.Item);
 }
 
 std::optional<std::uint8_t> frmMailboxReceive::selectedPosition() const
@@ -149,10 +140,9 @@ void frmMailboxReceive::cmdDelete_Click()
                          QStringLiteral("Velmora")) == platform::MsgResult::Cancel)
         return;
     std::uint8_t retrieve = 0;
-    if (AttachedItem.Item > 0 &&
-        platform::MsgBox(QStringLiteral("Would you like to retrieve the attached item first?"),
-                         platform::MsgButtons::YesNo, platform::MsgIcon::None,
-                         QStringLiteral("Velmora")) == platform::MsgResult::Yes)
+    if (AttachedItem.Item > 0 && platform::MsgBox(QStringLiteral("Would you like to retrieve the attached item first?"),
+                                                  platform::MsgButtons::YesNo, platform::MsgIcon::None,
+                                                  QStringLiteral("Velmora")) == platform::MsgResult::Yes)
         retrieve = 1;
     SendDeleteMailboxMessage(*p, retrieve);
     if (lstMessages->ListCount() == 1)

@@ -7,12 +7,11 @@
 #include "client/records/MarketRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/modFileUtils.h"
-#include "client/ui/social/MailControls.h"
 #include "client/ui/social/SlotLines.h"
-#include "client/ui/social/SocialControls.h"
+#include "client/ui/social/WindowLooks.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
-#include "platform/ui/Twips.h"
+#include "platform/ui/ControlBuilders.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -31,42 +30,37 @@ QString text(const std::string& bytes)
     return platform::toUnicode(bytes);
 }
 
-platform::CommandButton* button(QWidget* parent, const char* name, const char* caption, int l, int t, int w)
-{
-    auto* b = new platform::CommandButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    platform::placeTw(b, l, t, w, 375);
-    return b;
-}
-
-platform::TextBox* box(QWidget* parent, const char* name, const char* value, int l, int t, int w)
-{
-    auto* b = new platform::TextBox(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QString::fromLatin1(value));
-    platform::placeTw(b, l, t, w, 285);
-    return b;
-}
-
 } // namespace
 
 bool MarketFilterShows(int filter, std::int32_t item)
 {
     const int type = Items[item].Type;
     switch (filter) {
-    case 0: return true;
-    case 1: return type >= 1 && type <= 4;
-    case 2: return type == 1;
-    case 3: return type == 2;
-    case 4: return type == 3;
-    case 5: return type == 4;
-    case 6: return type == 13;
-    case 7: return type == 11;
-    case 8: return type == 17;
-    case 9: return ItemHasAmount(item);
+    case 0:
+        return true;
+    case 1:
+        return type >= 1 && type <= 4;
+    case 2:
+        return type == 1;
+    case 3:
+        return type == 2;
+    case 4:
+        return type == 3;
+    case 5:
+        return type == 4;
+    case 6:
+        return type == 13;
+    case 7:
+        return type == 11;
+    case 8:
+        return type == 17;
+    case 9:
+        return ItemHasAmount(item);
     // Every type no other entry shows: none, currency, guild, and the kinds from 18 up.
-    case 10: return type == 0 || type == 12 || type == 14 || type >= 18;
-    default: return false;
+    case 10:
+        return type == 0 || type == 12 || type == 14 || type >= 18;
+    default:
+        return false;
     }
 }
 
@@ -89,55 +83,46 @@ bool MarketWindowShown()
 
 frmMarket::frmMarket()
 {
-    using namespace social;
+    namespace build = platform::build;
+    using looks::dressCaption;
     setObjectName(QStringLiteral("frmMarket"));
     setCaption(QStringLiteral("Velmora (Global Market)"));
     setClientSizeTw(8850, 5610);
-    dressWindow(this);
-    mail::paintBackground(this, "frmMarket");
-    lblListType = label(this, "lblListType", QStringLiteral("Show:"), {});
-    platform::placeTw(lblListType, 275, 100, 660, 285);
-    cmbListType = new platform::ComboBox(this);
-    cmbListType->setObjectName(QStringLiteral("cmbListType"));
-    platform::placeTw(cmbListType, 960, 70, 2175, 330);
-    lblSort = label(this, "lblSort", QStringLiteral("Sort by:"), {});
-    platform::placeTw(lblSort, 3500, 100, 900, 285);
-    cmbSort = new platform::ComboBox(this);
-    cmbSort->setObjectName(QStringLiteral("cmbSort"));
-    platform::placeTw(cmbSort, 4440, 70, 2175, 330);
+    looks::dressDarkWindow(this);
+    looks::paintWindowPicture(this, "frmMarket");
+    lblListType = dressCaption(build::label(this, "lblListType", QStringLiteral("Show:"), {275, 100, 660, 285}));
+    cmbListType = build::dropDown(this, "cmbListType", {960, 70, 2175, 330});
+    lblSort = dressCaption(build::label(this, "lblSort", QStringLiteral("Sort by:"), {3500, 100, 900, 285}));
+    cmbSort = build::dropDown(this, "cmbSort", {4440, 70, 2175, 330});
 
+    constexpr platform::RectTw grid{kGridLeft, kGridTop, kGridWidth, kGridHeight};
     gridMarket = new platform::FlexGrid(this);
-    gridMarket->setObjectName(QStringLiteral("gridMarket"));
-    platform::placeTw(gridMarket, kGridLeft, kGridTop, kGridWidth, kGridHeight);
+    build::place(gridMarket, "gridMarket", grid);
 
-    picOfferItem = new QWidget(this);
-    picOfferItem->setObjectName(QStringLiteral("picOfferItem"));
-    platform::placeTw(picOfferItem, kGridLeft, kGridTop, kGridWidth, kGridHeight);
+    // The offer page lies over the grid while an offer is made.
+    picOfferItem = build::place(new QWidget(this), "picOfferItem", grid);
     QPalette offerBack = picOfferItem->palette();
     offerBack.setColor(QPalette::Window, kRowBack);
     picOfferItem->setPalette(offerBack);
     picOfferItem->setAutoFillBackground(true);
     picOfferItem->hide();
-    lstInv = new platform::ListBox(picOfferItem);
-    lstInv->setObjectName(QStringLiteral("lstInv"));
-    platform::placeTw(lstInv, 1800, 0, 4815, 3345);
-    lblOfferAmmount = label(picOfferItem, "lblOfferAmmount", QStringLiteral("ammount:"), {});
-    platform::placeTw(lblOfferAmmount, 1840, 3375, 1000, 285);
-    txtOfferAmmount = box(picOfferItem, "txtOfferAmmount", "1", 2880, 3360, 1095);
-    Label3 = label(picOfferItem, "Label3", QStringLiteral("for"), {});
-    platform::placeTw(Label3, 4100, 3360, 400, 285);
-    txtOfferPrice = box(picOfferItem, "txtOfferPrice", "1", 4560, 3360, 1215);
-    Label1 = label(picOfferItem, "Label1", QStringLiteral("gold"), {});
-    platform::placeTw(Label1, 5880, 3375, 600, 285);
+    lstInv = build::listBox(picOfferItem, "lstInv", {1800, 0, 4815, 3345});
+    lblOfferAmmount = dressCaption(
+        build::label(picOfferItem, "lblOfferAmmount", QStringLiteral("ammount:"), {1840, 3375, 1000, 285}));
+    txtOfferAmmount =
+        build::textBox(picOfferItem, "txtOfferAmmount", {2880, 3360, 1095, 285}, {.text = QStringLiteral("1")});
+    Label3 = dressCaption(build::label(picOfferItem, "Label3", QStringLiteral("for"), {4100, 3360, 400, 285}));
+    txtOfferPrice =
+        build::textBox(picOfferItem, "txtOfferPrice", {4560, 3360, 1215, 285}, {.text = QStringLiteral("1")});
+    Label1 = dressCaption(build::label(picOfferItem, "Label1", QStringLiteral("gold"), {5880, 3375, 600, 285}));
     for (QLabel* l : {lblOfferAmmount, Label3, Label1})
-        setInk(l, Qt::black);
+        looks::setInk(l, Qt::black);
 
-    lblMessage = label(this, "lblMessage", QString(), {});
-    platform::placeTw(lblMessage, kGridLeft, 4650, kGridWidth, 285);
-    cmdOfferItem = button(this, "cmdOfferItem", "Offer Item(s)", 480, 5040, 1575);
-    cmdPurchase = button(this, "cmdPurchase", "Purchase", 6240, 5040, 1215);
+    lblMessage = dressCaption(build::label(this, "lblMessage", QString(), {kGridLeft, 4650, kGridWidth, 285}));
+    cmdOfferItem = build::button(this, "cmdOfferItem", QStringLiteral("Offer Item(s)"), {480, 5040, 1575, 375});
+    cmdPurchase = build::button(this, "cmdPurchase", QStringLiteral("Purchase"), {6240, 5040, 1215, 375});
     cmdPurchase->hide();
-    cmdClose = button(this, "cmdClose", "Close", 7560, 5040, 1095);
+    cmdClose = build::button(this, "cmdClose", QStringLiteral("Close"), {7560, 5040, 1095, 375});
 
     cmbListType->onClick = [this] { cmbListType_Click(); };
     gridMarket->onClick = [this] { gridMarket_Click(); };

@@ -2,14 +2,16 @@
 
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
-#include "client/ui/social/MailControls.h"
+#include "client/ui/social/WindowLooks.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 
 #include <QLabel>
 
 namespace velmora {
 
-using namespace mail;
+namespace build = platform::build;
+using looks::dressCaption, looks::dressMailWindow;
 
 frmNameSearchMatch::frmNameSearchMatch()
 {
@@ -17,19 +19,17 @@ frmNameSearchMatch::frmNameSearchMatch()
     setCaption(QStringLiteral("Player Action Name Matches"));
     setClientSizeTw(4500, 3780);
     dressMailWindow(this);
-    lblPrompt = mailLabel(this, "lblPrompt", "Please select out of the following matched names for the requested action:",
-                          120, 90, 4260, 600);
+    lblPrompt = dressCaption(build::label(
+        this, "lblPrompt", QStringLiteral("Please select out of the following matched names for the requested action:"),
+        {120, 90, 4260, 600}));
     lblPrompt->setWordWrap(true);
     for (int k = 0; k < kChoices; ++k) {
-        auto* o = new platform::OptionButton(QStringLiteral("PLAYER %1").arg(k + 1), this);
-        o->setObjectName(QStringLiteral("optNames"));
-        o->setProperty("index", k);
-        o->setGeometry(twRect(360, 780 + k * 360, 3780, 330));
-        optNames[std::size_t(k)] = o;
+        optNames[std::size_t(k)] = build::option(this, {"optNames", k}, QStringLiteral("PLAYER %1").arg(k + 1),
+                                                 {360, 780 + k * 360, 3780, 330});
     }
-    cmdOk = mailButton(this, "cmdOk", "Ok", 960, 3030, 1200);
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), {960, 3030, 1200, 375});
     cmdOk->setDefault(true);
-    cmdCancel = mailButton(this, "cmdCancel", "Cancel", 2340, 3030, 1200);
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {2340, 3030, 1200, 375});
     cmdCancel->setCancel(true);
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };

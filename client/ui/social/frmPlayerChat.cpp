@@ -4,23 +4,27 @@
 #include "client/net/modClientTCP.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/SocialRecords.h"
-#include "client/ui/social/MailControls.h"
+#include "client/ui/social/ListLines.h"
+#include "client/ui/social/PrintableText.h"
+#include "client/ui/social/WindowLooks.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/FocusEvents.h"
 
 #include <array>
 
 namespace velmora {
 
-using namespace mail;
+namespace build = platform::build;
+using looks::dressGreenOnBlack, looks::dressMailWindow;
 
 namespace {
 
 constexpr std::array<QRgb, 19> kColours = {
-    qRgb(0, 0, 0),       qRgb(0, 0, 128),     qRgb(0, 128, 0),    qRgb(0, 128, 128),   qRgb(128, 0, 0),
-    qRgb(128, 0, 128),   qRgb(128, 128, 0),   qRgb(192, 192, 192), qRgb(128, 128, 128), qRgb(0, 0, 255),
-    qRgb(0, 255, 0),     qRgb(0, 255, 255),   qRgb(255, 0, 0),    qRgb(255, 0, 255),   qRgb(255, 255, 0),
-    qRgb(255, 255, 255), qRgb(226, 154, 65),  qRgb(100, 165, 253), qRgb(96, 189, 119)};
+    qRgb(0, 0, 0),       qRgb(0, 0, 128),    qRgb(0, 128, 0),     qRgb(0, 128, 128),   qRgb(128, 0, 0),
+    qRgb(128, 0, 128),   qRgb(128, 128, 0),  qRgb(192, 192, 192), qRgb(128, 128, 128), qRgb(0, 0, 255),
+    qRgb(0, 255, 0),     qRgb(0, 255, 255),  qRgb(255, 0, 0),     qRgb(255, 0, 255),   qRgb(255, 255, 0),
+    qRgb(255, 255, 255), qRgb(226, 154, 65), qRgb(100, 165, 253), qRgb(96, 189, 119)};
 
 void send(const char* id, std::initializer_list<MessageField> fields = {})
 {
@@ -51,18 +55,19 @@ frmPlayerChat::frmPlayerChat()
     setClientSizeTw(7200, 4800);
     dressMailWindow(this);
     txtChat = new platform::RichTextBox(this);
-    txtChat->setObjectName(QStringLiteral("txtChat"));
-    txtChat->setGeometry(twRect(120, 120, 5160, 4080));
+    build::place(txtChat, "txtChat", {120, 120, 5160, 4080});
     txtChat->setReadOnly(true);
     txtChat->setMaxParagraphs(ChatRoomKeptLines + 1);
-    greenOnBlack(txtChat);
-    lstPlayers = new platform::ListBox(this);
-    lstPlayers->setObjectName(QStringLiteral("lstPlayers"));
-    lstPlayers->setGeometry(twRect(5400, 120, 1680, 3480));
-    cmdChangePwd = pictureButton(this, "frmPlayerChat", "cmdChangePwd", "Change Password", twRect(5400, 3720, 540, 420));
-    cmdKick = pictureButton(this, "frmPlayerChat", "cmdKick", "Kick Player", twRect(5970, 3720, 540, 420));
-    cmdQuit = pictureButton(this, "frmPlayerChat", "cmdQuit", "Leave Room", twRect(6540, 3720, 540, 420));
-    txtMessage = mailBox(this, "txtMessage", 120, 4320, 6960, ChatRoomLineLimit);
+    dressGreenOnBlack(txtChat);
+    lstPlayers = build::listBox(this, "lstPlayers", {5400, 120, 1680, 3480});
+    cmdChangePwd = looks::dressPictureButton(build::picture(this, "cmdChangePwd", {5400, 3720, 540, 420}),
+                                             "frmPlayerChat", "Change Password");
+    cmdKick = looks::dressPictureButton(build::picture(this, "cmdKick", {5970, 3720, 540, 420}), "frmPlayerChat",
+                                        "Kick Player");
+    cmdQuit = looks::dressPictureButton(build::picture(this, "cmdQuit", {6540, 3720, 540, 420}), "frmPlayerChat",
+                                        "Leave Room");
+    txtMessage = build::textBox(this, "txtMessage", {120, 4320, 6960, 300}, {.maxLength = ChatRoomLineLimit});
+    dressGreenOnBlack(txtMessage);
 
     txtMessage->onKeyPress = [this](int& key) {
         if (key != 13)
@@ -95,7 +100,7 @@ void frmPlayerChat::RemoveFromList(std::int32_t index)
     const QString marked = platform::toUnicode(OwnerMark) + name;
     for (int i = 0; i < lstPlayers->ListCount(); ++i) {
         if (lstPlayers->List(i) == marked || lstPlayers->List(i) == name) {
-            RemoveLineShifting(*lstPlayers, i);
+            list_lines::RemoveLineShifting(*lstPlayers, i);
             return;
         }
     }
@@ -106,7 +111,7 @@ void frmPlayerChat::SubmitLine()
     const std::string line(platform::trimBlanks(platform::fromUnicode(txtMessage->Text())));
     if (line.empty())
         return;
-    if (!PlainPrintable(line)) {
+    if (!printable::PlainPrintable(line)) {
         AddChatMessage("Your message contains invalid characters.", 15);
         return;
     }

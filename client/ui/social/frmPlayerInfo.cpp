@@ -3,17 +3,19 @@
 #include "client/net/modStaffRequests.h"
 #include "client/records/PlayerRecords.h"
 #include "client/ui/game/modSpritePictures.h"
-#include "client/ui/social/MailControls.h"
-#include "client/ui/social/SocialControls.h"
+#include "client/ui/social/WindowLooks.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/StateReset.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Twips.h"
 
 #include <QLabel>
 
 namespace velmora {
 
-using namespace mail;
+namespace build = platform::build;
+using looks::dressCaption, looks::dressMailWindow, looks::dressPictureBox, looks::titleFont;
+using platform::RectTw;
 
 Table<QPointer<frmPlayerInfo>, 0> PlayerInfoForms;
 Table<std::uint8_t, 0> PlayerInfoInUse;
@@ -46,26 +48,94 @@ int TakePlayerInfoSlot(Table<std::uint8_t, 0>& inUse)
 
 namespace {
 
-const char* const kDuelNames[5] = {"lblDuelWins", "lblDuelLosses", "lblDuelDraws", "lblDuelForfeits",
-                                   "lblDuelDisconnects"};
-const char* const kDuelCaptions[5] = {"Wins", "Losses", "Draws", "Forfeits", "Disconnects"};
+constexpr const char* kDuelNames[5] = {"lblDuelWins", "lblDuelLosses", "lblDuelDraws", "lblDuelForfeits",
+                                       "lblDuelDisconnects"};
+constexpr const char* kDuelCaptions[5] = {"Wins", "Losses", "Draws", "Forfeits", "Disconnects"};
 
-// A caption and, beside it, the value label; returns the value label.
-QLabel* field(QWidget* parent, const char* caption, const char* name, int l, int t, int captionW, int valueW)
+// A caption and the value label right beside it, one line high.
+struct FieldPlace {
+    const char* caption;
+    const char* name;
+    int left, top, captionWidth, valueWidth;
+};
+
+constexpr int kLine = 285;
+
+// Makes the caption (named after the value label, with "Caption") and the empty value label; returns the value label.
+QLabel* field(QWidget* parent, const FieldPlace& f)
 {
-    mailLabel(parent, (std::string(name) + "Caption").c_str(), caption, l, t, captionW);
-    return mailLabel(parent, name, "", l + captionW, t, valueW);
+    dressCaption(build::label(parent, (std::string(f.name) + "Caption").c_str(), QString::fromLatin1(f.caption),
+                              {f.left, f.top, f.captionWidth, kLine}));
+    return dressCaption(build::label(parent, f.name, QString(), {f.left + f.captionWidth, f.top, f.valueWidth, kLine}));
 }
+
+// The duel record: five fields in rows of three, from the given corner.
+constexpr FieldPlace duelField(int d, int left, int top)
+{
+    return {kDuelCaptions[d], kDuelNames[d], left + (d % 3) * 1860, top + (d / 3) * kLine, 1140, 660};
+}
+
+// The player's own window, in twips.
+namespace norm_at {
+constexpr RectTw lblName{120, 120, 4500, kLine};
+constexpr RectTw lblGuildName{120, 450, 4500, kLine};
+constexpr RectTw picSprite{5160, 120, 480, 480};
+constexpr RectTw txtIPAddress{120, 840, 5520, 300};
+constexpr int duelsLeft = 120, duelsTop = 1320;
+constexpr RectTw cmdOk{4560, 2460, 1080, 375};
+} // namespace norm_at
+
+// The staff window, in twips; the places below the guild line are inside picStats.
+namespace staff_at {
+constexpr RectTw lblName{120, 120, 4800, kLine};
+constexpr RectTw lblGuildName{120, 420, 4800, kLine};
+constexpr RectTw picSprite{5340, 60, 480, 480};
+constexpr RectTw picStats{0, 480, 6000, 5940};
+constexpr FieldPlace lblIP{"IP:", "lblIP", 120, 60, 480, 3000};
+constexpr RectTw lblOtherCharsCaption{120, 360, 2700, kLine};
+constexpr RectTw lstOtherChars{120, 660, 2700, 840};
+constexpr RectTw lblPartyCaption{3060, 360, 2700, kLine};
+constexpr RectTw lstParty{3060, 660, 2760, 840};
+constexpr FieldPlace lblActionTime{"Last Action:", "lblActionTime", 120, 1560, 1380, 4320};
+constexpr FieldPlace lblCurrentTime{"(currently):", "lblCurrentTime", 120, 1845, 1380, 4320};
+constexpr RectTw lblMapCaption{120, 2130, 600, kLine};
+constexpr RectTw lblMapNum{720, 2130, 600, kLine};
+constexpr RectTw lblMapName{1380, 2130, 4440, kLine};
+// The statistics: two columns of six lines.
+constexpr int kStatsTop = 2460, kLeft = 120, kRight = 3060;
+constexpr FieldPlace stats[12] = {
+    {"LVL:", "lblLevel", kLeft, kStatsTop, 600, 2160},
+    {"EXP:", "lblExp", kLeft, kStatsTop + kLine, 600, 2160},
+    {"HP:", "lblHP", kLeft, kStatsTop + 2 * kLine, 600, 2160},
+    {"MP:", "lblMP", kLeft, kStatsTop + 3 * kLine, 600, 2160},
+    {"STR:", "lblSTR", kLeft, kStatsTop + 4 * kLine, 600, 2160},
+    {"DEF:", "lblDEF", kLeft, kStatsTop + 5 * kLine, 600, 2160},
+    {"MGI:", "lblMagi", kRight, kStatsTop, 900, 1860},
+    {"SPD:", "lblSpeed", kRight, kStatsTop + kLine, 900, 1860},
+    {"Crit %:", "lblCrit", kRight, kStatsTop + 2 * kLine, 900, 1860},
+    {"Blk %:", "lblBlock", kRight, kStatsTop + 3 * kLine, 900, 1860},
+    {"PKs:", "lblPKs", kRight, kStatsTop + 4 * kLine, 900, 1860},
+    {"Moral:", "lblMoral", kRight, kStatsTop + 5 * kLine, 900, 1860},
+};
+constexpr RectTw fraDuels{120, 4260, 5700, 870};
+constexpr int duelsLeft = 120, duelsTop = 270; // inside fraDuels
+constexpr FieldPlace lblPetName{"Pet:", "lblPetName", 120, 5190, 480, 3840};
+constexpr RectTw cmdViewPet{4680, 5160, 1140, 330};
+constexpr RectTw cmbActions{120, 5550, 2700, 330};
+constexpr RectTw cmdDo{2880, 5550, 960, 330};
+constexpr RectTw cmdOk{4740, 5550, 1080, 330};
+constexpr RectTw picPetInfo{360, 600, 3600, 1200};
+constexpr FieldPlace lblPetMap{"Map:", "lblPetMap", 120, 300, 720, 2400}; // inside picPetInfo
+constexpr FieldPlace lblPetVisible{"Visible: ", "lblPetVisible", 120, 630, 1020, 1200};
+constexpr RectTw cmdClosePetInfo{3180, 240, 330, 330};
+} // namespace staff_at
 
 } // namespace
 
 void PlayerInfoWindow::makeDuelLabels(QWidget* parent, int left, int top)
 {
-    for (int d = 0; d < 5; ++d) {
-        const int col = d % 3, row = d / 3;
-        duelLabels[std::size_t(d)] =
-            field(parent, kDuelCaptions[d], kDuelNames[d], left + col * 1860, top + row * 285, 1140, 660);
-    }
+    for (int d = 0; d < 5; ++d)
+        duelLabels[std::size_t(d)] = field(parent, duelField(d, left, top));
 }
 
 void PlayerInfoWindow::setDuels(const std::array<std::string, 5>& duels)
@@ -88,20 +158,18 @@ frmPlayerInfoNorm::frmPlayerInfoNorm()
     setCaption(QStringLiteral("Velmora (Player Information)"));
     setClientSizeTw(5880, 3000);
     dressMailWindow(this);
-    lblName = mailLabel(this, "lblName", "", 120, 120, 4500);
+    lblName = dressCaption(build::label(this, "lblName", QString(), norm_at::lblName));
     lblName->setFont(titleFont());
-    lblGuildName = mailLabel(this, "lblGuildName", "", 120, 450, 4500);
-    picSprite = social::picture(this, "picSprite", twRect(5160, 120, 480, 480));
-    txtIPAddress = new platform::TextBox(this);
-    txtIPAddress->setObjectName(QStringLiteral("txtIPAddress"));
-    txtIPAddress->setGeometry(twRect(120, 840, 5520, 300));
+    lblGuildName = dressCaption(build::label(this, "lblGuildName", QString(), norm_at::lblGuildName));
+    picSprite = dressPictureBox(build::picture(this, "picSprite", norm_at::picSprite, {.back = Qt::black}));
+    txtIPAddress = build::textBox(this, "txtIPAddress", norm_at::txtIPAddress);
     txtIPAddress->setReadOnly(true);
     QPalette red = txtIPAddress->palette();
     red.setColor(QPalette::Base, Qt::black);
     red.setColor(QPalette::Text, QColor(255, 0, 0));
     txtIPAddress->setPalette(red);
-    makeDuelLabels(this, 120, 1320);
-    cmdOk = mailButton(this, "cmdOk", "Close", 4560, 2460, 1080);
+    makeDuelLabels(this, norm_at::duelsLeft, norm_at::duelsTop);
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Close"), norm_at::cmdOk);
     tmrSprite = new platform::Timer(this, 50, true);
     tmrSprite->onTick = [this] { tmrSprite_Timer(); };
     cmdOk->onClick = [this] { platform::unloadForm(this); };
@@ -135,61 +203,41 @@ frmPlayerInfo::frmPlayerInfo()
     setCaption(QStringLiteral("Velmora (Player Info)"));
     setWidth(6000);
     dressMailWindow(this);
-    lblName = mailLabel(this, "lblName", "", 120, 120, 4800);
+    lblName = dressCaption(build::label(this, "lblName", QString(), staff_at::lblName));
     lblName->setFont(titleFont());
-    lblGuildName = mailLabel(this, "lblGuildName", "", 120, 420, 4800);
-    picSprite = social::picture(this, "picSprite", twRect(5340, 60, 480, 480));
+    lblGuildName = dressCaption(build::label(this, "lblGuildName", QString(), staff_at::lblGuildName));
+    picSprite = dressPictureBox(build::picture(this, "picSprite", staff_at::picSprite, {.back = Qt::black}));
 
-    picStats = new QWidget(this);
-    picStats->setObjectName(QStringLiteral("picStats"));
-    picStats->setGeometry(twRect(0, 480, 6000, 5940));
+    picStats = build::place(new QWidget(this), "picStats", staff_at::picStats);
     QWidget* s = picStats;
-    lblIP = field(s, "IP:", "lblIP", 120, 60, 480, 3000);
-    mailLabel(s, "lblOtherCharsCaption", "Also on as:", 120, 360, 2700);
-    lstOtherChars = new platform::ListBox(s);
-    lstOtherChars->setObjectName(QStringLiteral("lstOtherChars"));
-    lstOtherChars->setGeometry(twRect(120, 660, 2700, 840));
-    mailLabel(s, "lblPartyCaption", "Partied with:", 3060, 360, 2700);
-    lstParty = new platform::ListBox(s);
-    lstParty->setObjectName(QStringLiteral("lstParty"));
-    lstParty->setGeometry(twRect(3060, 660, 2760, 840));
-    lblActionTime = field(s, "Last Action:", "lblActionTime", 120, 1560, 1380, 4320);
-    lblCurrentTime = field(s, "(currently):", "lblCurrentTime", 120, 1845, 1380, 4320);
-    mailLabel(s, "lblMapCaption", "Map:", 120, 2130, 600);
-    lblMapNum = mailLabel(s, "lblMapNum", "", 720, 2130, 600);
-    lblMapName = mailLabel(s, "lblMapName", "", 1380, 2130, 4440);
-    constexpr int kStatsTop = 2460, kRow = 285, kLeft = 120, kRight = 3060;
-    lblLevel = field(s, "LVL:", "lblLevel", kLeft, kStatsTop, 600, 2160);
-    lblExp = field(s, "EXP:", "lblExp", kLeft, kStatsTop + kRow, 600, 2160);
-    lblHP = field(s, "HP:", "lblHP", kLeft, kStatsTop + 2 * kRow, 600, 2160);
-    lblMP = field(s, "MP:", "lblMP", kLeft, kStatsTop + 3 * kRow, 600, 2160);
-    lblSTR = field(s, "STR:", "lblSTR", kLeft, kStatsTop + 4 * kRow, 600, 2160);
-    lblDEF = field(s, "DEF:", "lblDEF", kLeft, kStatsTop + 5 * kRow, 600, 2160);
-    lblMagi = field(s, "MGI:", "lblMagi", kRight, kStatsTop, 900, 1860);
-    lblSpeed = field(s, "SPD:", "lblSpeed", kRight, kStatsTop + kRow, 900, 1860);
-    lblCrit = field(s, "Crit %:", "lblCrit", kRight, kStatsTop + 2 * kRow, 900, 1860);
-    lblBlock = field(s, "Blk %:", "lblBlock", kRight, kStatsTop + 3 * kRow, 900, 1860);
-    lblPKs = field(s, "PKs:", "lblPKs", kRight, kStatsTop + 4 * kRow, 900, 1860);
-    lblMoral = field(s, "Moral:", "lblMoral", kRight, kStatsTop + 5 * kRow, 900, 1860);
-    auto* duels = new platform::Frame(QStringLiteral("Duels"), s);
-    duels->setObjectName(QStringLiteral("fraDuels"));
-    duels->setGeometry(twRect(120, 4260, 5700, 870));
-    makeDuelLabels(duels, 120, 270);
-    lblPetName = field(s, "Pet:", "lblPetName", 120, 5190, 480, 3840);
-    cmdViewPet = mailButton(s, "cmdViewPet", "<= View", 4680, 5160, 1140, 330);
-    cmbActions = new platform::ComboBox(s);
-    cmbActions->setObjectName(QStringLiteral("cmbActions"));
-    cmbActions->setGeometry(twRect(120, 5550, 2700, 330));
-    cmdDo = mailButton(s, "cmdDo", "<= Do", 2880, 5550, 960, 330);
-    cmdOk = mailButton(s, "cmdOk", "Close", 4740, 5550, 1080, 330);
+    lblIP = field(s, staff_at::lblIP);
+    dressCaption(
+        build::label(s, "lblOtherCharsCaption", QStringLiteral("Also on as:"), staff_at::lblOtherCharsCaption));
+    lstOtherChars = build::listBox(s, "lstOtherChars", staff_at::lstOtherChars);
+    dressCaption(build::label(s, "lblPartyCaption", QStringLiteral("Partied with:"), staff_at::lblPartyCaption));
+    lstParty = build::listBox(s, "lstParty", staff_at::lstParty);
+    lblActionTime = field(s, staff_at::lblActionTime);
+    lblCurrentTime = field(s, staff_at::lblCurrentTime);
+    dressCaption(build::label(s, "lblMapCaption", QStringLiteral("Map:"), staff_at::lblMapCaption));
+    lblMapNum = dressCaption(build::label(s, "lblMapNum", QString(), staff_at::lblMapNum));
+    lblMapName = dressCaption(build::label(s, "lblMapName", QString(), staff_at::lblMapName));
+    QLabel** const stats[] = {&lblLevel, &lblExp,   &lblHP,   &lblMP,    &lblSTR, &lblDEF,
+                              &lblMagi,  &lblSpeed, &lblCrit, &lblBlock, &lblPKs, &lblMoral};
+    for (std::size_t i = 0; i < std::size(stats); ++i)
+        *stats[i] = field(s, staff_at::stats[i]);
+    auto* duels = build::frame(s, "fraDuels", QStringLiteral("Duels"), staff_at::fraDuels);
+    makeDuelLabels(duels, staff_at::duelsLeft, staff_at::duelsTop);
+    lblPetName = field(s, staff_at::lblPetName);
+    cmdViewPet = build::button(s, "cmdViewPet", QStringLiteral("<= View"), staff_at::cmdViewPet);
+    cmbActions = build::dropDown(s, "cmbActions", staff_at::cmbActions);
+    cmdDo = build::button(s, "cmdDo", QStringLiteral("<= Do"), staff_at::cmdDo);
+    cmdOk = build::button(s, "cmdOk", QStringLiteral("Close"), staff_at::cmdOk);
 
-    picPetInfo = new platform::Frame(QStringLiteral("Pet Info"), this);
-    picPetInfo->setObjectName(QStringLiteral("picPetInfo"));
-    picPetInfo->setGeometry(twRect(360, 600, 3600, 1200));
+    picPetInfo = build::frame(this, "picPetInfo", QStringLiteral("Pet Info"), staff_at::picPetInfo);
     picPetInfo->setAutoFillBackground(true);
-    lblPetMap = field(picPetInfo, "Map:", "lblPetMap", 120, 300, 720, 2400);
-    lblPetVisible = field(picPetInfo, "Visible: ", "lblPetVisible", 120, 630, 1020, 1200);
-    cmdClosePetInfo = mailButton(picPetInfo, "cmdClosePetInfo", "X", 3180, 240, 330, 330);
+    lblPetMap = field(picPetInfo, staff_at::lblPetMap);
+    lblPetVisible = field(picPetInfo, staff_at::lblPetVisible);
+    cmdClosePetInfo = build::button(picPetInfo, "cmdClosePetInfo", QStringLiteral("X"), staff_at::cmdClosePetInfo);
 
     tmrSprite = new platform::Timer(this, 50, true);
     tmrSprite->onTick = [this] { tmrSprite_Timer(); };
@@ -203,7 +251,7 @@ void frmPlayerInfo::Form_Load()
 {
     NotInGuild();
     picPetInfo->hide();
-    picPetInfo->setGeometry(twRect(360, 600, 3600, 1200));
+    platform::placeTw(picPetInfo, staff_at::picPetInfo);
 }
 
 void frmPlayerInfo::Form_Unload(int&)

@@ -1,8 +1,8 @@
 #include "client/ui/social/frmPlayerTrade.h"
 
 #include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
 #include "client/net/modChatRequests.h"
+#include "client/net/modClientTCP.h"
 #include "client/net/modSocialRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
@@ -10,9 +10,11 @@
 #include "client/render/GameArt.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modItemTexts.h"
-#include "client/ui/social/SocialControls.h"
+#include "client/ui/social/ItemPictures.h"
+#include "client/ui/social/WindowLooks.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiFonts.h"
 
@@ -22,9 +24,37 @@ namespace velmora {
 
 namespace {
 
+using platform::RectTw;
+
+constexpr int kEnter = 13;
+
+// The window's places, designed in pixels: the partner on the left half, the own side on the right.
 constexpr int kWidth = 480;
 constexpr int kHeight = 344;
-constexpr int kEnter = 13;
+namespace at {
+constexpr RectTw Label1 = RectTw::fromPixels(0, 4, kWidth, 18);
+constexpr RectTw lblRemName = RectTw::fromPixels(16, 28, 208, 16);
+constexpr RectTw picRemItem = RectTw::fromPixels(16, 48, 40, 40);
+constexpr RectTw lblRemItemName = RectTw::fromPixels(64, 48, 160, 16);
+constexpr RectTw lblRemItemValue = RectTw::fromPixels(64, 64, 160, 16);
+constexpr RectTw lblRemItemDur = RectTw::fromPixels(64, 80, 160, 16);
+constexpr RectTw picRemReady = RectTw::fromPixels(16, 96, 16, 16);
+constexpr RectTw Label5 = RectTw::fromPixels(34, 96, 60, 16);
+constexpr RectTw lblLocName = RectTw::fromPixels(248, 28, 216, 16);
+constexpr RectTw picLocItem = RectTw::fromPixels(248, 48, 40, 40);
+constexpr RectTw lblLocItemName = RectTw::fromPixels(296, 48, 168, 16);
+constexpr RectTw lblLocItemValue = RectTw::fromPixels(296, 64, 168, 16);
+constexpr RectTw lblLocItemDur = RectTw::fromPixels(296, 80, 168, 16);
+constexpr RectTw picLocReady = RectTw::fromPixels(248, 96, 16, 16);
+constexpr RectTw Label4 = RectTw::fromPixels(266, 96, 60, 16);
+constexpr RectTw lstInv = RectTw::fromPixels(16, 124, 208, 208);
+constexpr RectTw lblValue = RectTw::fromPixels(248, 124, 48, 20);
+constexpr RectTw txtValue = RectTw::fromPixels(296, 124, 96, 20);
+constexpr RectTw cmdTrade = RectTw::fromPixels(248, 150, 72, 22);
+constexpr RectTw cmdCancel = RectTw::fromPixels(328, 150, 72, 22);
+constexpr RectTw rtbTradeChat = RectTw::fromPixels(248, 180, 216, 124);
+constexpr RectTw txtTradeMsg = RectTw::fromPixels(248, 310, 216, 22);
+} // namespace at
 
 QImage readyPicture(const char* name, const QColor& fill)
 {
@@ -55,55 +85,52 @@ frmPlayerTrade* shownWindow()
 
 frmPlayerTrade::frmPlayerTrade()
 {
-    using namespace social;
-    setObjectName(QStringLiteral("frmPlayerTrade"));
-    setCaption(QStringLiteral("Velmora (Player Trade)"));
-    setFixedSize(kWidth, kHeight);
-    dressWindow(this);
+    namespace build = platform::build;
+    using looks::dressCaption, looks::dressCommandPlate, looks::dressPictureBox;
+    build::window(this, "frmPlayerTrade", QStringLiteral("Velmora (Player Trade)"), platform::toTwips(kWidth),
+                  platform::toTwips(kHeight));
+    looks::dressDarkWindow(this);
 
-    Label1 = label(this, "Label1", QStringLiteral("Player Trade"), {0, 4, kWidth, 18}, Qt::AlignHCenter);
+    const QColor black(Qt::black);
+    Label1 = dressCaption(build::label(this, "Label1", QStringLiteral("Player Trade"), at::Label1,
+                                       {.align = Qt::AlignHCenter | Qt::AlignVCenter}));
     Label1->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
 
-    // The partner on the left half, the own side on the right.
-    lblRemName = label(this, "lblRemName", QStringLiteral("Remote Player"), {16, 28, 208, 16});
-    picRemItem = picture(this, "picRemItem", {16, 48, 40, 40});
-    lblRemItemName = label(this, "lblRemItemName", QStringLiteral("Item Name"), {64, 48, 160, 16});
-    lblRemItemValue = label(this, "lblRemItemValue", QStringLiteral("1"), {64, 64, 160, 16});
-    lblRemItemDur = label(this, "lblRemItemDur", QStringLiteral("dur 1/1"), {64, 80, 160, 16});
-    picRemReady = picture(this, "picRemReady", {16, 96, 16, 16});
-    Label5 = label(this, "Label5", QStringLiteral(" ready"), {34, 96, 60, 16});
+    lblRemName = dressCaption(build::label(this, "lblRemName", QStringLiteral("Remote Player"), at::lblRemName));
+    picRemItem = dressPictureBox(build::picture(this, "picRemItem", at::picRemItem, {.back = black}));
+    lblRemItemName =
+        dressCaption(build::label(this, "lblRemItemName", QStringLiteral("Item Name"), at::lblRemItemName));
+    lblRemItemValue = dressCaption(build::label(this, "lblRemItemValue", QStringLiteral("1"), at::lblRemItemValue));
+    lblRemItemDur = dressCaption(build::label(this, "lblRemItemDur", QStringLiteral("dur 1/1"), at::lblRemItemDur));
+    picRemReady = dressPictureBox(build::picture(this, "picRemReady", at::picRemReady, {.back = black}));
+    Label5 = dressCaption(build::label(this, "Label5", QStringLiteral(" ready"), at::Label5));
 
-    lblLocName = label(this, "lblLocName", QStringLiteral("Local Player"), {248, 28, 216, 16});
-    picLocItem = picture(this, "picLocItem", {248, 48, 40, 40});
-    lblLocItemName = label(this, "lblLocItemName", QStringLiteral("Item Name"), {296, 48, 168, 16});
-    lblLocItemValue = label(this, "lblLocItemValue", QStringLiteral("1"), {296, 64, 168, 16});
-    lblLocItemDur = label(this, "lblLocItemDur", QStringLiteral("dur 1/1"), {296, 80, 168, 16});
-    picLocReady = picture(this, "picLocReady", {248, 96, 16, 16});
+    lblLocName = dressCaption(build::label(this, "lblLocName", QStringLiteral("Local Player"), at::lblLocName));
+    picLocItem = dressPictureBox(build::picture(this, "picLocItem", at::picLocItem, {.back = black}));
+    lblLocItemName =
+        dressCaption(build::label(this, "lblLocItemName", QStringLiteral("Item Name"), at::lblLocItemName));
+    lblLocItemValue = dressCaption(build::label(this, "lblLocItemValue", QStringLiteral("1"), at::lblLocItemValue));
+    lblLocItemDur = dressCaption(build::label(this, "lblLocItemDur", QStringLiteral("dur 1/1"), at::lblLocItemDur));
+    picLocReady = dressPictureBox(build::picture(this, "picLocReady", at::picLocReady, {.back = black}));
     picLocReady->setCursor(Qt::PointingHandCursor);
-    Label4 = label(this, "Label4", QStringLiteral("ready "), {266, 96, 60, 16});
+    Label4 = dressCaption(build::label(this, "Label4", QStringLiteral("ready "), at::Label4));
 
-    lstInv = new platform::ListBox(this);
-    lstInv->setObjectName(QStringLiteral("lstInv"));
-    lstInv->setGeometry(16, 124, 208, 208);
+    lstInv = build::listBox(this, "lstInv", at::lstInv);
     lstInv->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
 
-    lblValue = label(this, "lblValue", QStringLiteral("Value: "), {248, 124, 48, 20});
-    txtValue = new platform::TextBox(this);
-    txtValue->setObjectName(QStringLiteral("txtValue"));
-    txtValue->setGeometry(296, 124, 96, 20);
-    txtValue->setText(QStringLiteral("1"));
-    cmdTrade = command(this, "cmdTrade", QStringLiteral("Offer"), {248, 150, 72, 22});
-    cmdCancel = command(this, "cmdCancel", QStringLiteral("Cancel"), {328, 150, 72, 22});
+    lblValue = dressCaption(build::label(this, "lblValue", QStringLiteral("Value: "), at::lblValue));
+    txtValue = build::textBox(this, "txtValue", at::txtValue, {.text = QStringLiteral("1")});
+    cmdTrade = dressCommandPlate(
+        build::clickLabel(this, "cmdTrade", QStringLiteral("Offer"), at::cmdTrade, {.align = Qt::AlignCenter}));
+    cmdCancel = dressCommandPlate(
+        build::clickLabel(this, "cmdCancel", QStringLiteral("Cancel"), at::cmdCancel, {.align = Qt::AlignCenter}));
 
     rtbTradeChat = new platform::RichTextBox(this);
-    rtbTradeChat->setObjectName(QStringLiteral("rtbTradeChat"));
-    rtbTradeChat->setGeometry(248, 180, 216, 124);
+    build::place(rtbTradeChat, "rtbTradeChat", at::rtbTradeChat);
     rtbTradeChat->setReadOnly(true);
     rtbTradeChat->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
     rtbTradeChat->setMaxLines(kChatLines);
-    txtTradeMsg = new platform::TextBox(this);
-    txtTradeMsg->setObjectName(QStringLiteral("txtTradeMsg"));
-    txtTradeMsg->setGeometry(248, 310, 216, 22);
+    txtTradeMsg = build::textBox(this, "txtTradeMsg", at::txtTradeMsg);
 
     picReadyImg = readyPicture("picReadyImg", QColor(40, 200, 60));
     picReadyNone = readyPicture("picReadyNone", QColor(90, 80, 70));
@@ -213,7 +240,7 @@ void frmPlayerTrade::tmrBltItems_Timer()
 {
     for (auto [box, item] : {std::pair{picLocItem, GetMyTradeItem()}, std::pair{picRemItem, GetPartnerTradeItem()}}) {
         if (Items.contains(item))
-            social::drawItem(*box, 4, 4, item);
+            item_pictures::drawItem(*box, 4, 4, item);
         else
             box->Cls();
     }

@@ -6,8 +6,10 @@
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/ui/game/modItemTexts.h"
-#include "client/ui/social/SocialControls.h"
+#include "client/ui/social/ItemPictures.h"
+#include "client/ui/social/WindowLooks.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiFonts.h"
 
@@ -18,26 +20,27 @@ namespace velmora {
 
 frmRenameEquip::frmRenameEquip()
 {
-    using namespace social;
-    setObjectName(QStringLiteral("frmRenameEquip"));
-    setCaption(QStringLiteral("Customize Equipment (Velmora)"));
-    setFixedSize(320, 176);
-    dressWindow(this);
-    lblTitle = label(this, "lblTitle", QStringLiteral("Customize Equipment"), {0, 6, 320, 18}, Qt::AlignHCenter);
+    namespace build = platform::build;
+    using looks::dressCaption, looks::dressCommandPlate, looks::dressPictureBox;
+    using platform::RectTw;
+    build::window(this, "frmRenameEquip", QStringLiteral("Customize Equipment (Velmora)"), platform::toTwips(320),
+                  platform::toTwips(176));
+    looks::dressDarkWindow(this);
+    lblTitle =
+        dressCaption(build::label(this, "lblTitle", QStringLiteral("Customize Equipment"),
+                                  RectTw::fromPixels(0, 6, 320, 18), {.align = Qt::AlignHCenter | Qt::AlignVCenter}));
     lblTitle->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
-    label(this, "lblItemCaption", QStringLiteral("Item:"), {12, 34, 44, 20});
-    cmbInv = new platform::ComboBox(this);
-    cmbInv->setObjectName(QStringLiteral("cmbInv"));
-    cmbInv->setGeometry(60, 34, 200, 22);
-    picLocItem = picture(this, "picLocItem", {268, 30, 40, 40});
-    label(this, "lblNameCaption", QStringLiteral("Name:"), {12, 66, 44, 20});
-    txtItemName = new platform::TextBox(this);
-    txtItemName->setObjectName(QStringLiteral("txtItemName"));
-    txtItemName->setGeometry(60, 66, 200, 22);
-    txtItemName->setMaxLength(20);
-    lblItemName = label(this, "lblItemName", QString(), {12, 98, 296, 18});
-    cmdSave = command(this, "cmdSave", QStringLiteral("Save"), {148, 138, 72, 24});
-    cmdCancel = command(this, "cmdCancel", QStringLiteral("Cancel"), {236, 138, 72, 24});
+    dressCaption(build::label(this, "lblItemCaption", QStringLiteral("Item:"), RectTw::fromPixels(12, 34, 44, 20)));
+    cmbInv = build::dropDown(this, "cmbInv", RectTw::fromPixels(60, 34, 200, 22));
+    picLocItem =
+        dressPictureBox(build::picture(this, "picLocItem", RectTw::fromPixels(268, 30, 40, 40), {.back = Qt::black}));
+    dressCaption(build::label(this, "lblNameCaption", QStringLiteral("Name:"), RectTw::fromPixels(12, 66, 44, 20)));
+    txtItemName = build::textBox(this, "txtItemName", RectTw::fromPixels(60, 66, 200, 22), {.maxLength = 20});
+    lblItemName = dressCaption(build::label(this, "lblItemName", QString(), RectTw::fromPixels(12, 98, 296, 18)));
+    cmdSave = dressCommandPlate(build::clickLabel(this, "cmdSave", QStringLiteral("Save"),
+                                                  RectTw::fromPixels(148, 138, 72, 24), {.align = Qt::AlignCenter}));
+    cmdCancel = dressCommandPlate(build::clickLabel(this, "cmdCancel", QStringLiteral("Cancel"),
+                                                    RectTw::fromPixels(236, 138, 72, 24), {.align = Qt::AlignCenter}));
     tmrBltItems = new platform::Timer(this, 1, true);
     tmrBltItems->onTick = [this] { tmrBltItems_Timer(); };
     cmbInv->onClick = [this] { RefreshRenamePreview(); };
@@ -67,13 +70,13 @@ void frmRenameEquip::RefreshRenamePreview()
         lblItemName->setText(QString());
         return;
     }
-    lblItemName->setText(txtItemName->Text() + QStringLiteral(" (") +
-                         platform::toUnicode(Items[item].Name.trimmed()) + QLatin1Char(')'));
+    lblItemName->setText(txtItemName->Text() + QStringLiteral(" (") + platform::toUnicode(Items[item].Name.trimmed()) +
+                         QLatin1Char(')'));
 }
 
 void frmRenameEquip::tmrBltItems_Timer()
 {
-    social::drawItem(*picLocItem, 4, 4, GetPlayerInvItem(MyIndex, chosenSlot()));
+    item_pictures::drawItem(*picLocItem, 4, 4, GetPlayerInvItem(MyIndex, chosenSlot()));
 }
 
 void frmRenameEquip::cmdSave_Click()

@@ -9,7 +9,8 @@
 #include "client/render/frmGFX.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modChatOutput.h"
-#include "client/ui/social/SocialControls.h"
+#include "client/ui/social/WindowLooks.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/DoEvents.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
@@ -22,8 +23,8 @@ namespace velmora {
 namespace {
 
 constexpr int kRow = 32;
-constexpr int kWidth = 122;       // 1830 twips
-constexpr int kMinHeight = 333;   // 5000 twips
+constexpr int kWidth = 122;     // 1830 twips
+constexpr int kMinHeight = 333; // 5000 twips
 constexpr int kTitleHeight = 14;
 constexpr int kButtonsHeight = 18;
 constexpr int kSpriteTypeToken = 17;
@@ -80,25 +81,34 @@ std::vector<std::int16_t> SpriteListRows(std::int32_t first, int rows, std::int3
 
 frmSpriteChange2::frmSpriteChange2()
 {
-    using namespace social;
+    namespace build = platform::build;
+    using looks::dressCaption, looks::dressCommandPlate, looks::dressPictureBox;
+    using platform::RectTw;
     setObjectName(QStringLiteral("frmSpriteChange2"));
     setWindowFlags(Qt::Tool);
     setCaption(QString());
-    dressWindow(this);
-    picSpriteSizer = new QWidget(this);
-    picSpriteSizer->setObjectName(QStringLiteral("picSpriteSizer"));
+    looks::dressDarkWindow(this);
+    // The sizer and the button strip start where the list's layout puts them at the window's least height.
+    picSpriteSizer = build::place(new QWidget(this), "picSpriteSizer", RectTw::fromPixels(0, 0, kWidth, kMinHeight));
     picSpriteSizer->hide(); // it only measures the rows the window has room for
-    lblTitle = label(this, "lblTitle", QStringLiteral("Change Sprite"), {0, 0, kWidth, kTitleHeight}, Qt::AlignHCenter);
-    picSprite = picture(this, "picSprite", {4, kTitleHeight, kRow, kRow});
+    lblTitle = dressCaption(build::label(this, "lblTitle", QStringLiteral("Change Sprite"),
+                                         RectTw::fromPixels(0, 0, kWidth, kTitleHeight),
+                                         {.align = Qt::AlignHCenter | Qt::AlignVCenter}));
+    picSprite = dressPictureBox(
+        build::picture(this, "picSprite", RectTw::fromPixels(4, kTitleHeight, kRow, kRow), {.back = Qt::black}));
     picSprite->setCursor(Qt::PointingHandCursor);
-    scrlSprites = new platform::ScrollBar(Qt::Vertical, this);
-    scrlSprites->setObjectName(QStringLiteral("scrlSprites"));
-    scrlSprites->setGeometry(40, kTitleHeight, 16, kRow);
-    lblSprite = label(this, "lblSprite", QStringLiteral("0"), {60, kTitleHeight + 9, 58, 14});
-    picButtons = new QWidget(this);
-    picButtons->setObjectName(QStringLiteral("picButtons"));
-    lblDone = command(picButtons, "lblDone", QStringLiteral("Done"), {4, 0, 54, kButtonsHeight});
-    lblCancel = command(picButtons, "lblCancel", QStringLiteral("Cancel"), {62, 0, 56, kButtonsHeight});
+    scrlSprites = build::scrollBar(this, "scrlSprites", RectTw::fromPixels(40, kTitleHeight, 16, kRow),
+                                   {.max = 99, .largeStep = 10, .orientation = Qt::Vertical});
+    lblSprite = dressCaption(
+        build::label(this, "lblSprite", QStringLiteral("0"), RectTw::fromPixels(60, kTitleHeight + 9, 58, 14)));
+    picButtons = build::place(new QWidget(this), "picButtons",
+                              RectTw::fromPixels(0, kMinHeight - kButtonsHeight, kWidth, kButtonsHeight));
+    lblDone =
+        dressCommandPlate(build::clickLabel(picButtons, "lblDone", QStringLiteral("Done"),
+                                            RectTw::fromPixels(4, 0, 54, kButtonsHeight), {.align = Qt::AlignCenter}));
+    lblCancel =
+        dressCommandPlate(build::clickLabel(picButtons, "lblCancel", QStringLiteral("Cancel"),
+                                            RectTw::fromPixels(62, 0, 56, kButtonsHeight), {.align = Qt::AlignCenter}));
     picItemBorder = LoadWindowPicture("frmMainVelmora", "picItemBorder");
     tmrSprite = new platform::Timer(this, 50, true);
     tmrSprite->onTick = [this] { tmrSprite_Timer(); };
@@ -231,8 +241,7 @@ void frmSpriteChange2::tmrSprite_Timer()
 void frmSpriteChange2::lblDone_Click()
 {
     const std::int32_t item = GetPlayerInvItem(MyIndex, invNum_);
-    if (invNum_ >= 1 && invNum_ <= InventorySlotCount && Items.contains(item) &&
-        Items[item].Type == kSpriteTypeToken)
+    if (invNum_ >= 1 && invNum_ <= InventorySlotCount && Items.contains(item) && Items[item].Type == kSpriteTypeToken)
         SendTokenSpriteChange(invNum_, PreviewSprite);
     else
         AddChatLine("Unable to proceed.", 12, 7);

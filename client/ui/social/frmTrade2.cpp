@@ -7,9 +7,11 @@
 #include "client/render/GameArt.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modItemTexts.h"
-#include "client/ui/social/SocialControls.h"
+#include "client/ui/social/ItemPictures.h"
+#include "client/ui/social/WindowLooks.h"
 #include "client/ui/social/frmFixItem.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/MsgBox.h"
 
@@ -20,12 +22,41 @@ namespace velmora {
 
 namespace {
 
+using platform::RectTw;
+
+// The window's places, designed in pixels: the rows on the left, the chosen offer's details on the right, the
+// buttons below them.
 constexpr int kWidth = 624;
 constexpr int kHeight = 368;
 constexpr int kRowsLeft = 8;
 constexpr int kRowsTop = 8;
 constexpr int kDetailLeft = 268;
 constexpr int kButtonTop = 336;
+namespace at {
+constexpr RectTw lblGiveHeading = RectTw::fromPixels(kDetailLeft, 4, 120, 14);
+constexpr RectTw lblGetHeading = RectTw::fromPixels(kDetailLeft, 160, 120, 14);
+// Offer slot s (1..3) of a side whose first slot is at `top`.
+constexpr int slotTop(int top, int s)
+{
+    return top + 44 * (s - 1);
+}
+constexpr RectTw picture(int top)
+{
+    return RectTw::fromPixels(kDetailLeft, top, 40, 40);
+}
+constexpr RectTw name(int top)
+{
+    return RectTw::fromPixels(kDetailLeft + 46, top + 2, 238, 16);
+}
+constexpr RectTw stats(int top)
+{
+    return RectTw::fromPixels(kDetailLeft + 46, top + 20, 238, 16);
+}
+constexpr RectTw button(int column)
+{
+    return RectTw::fromPixels(kDetailLeft + 88 * column, kButtonTop, 80, 24);
+}
+} // namespace at
 
 // A button's released or pressed picture from the art, or a plain plate with its caption.
 QImage buttonPicture(const char* name, const QString& caption, bool down)
@@ -42,6 +73,18 @@ QImage buttonPicture(const char* name, const QString& caption, bool down)
     return plain;
 }
 
+// A picture button of the shop: the released picture, the pressed one while the mouse is down.
+platform::PictureBox* dressShopButton(platform::PictureBox* b, const char* picture, const QString& caption)
+{
+    b->setCursor(Qt::PointingHandCursor);
+    const QImage up = buttonPicture((std::string(picture) + "Up").c_str(), caption, false);
+    const QImage down = buttonPicture((std::string(picture) + "Down").c_str(), caption, true);
+    b->setPicture(up);
+    b->onMouseDown = [b, down](int, int, float, float) { b->setPicture(down); };
+    b->onMouseUp = [b, up](int, int, float, float) { b->setPicture(up); };
+    return b;
+}
+
 } // namespace
 
 std::optional<std::string> ShopStatsLine(std::int32_t item, bool getSide)
@@ -54,7 +97,11 @@ std::optional<std::string> ShopStatsLine(std::int32_t item, bool getSide)
     switch (d.Type) {
     case 1:
         return "Str: " + data2 + (getSide ? " Dur: " + data1 : "");
-    case 2: case 3: case 4: case 20: case 22:
+    case 2:
+    case 3:
+    case 4:
+    case 20:
+    case 22:
         return "Def: " + data2 + (getSide ? " Dur: " + data1 : "");
     case 26:
         return "Magi: " + data2 + (getSide ? " Chrg: " + data1 : "");
@@ -62,14 +109,22 @@ std::optional<std::string> ShopStatsLine(std::int32_t item, bool getSide)
         if (!Spells.contains(d.Data1))
             return std::nullopt;
         return "Teaches spell: " + Spells[d.Data1].Name.trimmed();
-    case 5: return "Effect: +" + data1 + " hp";
-    case 6: return "Effect: +" + data1 + " mp";
-    case 7: return "Effect: +" + data1 + " sp";
-    case 8: return "Effect: -" + data1 + " hp";
-    case 9: return "Effect: -" + data1 + " mp";
-    case 10: return "Effect: -" + data1 + " sp";
-    case 15: return std::string("Effect: cures poison");
-    case 16: return std::string("Effect: ??");
+    case 5:
+        return "Effect: +" + data1 + " hp";
+    case 6:
+        return "Effect: +" + data1 + " mp";
+    case 7:
+        return "Effect: +" + data1 + " sp";
+    case 8:
+        return "Effect: -" + data1 + " hp";
+    case 9:
+        return "Effect: -" + data1 + " mp";
+    case 10:
+        return "Effect: -" + data1 + " sp";
+    case 15:
+        return std::string("Effect: cures poison");
+    case 16:
+        return std::string("Effect: ??");
     default:
         return std::nullopt;
     }
@@ -77,40 +132,37 @@ std::optional<std::string> ShopStatsLine(std::int32_t item, bool getSide)
 
 frmTrade2::frmTrade2()
 {
-    using namespace social;
-    setObjectName(QStringLiteral("frmTrade2"));
-    setCaption(QStringLiteral("Shop Trade"));
-    setFixedSize(kWidth, kHeight);
-    dressWindow(this);
+    namespace build = platform::build;
+    using looks::dressCaption, looks::dressPictureBox;
+    build::window(this, "frmTrade2", QStringLiteral("Shop Trade"), platform::toTwips(kWidth),
+                  platform::toTwips(kHeight));
+    looks::dressDarkWindow(this);
 
-    label(this, "lblGiveHeading", QStringLiteral("You give"), {kDetailLeft, 4, 120, 14});
-    label(this, "lblGetHeading", QStringLiteral("You get"), {kDetailLeft, 160, 120, 14});
+    const QColor black(Qt::black);
+    dressCaption(build::label(this, "lblGiveHeading", QStringLiteral("You give"), at::lblGiveHeading));
+    dressCaption(build::label(this, "lblGetHeading", QStringLiteral("You get"), at::lblGetHeading));
     for (int s = 1; s <= 3; ++s) {
-        const int giveTop = 20 + 44 * (s - 1);
-        const int getTop = 176 + 44 * (s - 1);
-        picGive[s] = picture(this, nullptr, {kDetailLeft, giveTop, 40, 40});
-        picGive[s]->setObjectName(QStringLiteral("picGive"));
-        picGive[s]->setProperty("index", s);
-        lblGiveName[s] = label(this, nullptr, QStringLiteral("Give Item Name"), {kDetailLeft + 46, giveTop + 2, 238, 16});
-        lblGiveName[s]->setObjectName(QStringLiteral("lblGiveName"));
-        lblGiveName[s]->setProperty("index", s);
-        lblGiveStats[s] = label(this, nullptr, QStringLiteral("Str: 999"), {kDetailLeft + 46, giveTop + 20, 238, 16});
-        lblGiveStats[s]->setObjectName(QStringLiteral("lblGiveStats"));
-        lblGiveStats[s]->setProperty("index", s);
-        picGet[s] = picture(this, nullptr, {kDetailLeft, getTop, 40, 40});
-        picGet[s]->setObjectName(QStringLiteral("picGet"));
-        picGet[s]->setProperty("index", s);
-        lblGetName[s] = label(this, nullptr, QStringLiteral("Get Item Name"), {kDetailLeft + 46, getTop + 2, 238, 16});
-        lblGetName[s]->setObjectName(QStringLiteral("lblGetName"));
-        lblGetName[s]->setProperty("index", s);
-        lblGetStats[s] = label(this, nullptr, QStringLiteral("Str: 999"), {kDetailLeft + 46, getTop + 20, 238, 16});
-        lblGetStats[s]->setObjectName(QStringLiteral("lblGetStats"));
-        lblGetStats[s]->setProperty("index", s);
+        const int giveTop = at::slotTop(20, s);
+        const int getTop = at::slotTop(176, s);
+        picGive[s] = dressPictureBox(build::picture(this, {"picGive", s}, at::picture(giveTop), {.back = black}));
+        lblGiveName[s] =
+            dressCaption(build::label(this, {"lblGiveName", s}, QStringLiteral("Give Item Name"), at::name(giveTop)));
+        lblGiveStats[s] =
+            dressCaption(build::label(this, {"lblGiveStats", s}, QStringLiteral("Str: 999"), at::stats(giveTop)));
+        picGet[s] = dressPictureBox(build::picture(this, {"picGet", s}, at::picture(getTop), {.back = black}));
+        lblGetName[s] =
+            dressCaption(build::label(this, {"lblGetName", s}, QStringLiteral("Get Item Name"), at::name(getTop)));
+        lblGetStats[s] =
+            dressCaption(build::label(this, {"lblGetStats", s}, QStringLiteral("Str: 999"), at::stats(getTop)));
     }
-    picTrade = button("picTrade", "picGFX_Trade", QStringLiteral("Trade"), kDetailLeft);
-    picRepair = button("picRepair", "picGFX_Repair", QStringLiteral("Repair"), kDetailLeft + 88);
-    picRepairAll = button("picRepairAll", "picGFX_RepairAll", QStringLiteral("Repair all"), kDetailLeft + 176);
-    picClose = button("picClose", "picGFX_Close", QStringLiteral("Close"), kDetailLeft + 264);
+    const auto button = [&](const char* name, const char* picture, const QString& caption, int column) {
+        return dressShopButton(dressPictureBox(build::picture(this, name, at::button(column), {.back = black})),
+                               picture, caption);
+    };
+    picTrade = button("picTrade", "picGFX_Trade", QStringLiteral("Trade"), 0);
+    picRepair = button("picRepair", "picGFX_Repair", QStringLiteral("Repair"), 1);
+    picRepairAll = button("picRepairAll", "picGFX_RepairAll", QStringLiteral("Repair all"), 2);
+    picClose = button("picClose", "picGFX_Close", QStringLiteral("Close"), 3);
     picTrade->onClick = [this] { picTrade_Click(); };
     picRepair->onClick = [this] { picRepair_Click(); };
     picRepairAll->onClick = [this] { picRepairAll_Click(); };
@@ -122,30 +174,17 @@ frmTrade2::frmTrade2()
     tmrBltItems->onTick = [this] { tmrBltItems_Timer(); };
 }
 
-platform::PictureBox* frmTrade2::button(const char* name, const char* picture, const QString& caption, int x)
-{
-    auto* b = social::picture(this, name, {x, kButtonTop, 80, 24});
-    b->setCursor(Qt::PointingHandCursor);
-    const QImage up = buttonPicture((std::string(picture) + "Up").c_str(), caption, false);
-    const QImage down = buttonPicture((std::string(picture) + "Down").c_str(), caption, true);
-    b->setPicture(up);
-    b->onMouseDown = [b, down](int, int, float, float) { b->setPicture(down); };
-    b->onMouseUp = [b, up](int, int, float, float) { b->setPicture(up); };
-    return b;
-}
-
 ctrlShopTrade* frmTrade2::AddRow()
 {
     if (loadedRows() >= kMaxRows)
         return nullptr;
     auto* r = new ctrlShopTrade(this);
     const int index = loadedRows();
-    r->setObjectName(QStringLiteral("ctrlShopTrade"));
-    r->setProperty("index", index);
-    if (index == 0)
-        r->move(kRowsLeft, kRowsTop);
-    else
-        r->move(ctrlShopTrade_.back()->x(), ctrlShopTrade_.back()->y() + ctrlShopTrade_.back()->height());
+    // Row 0 at the design's place, every further row right under the one before.
+    const QPoint at =
+        index == 0 ? QPoint(kRowsLeft, kRowsTop)
+                   : QPoint(ctrlShopTrade_.back()->x(), ctrlShopTrade_.back()->y() + ctrlShopTrade_.back()->height());
+    platform::build::place(r, {"ctrlShopTrade", index}, RectTw::fromPixels(at.x(), at.y(), r->width(), r->height()));
     platform::FocusEvents::of(r).onGotFocus = [this, index] { ctrlShopTrade_GotFocus(index); };
     ctrlShopTrade_.push_back(r);
     r->show();
@@ -226,9 +265,9 @@ void frmTrade2::tmrBltItems_Timer()
         return;
     for (int s = 1; s <= 3; ++s) {
         if (selected->GetGiveItem(s) > 0)
-            social::drawItem(*picGive[s], 4, 4, selected->GetGiveItem(s));
+            item_pictures::drawItem(*picGive[s], 4, 4, selected->GetGiveItem(s));
         if (selected->GetGetItem(s) > 0)
-            social::drawItem(*picGet[s], 4, 4, selected->GetGetItem(s));
+            item_pictures::drawItem(*picGet[s], 4, 4, selected->GetGetItem(s));
     }
 }
 
@@ -247,8 +286,8 @@ void frmTrade2::picRepair_Click()
         return;
     }
     platform::unloadForm(&fix);
-    platform::MsgBox(QStringLiteral("Nothing to repair!"), platform::MsgButtons::OkOnly,
-                     platform::MsgIcon::Information, QStringLiteral("Velmora"));
+    platform::MsgBox(QStringLiteral("Nothing to repair!"), platform::MsgButtons::OkOnly, platform::MsgIcon::Information,
+                     QStringLiteral("Velmora"));
 }
 
 void frmTrade2::picRepairAll_Click()

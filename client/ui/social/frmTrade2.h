@@ -67,8 +67,6 @@ public:
     platform::Timer* tmrBltItems = nullptr;
 
 private:
-    platform::PictureBox* button(const char* name, const char* picture, const QString& caption, int x);
-
     std::vector<ctrlShopTrade*> ctrlShopTrade_;
 };
 

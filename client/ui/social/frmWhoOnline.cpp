@@ -9,41 +9,53 @@
 #include "client/render/GameArt.h"
 #include "client/render/frmGFX.h"
 #include "client/ui/game/frmMainVelmora.h"
-#include "client/ui/social/MailControls.h"
+#include "client/ui/social/WindowLooks.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 
 namespace velmora {
 
-using namespace mail;
+namespace build = platform::build;
+using looks::dressMailWindow;
 
 namespace {
 
+using platform::RectTw;
+
+// The window's places, designed in pixels: the two tabs, a page under them (the list and a row of icons at its
+// foot), the staff tools' column beside it and the strip that opens and closes that column.
 constexpr int kIcon = 24;
 constexpr int kPageTop = 30;
 constexpr int kPageWidth = 214;
 constexpr int kPageHeight = 262;
-
-platform::PictureBox* icon(QWidget* parent, const char* name, const char* tip, int x, int y)
+constexpr int kIconRow = kPageHeight - kIcon - 4;
+namespace at {
+constexpr RectTw picWhoButton = RectTw::fromPixels(6, 4, 60, 22);
+constexpr RectTw picIgnoreButton = RectTw::fromPixels(70, 4, 60, 22);
+constexpr RectTw page = RectTw::fromPixels(0, kPageTop, kPageWidth, kPageHeight);
+constexpr RectTw list = RectTw::fromPixels(6, 0, kPageWidth - 12, kPageHeight - kIcon - 10);
+// The icon at `left` in the page's foot row.
+constexpr RectTw icon(int left)
 {
-    return pictureButton(parent, "frmWhoOnline", name, tip, QRect(x, y, kIcon, kIcon));
+    return RectTw::fromPixels(left, kIconRow, kIcon, kIcon);
 }
-
-QWidget* page(QWidget* parent, const char* name)
+constexpr RectTw closeIcon = icon(kPageWidth - 6 - kIcon);
+constexpr RectTw picStaffTools =
+    RectTw::fromPixels(kPageWidth, kPageTop, frmWhoOnline::kExpandWideX - kPageWidth, kPageHeight);
+// Staff tool `k` (from 0), one under the other.
+constexpr RectTw staffTool(int k)
 {
-    auto* w = new QWidget(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(0, kPageTop, kPageWidth, kPageHeight);
-    return w;
+    return RectTw::fromPixels(5, k * (kIcon + 4), kIcon, kIcon);
 }
+constexpr RectTw imgWOExpand =
+    RectTw::fromPixels(frmWhoOnline::kExpandNarrowX, kPageTop, frmWhoOnline::kExpandWidth, kPageHeight);
+} // namespace at
 
-platform::ListBox* list(QWidget* parent, const char* name)
+platform::PictureBox* icon(QWidget* parent, const char* name, const char* tip, RectTw place)
 {
-    auto* l = new platform::ListBox(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(6, 0, kPageWidth - 12, kPageHeight - kIcon - 10);
-    return l;
+    return looks::dressPictureButton(platform::build::picture(parent, name, place), "frmWhoOnline", tip);
 }
 
 QImage picture(const platform::draw::Surface& s)
@@ -64,32 +76,23 @@ frmWhoOnline::frmWhoOnline()
     setCaption(QStringLiteral("Velmora"));
     dressMailWindow(this);
     setHeight(platform::toTwips(kPageTop + kPageHeight + 4));
-    picWhoButton = new platform::PictureBox(this);
-    picWhoButton->setObjectName(QStringLiteral("picWhoButton"));
-    picWhoButton->setGeometry(6, 4, 60, 22);
-    picIgnoreButton = new platform::PictureBox(this);
-    picIgnoreButton->setObjectName(QStringLiteral("picIgnoreButton"));
-    picIgnoreButton->setGeometry(70, 4, 60, 22);
+    picWhoButton = build::picture(this, "picWhoButton", at::picWhoButton);
+    picIgnoreButton = build::picture(this, "picIgnoreButton", at::picIgnoreButton);
     for (auto* b : {picWhoButton, picIgnoreButton})
         b->setCursor(Qt::PointingHandCursor);
 
-    picWhoOnline = page(this, "picWhoOnline");
-    lstWhoOnline = list(picWhoOnline, "lstWhoOnline");
-    const int row = kPageHeight - kIcon - 4;
-    imgWOInfo = icon(picWhoOnline, "imgWOInfo", "Info", 6, row);
-    imgWOPM = icon(picWhoOnline, "imgWOPM", nullptr, 34, row);
-    imgWOIgnore = icon(picWhoOnline, "imgWOIgnore", nullptr, 62, row);
-    imgWOkick = icon(picWhoOnline, "imgWOkick", "Kick", 90, row);
-    imgWOClose = icon(picWhoOnline, "imgWOClose", "Close", kPageWidth - 6 - kIcon, row);
+    picWhoOnline = build::place(new QWidget(this), "picWhoOnline", at::page);
+    lstWhoOnline = build::listBox(picWhoOnline, "lstWhoOnline", at::list);
+    imgWOInfo = icon(picWhoOnline, "imgWOInfo", "Info", at::icon(6));
+    imgWOPM = icon(picWhoOnline, "imgWOPM", nullptr, at::icon(34));
+    imgWOIgnore = icon(picWhoOnline, "imgWOIgnore", nullptr, at::icon(62));
+    imgWOkick = icon(picWhoOnline, "imgWOkick", "Kick", at::icon(90));
+    imgWOClose = icon(picWhoOnline, "imgWOClose", "Close", at::closeIcon);
 
-    picStaffTools = new QWidget(this);
-    picStaffTools->setObjectName(QStringLiteral("picStaffTools"));
-    picStaffTools->setGeometry(kPageWidth, kPageTop, kExpandWideX - kPageWidth, kPageHeight);
-    int y = 0;
+    picStaffTools = build::place(new QWidget(this), "picStaffTools", at::picStaffTools);
+    int k = 0;
     const auto staff = [&](const char* name, const char* tip) {
-        auto* p = icon(picStaffTools, name, tip, 5, y);
-        y += kIcon + 4;
-        return p;
+        return icon(picStaffTools, name, tip, at::staffTool(k++));
     };
     imgWOvoice = staff("imgWOvoice", "Give/Take Voice");
     imgWOjail = staff("imgWOjail", "Send to Jail");
@@ -100,18 +103,16 @@ frmWhoOnline::frmWhoOnline()
     imgWOkill = staff("imgWOkill", "Instant Death");
     imgWOLightning = staff("imgWOLightning", "Ultimate Death");
 
-    picIgnoreList = page(this, "picIgnoreList");
-    lstIgnore = list(picIgnoreList, "lstIgnore");
-    imgIgnoreDel = icon(picIgnoreList, "imgIgnoreDel", "Remove", 6, row);
-    imgIgnoreClose = icon(picIgnoreList, "imgIgnoreClose", "Close", kPageWidth - 6 - kIcon, row);
+    picIgnoreList = build::place(new QWidget(this), "picIgnoreList", at::page);
+    lstIgnore = build::listBox(picIgnoreList, "lstIgnore", at::list);
+    imgIgnoreDel = icon(picIgnoreList, "imgIgnoreDel", "Remove", at::icon(6));
+    imgIgnoreClose = icon(picIgnoreList, "imgIgnoreClose", "Close", at::closeIcon);
     picIgnoreList->hide();
 
     imgWOExpandOut = platform::opaqueImage(LoadWindowPicture("frmWhoOnline", "imgWOExpandOut"));
     imgWOExpandIn = platform::opaqueImage(LoadWindowPicture("frmWhoOnline", "imgWOExpandIn"));
     imgWOExpandNorm = platform::opaqueImage(LoadWindowPicture("frmWhoOnline", "imgWOExpandNorm"));
-    imgWOExpand = new platform::PictureBox(this);
-    imgWOExpand->setObjectName(QStringLiteral("imgWOExpand"));
-    imgWOExpand->setGeometry(kExpandNarrowX, kPageTop, kExpandWidth, kPageHeight);
+    imgWOExpand = build::picture(this, "imgWOExpand", at::imgWOExpand);
     imgWOExpand->setPicture(imgWOExpandNorm);
     imgWOExpand->setCursor(Qt::PointingHandCursor);
     imgWOExpand->setToolTip(QStringLiteral("Staff tools"));
@@ -257,9 +258,8 @@ void frmWhoOnline::imgWOban_Click()
     const std::string name = chosen();
     if (name.empty())
         return;
-    if (platform::MsgBox(platform::toUnicode("Are you sure you wish to ban " + name + "?"),
-                         platform::MsgButtons::YesNo, platform::MsgIcon::None,
-                         QStringLiteral("Velmora")) != platform::MsgResult::No)
+    if (platform::MsgBox(platform::toUnicode("Are you sure you wish to ban " + name + "?"), platform::MsgButtons::YesNo,
+                         platform::MsgIcon::None, QStringLiteral("Velmora")) != platform::MsgResult::No)
         SendBanPlayer(name, "");
 }
 
