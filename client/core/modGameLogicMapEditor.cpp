@@ -3,7 +3,6 @@
 #include "client/core/modMusic.h"
 #include "client/editors/map/MapEditorState.h"
 #include "client/editors/map/frmMapEditor.h"
-#include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
 #include "client/net/modMapUpload.h"
 #include "client/records/MapRecords.h"
@@ -97,7 +96,7 @@ void SendEditedMap()
 
 void LeaveMapEditor()
 {
-    TransmitFramed(PlainMessage("MEclose"));
+    SendCloseMapEditor();
     RestoreEditedMap(MapBeforeEdit);
     const bool loaded = platform::forms::isLoaded<frmMapEditor>();
     if (loaded) {

@@ -1,6 +1,7 @@
 #include "client/net/modMapUpload.h"
 
 #include "client/net/MessageFraming.h"
+#include "client/net/SendRequest.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/FixedText.h"
 #include "client/records/MapRecords.h"
@@ -162,20 +163,11 @@ std::optional<std::string> MapNpcQuestsMessage()
     return PlainMessage("MAPNPCQ", f);
 }
 
-void SendMapData()
-{
-    TransmitFramed(MapDataMessage());
-}
-
-void SendMapComment()
-{
-    TransmitFramed(MapCommentMessage(CurrentMapExtra.Comments));
-}
-
-void SendMapNpcQuests()
-{
-    TransmitFramed(MapNpcQuestsMessage());
-}
+// clang-format off
+void SendMapData() { TransmitFramed(MapDataMessage()); }
+void SendMapComment() { TransmitFramed(MapCommentMessage(CurrentMapExtra.Comments)); }
+void SendMapNpcQuests() { TransmitFramed(MapNpcQuestsMessage()); }
+// clang-format on
 
 std::optional<std::string> CustomTilesetCheckMessage()
 {
@@ -213,7 +205,16 @@ void SendClickWarpRequest(float x, float y)
     const PlayFieldTile t = PlayFieldMapTile(x, y);
     if (!TileGrid<TileRecord>::contains(t.x, t.y))
         return;
-    TransmitFramed(EncipheredMessage("admv", {t.x, t.y}));
+    SendEnciphered("admv", {t.x, t.y});
 }
+
+// clang-format off
+void SendCloseMapEditor() { SendPlain("MEclose"); }
+void SendNewCustomTileset(std::string_view name, std::int32_t height) { SendPlain("newcusttile", {name, height}); }
+void SendRequestMapBackups() { SendPlain("getmapbackups"); }
+void SendBackUpMap(std::string_view description) { SendPlain("backupmap", {description}); }
+void SendRestoreMapBackup(std::int32_t line, bool asNewMap) { SendPlain("restoremapbackup", {line, asNewMap}); }
+void SendDeleteMapBackup(std::int32_t line) { SendPlain("delmapbackup", {line}); }
+// clang-format on
 
 } // namespace velmora

@@ -1,11 +1,12 @@
 #pragma once
-// The map editor's upload: the edited map ("MAPDATA"), its comment ("MAPCOM") and the quest requirements of
+// The map editor's requests: its upload, the edited map ("MAPDATA"), its comment ("MAPCOM") and the quest requirements of
 // its NPC slots ("MAPNPCQ"), all plain messages for the map the own player stands on; and the staff's click
 // warp ("admv"). Each ...Message builder gives the whole wire message, or nothing when a field cannot be framed
 // (a text holding the separator or the terminator); the senders hand it to TransmitMessage.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -30,6 +31,16 @@ void SendCustomTilesetCheck();
 // CurrentTileset (its Width and Owner do not travel).
 std::optional<std::string> SaveCustomTilesetMessage(std::int32_t n);
 void SendSaveCustomTileset(std::int32_t n);
+
+// Leaving the map editor ("MEclose"): the server lets the map go.
+void SendCloseMapEditor();
+// "newcusttile": a new custom tileset of a name and a height in tiles.
+void SendNewCustomTileset(std::string_view name, std::int32_t height);
+// The backups of the map being edited, each named by its 0-based line in the list the server sent.
+void SendRequestMapBackups();                                     // "getmapbackups"
+void SendBackUpMap(std::string_view description);                // "backupmap"
+void SendRestoreMapBackup(std::int32_t line, bool asNewMap);      // "restoremapbackup"
+void SendDeleteMapBackup(std::int32_t line);                      // "delmapbackup"
 
 // The staff's click warp at play-field pixel (x, y): the map tile under it (in the 3 x 3 view counted from the
 // own player), sent enciphered as "admv" when it lies on the map; nothing otherwise.
