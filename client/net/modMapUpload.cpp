@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -163,11 +164,32 @@ std::optional<std::string> MapNpcQuestsMessage()
     return PlainMessage("MAPNPCQ", f);
 }
 
-// clang-format off
-void SendMapData() { TransmitFramed(MapDataMessage()); }
-void SendMapComment() { TransmitFramed(MapCommentMessage(CurrentMapExtra.Comments)); }
-void SendMapNpcQuests() { TransmitFramed(MapNpcQuestsMessage()); }
-// clang-format on
+std::optional<MapUpload> BuildMapUpload(const std::string* changedComments, bool withNpcQuests)
+{
+    MapUpload upload;
+    if (changedComments) {
+        upload.comment = MapCommentMessage(*changedComments);
+        if (!upload.comment)
+            return std::nullopt;
+    }
+    if (withNpcQuests) {
+        upload.npcQuests = MapNpcQuestsMessage();
+        if (!upload.npcQuests)
+            return std::nullopt;
+    }
+    std::optional<std::string> map = MapDataMessage();
+    if (!map)
+        return std::nullopt;
+    upload.map = std::move(*map);
+    return upload;
+}
+
+void SendMapUpload(const MapUpload& upload)
+{
+    TransmitFramed(upload.comment);
+    TransmitFramed(upload.npcQuests);
+    TransmitMessage(upload.map);
+}
 
 std::optional<std::string> CustomTilesetCheckMessage()
 {

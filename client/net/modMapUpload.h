@@ -19,9 +19,17 @@ std::optional<std::string> MapCommentMessage(const std::string& comments);
 // "MAPNPCQ": the map number, then kill quest, kill level, visibility quest and visibility level of slots 1..15.
 std::optional<std::string> MapNpcQuestsMessage();
 
-void SendMapData();
-void SendMapComment(); // the current map's Comments
-void SendMapNpcQuests();
+// The map editor's save: the comment when it changed, the NPC slots' quests for staff above level 2, and the
+// map. Every message is built before any goes out, so the server gets all of them or none.
+struct MapUpload {
+    std::optional<std::string> comment;
+    std::optional<std::string> npcQuests;
+    std::string map;
+};
+// Nothing when one of the messages cannot be framed. `changedComments` is null when the comment stays.
+std::optional<MapUpload> BuildMapUpload(const std::string* changedComments, bool withNpcQuests);
+// Sends the comment, the quests and the map, in that order.
+void SendMapUpload(const MapUpload& upload);
 
 // "CUSTTILECHECK": the number of local custom tilesets ([INFO] Total of their count file), then the Revision of
 // each set file 1..count (0 for a missing file). A count of 0 or less goes alone.
