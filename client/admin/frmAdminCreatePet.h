@@ -1,7 +1,7 @@
 #pragma once
 // Top staff create a pet for a player: the player's and the pet's names, a sprite from the scroll bar, and
 // level, strength and defence typed as numbers. Ok checks the three numbers (level 1..500, strength and
-// defence 1..32767) and sends "admnewpet"; the names are sent as typed, trimmed. Opened modeless over the game
+// defence 1..32767) and sends `SendAdminNewPet`; the names are sent as typed, trimmed. Opened modeless over the game
 // window.
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Form.h"

@@ -4,9 +4,7 @@
 #include "client/admin/frmNPCList.h"
 #include "client/core/modChatFilters.h"
 #include "client/core/modGameLogic.h"
-#include "client/net/MessageFraming.h"
 #include "client/net/modChatRequests.h"
-#include "client/net/modClientTCP.h"
 #include "client/net/modEditorRequests.h"
 #include "client/net/modStaffRequests.h"
 #include "client/records/ContentRecords.h"
@@ -32,20 +30,20 @@ namespace {
 
 struct KindInfo {
     const char* tab;
-    const char* editRequest;
-    const char* deleteRequest;
+    EditorRecordRequest editRequest;
+    EditorRecordRequest deleteRequest;
     const char* notFound;
     const char* loading;
 };
 
 constexpr std::array<KindInfo, AdminListKindCount> kKinds{{
-    {"NPCs", "EDITNPC", "DELNPC", "NPC not found.", "Loading NPCs..."},
-    {"Shops", "EDITSHOP", "DELSHOP", "Shop not found.", "Loading shops..."},
+    {"NPCs", SendEditNpc, SendDeleteNpc, "NPC not found.", "Loading NPCs..."},
+    {"Shops", SendEditShop, SendDeleteShop, "Shop not found.", "Loading shops..."},
     // An item is deleted from the item editor the server's answer opens, so Delete asks for the editor too.
-    {"Items", "EDITITEM", "EDITITEM", "Item not found.", "Loading items..."},
-    {"Spells", "EDITSPELL", "DELSPELL", "Spell not found.", "Loading spells..."},
-    {"Weather", "EDITWEATHER", "DELWEATHER", "Weather not found.", "Loading weather..."},
-    {"Quests", "EDITQUEST", "DELQUEST", "Quest not found.", "Loading quests..."},
+    {"Items", SendEditItem, SendEditItem, "Item not found.", "Loading items..."},
+    {"Spells", SendEditSpell, SendDeleteSpell, "Spell not found.", "Loading spells..."},
+    {"Weather", SendEditWeather, SendDeleteWeather, "Weather not found.", "Loading weather..."},
+    {"Quests", SendEditQuest, SendDeleteQuest, "Quest not found.", "Loading quests..."},
 }};
 
 constexpr std::array<const char*, 8> kGameTimes{"N: midnight", "N: 3:00 AM", "D: 6:00 AM", "D: 9:00 AM",
@@ -347,7 +345,7 @@ void frmAdminPanel::cmdEdit_Click()
     const int row = currentList()->ListIndex();
     if (row < 0)
         return;
-    SendEditorRequest(info(currentKind()).editRequest, row + 1);
+    info(currentKind()).editRequest(row + 1);
 }
 
 void frmAdminPanel::cmdDelete_Click()
@@ -355,7 +353,7 @@ void frmAdminPanel::cmdDelete_Click()
     const int row = currentList()->ListIndex();
     if (row < 0)
         return;
-    SendEditorRequest(info(currentKind()).deleteRequest, row + 1);
+    info(currentKind()).deleteRequest(row + 1);
 }
 
 void frmAdminPanel::cmdRefresh_Click()
@@ -408,19 +406,19 @@ void frmAdminPanel::cmdIPAdd_Click()
     }
     txtIPReason->setText(platform::toUnicode(rewritten));
     txtIPReason->setSelStart(txtIPReason->Text().size());
-    TransmitFramed(PlainMessage("iptagadd", {textOf(txtIP), rewritten}));
+    SendAddAddressNote(textOf(txtIP), rewritten);
 }
 
 void frmAdminPanel::cmdIPDelete_Click()
 {
     txtIP->setText(platform::toUnicode(trimmedTextOf(txtIP)));
-    TransmitFramed(PlainMessage("iptagdel", {textOf(txtIP)}));
+    SendDeleteAddressNotes(textOf(txtIP));
 }
 
 void frmAdminPanel::cmdIPSearch_Click()
 {
     txtIP->setText(platform::toUnicode(trimmedTextOf(txtIP)));
-    TransmitFramed(PlainMessage("iptagsrch", {textOf(txtIP)}));
+    SendSearchAddressNotes(textOf(txtIP));
 }
 
 void frmAdminPanel::cmdBanlist_Click()
@@ -435,7 +433,7 @@ void frmAdminPanel::cmdGuildChangeFounder_Click()
     // The server decides who may change a founder; the panel offers it from the highest staff level only.
     if (guild.empty() || founder.empty() || GetPlayerAccess(MyIndex) <= 4)
         return;
-    TransmitFramed(PlainMessage("admchnggldfndr", {guild, founder}));
+    SendChangeGuildFounder(guild, founder);
 }
 
 void frmAdminPanel::cmdSetGT_Click()

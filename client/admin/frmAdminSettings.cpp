@@ -3,8 +3,8 @@
 #include "client/admin/modAdminSettings.h"
 #include "client/codec/ProtocolBytes.h"
 #include "client/incoming/LoginReplies.h"
-#include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
+#include "client/net/modStaffRequests.h"
 #include "client/records/PlayerRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
@@ -179,15 +179,20 @@ void SendAdminSettings()
     if (loot <= 0 || loot > LootCollectItemMax)
         window->txtLootCollect->setText(QStringLiteral("0"));
     // Every control is read before the send, which lets events run.
-    const std::optional<std::string> message = PlainMessage(
-        "ADMINSETTINGS",
-        {me.SeeGuildMsg, me.SeePMs, me.SeeMapMsg, me.SeePartyMsg, numberIn(window->txtMapTimeout),
-         numberIn(window->txtMapJail), barValue(*window, window->scrlJailX, AdminSettings.JailX),
-         barValue(*window, window->scrlJailY, AdminSettings.JailY), numberIn(window->txtMapTutorial),
-         barValue(*window, window->scrlTutorialX, AdminSettings.TutorialX),
-         barValue(*window, window->scrlTutorialY, AdminSettings.TutorialY), numberIn(window->txtLootCollect)});
+    const AdminSettingsValues values{me.SeeGuildMsg,
+                                     me.SeePMs,
+                                     me.SeeMapMsg,
+                                     me.SeePartyMsg,
+                                     numberIn(window->txtMapTimeout),
+                                     numberIn(window->txtMapJail),
+                                     barValue(*window, window->scrlJailX, AdminSettings.JailX),
+                                     barValue(*window, window->scrlJailY, AdminSettings.JailY),
+                                     numberIn(window->txtMapTutorial),
+                                     barValue(*window, window->scrlTutorialX, AdminSettings.TutorialX),
+                                     barValue(*window, window->scrlTutorialY, AdminSettings.TutorialY),
+                                     numberIn(window->txtLootCollect)};
     const QPointer<frmAdminSettings> alive(window);
-    TransmitFramed(message);
+    SendAdminSettings(values);
     if (alive)
         platform::unloadForm(alive);
 }

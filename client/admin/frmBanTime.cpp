@@ -1,8 +1,7 @@
 #include "client/admin/frmBanTime.h"
 
 #include "client/admin/StaffWindows.h"
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modStaffRequests.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/ui/ControlBuilders.h"
@@ -71,8 +70,8 @@ void frmBanTime::SetReason(std::string_view vReason)
 void frmBanTime::cmdOk_Click()
 {
     // Hours first and years last: the reverse of the frames on screen.
-    TransmitFramed(PlainMessage("banexp", {platform::fromUnicode(lblPlayerName->text()), reason_, chosen(cmbHours),
-                                           chosen(cmbDays), chosen(cmbMonths), chosen(cmbYears)}));
+    SendTimedBan(platform::fromUnicode(lblPlayerName->text()), reason_, chosen(cmbHours), chosen(cmbDays),
+                 chosen(cmbMonths), chosen(cmbYears));
     platform::unloadForm(this);
 }
 

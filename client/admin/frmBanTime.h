@@ -1,6 +1,6 @@
 #pragma once
 // The timed ban: a player's name and a reason (given by the chat command), and a time of years, months, days and
-// hours chosen here; "Ban" sends "banexp".
+// hours chosen here; "Ban" sends `SendTimedBan`.
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ItemList.h"

@@ -2,8 +2,7 @@
 
 #include "client/admin/StaffWindows.h"
 #include "client/admin/TypedText.h"
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modStaffRequests.h"
 #include "client/records/PlayerRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
@@ -74,7 +73,7 @@ void frmChangeName::cmdOk_Click()
         refuse("You have not entered a new name for that player!", platform::MsgIcon::Critical);
         return;
     }
-    TransmitFramed(PlainMessage("changename", {platform::fromUnicode(oldName), platform::fromUnicode(newName)}));
+    SendChangePlayerName(platform::fromUnicode(oldName), platform::fromUnicode(newName));
 }
 
 void frmChangeName::cmdCancel_Click()

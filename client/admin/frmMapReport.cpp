@@ -4,9 +4,7 @@
 #include "client/admin/TypedText.h"
 #include "client/editors/map/frmMapEditor.h"
 #include "client/incoming/LoginReplies.h"
-#include "client/net/MessageFraming.h"
 #include "client/net/modChatRequests.h"
-#include "client/net/modClientTCP.h"
 #include "client/net/modStaffRequests.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
@@ -79,7 +77,7 @@ void frmMapReport::cmdWarp_Click()
     if (row < 0)
         return;
     if (MapEditorWindowShown()) {
-        TransmitFramed(PlainMessage("copymap", {row + 1}));
+        SendCopyMapHere(row + 1);
         platform::unloadForm(this);
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The staff member's server-side settings: the record the server's "3c" fills, the window that shows it, and the
-// "ADMINSETTINGS" message that sends the window back.
+// settings message (`SendAdminSettings`) that sends the window back.
 #include <cstdint>
 
 namespace velmora {
@@ -26,7 +26,7 @@ inline constexpr int LootCollectItemMax = 2000;
 // game window (an open window is refilled and stays open).
 void LoadAdminSettingsIntoDialog();
 // Corrects the window's map and item numbers (a map outside 1..MapCount becomes 1, an item outside 1..2000
-// becomes 0), writes the switches into the own player's record, sends "ADMINSETTINGS" and closes the window.
+// becomes 0), writes the switches into the own player's record, sends them (`SendAdminSettings`) and closes the window.
 void SendAdminSettings();
 
 } // namespace velmora

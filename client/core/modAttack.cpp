@@ -3,7 +3,7 @@
 #include "client/core/modGameLogic.h"
 #include "client/core/modGameLoop.h"
 #include "client/core/modItemUse.h"
-#include "client/net/MessageFraming.h"
+#include "client/net/modActionRequests.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
@@ -44,13 +44,13 @@ void RunHeldAttackOrTalk()
 {
     if (mayAct(ControlKeyHeld)) {
         startAction();
-        TransmitFramed(PlainMessage("attack", {MakeActionToken()}));
+        SendAttack();
         return;
     }
     if (mayAct(AltKeyHeld)) {
         startAction();
         if (!UseFrontTile())
-            TransmitFramed(PlainMessage("npctalk"));
+            SendTalkToNpc();
     }
 }
 
@@ -64,7 +64,7 @@ void TryPickUp()
         return;
     ItemRequestAllowed = false;
     Players[MyIndex].MapGetTimer = static_cast<std::int32_t>(tick);
-    TransmitFramed(PlainMessage("mapgetitem"));
+    SendPickUpItem();
 }
 
 void AdvanceBombs()

@@ -7,11 +7,11 @@
 
 namespace velmora {
 
-// Once per frame: while Control is held, "attack" at most once a second; otherwise, while Alt is held, the
-// tile in front is used, or "npctalk" sent when there is nothing to use. Neither while the NPC conversation
+// Once per frame: while Control is held, `SendAttack` at most once a second; otherwise, while Alt is held, the
+// tile in front is used, or `SendTalkToNpc` sent when there is nothing to use. Neither while the NPC conversation
 // box is open or the attack pose still shows.
 void RunHeldAttackOrTalk();
-// Enter: "mapgetitem" at most every 250 ms, never while text is typed, during a duel or before the server
+// Enter: `SendPickUpItem` at most every 250 ms, never while text is typed, during a duel or before the server
 // allowed the next pick-up.
 void TryPickUp();
 // Once per frame: a burning bomb counts whole seconds and explodes once past its fuse; an exploding one

@@ -270,9 +270,9 @@ Result socialCommand(const CommandLine& c, const std::string& line)
             SendPlayerTradeRequest(name.empty() ? "*target*" : name);
         }
     } else if (c.is("/yes") && PartnerTradeSlot != 0 && !InPlayerTrade) {
-        SendTradeAccept();
+        SendTradeAnswer(true);
     } else if (c.is("/no") && PartnerTradeSlot != 0) {
-        SendTradeDecline();
+        SendTradeAnswer(false);
         PartnerTradeSlot = 0;
     } else if (c.is("/hotkey")) {
         print(HotkeyLine(), 14);

@@ -71,7 +71,7 @@ void SetWaitingForMap();
 // chat line (one typed character, modChatLine).
 void HandleGameKey(int down, int keyCode, int shift);
 void ParseChatLine(int keyAscii);
-// Asks to leave the game (mode 0 ends the program, 1 returns to the start window): sends "logout", then
+// Asks to leave the game (mode 0 ends the program, 1 returns to the start window): sends `SendLogout`, then
 // leaves at once for staff and on Safe Zone and Arena maps, otherwise after a countdown of ten seconds.
 void RequestLogout(int mode);
 // Hides the game's panels and windows that are shown (the NPC conversation and the party panel) when the
@@ -89,10 +89,11 @@ void EnterMapEditor();
 // leaves. With the connection down, or a field that cannot be framed, nothing is sent, the session stays and a
 // box says so.
 void SendEditedMap();
-// Ends the session without sending: "MEclose", the map as it was at "0n" put back (tiles and extra data), the
-// picker's row saved as "MEPos", the window unloaded, the day or night sheet, weather and music restored.
+// Ends the session without sending the map: `SendCloseMapEditor`, the map as it was at "0n" put back (tiles and
+// extra data), the picker's row saved as "MEPos", the window unloaded, the day or night sheet, weather and music
+// restored.
 void LeaveMapEditor();
-// A whole map arrived ("q"): the session ends without "MEclose", without putting the old map back and
+// A whole map arrived ("q"): the session ends without `SendCloseMapEditor`, without putting the old map back and
 // without saving the picker's row; the arriving map replaces the edited one.
 void EndMapEditorForNewMap();
 

@@ -3,7 +3,6 @@
 #include "client/core/modMusic.h"
 #include "client/editors/map/MapEditorState.h"
 #include "client/editors/map/frmMapEditor.h"
-#include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
 #include "client/net/modMapUpload.h"
 #include "client/records/MapRecords.h"
@@ -72,32 +71,22 @@ void SendEditedMap()
     frmMapEditor& editor = platform::forms::get<frmMapEditor>();
     const std::string comments = CommentsFromBoxText(platform::fromUnicode(editor.txtMapComments->Text()));
     const bool commentsChanged = trimmed(comments) != trimmed(CurrentMapExtra.Comments);
-    // Every message is built before any goes out, so the server gets all of them or none.
-    std::optional<std::string> comment, quests;
-    if (commentsChanged)
-        comment = MapCommentMessage(comments);
-    const bool staffQuests = GetPlayerAccess(MyIndex) > 2;
-    if (staffQuests)
-        quests = MapNpcQuestsMessage();
-    const std::optional<std::string> map = MapDataMessage();
-    if (!SocketIsOpen() || (commentsChanged && !comment) || (staffQuests && !quests) || !map) {
+    const std::optional<MapUpload> upload =
+        BuildMapUpload(commentsChanged ? &comments : nullptr, GetPlayerAccess(MyIndex) > 2);
+    if (!SocketIsOpen() || !upload) {
         platform::MsgBox(QStringLiteral("The map was not sent; it is still open in the editor."),
                          platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation, QStringLiteral("Velmora"));
         return;
     }
-    if (commentsChanged) {
+    if (commentsChanged)
         CurrentMapExtra.Comments = comments;
-        TransmitMessage(*comment);
-    }
-    if (staffQuests)
-        TransmitMessage(*quests);
-    TransmitMessage(*map);
+    SendMapUpload(*upload);
     LeaveMapEditor();
 }
 
 void LeaveMapEditor()
 {
-    TransmitFramed(PlainMessage("MEclose"));
+    SendCloseMapEditor();
     RestoreEditedMap(MapBeforeEdit);
     const bool loaded = platform::forms::isLoaded<frmMapEditor>();
     if (loaded) {

@@ -7,7 +7,7 @@
 #include "client/core/modMovement.h"
 #include "client/core/modSmoothMotion.h"
 #include "client/incoming/LoginReplies.h"
-#include "client/net/MessageFraming.h"
+#include "client/net/modAccountRequests.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/FixedText.h"
@@ -484,8 +484,7 @@ void RunGameSession()
 void RequestLogout(int mode)
 {
     LogoutMode = static_cast<std::uint8_t>(mode);
-    if (const auto message = PlainMessage("logout"))
-        TransmitMessage(*message);
+    SendLogout();
     if (me().Access > 1 || CurrentMap.Moral == 1 || CurrentMap.Moral == 2) {
         leaveGame(LogoutMode);
         return;

@@ -1,8 +1,7 @@
 #include "client/core/modItemUse.h"
 
 #include "client/core/modGameLoop.h"
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modActionRequests.h"
 #include "client/net/modPlayRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/MapRecords.h"
@@ -23,11 +22,6 @@ namespace {
 
 constexpr std::int16_t kItemTypeRenameKit = 27;
 constexpr std::int16_t kItemTypeChangeClass = 34;
-
-void sendBare(std::string_view identifier)
-{
-    TransmitFramed(PlainMessage(identifier));
-}
 
 // The tag of guild number g (the second text of its guild list entry), trimmed; empty for a number outside the
 // list.
@@ -152,7 +146,7 @@ bool UseFrontTile()
         if (open)
             return true;
         if (tile.Data2 < 1)
-            sendBare("openchest");
+            SendOpenChest();
         else if (!FindAndUseKeyItem(tile.Data2))
             lockedMessage();
         return true;
@@ -162,7 +156,7 @@ bool UseFrontTile()
         if (tile.Data2 <= 0) {
             CurrentMapExtra.ContainerX = static_cast<std::uint8_t>(fx);
             CurrentMapExtra.ContainerY = static_cast<std::uint8_t>(fy);
-            sendBare("openih");
+            SendOpenContainer();
         } else if (!FindAndUseKeyItem(tile.Data2)) {
             lockedMessage();
         }
@@ -170,13 +164,13 @@ bool UseFrontTile()
     case TileKindQuest:
         if (tile.Data3 != 1)
             return false;
-        sendBare("usequesttile");
+        SendUseQuestTile();
         return true;
     case TileKindBank:
-        sendBare("openbank");
+        SendOpenBank();
         return true;
     case TileKindPetShelter:
-        sendBare("openpet");
+        SendOpenPetShelter();
         return true;
     case TileKindResource:
         if (!FindAndUseKeyItem(tile.Data1)) {
@@ -197,7 +191,7 @@ bool UseFrontTile()
         }
         const std::string signText = CurrentMapExtra.SignText(fx, fy);
         if (signText.empty()) {
-            sendBare("CHKSIGN");
+            SendReadSign();
             return true;
         }
         SetSignPicture(tile.Data1);

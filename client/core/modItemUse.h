@@ -14,7 +14,7 @@ inline constexpr std::int16_t kItemTypeBomb = 18;
 
 // Uses the item in own inventory slot 1..100: refused with a chat line when it belongs to another guild; the
 // rename kit and the class-change item open their windows instead of a request; anything else sends
-// "USEITEM" and starts the own attack timer.
+// `SendUseItem` and starts the own attack timer.
 void UseInventoryItem(std::int32_t slot);
 // Alt in front of a tile: acts by the front tile's kind. True when something was done or tried there, false
 // when nothing can be used (also at the map's edge facing outwards), so the caller talks instead.

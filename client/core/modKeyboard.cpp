@@ -5,8 +5,8 @@
 #include "client/core/modGameLogic.h"
 #include "client/core/modGameLoop.h"
 #include "client/core/modItemUse.h"
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modActionRequests.h"
+#include "client/net/modPetRequests.h"
 #include "client/net/modPlayRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
@@ -71,14 +71,15 @@ void pressArrow(int keyCode)
 
 void petCommand(int keyCode, int shift)
 {
-    static constexpr int kCommands[] = {0, 1, 3, 2}; // attack, run, follow, rest
+    static constexpr PetCommand kCommands[] = {PetCommand::Attack, PetCommand::Run, PetCommand::Follow,
+                                               PetCommand::Rest};
     if (!IsPlayerNumber(MyIndex))
         return;
     const PlayerRecord& me = Players[MyIndex];
     if (me.HasPet != 1 || PetHotkeys != 1 || !ChatInput.empty() || shift != 0 || me.PetMap != me.Map ||
         !OwnActionWaitOver(800))
         return;
-    TransmitFramed(PlainMessage("pet", {kCommands[keyCode - kPetKeyFirst]}));
+    SendPetCommand(kCommands[keyCode - kPetKeyFirst]);
     markAction();
 }
 
@@ -225,7 +226,7 @@ void release(int keyCode)
     case vk::Control:
         if (ControlKeyHeld) {
             ControlKeyHeld = false;
-            TransmitFramed(PlainMessage("stpak"));
+            SendStopAttack();
         }
         break;
     case vk::Oem3:

@@ -1,7 +1,6 @@
 #include "client/core/modMenuActions.h"
 
 #include "client/core/modGameLogic.h"
-#include "client/net/MessageFraming.h"
 #include "client/net/modAccountRequests.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/ContentRecords.h"
@@ -45,17 +44,16 @@ bool connectAndDisable(frmMainMenu& menu)
     return true;
 }
 
-// "LOG", the stage number and one stamp per record, pumping after each appended stamp.
+// The stage number and one stamp per record, pumping after each stamp read.
 template <typename TableT> void sendStamps(std::uint8_t stage, const TableT& table)
 {
-    std::vector<MessageField> fields{stage};
-    fields.reserve(static_cast<std::size_t>(TableT::Count) + 1);
+    std::vector<std::int32_t> revisions;
+    revisions.reserve(static_cast<std::size_t>(TableT::Count));
     for (int k = TableT::FirstIndex; k <= TableT::LastIndex; ++k) {
-        fields.emplace_back(table[k].Revision);
+        revisions.push_back(table[k].Revision);
         platform::DoEvents();
     }
-    if (const auto message = PlainMessage("LOG", fields))
-        TransmitMessage(*message);
+    SendCacheRevisions(stage, revisions);
 }
 
 } // namespace
@@ -178,8 +176,7 @@ void SendDataSyncStage()
         ClearGuildRecord();
         ClearGuildShop();
         status("Receiving game data...");
-        if (const auto message = PlainMessage("LOG", {3}))
-            TransmitMessage(*message);
+        SendCacheRevisions(3);
         break;
     default:
         break;

@@ -1,7 +1,7 @@
 #pragma once
 // The start window's one road to the server: RunMenuAction takes an action code and sends the matching
 // request, and the data sync that follows the acceptance of a character (the revision stamps of the
-// cached NPCs, items and shops in three "LOG" messages, then the request for the game data).
+// cached NPCs, items and shops in three `SendCacheRevisions`, then the request for the game data).
 //
 // Account buttons store their request in PendingMenuAction and run action 11 (connect and start the
 // version check); the server's "4i" then runs the pending action. Character actions run directly over

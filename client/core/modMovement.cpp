@@ -5,7 +5,7 @@
 #include "client/core/modGameLoop.h"
 #include "client/core/modKeyboard.h"
 #include "client/core/modSmoothMotion.h"
-#include "client/net/MessageFraming.h"
+#include "client/net/modActionRequests.h"
 #include "client/net/modClientTCP.h"
 #include "client/net/modPlayRequests.h"
 #include "client/records/ContentRecords.h"
@@ -145,11 +145,11 @@ void closeOpenContainer()
 {
     if (CurrentMapExtra.ContainerOpen == 0)
         return;
-    TransmitFramed(PlainMessage("closeih", {CurrentMapExtra.ContainerX, CurrentMapExtra.ContainerY}));
+    SendCloseContainer(CurrentMapExtra.ContainerX, CurrentMapExtra.ContainerY);
     CurrentMapExtra.ContainerOpen = 0;
 }
 
-// With the emote key held: the first held arrow turns the character; "playerdir" only when that is a change.
+// With the emote key held: the first held arrow turns the character; `SendPlayerDirection` only when that is a change.
 void turnOnTheSpot()
 {
     for (std::uint8_t d = 0; d < 4; ++d) {

@@ -1,5 +1,5 @@
 #pragma once
-// The custom tileset answers to "CUSTTILECHECK": "8c" brings one set and writes its file, "8d" the number of
+// The custom tileset answers to `SendCustomTilesetCheck`: "8c" brings one set and writes its file, "8d" the number of
 // sets, after which the map editor loads them and shows its tileset panel.
 #include "client/codec/IncomingFields.h"
 

@@ -443,8 +443,7 @@ void HandleStatResetOffer(const IncomingFields& f)
         "Are you sure you'd like to reset your stats for " + std::to_string(price) + " gold?\r\nThis can't be undone!";
     if (ask(question, platform::MsgButtons::YesNo) != platform::MsgResult::Yes)
         return;
-    if (const auto message = PlainMessage("resetstats"))
-        TransmitMessage(*message);
+    SendResetStats();
 }
 
 void HandleNextDataSyncStage(const IncomingFields&)

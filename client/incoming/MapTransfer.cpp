@@ -3,8 +3,7 @@
 #include "client/core/modGameLogic.h"
 #include "client/core/modMusic.h"
 #include "client/editors/map/frmMapEditor.h"
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modPlayRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/GameSession.h"
 #include "client/records/MapCache.h"
@@ -28,12 +27,6 @@
 namespace velmora {
 
 namespace {
-
-void sendNeedMap(const char* answer)
-{
-    if (const auto message = PlainMessage("needmap", {answer}))
-        TransmitMessage(*message);
-}
 
 void emptyPlayerFloatingTexts()
 {
@@ -131,7 +124,7 @@ void HandleMapAnnouncement(const IncomingFields& f)
     if (!IsMapCacheCurrent(map, revision, blockSum)) {
         // Set before the request: the answer may arrive while the send pumps events.
         ReceivingMapData = true;
-        sendNeedMap("yes");
+        SendNeedMap(true);
         return;
     }
 
@@ -144,7 +137,7 @@ void HandleMapAnnouncement(const IncomingFields& f)
     emptyPlayerFloatingTexts();
     for (int slot = 1; slot <= MapNpcSlotCount; ++slot)
         MapNpcs[slot].FloatingTexts.resetToOne();
-    sendNeedMap("no");
+    SendNeedMap(false);
     RefreshTileSheetForNight();
     PlayMapMusic();
     ShowCaptureAreaOwner();

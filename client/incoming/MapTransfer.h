@@ -2,8 +2,8 @@
 // The map's road into the client and the small messages that change the current map's weather and the time
 // of day:
 //
-//   "p"  a map is announced (number, revision, block sum): the cached copy is used ("needmap" "no") or the
-//        map is asked for ("needmap" "yes", ReceivingMapData set first)
+//   "p"  a map is announced (number, revision, block sum): the cached copy is used (`SendNeedMap(false)`) or the
+//        map is asked for (`SendNeedMap(true)`, ReceivingMapData set first)
 //   "q"  the whole map: staged in IncomingMap, its extras in CurrentMapExtra, both written to the cache
 //   "r"  the 60 map item slots, staged (empty slots may come as one run field "0x<k>": k / 5 slots)
 //   "s"  the 15 map NPC slots, staged, or applied at once when field 1 is 1

@@ -2,8 +2,8 @@
 
 #include "client/core/modSmoothMotion.h"
 #include "client/incoming/IncomingChecks.h"
-#include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
+#include "client/net/modPetRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/GameSession.h"
 #include "client/records/MapRecords.h"
@@ -268,7 +268,7 @@ void HandlePetGiftOffer(const IncomingFields& f)
                                  " (pet). Do you accept?";
     const bool yes = platform::MsgBox(platform::toUnicode(question), platform::MsgButtons::YesNo,
                                       platform::MsgIcon::None, QStringLiteral("Velmora")) == platform::MsgResult::Yes;
-    TransmitFramed(PlainMessage("acptpet", {giver, yes ? 1 : 0}));
+    SendAnswerPetGift(giver, yes);
 }
 
 void HandlePetTypeSummary(const IncomingFields& f)

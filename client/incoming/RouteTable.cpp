@@ -90,7 +90,7 @@ constexpr Route kRoutes[] = {
     {"7p", Stage::AnyCase, HandleFootprint},            // footprint of one tile
     {"5", Stage::First, HandleInGameClassList},         // class list in game
     {"6g", Stage::First, HandleNewPlayerPrompt},        // show the new-player prompt
-    {"6", Stage::First, HandleEnterGame},               // enter the game (sends "cld", runs the game session)
+    {"6", Stage::First, HandleEnterGame},               // enter the game (`SendEnterGameEcho`, runs the game session)
     {"7", Stage::First, HandleWholeInventory},          // the whole own inventory
     {"8", Stage::First, HandleInventorySlot},           // one own inventory slot
     {"9", Stage::First, HandleWornSlots},               // the own worn-slot numbers
@@ -114,7 +114,7 @@ constexpr Route kRoutes[] = {
     {"3j", Stage::First, HandleOwnPosition},            // new position of the own player
     {"n", Stage::First, HandlePlayerAttack},            // a player attacks
     {"o", Stage::First, HandleMapNpcAttack},            // a map NPC attacks
-    {"p", Stage::First, HandleMapAnnouncement},         // map announcement; the client answers "needmap"
+    {"p", Stage::First, HandleMapAnnouncement},         // map announcement; the client answers `SendNeedMap`
     {"q", Stage::First, HandleWholeMap},                // the whole map (staged and cached)
     {"r", Stage::First, HandleMapItems},                // the 60 map item slots (staged)
     {"s", Stage::First, HandleMapNpcs},                 // the 15 map NPC slots

@@ -2,7 +2,7 @@
 
 #include "client/core/modGameLogic.h"
 #include "client/core/modGameLoop.h"
-#include "client/net/MessageFraming.h"
+#include "client/net/modAccountRequests.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/SocialRecords.h"
@@ -85,8 +85,7 @@ void HandleEnterGame(const IncomingFields&)
     StartGraphics();
     platform::forms::get<frmWhoOnline>().SetupWhoOnlineMenu();
     LoginEchoNumber = static_cast<std::int16_t>(platform::roundHalfEven(drawFraction() * 999));
-    if (const auto reply = EncipheredMessage("cld", {LoginEchoNumber}))
-        TransmitMessage(*reply);
+    SendEnterGameEcho(LoginEchoNumber);
     RunGameSession();
     platform::DoEvents();
 }
@@ -132,8 +131,7 @@ void HandleAccountAlreadyOnline(const IncomingFields&)
         return;
     }
     SetSendGetDataStatus("Waiting for account logoff confirmation...");
-    if (const auto request = PlainMessage("bootmychr", {name, password}))
-        TransmitMessage(*request);
+    SendBootMyCharacter(name, password);
 }
 
 void HandleMenuStatusLine(const IncomingFields& f)

@@ -12,7 +12,7 @@
 
 namespace velmora {
 
-// The number sent with "cld" on entry and expected back in "6f".
+// The number sent with `SendEnterGameEcho` on entry and expected back in "6f".
 extern std::int16_t LoginEchoNumber;
 
 // The draw behind the echo number: a fraction in [0, 1). Tests install a fixed one; an empty function

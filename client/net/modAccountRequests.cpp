@@ -1,7 +1,7 @@
 #include "client/net/modAccountRequests.h"
 
 #include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/SendRequest.h"
 #include "client/records/ProgramVersion.h"
 #include "client/records/basReg.h"
 #include "client/records/FixedText.h"
@@ -45,67 +45,80 @@ std::string programFileChecksum(std::string_view relative)
 
 void SendNewAccount(std::string_view name, std::string_view password)
 {
-    TransmitFramed(EncipheredMessage("xnewaccount1x", withIdentity({trimBlanks(name), trimBlanks(password)})));
+    SendEnciphered("xnewaccount1x", withIdentity({trimBlanks(name), trimBlanks(password)}));
 }
 
 void SendChangePassword(std::string_view name, std::string_view oldPassword, std::string_view newPassword)
 {
-    TransmitFramed(
-        EncipheredMessage("xnewpassword1x", withIdentity({trimBlanks(name), trimBlanks(oldPassword), trimBlanks(newPassword)})));
+    SendEnciphered("xnewpassword1x",
+                   withIdentity({trimBlanks(name), trimBlanks(oldPassword), trimBlanks(newPassword)}));
 }
 
 void SendDeleteAccount(std::string_view name, std::string_view password)
 {
-    TransmitFramed(EncipheredMessage("xdelaccount1x", withIdentity({trimBlanks(name), trimBlanks(password)})));
+    SendEnciphered("xdelaccount1x", withIdentity({trimBlanks(name), trimBlanks(password)}));
 }
 
 void SendLogin(std::string_view name, std::string_view password)
 {
-    TransmitFramed(EncipheredMessage("xlogin1x", withIdentity({trimBlanks(name), trimBlanks(password)})));
+    SendEnciphered("xlogin1x", withIdentity({trimBlanks(name), trimBlanks(password)}));
 }
 
 void SendPasswordRequest()
 {
-    TransmitFramed(EncipheredMessage("reqpass", withIdentity({LoginAccountName})));
+    SendEnciphered("reqpass", withIdentity({LoginAccountName}));
 }
 
 void SendAddCharacter(std::string_view name, std::int32_t number, std::int16_t classIndex, std::uint8_t slot,
                       std::uint8_t ultimate)
 {
-    TransmitFramed(EncipheredMessage("addchar", {trimBlanks(name), number, classIndex, slot, ultimate}));
+    SendEnciphered("addchar", {trimBlanks(name), number, classIndex, slot, ultimate});
 }
 
-void SendDeleteCharacter(std::uint8_t slot)
-{
-    TransmitFramed(EncipheredMessage("delchar", {slot}));
-}
-
-void SendGetClasses()
-{
-    TransmitFramed(PlainMessage("getclasses"));
-}
+// clang-format off
+void SendDeleteCharacter(std::uint8_t slot) { SendEnciphered("delchar", {slot}); }
+void SendGetClasses() { SendPlain("getclasses"); }
+// clang-format on
 
 void SendUseCharacter(std::uint8_t slot, std::uint8_t invisible)
 {
     if (!CharSlotAccess.contains(slot))
         return;
     if (CharSlotAccess[slot] > 1)
-        TransmitFramed(PlainMessage("usechar", {slot, LoginAccountName, invisible}));
+        SendPlain("usechar", {slot, LoginAccountName, invisible});
     else
-        TransmitFramed(PlainMessage("usechar", {slot, LoginAccountName}));
+        SendPlain("usechar", {slot, LoginAccountName});
 }
 
 void SendVersionCheck(std::uint8_t mode)
 {
     if (mode == 0) {
-        TransmitFramed(PlainMessage("updaterchk", {programFileChecksum(UpdaterProgramFile)}));
+        SendPlain("updaterchk", {programFileChecksum(UpdaterProgramFile)});
         return;
     }
     std::vector<MessageField> fields{ProgramVersionMajor, ProgramVersionMinor, ProgramVersionRevision,
                                      ClientBuildNumber};
     for (int pack = 0; pack <= 8; ++pack)
         fields.emplace_back(programFileChecksum("data/velmoradata." + std::to_string(pack)));
-    TransmitFramed(PlainMessage("vchk", fields));
+    SendPlain("vchk", fields);
 }
+
+void SendCacheRevisions(std::uint8_t stage, const std::vector<std::int32_t>& revisions)
+{
+    std::vector<MessageField> fields{stage};
+    fields.insert(fields.end(), revisions.begin(), revisions.end());
+    SendPlain("LOG", fields);
+}
+
+// clang-format off
+void SendEnterGameEcho(std::int32_t number) { SendEnciphered("cld", {number}); }
+void SendBootMyCharacter(std::string_view name, std::string_view password) { SendPlain("bootmychr", {name, password}); }
+
+void SendAcceptTerms() { SendPlain("tcok"); }
+void SendNewPlayerRoute(bool tutorial) { SendPlain("newplr", {!tutorial}); }
+void SendTutorialFinished() { SendPlain("fintutrl"); }
+void SendResetStats() { SendPlain("resetstats"); }
+void SendLogout() { SendPlain("logout"); }
+// clang-format on
 
 } // namespace velmora

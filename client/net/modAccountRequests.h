@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -43,5 +44,19 @@ void SendUseCharacter(std::uint8_t slot, std::uint8_t invisible);
 // number and the byte sums of the nine graphics packs. A missing file is reported as "0", an empty or
 // unreadable one as an empty field.
 void SendVersionCheck(std::uint8_t mode);
+
+// Entering and leaving the game.
+// "LOG": the data sync stage, then the revision of every cached record of that stage's table (none for the last
+// stage, which asks for the game data).
+void SendCacheRevisions(std::uint8_t stage, const std::vector<std::int32_t>& revisions = {});
+// "cld", enciphered: the number the server echoes back once the game has been entered.
+void SendEnterGameEcho(std::int32_t number);
+// "bootmychr": logs the account's character off elsewhere, so this log-in can go on.
+void SendBootMyCharacter(std::string_view name, std::string_view password);
+void SendAcceptTerms();                 // "tcok"
+void SendNewPlayerRoute(bool tutorial); // "newplr": 0 through the tutorial, 1 straight into the game
+void SendTutorialFinished();            // "fintutrl"
+void SendResetStats();                  // "resetstats": the reset the server priced was confirmed
+void SendLogout();                      // "logout"
 
 } // namespace velmora

@@ -30,6 +30,15 @@ void SendEmote(std::uint8_t emote); // 0..9
 void SendPartyMessage(std::string_view text);
 void SendPing();
 void SendPlayerChatRequest();
+// A player chat room: the password asked for on entry (or the prompt cancelled), and inside it the owner's
+// password ("" removes it), kick and topic, a line said in the room, and leaving it.
+void SendChatRoomPassword(std::string_view password); // "plrchtentrpwd"
+void SendCancelChatRoomPassword();                    // "plrchtpwdcls"
+void SendChatRoomNewPassword(std::string_view password); // "plrchtnwpwd"
+void SendChatRoomKick(std::string_view name);         // "kckplrcht"
+void SendChatRoomTopic(std::string_view topic);       // "plrchttopic"
+void SendChatRoomMessage(std::string_view text);      // "plchtmsg"
+void SendLeaveChatRoom();                             // "lvplrcht"
 void SendPlayerInfoRequest(std::string_view rest);
 void SendGetStats();
 void SendShopRequest();

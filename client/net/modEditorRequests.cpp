@@ -1,17 +1,12 @@
 #include "client/net/modEditorRequests.h"
 
 #include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/SendRequest.h"
 #include "client/records/ContentRecords.h"
 
 namespace velmora {
 
 namespace {
-
-void sendWith(const char* identifier, const std::vector<MessageField>& fields)
-{
-    TransmitFramed(PlainMessage(identifier, fields));
-}
 
 std::vector<MessageField> asFields(const std::vector<std::string>& texts)
 {
@@ -20,19 +15,10 @@ std::vector<MessageField> asFields(const std::vector<std::string>& texts)
 
 } // namespace
 
-void SendEditorRequest(const char* identifier, std::int32_t number)
-{
-    TransmitFramed(PlainMessage(identifier, {number}));
-}
-
-void SendEditQuest(std::int32_t quest)
-{
-    SendEditorRequest("EDITQUEST", quest);
-}
 
 void SendRequestEditItem(std::int32_t item)
 {
-    SendEditorRequest("REQUESTEDITITEM", item);
+    SendPlain("REQUESTEDITITEM", {item});
 }
 
 std::vector<std::string> SaveItemFields(std::int32_t item, const ItemRecord& r, int classCount)
@@ -61,15 +47,10 @@ std::vector<std::string> SaveItemFields(std::int32_t item, const ItemRecord& r, 
     return f;
 }
 
-void SendSaveItem(std::int32_t item)
-{
-    sendWith("SAVEITEM", asFields(SaveItemFields(item, Items[item], ClassCount)));
-}
-
-void SendRequestEditPet(std::int32_t petType)
-{
-    SendEditorRequest("REQUESTEDITPET", petType);
-}
+// clang-format off
+void SendSaveItem(std::int32_t item) { SendPlain("SAVEITEM", asFields(SaveItemFields(item, Items[item], ClassCount))); }
+void SendRequestEditPet(std::int32_t petType) { SendPlain("REQUESTEDITPET", {petType}); }
+// clang-format on
 
 void SendSavePet(std::int32_t petType)
 {
@@ -80,12 +61,12 @@ void SendSavePet(std::int32_t petType)
         f.emplace_back(p.Growth[k].Level);
         f.emplace_back(p.Growth[k].Sprite);
     }
-    sendWith("SAVEPET", f);
+    SendPlain("SAVEPET", f);
 }
 
 void SendRequestEditNpc(std::int32_t npc)
 {
-    SendEditorRequest("REQUESTEDITNPC", npc);
+    SendPlain("REQUESTEDITNPC", {npc});
 }
 
 void SendSaveNpc(std::int32_t npc)
@@ -109,23 +90,23 @@ void SendSaveNpc(std::int32_t npc)
             f.insert(f.end(), {s.Spell, s.Chance, s.MinDistance});
     }
     f.insert(f.end(), {r.DefendNpcs, r.HideAggroIcon});
-    sendWith("SAVENPC", f);
+    SendPlain("SAVENPC", f);
 }
 
 void SendRequestEditVirus(std::int32_t virus)
 {
-    SendEditorRequest("REQUESTEDITVIRUS", virus);
+    SendPlain("REQUESTEDITVIRUS", {virus});
 }
 
 void SendSaveVirus(std::int32_t virus)
 {
     const VirusRecord& v = Viruses[virus];
-    sendWith("SAVEVIRUS", {virus, v.Name.trimmed(), v.ChangesSprite, v.Sprite, v.OnlyOne, v.HitChance, v.DeathChance});
+    SendPlain("SAVEVIRUS", {virus, v.Name.trimmed(), v.ChangesSprite, v.Sprite, v.OnlyOne, v.HitChance, v.DeathChance});
 }
 
 void SendRequestEditNpcScript()
 {
-    TransmitFramed(PlainMessage("edtnpcsc"));
+    SendPlain("edtnpcsc");
 }
 
 void SendSaveNpcScript()
@@ -150,14 +131,14 @@ void SendSaveNpcScript()
         }
         f.insert(f.end(), {c.QuestNum1, c.QuestLevel1, c.QuestNum2, c.QuestLevel2, c.FailQuest});
     }
-    sendWith("SAVENPCSCRIPT", f);
+    SendPlain("SAVENPCSCRIPT", f);
 }
 
 // ---- Shops, weather groups, capture areas, music areas, spells, available sprites and the map editor ----
 
 void SendRequestEditShop(std::int32_t shop)
 {
-    SendEditorRequest("REQUESTEDITSHOP", shop);
+    SendPlain("REQUESTEDITSHOP", {shop});
 }
 
 std::vector<std::string> SaveShopFields(std::int32_t shop, const ShopRecord& r)
@@ -184,64 +165,45 @@ std::vector<std::string> SaveShopFields(std::int32_t shop, const ShopRecord& r)
     return f;
 }
 
-void SendSaveShop(std::int32_t shop)
-{
-    sendWith("SAVESHOP", asFields(SaveShopFields(shop, Shops[shop])));
-}
-
-void SendRequestWeather()
-{
-    TransmitFramed(PlainMessage("WEATHER"));
-}
-
-void SendRequestEditWeather()
-{
-    TransmitFramed(PlainMessage("REQUESTEDITWEATHER"));
-}
+// clang-format off
+void SendSaveShop(std::int32_t shop) { SendPlain("SAVESHOP", asFields(SaveShopFields(shop, Shops[shop]))); }
+void SendRequestWeather() { SendPlain("WEATHER"); }
+void SendRequestEditWeather() { SendPlain("REQUESTEDITWEATHER"); }
+// clang-format on
 
 void SendSaveWeather(std::int16_t group)
 {
     const WeatherRecord& w = WeatherGroups[group];
-    sendWith("SAVEWEATHER", {group, trimBlanks(w.Name), w.WeatherKind, w.ChangeChance, w.Intensity});
+    SendPlain("SAVEWEATHER", {group, trimBlanks(w.Name), w.WeatherKind, w.ChangeChance, w.Intensity});
 }
 
-void SendRequestEditGuildCaptureArea()
-{
-    TransmitFramed(PlainMessage("REQUESTEDITGCA"));
-}
-
-void SendSaveGuildCaptureArea(std::int16_t area)
-{
-    sendWith("SAVEGCA", {area, trimBlanks(CaptureAreas[area].Name)});
-}
-
-void SendRequestEditMusic()
-{
-    TransmitFramed(PlainMessage("REQUESTEDITMUSIC"));
-}
+// clang-format off
+void SendRequestEditGuildCaptureArea() { SendPlain("REQUESTEDITGCA"); }
+void SendSaveGuildCaptureArea(std::int16_t area) { SendPlain("SAVEGCA", {area, trimBlanks(CaptureAreas[area].Name)}); }
+void SendRequestEditMusic() { SendPlain("REQUESTEDITMUSIC"); }
+// clang-format on
 
 void SendSaveMusic(std::int16_t area)
 {
     const MusicAreaRecord& m = MusicAreas[area];
-    sendWith("SAVEMUSIC", {area, trimBlanks(m.Name), m.MusicNum, m.Loop});
+    SendPlain("SAVEMUSIC", {area, trimBlanks(m.Name), m.MusicNum, m.Loop});
 }
 
 void SendRequestEditSpell()
 {
-    TransmitFramed(EncipheredMessage("REQUESTEDITSPELL"));
+    SendEnciphered("REQUESTEDITSPELL");
 }
 
 void SendSaveSpell(std::int32_t spell)
 {
     const SpellRecord& s = Spells[spell];
-    TransmitFramed(EncipheredMessage("SAVESPELL", {spell, s.Name.trimmed(), s.ClassReq, s.LevelReq, s.MagiReq,
-                                                   s.AnimKind, s.AnimOffset, s.Sound, s.Type, s.Delay, s.Data1,
-                                                   s.Data2, s.AnimNum, s.MpCost}));
+    SendEnciphered("SAVESPELL", {spell, s.Name.trimmed(), s.ClassReq, s.LevelReq, s.MagiReq, s.AnimKind, s.AnimOffset,
+                                 s.Sound, s.Type, s.Delay, s.Data1, s.Data2, s.AnimNum, s.MpCost});
 }
 
 void SendRequestEditAvailableSprites()
 {
-    TransmitFramed(EncipheredMessage("REQUESTEDITAVSPRITES"));
+    SendEnciphered("REQUESTEDITAVSPRITES");
 }
 
 void SendSaveAvailableSprites()
@@ -249,18 +211,13 @@ void SendSaveAvailableSprites()
     std::vector<MessageField> f;
     for (int i = 0; i <= SpriteCount; ++i)
         f.emplace_back(SpriteAvailable[i]); // a sprite the table does not hold reads 0
-    sendWith("availablesprites", f);
+    SendPlain("availablesprites", f);
 }
 
-void SendRequestEditMap()
-{
-    TransmitFramed(PlainMessage("REQUESTEDITMAP"));
-}
-
-void SendRequestEditQuest()
-{
-    TransmitFramed(PlainMessage("REQUESTEDITQUEST"));
-}
+// clang-format off
+void SendRequestEditMap() { SendPlain("REQUESTEDITMAP"); }
+void SendRequestEditQuest() { SendPlain("REQUESTEDITQUEST"); }
+// clang-format on
 
 void SendSaveQuest(std::int32_t quest)
 {
@@ -273,7 +230,38 @@ void SendSaveQuest(std::int32_t quest)
         if (step.GoalKind == 1)
             f.insert(f.end(), {step.NpcNum, step.GoalValue});
     }
-    sendWith("SAVEQUEST", f);
+    SendPlain("SAVEQUEST", f);
+}
+
+// ---- The index lists' choices ----
+
+// clang-format off
+void SendEditItem(std::int32_t item) { SendPlain("EDITITEM", {item}); }
+void SendEditNpc(std::int32_t npc) { SendPlain("EDITNPC", {npc}); }
+void SendEditVirus(std::int32_t virus) { SendPlain("EDITVIRUS", {virus}); }
+void SendEditShop(std::int32_t shop) { SendPlain("EDITSHOP", {shop}); }
+void SendEditSpell(std::int32_t spell) { SendPlain("EDITSPELL", {spell}); }
+void SendEditQuest(std::int32_t quest) { SendPlain("EDITQUEST", {quest}); }
+void SendEditWeather(std::int32_t group) { SendPlain("EDITWEATHER", {group}); }
+void SendEditCaptureArea(std::int32_t area) { SendPlain("EDITGCA", {area}); }
+void SendEditMusic(std::int32_t area) { SendPlain("EDITMUSIC", {area}); }
+void SendEditPet(std::int32_t petType) { SendPlain("EDITPET", {petType}); }
+void SendEditNpcScript(std::int32_t script) { SendPlain("EDITNPCSCRIPT", {script}); }
+void SendDeleteNpc(std::int32_t npc) { SendPlain("DELNPC", {npc}); }
+void SendDeleteShop(std::int32_t shop) { SendPlain("DELSHOP", {shop}); }
+void SendDeleteSpell(std::int32_t spell) { SendPlain("DELSPELL", {spell}); }
+void SendDeleteQuest(std::int32_t quest) { SendPlain("DELQUEST", {quest}); }
+void SendDeleteWeather(std::int32_t group) { SendPlain("DELWEATHER", {group}); }
+void SendDeleteCaptureArea(std::int32_t area) { SendPlain("DELGCA", {area}); }
+void SendDeletePet(std::int32_t petType) { SendPlain("DELPET", {petType}); }
+void SendStartItemScan(std::int32_t item) { SendPlain("startitemscan", {item}); }
+void SendMapShopSearch(std::int32_t shop) { SendPlain("mapshopsearch", {shop}); }
+// clang-format on
+
+void SendDeleteItem(std::int32_t item, const ItemDeletion& from)
+{
+    SendPlain("DELITEM", {item, from.definition, from.inventoriesAndContainers, from.spells, from.npcDrops,
+                         from.shopTrades, from.mapSpawns});
 }
 
 } // namespace velmora

@@ -23,7 +23,6 @@ void SendRequestEditVirus(std::int32_t virus); // "REQUESTEDITVIRUS"
 void SendSaveVirus(std::int32_t virus);        // "SAVEVIRUS"
 void SendRequestEditNpcScript();               // "edtnpcsc"
 void SendSaveNpcScript();                      // "SAVENPCSCRIPT", from EditedNpcScript
-void SendEditQuest(std::int32_t quest);        // "EDITQUEST": the quest editor for `quest`
 
 // The fields of "SAVEITEM" after the identifier for `record` saved as item `item`, with the class flags
 // 0..classCount; the editor's tests and the fake server's answers read the same layout.
@@ -35,8 +34,42 @@ std::vector<std::string> SaveItemFields(std::int32_t item, const ItemRecord& rec
 void SendRequestEditQuest();
 void SendSaveQuest(std::int32_t quest);
 
-// A plain editor request: the identifier and one number (the index list's "EDITITEM", "DELNPC" ...).
-void SendEditorRequest(const char* identifier, std::int32_t number);
+// The index lists' and the admin panel's choices: open the editor for record `n`, or clear record `n`.
+// Each takes the record's number and nothing else; an editor list holds these functions.
+using EditorRecordRequest = void (*)(std::int32_t n);
+void SendEditItem(std::int32_t item);            // "EDITITEM"
+void SendEditNpc(std::int32_t npc);              // "EDITNPC"
+void SendEditVirus(std::int32_t virus);          // "EDITVIRUS"
+void SendEditShop(std::int32_t shop);            // "EDITSHOP"
+void SendEditSpell(std::int32_t spell);          // "EDITSPELL"
+void SendEditQuest(std::int32_t quest);          // "EDITQUEST"
+void SendEditWeather(std::int32_t group);        // "EDITWEATHER"
+void SendEditCaptureArea(std::int32_t area);     // "EDITGCA"
+void SendEditMusic(std::int32_t area);           // "EDITMUSIC"
+void SendEditPet(std::int32_t petType);          // "EDITPET"
+void SendEditNpcScript(std::int32_t script);     // "EDITNPCSCRIPT"
+void SendDeleteNpc(std::int32_t npc);            // "DELNPC"
+void SendDeleteShop(std::int32_t shop);          // "DELSHOP"
+void SendDeleteSpell(std::int32_t spell);        // "DELSPELL"
+void SendDeleteQuest(std::int32_t quest);        // "DELQUEST"
+void SendDeleteWeather(std::int32_t group);      // "DELWEATHER"
+void SendDeleteCaptureArea(std::int32_t area);   // "DELGCA"
+void SendDeletePet(std::int32_t petType);        // "DELPET"
+
+// Deletes item `item` ("DELITEM") from the places the flags name, in this order on the wire.
+struct ItemDeletion {
+    bool definition = true;
+    bool inventoriesAndContainers = true;
+    bool spells = true;
+    bool npcDrops = true;
+    bool shopTrades = true;
+    bool mapSpawns = true;
+};
+void SendDeleteItem(std::int32_t item, const ItemDeletion& from);
+// The item editor's scan for the NPCs and shops that hand out item `item` ("startitemscan").
+void SendStartItemScan(std::int32_t item);
+// The maps whose shop tiles open shop `shop` ("mapshopsearch").
+void SendMapShopSearch(std::int32_t shop);
 
 // The editors of shops, weather groups, capture areas, music areas, spells and the sprites players may
 // change to, and the map editor's opening request. The spell messages and the available-sprites request

@@ -1,6 +1,7 @@
 #include "client/net/modMapUpload.h"
 
 #include "client/net/MessageFraming.h"
+#include "client/net/SendRequest.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/FixedText.h"
 #include "client/records/MapRecords.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -162,19 +164,31 @@ std::optional<std::string> MapNpcQuestsMessage()
     return PlainMessage("MAPNPCQ", f);
 }
 
-void SendMapData()
+std::optional<MapUpload> BuildMapUpload(const std::string* changedComments, bool withNpcQuests)
 {
-    TransmitFramed(MapDataMessage());
+    MapUpload upload;
+    if (changedComments) {
+        upload.comment = MapCommentMessage(*changedComments);
+        if (!upload.comment)
+            return std::nullopt;
+    }
+    if (withNpcQuests) {
+        upload.npcQuests = MapNpcQuestsMessage();
+        if (!upload.npcQuests)
+            return std::nullopt;
+    }
+    std::optional<std::string> map = MapDataMessage();
+    if (!map)
+        return std::nullopt;
+    upload.map = std::move(*map);
+    return upload;
 }
 
-void SendMapComment()
+void SendMapUpload(const MapUpload& upload)
 {
-    TransmitFramed(MapCommentMessage(CurrentMapExtra.Comments));
-}
-
-void SendMapNpcQuests()
-{
-    TransmitFramed(MapNpcQuestsMessage());
+    TransmitFramed(upload.comment);
+    TransmitFramed(upload.npcQuests);
+    TransmitMessage(upload.map);
 }
 
 std::optional<std::string> CustomTilesetCheckMessage()
@@ -213,7 +227,16 @@ void SendClickWarpRequest(float x, float y)
     const PlayFieldTile t = PlayFieldMapTile(x, y);
     if (!TileGrid<TileRecord>::contains(t.x, t.y))
         return;
-    TransmitFramed(EncipheredMessage("admv", {t.x, t.y}));
+    SendEnciphered("admv", {t.x, t.y});
 }
+
+// clang-format off
+void SendCloseMapEditor() { SendPlain("MEclose"); }
+void SendNewCustomTileset(std::string_view name, std::int32_t height) { SendPlain("newcusttile", {name, height}); }
+void SendRequestMapBackups() { SendPlain("getmapbackups"); }
+void SendBackUpMap(std::string_view description) { SendPlain("backupmap", {description}); }
+void SendRestoreMapBackup(std::int32_t line, bool asNewMap) { SendPlain("restoremapbackup", {line, asNewMap}); }
+void SendDeleteMapBackup(std::int32_t line) { SendPlain("delmapbackup", {line}); }
+// clang-format on
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #include "client/net/modPlayRequests.h"
 
 #include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/SendRequest.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
@@ -69,18 +69,14 @@ void SetPlayRequestWindowHooks(PlayRequestWindowHooks hooks)
 void SendPlayerMove(std::int32_t map, std::uint8_t x, std::uint8_t y)
 {
     const std::string token = MakeActionToken();
-    TransmitFramed(PlainMessage("pmv", {token, own().Dir, own().Moving, x, y, map}));
+    SendPlain("pmv", {token, own().Dir, own().Moving, x, y, map});
 }
 
-void SendPlayerDirection()
-{
-    TransmitFramed(PlainMessage("playerdir", {own().Dir}));
-}
-
-void SendRequestNewMap()
-{
-    TransmitFramed(PlainMessage("requestnewmap", {own().Dir}));
-}
+// clang-format off
+void SendNeedMap(bool needed) { SendPlain("needmap", {needed ? "yes" : "no"}); }
+void SendPlayerDirection() { SendPlain("playerdir", {own().Dir}); }
+void SendRequestNewMap() { SendPlain("requestnewmap", {own().Dir}); }
+// clang-format on
 
 void SendUseItem(std::int32_t slot)
 {
@@ -89,12 +85,12 @@ void SendUseItem(std::int32_t slot)
         GameChatLine("Cannot change equipment while moving!", 12, 7);
         return;
     }
-    TransmitFramed(PlainMessage("USEITEM", {slot, token}));
+    SendPlain("USEITEM", {slot, token});
 }
 
 void SendTokenSpriteChange(std::int32_t slot, std::int32_t sprite)
 {
-    TransmitFramed(PlainMessage("tokensc", {slot, sprite}));
+    SendPlain("tokensc", {slot, sprite});
 }
 
 void SendDropItem(std::int32_t slot, std::int32_t amount)
@@ -103,29 +99,24 @@ void SendDropItem(std::int32_t slot, std::int32_t amount)
         windowHooks().dropSent(InvStyle);
     ItemRequestAllowed = false;
     if (CurrentMapExtra.ContainerOpen != 0) {
-        TransmitFramed(PlainMessage("MAPDROPITEM", {slot, amount, 1, GetFrontTileX(MyIndex), GetFrontTileY(MyIndex)}));
+        SendPlain("MAPDROPITEM", {slot, amount, 1, GetFrontTileX(MyIndex), GetFrontTileY(MyIndex)});
     } else {
-        TransmitFramed(PlainMessage("MAPDROPITEM", {slot, amount, 0}));
+        SendPlain("MAPDROPITEM", {slot, amount, 0});
     }
 }
 
 void SendSwapInventory(std::int16_t first, std::int16_t second)
 {
     if (own().Inv.contains(first) && own().Inv.contains(second))
-        TransmitFramed(PlainMessage("swapinv", {first, second}));
+        SendPlain("swapinv", {first, second});
     if (windowHooks().swapEnded)
         windowHooks().swapEnded(InvStyle);
 }
 
-void SendMoveRing(std::int32_t from, std::int32_t to)
-{
-    TransmitFramed(PlainMessage("mvring", {from, to}));
-}
-
-void SendUpdateNpcConversation()
-{
-    TransmitFramed(PlainMessage("updatenpcconv", {TalkNpcNum, ConvMessageNum}));
-}
+// clang-format off
+void SendMoveRing(std::int32_t from, std::int32_t to) { SendPlain("mvring", {from, to}); }
+void SendUpdateNpcConversation() { SendPlain("updatenpcconv", {TalkNpcNum, ConvMessageNum}); }
+// clang-format on
 
 void SendNpcConversationReply(std::uint8_t reply)
 {
@@ -136,24 +127,24 @@ void SendNpcConversationReply(std::uint8_t reply)
             conversation.Msgs.contains(ConvReplyTarget))
             revision = conversation.Msgs[ConvReplyTarget].Num;
     }
-    TransmitFramed(PlainMessage("npcconvrev", {reply, revision}));
+    SendPlain("npcconvrev", {reply, revision});
 }
 
 void SendReleaseFollower()
 {
     if (own().FollowerSlot != 0)
-        TransmitFramed(PlainMessage("rlsfllwr"));
+        SendPlain("rlsfllwr");
 }
 
 void SendSetHotkey(std::uint8_t key, std::uint8_t kind, std::int32_t slot)
 {
-    TransmitFramed(PlainMessage("hotkey", {key, kind, slot}));
+    SendPlain("hotkey", {key, kind, slot});
 }
 
 void SendUseHotkey(std::uint8_t key)
 {
     const std::string token = MakeActionToken();
-    TransmitFramed(PlainMessage("usefkey", {key, token}));
+    SendPlain("usefkey", {key, token});
 }
 
 void SendRest()
@@ -166,49 +157,28 @@ void SendRest()
     } else if (own().Poisoned != 0) {
         GameChatLine("You try to rest but the poison makes you feel sick...", 2, 7);
     } else {
-        TransmitFramed(PlainMessage("rest"));
+        SendPlain("rest");
     }
     own().AttackTimer = static_cast<std::int32_t>(now);
 }
 
-void SendWhosOnline()
-{
-    TransmitFramed(PlainMessage("WHOSONLINE"));
-}
-
-void SendRequestTopPlayers(std::int16_t kind)
-{
-    TransmitFramed(PlainMessage("topplrs", {kind}));
-}
-
-void SendSearchMapText(std::string_view text)
-{
-    TransmitFramed(PlainMessage("searchmaptext", {text}));
-}
-
-void SendMapRespawn()
-{
-    TransmitFramed(PlainMessage("MAPRESPAWN"));
-}
-
-void SendSetMotd(std::string_view text)
-{
-    TransmitFramed(PlainMessage("SETMOTD", {text}));
-}
-
-void SendSetAdminMotd(std::string_view text)
-{
-    TransmitFramed(PlainMessage("SETADMINMOTD", {text}));
-}
+// clang-format off
+void SendWhosOnline() { SendPlain("WHOSONLINE"); }
+void SendRequestTopPlayers(std::int16_t kind) { SendPlain("topplrs", {kind}); }
+void SendSearchMapText(std::string_view text) { SendPlain("searchmaptext", {text}); }
+void SendMapRespawn() { SendPlain("MAPRESPAWN"); }
+void SendSetMotd(std::string_view text) { SendPlain("SETMOTD", {text}); }
+void SendSetAdminMotd(std::string_view text) { SendPlain("SETADMINMOTD", {text}); }
+// clang-format on
 
 void SendGlobalChatToggle(std::string_view text)
 {
-    TransmitFramed(EncipheredMessage("GLOBALCHAT", {platform::asciiLower(text) == "on" ? 1 : 0}));
+    SendEnciphered("GLOBALCHAT", {platform::asciiLower(text) == "on" ? 1 : 0});
 }
 
 void SendShutdownServer(std::uint8_t mode)
 {
-    TransmitFramed(EncipheredMessage("1SHUTDOWN2SERVER3", {mode}));
+    SendEnciphered("1SHUTDOWN2SERVER3", {mode});
 }
 
 } // namespace velmora

@@ -42,6 +42,8 @@ void SendPlayerMove(std::int32_t map, std::uint8_t x, std::uint8_t y);
 void SendPlayerDirection();
 // "requestnewmap": the own direction, at the edge towards a neighbouring map.
 void SendRequestNewMap();
+// "needmap": "yes" when the announced map must be sent, "no" when the cached copy is used.
+void SendNeedMap(bool needed);
 // "USEITEM": slot and action token. The token is made first; a worn item while moving is refused with a chat
 // line and nothing is sent (so the next token skips one value).
 void SendUseItem(std::int32_t slot);

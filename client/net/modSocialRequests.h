@@ -22,9 +22,12 @@ void SendPartyInvite(std::string_view name);
 void SendJoinParty();
 void SendLeaveParty();
 
-// Player trade.
-void SendTradeAccept();
-void SendTradeDecline();
+// Party: the leader removes player `player` (a player number).
+void SendPartyKick(std::int32_t player); // "partykick"
+
+// Player trade. "traderesponse" answers a trade proposed by another player; "canceltrade" ends the one open.
+void SendTradeAnswer(bool accept);
+void SendCancelTrade();
 void SendTradeOffer(std::int32_t slot, std::int32_t amount);
 void SendTradeReady(std::uint8_t ready);
 void SendRequestOnlineList();
@@ -59,6 +62,37 @@ void SendBlockMailSender(std::uint8_t position);
 void SendDeleteAllMail();
 void SendReadMailboxMessage(std::uint8_t position);
 void SendTakeMailboxItem(std::uint8_t position);
+
+// Duels: the answer to a challenge ("duelans"), and in a duel a draw offered or withdrawn or the duel forfeited
+// ("duel").
+void SendDuelAnswer(bool accept);
+void SendDuelEnd(bool forfeit);
+
+// The bank: deposit from an inventory slot, withdraw from a bank slot.
+void SendBankDeposit(std::int32_t slot, std::int32_t amount);  // "bankdep"
+void SendBankWithdraw(std::int32_t slot, std::int32_t amount); // "bankwdrl"
+
+// The market: an offer of an inventory slot at a price (a counted item with the amount too), and buying or
+// withdrawing a listing by its index and id.
+void SendMarketOffer(std::int32_t slot, std::int32_t price);                      // "mkt_sell"
+void SendMarketOffer(std::int32_t slot, std::int32_t price, std::int32_t amount); // "mkt_sell"
+void SendMarketBuy(std::int32_t index, std::string_view id);                      // "mkt_buy"
+void SendMarketWithdraw(std::int32_t index, std::string_view id);                 // "mkt_withdrl"
+
+// A shop: one of its offers, repairing everything, leaving it; the guild shop of the map's guild.
+void SendShopTrade(std::int32_t offer); // "traderequest"
+void SendRepairAll();                   // "fixall"
+void SendCloseShop();                   // "closeshop"
+void SendRequestGuildShop();            // "shopguildbuy"
+
+// Mail: unblocking a sender by name, and the blocked list (with the revision of the copy kept).
+void SendUnblockMailSender(std::string_view name);     // "mboxunblksndr"
+void SendRequestMailBlockList(std::int32_t revision);  // "vwmbxbl"
+
+// The who-is-online window: the ignore list and a player's information; the pick among matching names.
+void SendRequestIgnoreList();                                  // "ignlst2"
+void SendRequestPlayerInfo(std::string_view name);             // "playerinforequest"
+void SendChooseMatchingName(std::int32_t position, std::string_view name); // "namesel", position 1..6
 
 // Staff, enciphered.
 void SendBanDestroy();

@@ -1,7 +1,6 @@
 #include "client/net/modStaffRequests.h"
 
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/SendRequest.h"
 #include "client/records/FixedText.h"
 
 namespace velmora {
@@ -9,102 +8,49 @@ namespace velmora {
 void SendAdminNewPet(std::string_view player, std::string_view petName, std::int16_t sprite, double level, double str,
                      double def)
 {
-    TransmitFramed(PlainMessage("admnewpet", {trimBlanks(player), trimBlanks(petName), sprite, level, str, def}));
+    SendPlain("admnewpet", {trimBlanks(player), trimBlanks(petName), sprite, level, str, def});
 }
 
-void SendKickPlayer(std::string_view name, std::string_view reason)
+// clang-format off
+void SendKickPlayer(std::string_view name, std::string_view reason) { SendPlain("KICKPLAYER", {name, reason}); }
+void SendBanPlayer(std::string_view name, std::string_view reason) { SendPlain("BANPLAYER", {name, reason}); }
+void SendAdminSleep(std::string_view name) { SendPlain("ADMSLEEP", {name}); }
+void SendAdminPoison(std::string_view name) { SendPlain("ADMPOISON", {name}); }
+void SendAdminPk(std::string_view name) { SendPlain("ADMPK", {name}); }
+void SendPlayerVoice(std::string_view name) { SendEnciphered("PLAYERVOICE", {name}); }
+void SendWarpMeTo(std::string_view name) { SendEnciphered("WARPMETO", {name}); }
+void SendWarpToMe(std::string_view name) { SendEnciphered("WARPTOME", {name}); }
+void SendAdminKill(std::string_view name) { SendEnciphered("ADMKILL", {name}); }
+void SendWarpToMap(std::int32_t map) { SendEnciphered("WARPTO", {map}); }
+void SendWarpPlayer(std::string_view name, std::int32_t map) { SendEnciphered("WARPPLAYER", {name, map}); }
+void SendSetAccess(std::string_view name, std::uint8_t access) { SendEnciphered("SETACCESS", {name, access}); }
+void SendSetPlayerSprite(std::string_view name, std::int32_t sprite) { SendEnciphered("PLSPRITE", {name, sprite}); }
+void SendSetSprite(std::int32_t sprite) { SendEnciphered("SETSPRITE", {sprite}); }
+void SendSetInvisible() { SendPlain("SETINVISIBLE"); }
+void SendRequestBanList() { SendPlain("BANLIST"); }
+void SendDeleteBan(std::string_view entry) { SendEnciphered("DELETEBAN", {entry}); }
+void SendAdminGiveItem(std::int32_t item, std::int32_t amount) { SendPlain("admgiveitem", {item, amount}); }
+void SendAdminInventoryLookup(std::string_view name) { SendEnciphered("ADPLINV", {name}); }
+
+void SendAddAddressNote(std::string_view address, std::string_view notes) { SendPlain("iptagadd", {address, notes}); }
+void SendDeleteAddressNotes(std::string_view address) { SendPlain("iptagdel", {address}); }
+void SendSearchAddressNotes(std::string_view address) { SendPlain("iptagsrch", {address}); }
+void SendChangeGuildFounder(std::string_view guild, std::string_view founder) { SendPlain("admchnggldfndr", {guild, founder}); }
+void SendChangePlayerName(std::string_view oldName, std::string_view newName) { SendPlain("changename", {oldName, newName}); }
+void SendCopyMapHere(std::int32_t map) { SendPlain("copymap", {map}); }
+// clang-format on
+
+void SendTimedBan(std::string_view name, std::string_view reason, std::string_view hours, std::string_view days,
+                  std::string_view months, std::string_view years)
 {
-    TransmitFramed(PlainMessage("KICKPLAYER", {name, reason}));
+    SendPlain("banexp", {name, reason, hours, days, months, years});
 }
 
-void SendBanPlayer(std::string_view name, std::string_view reason)
+void SendAdminSettings(const AdminSettingsValues& v)
 {
-    TransmitFramed(PlainMessage("BANPLAYER", {name, reason}));
-}
-
-void SendAdminSleep(std::string_view name)
-{
-    TransmitFramed(PlainMessage("ADMSLEEP", {name}));
-}
-
-void SendAdminPoison(std::string_view name)
-{
-    TransmitFramed(PlainMessage("ADMPOISON", {name}));
-}
-
-void SendAdminPk(std::string_view name)
-{
-    TransmitFramed(PlainMessage("ADMPK", {name}));
-}
-
-void SendPlayerVoice(std::string_view name)
-{
-    TransmitFramed(EncipheredMessage("PLAYERVOICE", {name}));
-}
-
-void SendWarpMeTo(std::string_view name)
-{
-    TransmitFramed(EncipheredMessage("WARPMETO", {name}));
-}
-
-void SendWarpToMe(std::string_view name)
-{
-    TransmitFramed(EncipheredMessage("WARPTOME", {name}));
-}
-
-void SendAdminKill(std::string_view name)
-{
-    TransmitFramed(EncipheredMessage("ADMKILL", {name}));
-}
-
-void SendWarpToMap(std::int32_t map)
-{
-    TransmitFramed(EncipheredMessage("WARPTO", {map}));
-}
-
-void SendWarpPlayer(std::string_view name, std::int32_t map)
-{
-    TransmitFramed(EncipheredMessage("WARPPLAYER", {name, map}));
-}
-
-void SendSetAccess(std::string_view name, std::uint8_t access)
-{
-    TransmitFramed(EncipheredMessage("SETACCESS", {name, access}));
-}
-
-void SendSetPlayerSprite(std::string_view name, std::int32_t sprite)
-{
-    TransmitFramed(EncipheredMessage("PLSPRITE", {name, sprite}));
-}
-
-void SendSetSprite(std::int32_t sprite)
-{
-    TransmitFramed(EncipheredMessage("SETSPRITE", {sprite}));
-}
-
-void SendSetInvisible()
-{
-    TransmitFramed(PlainMessage("SETINVISIBLE"));
-}
-
-void SendRequestBanList()
-{
-    TransmitFramed(PlainMessage("BANLIST"));
-}
-
-void SendDeleteBan(std::string_view entry)
-{
-    TransmitFramed(EncipheredMessage("DELETEBAN", {entry}));
-}
-
-void SendAdminGiveItem(std::int32_t item, std::int32_t amount)
-{
-    TransmitFramed(PlainMessage("admgiveitem", {item, amount}));
-}
-
-void SendAdminInventoryLookup(std::string_view name)
-{
-    TransmitFramed(EncipheredMessage("ADPLINV", {name}));
+    SendPlain("ADMINSETTINGS", {v.seeGuildMessages, v.seePrivateMessages, v.seeMapMessages, v.seePartyMessages,
+                                v.timeoutMap, v.jailMap, v.jailX, v.jailY, v.tutorialMap, v.tutorialX, v.tutorialY,
+                                v.lootCollectItem});
 }
 
 } // namespace velmora

@@ -40,4 +40,32 @@ void SendAdminGiveItem(std::int32_t item, std::int32_t amount);        // "admgi
 // "ADPLINV", enciphered: asks for a player's inventory for the staff's player-inventory window.
 void SendAdminInventoryLookup(std::string_view name);
 
+// The admin panel's address notes: add a note to an address, remove an address's notes, look an address up.
+void SendAddAddressNote(std::string_view address, std::string_view notes); // "iptagadd"
+void SendDeleteAddressNotes(std::string_view address);                     // "iptagdel"
+void SendSearchAddressNotes(std::string_view address);                     // "iptagsrch"
+void SendChangeGuildFounder(std::string_view guild, std::string_view founder); // "admchnggldfndr"
+void SendChangePlayerName(std::string_view oldName, std::string_view newName); // "changename"
+void SendCopyMapHere(std::int32_t map); // "copymap": map `map` over the map being edited
+// "banexp": a ban that ends after the hours, days, months and years given, as the lists show them.
+void SendTimedBan(std::string_view name, std::string_view reason, std::string_view hours, std::string_view days,
+                  std::string_view months, std::string_view years);
+
+// "ADMINSETTINGS": the admin settings window's values in the order the server reads them.
+struct AdminSettingsValues {
+    std::uint8_t seeGuildMessages = 0;
+    std::uint8_t seePrivateMessages = 0;
+    std::uint8_t seeMapMessages = 0;
+    std::uint8_t seePartyMessages = 0;
+    double timeoutMap = 0;
+    double jailMap = 0;
+    std::uint8_t jailX = 0;
+    std::uint8_t jailY = 0;
+    double tutorialMap = 0;
+    std::uint8_t tutorialX = 0;
+    std::uint8_t tutorialY = 0;
+    double lootCollectItem = 0;
+};
+void SendAdminSettings(const AdminSettingsValues& values);
+
 } // namespace velmora

@@ -2,7 +2,7 @@
 // The sprites players may change to: one line per sprite 0..SpriteCount, a preview of the selected sprite and
 // its flag. "2f" fills SpriteAvailable, "2g" opens the window. A toggle of "Available" by the person (mouse or
 // keyboard) writes the selected sprite's flag and rewrites its line at once; browsing sets the box from code
-// and writes nothing. Ok sends the whole table ("availablesprites"), Cancel closes and keeps the local flags.
+// and writes nothing. Ok sends the whole table (`SendSaveAvailableSprites`), Cancel closes and keeps the local flags.
 // The selected sprite is PreviewSprite, the variable the players' sprite chooser also uses.
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Form.h"

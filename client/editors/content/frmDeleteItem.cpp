@@ -1,7 +1,6 @@
 #include "client/editors/content/frmDeleteItem.h"
 
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modEditorRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
@@ -71,9 +70,8 @@ void frmDeleteItem::SetItem(std::int32_t num)
 void frmDeleteItem::cmdOk_Click()
 {
     if (item_ > 0) {
-        TransmitFramed(
-            PlainMessage("DELITEM", {item_, chkClearItem->Value(), chkPlayerInv->Value(), chkPlayerSpells->Value(),
-                                     chkNPCDrops->Value(), chkShopTrades->Value(), chkMapSpawns->Value()}));
+        SendDeleteItem(item_, {chkClearItem->Value() != 0, chkPlayerInv->Value() != 0, chkPlayerSpells->Value() != 0,
+                               chkNPCDrops->Value() != 0, chkShopTrades->Value() != 0, chkMapSpawns->Value() != 0});
     }
     platform::unloadForm(this);
 }

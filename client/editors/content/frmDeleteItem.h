@@ -1,7 +1,7 @@
 #pragma once
 // Asks the server to delete one item definition and chooses where the item goes from: the definition, player
 // inventories and map containers, player spells, NPC drops, shop trades and map spawns. The caller hands the
-// item number over with SetItem and shows the dialog modeless over the game window; Ok sends "DELITEM" and
+// item number over with SetItem and shows the dialog modeless over the game window; Ok sends `SendDeleteItem` and
 // closes, Cancel closes. Each opening starts with all six boxes checked.
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Form.h"

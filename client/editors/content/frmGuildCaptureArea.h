@@ -1,6 +1,6 @@
 #pragma once
 // The guild capture area editor: "7l" fills the edit copy CaptureAreaEdit and opens the editor for area n; Ok
-// writes the name into CaptureAreas(n) and sends "SAVEGCA", Cancel discards.
+// writes the name into CaptureAreas(n) and sends it (`SendSaveGuildCaptureArea`), Cancel discards.
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TextBox.h"

@@ -46,22 +46,22 @@ namespace build = platform::build;
 struct KindRequests {
     IndexKind kind;
     bool* flag;
-    const char* edit;
-    const char* erase;
+    EditorRecordRequest edit;
+    EditorRecordRequest erase;
 };
 
 const std::array<KindRequests, 13> kKinds{{
     {IndexKind::ItemCategories, &ItemCategoryMode, nullptr, nullptr},
-    {IndexKind::Items, &ItemEditMode, "EDITITEM", nullptr},
-    {IndexKind::Npcs, &NpcEditMode, "EDITNPC", "DELNPC"},
-    {IndexKind::Viruses, &VirusEditMode, "EDITVIRUS", nullptr},
-    {IndexKind::Shops, &ShopEditMode, "EDITSHOP", "DELSHOP"},
-    {IndexKind::Spells, &SpellEditMode, "EDITSPELL", "DELSPELL"},
-    {IndexKind::Quests, &QuestEditMode, "EDITQUEST", "DELQUEST"},
-    {IndexKind::WeatherGroups, &WeatherEditMode, "EDITWEATHER", "DELWEATHER"},
-    {IndexKind::CaptureAreas, &CaptureAreaEditMode, "EDITGCA", "DELGCA"},
-    {IndexKind::MusicAreas, &MusicEditMode, "EDITMUSIC", nullptr},
-    {IndexKind::PetTypes, &PetEditMode, "EDITPET", "DELPET"},
+    {IndexKind::Items, &ItemEditMode, SendEditItem, nullptr},
+    {IndexKind::Npcs, &NpcEditMode, SendEditNpc, SendDeleteNpc},
+    {IndexKind::Viruses, &VirusEditMode, SendEditVirus, nullptr},
+    {IndexKind::Shops, &ShopEditMode, SendEditShop, SendDeleteShop},
+    {IndexKind::Spells, &SpellEditMode, SendEditSpell, SendDeleteSpell},
+    {IndexKind::Quests, &QuestEditMode, SendEditQuest, SendDeleteQuest},
+    {IndexKind::WeatherGroups, &WeatherEditMode, SendEditWeather, SendDeleteWeather},
+    {IndexKind::CaptureAreas, &CaptureAreaEditMode, SendEditCaptureArea, SendDeleteCaptureArea},
+    {IndexKind::MusicAreas, &MusicEditMode, SendEditMusic, nullptr},
+    {IndexKind::PetTypes, &PetEditMode, SendEditPet, SendDeletePet},
     {IndexKind::WarpMaps, &IndexWarpToMap, nullptr, nullptr},
     {IndexKind::ConvShops, &ConvShopPickActive, nullptr, nullptr},
 }};
@@ -256,7 +256,7 @@ void frmIndex::cmdOk_Click()
     if (!k || !k->edit)
         return;
     const std::int32_t n = IndexListKind == IndexKind::Items ? IndexItemNumbers[line + 1] : line + 1;
-    SendEditorRequest(k->edit, n);
+    k->edit(n);
     platform::unloadForm(this);
 }
 
@@ -282,7 +282,7 @@ void frmIndex::cmdDelete_Click()
     }
     if (!k->erase)
         return;
-    SendEditorRequest(k->erase, line + 1);
+    k->erase(line + 1);
     lstIndex->setList(line, QString());
 }
 

@@ -412,21 +412,21 @@ void frmItemEditor::cmdScan_Click()
     lstShops->Clear();
     pbNpcs->setValue(0);
     pbShops->setValue(0);
-    SendEditorRequest("startitemscan", editorIndex_);
+    SendStartItemScan(editorIndex_);
 }
 
 void frmItemEditor::cmdEditNPC_Click()
 {
     const int line = lstNpcs->ListIndex();
     if (line >= 0 && std::size_t(line) < ScanNpcNumbers.size())
-        SendEditorRequest("EDITNPC", ScanNpcNumbers[std::size_t(line)]);
+        SendEditNpc(ScanNpcNumbers[std::size_t(line)]);
 }
 
 void frmItemEditor::cmdEditShop_Click()
 {
     const int line = lstShops->ListIndex();
     if (line >= 0 && std::size_t(line) < ScanShopNumbers.size())
-        SendEditorRequest("EDITSHOP", ScanShopNumbers[std::size_t(line)]);
+        SendEditShop(ScanShopNumbers[std::size_t(line)]);
 }
 
 void frmItemEditor::cmdCloseNpcShopCheck_Click()

@@ -1,6 +1,6 @@
 #pragma once
 // The item editor: one item definition, Items(N), changed by staff and sent back whole. "0d" fills the record and
-// opens the editor (OpenItemEditor); Ok writes the controls back into the record and sends "SAVEITEM", Cancel
+// opens the editor (OpenItemEditor); Ok writes the controls back into the record and sends `SendSaveItem`, Cancel
 // discards. The page "Specs" shows the panel of the chosen item type; the right-hand part of the window, shown
 // only while the window is widened, asks the server which NPCs and shops use the item ("Shop/Npc Check").
 //

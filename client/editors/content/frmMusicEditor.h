@@ -1,6 +1,6 @@
 #pragma once
 // The music area editor: "7e" fills the edit copy MusicAreaEdit and opens the editor for area n; Ok writes the
-// controls into MusicAreas(n) and sends "SAVEMUSIC", Cancel discards. "Play" starts the chosen track through
+// controls into MusicAreas(n) and sends `SendSaveMusic`, Cancel discards. "Play" starts the chosen track through
 // PlayMusic; it keeps playing after the window closes.
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChangeMarks.h"

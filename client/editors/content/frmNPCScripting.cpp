@@ -771,7 +771,7 @@ void frmNPCScripting::cmdViewQuest_Click(int index)
     const int q = scrlQuestProg[std::size_t(index)]->value();
     if (q > 0) {
         SetQuestEditorRequester(this);
-        SendEditorRequest("EDITQUEST", q);
+        SendEditQuest(q);
     }
 }
 

@@ -3,7 +3,7 @@
 // message is a statement, up to five responses leading to other messages (or ending the conversation), and in
 // the tab area an item given or taken, quest conditions and effects, and an action (open a shop, begin or stop
 // following the player). Statement, responses and targets reach the message through the per-message Save; the
-// tab area's controls store into the selected message at once. Save sends the whole script ("SAVENPCSCRIPT"),
+// tab area's controls store into the selected message at once. Save sends the whole script (`SendSaveNpcScript`),
 // Cancel discards it.
 //
 // The editor's state lives here only: CurrentConvIndex (the list position the controls show, -1 for none), the

@@ -1,7 +1,7 @@
 #pragma once
 // The NPC editor: one NPC definition, Npcs(N), changed by staff and sent back whole. "0k" with its open flag
 // fills the record and opens the editor (OpenNpcEditor); Ok checks the numbers, writes the controls back into
-// the record and sends "SAVENPC"; Cancel discards. The window also works out start HP and experience from
+// the record and sends `SendSaveNpc`; Cancel discards. The window also works out start HP and experience from
 // strength and defence ("Calculate"), links each item drop to a quest through the quest picker, asks the server
 // for the maps the NPC stands on ("List Maps", answered into the index list) and previews the sprite and its
 // death frame.

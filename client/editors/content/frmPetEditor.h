@@ -1,6 +1,6 @@
 #pragma once
 // The pet type editor: one entry of PetTypes. "6y" stores the type and opens the editor; Ok writes the name,
-// sprite, STR, DEF, maximum level and growth flag into the record and sends "SAVEPET", Cancel discards them. The
+// sprite, STR, DEF, maximum level and growth flag into the record and sends `SendSavePet`, Cancel discards them. The
 // growth list (the levels at which a pet of the type changes sprite) is edited in the record at once: Cancel
 // keeps those edits locally, unsent, until the next Ok. A sprite above SpriteCount or a maximum level outside
 // 10..500 is shown at the nearest value and sent back unchanged unless its bar was moved; a STR or DEF below 5

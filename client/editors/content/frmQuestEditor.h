@@ -1,9 +1,9 @@
 #pragma once
 // The quest editor: one quest definition, Quests(N), changed by staff and sent back whole. "6b" stores the quest
 // and opens the editor modal inside its handler (OpenQuestEditor returns when it closes). The editor works on a
-// copy, EditedQuest; Ok copies it back and sends "SAVEQUEST", Cancel leaves Quests(N) as it was.
+// copy, EditedQuest; Ok copies it back and sends `SendSaveQuest`, Cancel leaves Quests(N) as it was.
 //
-// "SAVEQUEST" carries no quest-level "Fail on Death": the box shows what the server sent but cannot be changed,
+// `SendSaveQuest` carries no quest-level "Fail on Death": the box shows what the server sent but cannot be changed,
 // so no edit is lost without a word. An experience above the bar's 32767 is shown at 32767 and sent back
 // unchanged unless the bar is moved.
 #include "client/records/ContentRecords.h"

@@ -72,7 +72,7 @@ void frmQuestProgress::scrlQuestProgLevel_Change()
 void frmQuestProgress::cmdViewQuest_Click()
 {
     if (scrlQuestProg->value() > 0)
-        SendEditorRequest("EDITQUEST", scrlQuestProg->value());
+        SendEditQuest(scrlQuestProg->value());
 }
 
 void frmQuestProgress::cmdOk_Click()

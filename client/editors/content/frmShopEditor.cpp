@@ -1,8 +1,6 @@
 #include "client/editors/content/frmShopEditor.h"
 
 #include "client/editors/content/frmIndex.h"
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
 #include "client/net/modEditorRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/FixedText.h"
@@ -264,7 +262,7 @@ void frmShopEditor::cmdUpdate_Click()
 
 void frmShopEditor::mnuListMaps_Click()
 {
-    TransmitFramed(PlainMessage("mapshopsearch", {GetEditorIndex()}));
+    SendMapShopSearch(GetEditorIndex());
 }
 
 void OpenShopEditor(std::int16_t shop)

@@ -1,7 +1,7 @@
 #pragma once
 // The shop editor: one shop of Shops(1..500) with its eight trade offers. "0q" stores the shop and opens the
 // editor. "Update " writes the trade controls into the selected offer of Shops(N) at once and rebuilds the
-// list (offer 1 selected afterwards); Ok writes the name and texts and sends the whole shop ("SAVESHOP"); Cancel
+// list (offer 1 selected afterwards); Ok writes the name and texts and sends the whole shop (`SendSaveShop`); Cancel
 // sends nothing and keeps the updated offers locally. Selecting an offer loads its items, amounts, payment and
 // level range. Prices are written with "." whatever the locale, in the list, the price box and on the wire.
 #include "platform/ui/Buttons.h"

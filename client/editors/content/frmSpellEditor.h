@@ -1,6 +1,6 @@
 #pragma once
 // The spell editor: one spell of Spells(1..500). "0t" stores the spell and opens the editor; Ok writes the
-// controls into the record and sends "SAVESPELL", Cancel discards. The frame of the chosen spell type holds its
+// controls into the record and sends `SendSaveSpell`, Cancel discards. The frame of the chosen spell type holds its
 // data controls (exactly one of the four frames shows); the other data fields keep their values on saving. A
 // stored value a control cannot show (a level above 500, a sound or animation above 255, a chance outside its
 // slider ...) is shown at the nearest value and sent back unchanged unless its control was changed. The preview

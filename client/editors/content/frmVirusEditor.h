@@ -1,6 +1,6 @@
 #pragma once
 // The virus editor: one virus of Viruses(1..25), read and written in the table itself. "7y" stores the record and
-// opens the editor; Ok writes the controls back and sends "SAVEVIRUS", Cancel discards. A stored value the
+// opens the editor; Ok writes the controls back and sends `SendSaveVirus`, Cancel discards. A stored value the
 // controls cannot show (a sprite above SpriteCount, a chance below 1) is shown at the nearest value and sent back
 // unchanged unless its control was changed.
 #include "platform/ui/Buttons.h"

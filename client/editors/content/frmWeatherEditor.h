@@ -1,6 +1,6 @@
 #pragma once
 // The weather group editor: "3w" fills the edit copy WeatherEdit and opens the editor for group n; Ok checks the
-// change chance (1 to 32767), writes the controls into WeatherGroups(n) and sends "SAVEWEATHER", Cancel
+// change chance (1 to 32767), writes the controls into WeatherGroups(n) and sends `SendSaveWeather`, Cancel
 // discards. Option i is weather kind i. The two percentages under "Rain" and "Snow" follow every change of the
 // slider. A stored kind above 3 or snow share above 100 is shown at the nearest value and sent back unchanged
 // unless its control was changed.

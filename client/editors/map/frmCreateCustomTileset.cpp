@@ -1,7 +1,6 @@
 #include "client/editors/map/frmCreateCustomTileset.h"
 
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modMapUpload.h"
 #include "client/records/FixedText.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/ui/MsgBox.h"
@@ -77,7 +76,7 @@ void frmCreateCustomTileset::cmdOk_Click()
                          QStringLiteral("Velmora"));
         return;
     }
-    TransmitFramed(PlainMessage("newcusttile", {name, scrlCustomTilesetHeight->value()}));
+    SendNewCustomTileset(name, scrlCustomTilesetHeight->value());
     platform::unloadForm(this);
 }
 

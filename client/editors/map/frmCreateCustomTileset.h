@@ -1,5 +1,5 @@
 #pragma once
-// "New Tileset": asks the server for a new custom tileset of a name and a height ("newcusttile"). The new set
+// "New Tileset": asks the server for a new custom tileset of a name and a height (`SendNewCustomTileset`). The new set
 // reaches the editor like any other, through the tileset messages; no reply is awaited here.
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Form.h"

@@ -1,7 +1,6 @@
 #include "client/editors/map/frmMapBackup.h"
 
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modMapUpload.h"
 #include "client/records/FixedText.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/ui/Twips.h"
@@ -79,7 +78,7 @@ void frmMapBackup::Form_Load()
     SSTab1->setTab(kExistingTab);
     picLoading->show();
     picLoading->QWidget::raise();
-    TransmitFramed(PlainMessage("getmapbackups"));
+    SendRequestMapBackups();
 }
 
 void frmMapBackup::ShowBackupList(const std::vector<std::string>& lines)
@@ -92,7 +91,7 @@ void frmMapBackup::ShowBackupList(const std::vector<std::string>& lines)
 
 void frmMapBackup::cmdOk_Click()
 {
-    TransmitFramed(PlainMessage("backupmap", {trimBlanks(platform::fromUnicode(txtDesc->Text()))}));
+    SendBackUpMap(trimBlanks(platform::fromUnicode(txtDesc->Text())));
     platform::unloadForm(this);
 }
 
@@ -106,7 +105,7 @@ void frmMapBackup::cmdRestore_Click()
     const int line = lstBackups->ListIndex();
     if (line < 0)
         return;
-    TransmitFramed(PlainMessage("restoremapbackup", {line, chkCreateNew->isChecked() ? 1 : 0}));
+    SendRestoreMapBackup(line, chkCreateNew->isChecked());
 }
 
 void frmMapBackup::cmdDelete_Click()
@@ -114,7 +113,7 @@ void frmMapBackup::cmdDelete_Click()
     const int line = lstBackups->ListIndex();
     if (line < 0)
         return;
-    TransmitFramed(PlainMessage("delmapbackup", {line}));
+    SendDeleteMapBackup(line);
 }
 
 } // namespace velmora

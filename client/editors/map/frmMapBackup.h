@@ -1,6 +1,6 @@
 #pragma once
 // "Velmora (Backup Map)": the server's stored backups of the map being edited. Opening asks for the list
-// ("getmapbackups", answered by "6d"); a backup is named to the server by its line's position. Nothing is kept
+// (`SendRequestMapBackups`, answered by "6d"); a backup is named to the server by its line's position. Nothing is kept
 // on the client: every opening asks afresh, and Restore and Delete leave the list as it is.
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Form.h"

@@ -1,7 +1,7 @@
 // The map editor's custom tileset panel: ticking "Custom Tilesets" asks the server which sets are new
-// ("CUSTTILECHECK"); its answers write the set files and "8d" loads them here. The panel lists the sets, filters
-// them by owner, shows a chosen set in the picker and edits a set's name, height and tiles (painted on the play
-// field) before saving it back to its file and the server ("SAVECUSTTL").
+// (`SendCustomTilesetCheck`); its answers write the set files and "8d" loads them here. The panel lists the sets,
+// filters them by owner, shows a chosen set in the picker and edits a set's name, height and tiles (painted on the play
+// field) before saving it back to its file and the server (`SendSaveCustomTileset`).
 #include "client/editors/map/MapEditorState.h"
 #include "client/editors/map/frmCreateCustomTileset.h"
 #include "client/editors/map/frmMapEditor.h"

@@ -2,8 +2,7 @@
 
 #include "client/core/modMusic.h"
 #include "client/editors/content/frmQuestProgress.h"
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modEditorRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
@@ -571,7 +570,7 @@ void frmMapProperties::cmdEditShop_Click()
 {
     const int shop = cmbShop->ListIndex();
     if (shop > 0)
-        TransmitFramed(PlainMessage("EDITSHOP", {shop}));
+        SendEditShop(shop);
 }
 
 void frmMapProperties::optInside_Click()
@@ -735,7 +734,7 @@ void frmMapProperties::cmdNPCConv_Click()
     if (n < 0)
         return;
     EditedNpcScript.NpcSlot = std::int16_t(n + 1);
-    TransmitFramed(PlainMessage("EDITNPCSCRIPT", {n + 1}));
+    SendEditNpcScript(n + 1);
 }
 
 void frmMapProperties::cmdNPCQuestKill_Click()

@@ -1,6 +1,6 @@
 #include "client/ui/game/frmInput.h"
 
-#include "client/net/MessageFraming.h"
+#include "client/net/modActionRequests.h"
 #include "client/net/modClientTCP.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/StateReset.h"
@@ -58,21 +58,21 @@ frmInput::frmInput()
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
 }
 
-void frmInput::reply(const std::string& answer, const char* confirmed)
+void frmInput::reply(const std::string& answer, bool confirmed)
 {
     if (CurrentConnectionNumber() == promptConnection)
-        TransmitFramed(PlainMessage(InputBoxReplyId, {answer, confirmed}));
+        SendPromptAnswer(InputBoxReplyId, answer, confirmed);
     platform::unloadForm(this);
 }
 
 void frmInput::cmdOk_Click()
 {
-    reply(std::string(platform::trimBlanks(platform::fromUnicode(txtData->Text()))), "1");
+    reply(std::string(platform::trimBlanks(platform::fromUnicode(txtData->Text()))), true);
 }
 
 void frmInput::cmdCancel_Click()
 {
-    reply({}, "0");
+    reply({}, false);
 }
 
 bool IsAnswerablePromptId(std::string_view identifier)

@@ -33,7 +33,7 @@ public:
     platform::CommandButton* cmdCancel = nullptr;
 
 private:
-    void reply(const std::string& answer, const char* confirmed);
+    void reply(const std::string& answer, bool confirmed);
 };
 
 // Whether a reply identifier may be answered under: no control characters (they have no place in an identifier)

@@ -62,8 +62,8 @@ extern CursorPointRecord CursorPoint;
 
 // Options the window reads; the options file fills them when a character is chosen.
 
-// The play field's press on the map: sends "search" for the clicked tile (and "maprclk" for the right button
-// outside the map editor), at most once per 350 ms; a press outside the map restarts the wait too.
+// The play field's press on the map: `SendSearchTile` for the clicked tile (and `SendMapRightClick` for the right
+// button outside the map editor), at most once per 350 ms; a press outside the map restarts the wait too.
 void MapRightClickSearch(int button, int shift, float x, float y);
 // Adds the key door under the click to the key-open dialog of the map editor.
 void OpenDoorDialogAtClick(float x, float y);

@@ -2,8 +2,7 @@
 // a double click, asked about with the right button) and the command labels of the grid and the list views.
 #include "client/core/modGameLoop.h"
 #include "client/core/modItemUse.h"
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modActionRequests.h"
 #include "client/net/modPlayRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
@@ -147,7 +146,7 @@ void frmMainVelmora::picInvShow_MouseUp(int button, int /*shift*/, float x, floa
         RefreshInventoryItemLabels();
         const std::int32_t item = GetPlayerInvItem(MyIndex, InfoSlot);
         if (Items.contains(item))
-            TransmitFramed(PlainMessage("iteminfochk", {0, InfoSlot, Items[item].Revision}));
+            SendItemInfoCheck(InfoSlot, Items[item].Revision);
     }
 }
 

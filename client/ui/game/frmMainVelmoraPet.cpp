@@ -1,7 +1,6 @@
 // The game window's pet menu: the own pet's name, figures, bars, behaviour and appearance, and the pet commands
-// of the "pet" request; the follower picture beside the play field, whose click releases the follower.
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+// the server carries out; the follower picture beside the play field, whose click releases the follower.
+#include "client/net/modPetRequests.h"
 #include "client/net/modPlayRequests.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/modOptions.h"
@@ -35,17 +34,12 @@ std::int64_t now()
     return platform::GetTickCount();
 }
 
-void sendPet(std::initializer_list<MessageField> fields)
-{
-    TransmitFramed(PlainMessage("pet", fields));
-}
-
-// A pet command ("pet" and its code) at most once per 800 ms; the own character shows its action frame.
-void petCommand(int code)
+// A pet command at most once per 800 ms; the own character shows its action frame.
+void petCommand(PetCommand code)
 {
     if (!OwnActionWaitOver(800))
         return;
-    sendPet({code});
+    SendPetCommand(code);
     if (!IsPlayerNumber(MyIndex))
         return;
     Players[MyIndex].Attacking = 1;
@@ -53,12 +47,12 @@ void petCommand(int code)
 }
 
 // A point button: at most once per 300 ms, the timer set before the request.
-void petPoint(int code)
+void petPoint(PetCommand code)
 {
     if (!OwnActionWaitOver(300))
         return;
     Players[MyIndex].AttackTimer = static_cast<std::int32_t>(now());
-    sendPet({code});
+    SendPetCommand(code);
 }
 
 // The filling of a bar: value / maximum of `frame` pixels, the whole frame from the maximum up. A maximum of 0
@@ -212,22 +206,22 @@ void RefreshPetBehavior()
 
 void frmMainVelmora::cmdPetAttack_Click()
 {
-    petCommand(0);
+    petCommand(PetCommand::Attack);
 }
 
 void frmMainVelmora::cmdPetRun_Click()
 {
-    petCommand(1);
+    petCommand(PetCommand::Run);
 }
 
 void frmMainVelmora::cmdPetRest_Click()
 {
-    petCommand(2);
+    petCommand(PetCommand::Rest);
 }
 
 void frmMainVelmora::cmdPetFollow_Click()
 {
-    petCommand(3);
+    petCommand(PetCommand::Follow);
 }
 
 void frmMainVelmora::lblPetDelete_Click()
@@ -235,17 +229,17 @@ void frmMainVelmora::lblPetDelete_Click()
     if (platform::MsgBox(QStringLiteral("This will permenantly erase your pet and can not be undone, are you sure?"),
                          platform::MsgButtons::YesNo, platform::MsgIcon::None,
                          QStringLiteral("Velmora")) == platform::MsgResult::Yes)
-        sendPet({4});
+        SendPetCommand(PetCommand::Release);
 }
 
 void frmMainVelmora::picPetAddSTR_Click()
 {
-    petPoint(5);
+    petPoint(PetCommand::AddStrength);
 }
 
 void frmMainVelmora::picPetAddDEF_Click()
 {
-    petPoint(6);
+    petPoint(PetCommand::AddDefence);
 }
 
 void frmMainVelmora::picPetAdd_MouseDown(platform::PictureBox* button)
@@ -264,7 +258,7 @@ void frmMainVelmora::chkPetAutoAttack_Click()
 {
     if (IsPlayerNumber(MyIndex))
         Players[MyIndex].AttackTimer = static_cast<std::int32_t>(now());
-    sendPet({10, chkPetAutoAttack->Value()});
+    SendPetCommand(PetCommand::AutoAttack, chkPetAutoAttack->Value());
     // Locked for half a second, so the setting cannot be flicked faster than that.
     chkPetAutoAttack->setEnabled(false);
     tmrPetAutoAttack->setEnabled(true);
@@ -281,7 +275,7 @@ void frmMainVelmora::cmbPetAppearance_Click()
     const int index = cmbPetAppearance->ListIndex();
     if (index < 0 || index == PetAppearanceSent)
         return; // nothing chosen, or the appearance already asked for
-    sendPet({11, index});
+    SendPetCommand(PetCommand::Appearance, index);
     PetAppearanceSent = static_cast<std::uint8_t>(index);
 }
 

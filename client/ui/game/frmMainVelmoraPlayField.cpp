@@ -7,9 +7,8 @@
 #include "client/editors/map/modTilesetPanel.h"
 #include "client/editors/map/modMapPainting.h"
 #include "client/editors/map/modTilePicker.h"
+#include "client/net/modActionRequests.h"
 #include "client/net/modMapUpload.h"
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/modOptions.h"
@@ -86,9 +85,9 @@ void MapRightClickSearch(int button, int /*shift*/, float x, float y)
         return;
     const Tile t = clickTile(x, y);
     if (insideMap(t)) {
-        TransmitFramed(PlainMessage("search", {t.x, t.y, button, MakeActionToken()}));
+        SendSearchTile(t.x, t.y, button);
         if (button == 2 && !InEditor)
-            TransmitFramed(PlainMessage("maprclk", {t.x, t.y}));
+            SendMapRightClick(t.x, t.y);
     }
     LastRightClickSearchTick = static_cast<std::int32_t>(platform::GetTickCount());
 }
@@ -161,7 +160,7 @@ void frmMainVelmora::picScreen_DblClick()
             return;
     }
     const Tile front = frontTile();
-    TransmitFramed(PlainMessage("pickupih", {*slot, front.x, front.y}));
+    SendPickUpFromContainer(*slot, front.x, front.y);
 }
 
 void frmMainVelmora::picScreen_MouseMove(int button, int shift, float x, float y)
@@ -187,7 +186,7 @@ void frmMainVelmora::picScreen_MouseUp(int button, int /*shift*/, float x, float
     }
     const bool onLink = CurrentMap.Tile(GetPlayerX(MyIndex), GetPlayerY(MyIndex)).Type == TileKindUrl;
     if (onLink && !InEditor && x >= 10 && x <= 43 && y >= 10 && y <= 40) {
-        TransmitFramed(PlainMessage("chkurl"));
+        SendFollowTileLink();
         return;
     }
     HandleMapViewMouseUp(x, y);

@@ -2,8 +2,8 @@
 // the password prompt over the play field. The server's messages open and fill most of them; these handlers
 // send the player's answers.
 #include "client/core/modGameLoop.h"
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modActionRequests.h"
+#include "client/net/modChatRequests.h"
 #include "client/net/modSocialRequests.h"
 #include "client/records/MapRecords.h"
 #include "client/records/PartyRecords.h"
@@ -38,11 +38,6 @@ constexpr QRgb kDuelLinkHovered = 0xDCB498; // RGB 152, 180, 220
 frmMainVelmora& game()
 {
     return platform::forms::get<frmMainVelmora>();
-}
-
-void sendBare(std::string_view identifier)
-{
-    TransmitFramed(PlainMessage(identifier));
 }
 
 void setFore(QWidget* w, QRgb bgr)
@@ -170,7 +165,7 @@ void frmMainVelmora::cmdAbandonQuest_Click()
                          QStringLiteral("Velmora")) != platform::MsgResult::Yes)
         return;
     if (GetPlayerQuestNum(MyIndex, slot) == quest)
-        TransmitFramed(PlainMessage("QUITQUEST", {slot}));
+        SendAbandonQuest(slot);
 }
 
 void frmMainVelmora::cmdQuestsClose_Click()
@@ -206,25 +201,25 @@ void EndDuelView()
 void frmMainVelmora::lblDuelAccept_Click()
 {
     picDuel->hide();
-    TransmitFramed(PlainMessage("duelans", {"1"}));
+    SendDuelAnswer(true);
 }
 
 void frmMainVelmora::lblDuelDecline_Click()
 {
     picDuel->hide();
-    TransmitFramed(PlainMessage("duelans", {"0"}));
+    SendDuelAnswer(false);
 }
 
 void frmMainVelmora::lblDuelDraw_Click()
 {
-    TransmitFramed(PlainMessage("duel", {"0"}));
+    SendDuelEnd(false);
     lblDuelDraw->setCaption(lblDuelDraw->Caption() == QLatin1String("Draw") ? QStringLiteral("Cancel Draw")
                                                                              : QStringLiteral("Draw"));
 }
 
 void frmMainVelmora::lblDuelForfeit_Click()
 {
-    TransmitFramed(PlainMessage("duel", {"1"}));
+    SendDuelEnd(true);
 }
 
 void frmMainVelmora::duelLabel_MouseMove(platform::ClickLabel* label)
@@ -265,7 +260,7 @@ void RefreshPartyPanel()
 void frmMainVelmora::lblPartyKick_Click()
 {
     if (PartySelectedPlayer != 0)
-        TransmitFramed(PlainMessage("partykick", {PartySelectedPlayer}));
+        SendPartyKick(PartySelectedPlayer);
 }
 
 void frmMainVelmora::lblPartyLeave_Click()
@@ -287,7 +282,7 @@ void frmMainVelmora::lblGuildShop_Click()
     if (GuildList.contains(held)) {
         const std::string tag(platform::trimBlanks(platform::fromUnicode(lblGuildShop->Caption())));
         if (tag != GuildTag(held)) {
-            sendBare("shopguildbuy"); // the offers held are another guild's: ask for this one's
+            SendRequestGuildShop(); // the offers held are another guild's: ask for this one's
             return;
         }
         ShowGuildShop();
@@ -295,7 +290,7 @@ void frmMainVelmora::lblGuildShop_Click()
         return;
     }
     if (CurrentMap.Guild != 0) {
-        sendBare("shopguildbuy");
+        SendRequestGuildShop();
         return;
     }
     ShowGuildShop();
@@ -318,9 +313,9 @@ void frmMainVelmora::lblPassOK_Click()
     const std::string typed = platform::fromUnicode(txtPassword->Text()); // as typed, also when empty
     if (ChatRoomPasswordPrompt) {
         ChatRoomPasswordPrompt = false;
-        TransmitFramed(PlainMessage("plrchtentrpwd", {typed}));
+        SendChatRoomPassword(typed);
     } else {
-        TransmitFramed(PlainMessage("enterchecknexttile", {typed}));
+        SendPasswordTilePassword(typed);
     }
     txtPassword->setText(QString());
 }
@@ -331,7 +326,7 @@ void frmMainVelmora::lblPassCancel_Click()
     txtPassword->setText(QString());
     if (ChatRoomPasswordPrompt) {
         ChatRoomPasswordPrompt = false;
-        sendBare("plrchtpwdcls");
+        SendCancelChatRoomPassword();
     }
 }
 

@@ -1,8 +1,7 @@
 // The game window's spell panel (cast, bind to a function key, unbind, forget, move up and down) and the
 // stat-point buttons beside the figures. Every command checks the selection here and leaves the rest to the
 // server, whose answers refill the list and the figures.
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modActionRequests.h"
 #include "client/net/modPlayRequests.h"
 #include "client/records/PlayerRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
@@ -83,7 +82,7 @@ void frmMainVelmora::lblCast_Click()
         AddChatLine("Cannot cast while walking!", 12, 7);
         return;
     }
-    TransmitFramed(PlainMessage("cast", {slot, MakeCastActionToken()}));
+    SendCastSpell(slot);
     if (!IsPlayerNumber(MyIndex))
         return; // the send pumps events: the session may have ended meanwhile
     PlayerRecord& me = Players[MyIndex];
@@ -124,7 +123,7 @@ void frmMainVelmora::lblRemoveSpell_Click()
             platform::MsgButtons::YesNo, platform::MsgIcon::None,
             QStringLiteral("Velmora")) != platform::MsgResult::Yes)
         return;
-    TransmitFramed(PlainMessage("removespell", {slot}));
+    SendForgetSpell(slot);
     // As Cancel does: a function key pressed next must not bind the slot just emptied.
     HideSpellPanel();
 }
@@ -137,7 +136,7 @@ void frmMainVelmora::lblSpellUp_Click()
     // Until the server's answer "2r": one move at a time.
     lblSpellDown->setEnabled(false);
     lblSpellUp->setEnabled(false);
-    TransmitFramed(PlainMessage("spellup", {slot}));
+    SendMoveSpellUp(slot);
 }
 
 void frmMainVelmora::lblSpellDown_Click()
@@ -147,7 +146,7 @@ void frmMainVelmora::lblSpellDown_Click()
         return;
     lblSpellDown->setEnabled(false);
     lblSpellUp->setEnabled(false);
-    TransmitFramed(PlainMessage("spelldown", {slot}));
+    SendMoveSpellDown(slot);
 }
 
 void frmMainVelmora::lblSpellsCancel_Click()
@@ -175,7 +174,7 @@ void frmMainVelmora::statPointButton_Click(int index)
         return;
     const StatPointButton& b = kStatPointTable[index];
     Players[MyIndex].AttackTimer = static_cast<std::int32_t>(now());
-    TransmitFramed(PlainMessage("usestatpoint", {b.stat, b.amount}));
+    SendUseStatPoint(b.stat, b.amount);
     UpdateStatPointButtons(MyIndex);
 }
 

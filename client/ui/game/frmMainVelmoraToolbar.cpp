@@ -3,8 +3,8 @@
 // while the button is held, and the ring picked up on the equipment panel follows it until it leaves the panel.
 #include "client/admin/StaffWindows.h"
 #include "client/incoming/LoginReplies.h"
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modActionRequests.h"
+#include "client/net/modChatRequests.h"
 #include "client/net/modPlayRequests.h"
 #include "client/net/modSocialRequests.h"
 #include "client/net/modStaffRequests.h"
@@ -41,11 +41,6 @@ namespace {
 
 // The caption height the drag formulas allow for between the window's outer top and its inside.
 constexpr int kCaptionHeight = 23;
-
-void sendBare(std::string_view identifier)
-{
-    TransmitFramed(PlainMessage(identifier));
-}
 
 // A name as it may stand in a web address: letters, digits and "-._~" as they are, every other byte
 // (blanks and cp1252 letters included) as %XX.
@@ -151,7 +146,7 @@ void frmMainVelmora::picSpells_Click()
         HideSpellPanel();
         return;
     }
-    sendBare("spells"); // the server's spell list opens the panel
+    SendRequestSpellList(); // the server's spell list opens the panel
 }
 
 void frmMainVelmora::picTrade_Click()
@@ -161,7 +156,7 @@ void frmMainVelmora::picTrade_Click()
     picScreen->setFocus();
     if (CurrentMap.Shop != 0)
         picTrade->setEnabled(false); // the shop windows and the shop's messages enable it again
-    sendBare("trade");
+    SendShopRequest();
 }
 
 void frmMainVelmora::cmdWhosOnline_Click()
@@ -182,7 +177,7 @@ void frmMainVelmora::cmdGuild_Click()
 void frmMainVelmora::picStats_Click()
 {
     picScreen->setFocus();
-    sendBare("getstats");
+    SendGetStats();
 }
 
 void frmMainVelmora::cmdTopPlayers_Click()

@@ -1,8 +1,7 @@
 #include "client/ui/game/frmPetName.h"
 
 #include "client/core/modChatFilters.h"
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modPetRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/FixedText.h"
 #include "client/records/PlayerRecords.h"
@@ -128,11 +127,11 @@ void frmPetName::cmdOk_Click()
         return;
     }
     if (renaming_) {
-        TransmitFramed(PlainMessage("renamepet", {name, invNum_}));
+        SendRenamePet(name, invNum_);
         platform::unloadForm(this);
     } else {
         // The dialog stays until the server's answer closes it.
-        TransmitFramed(PlainMessage("makepet", {name}));
+        SendMakePet(name);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Naming a new pet ("6z") or renaming the active one with an item ("8e"), shown modal by the server's message.
 // Ok checks the name (letters, digits, blanks and "_"; no forbidden word; at least three characters) and sends
-// "makepet" (the dialog stays until the server's "7s") or "renamepet" (the dialog closes).
+// `SendMakePet` (the dialog stays until the server's "7s") or `SendRenamePet` (the dialog closes).
 #include "platform/ui/ClickArea.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PictureBox.h"

@@ -1,7 +1,6 @@
 #include "client/ui/game/frmPetShelter.h"
 
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modPetRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/render/GameArt.h"
 #include "client/ui/game/PetWindowsLayout.h"
@@ -43,11 +42,6 @@ platform::ClickLabel* arrow(QWidget* parent, const char* name, const RectTw& r)
     l->setCursor(Qt::PointingHandCursor);
     place(l, r);
     return l;
-}
-
-void sendPet(std::initializer_list<MessageField> fields)
-{
-    TransmitFramed(PlainMessage("pet", fields));
 }
 
 } // namespace
@@ -158,12 +152,12 @@ void frmPetShelter::cmdCallOn_Click()
         AddChatLine("You must choose a pet first.", 15, 7);
         return;
     }
-    sendPet({7, row->GetName()});
+    SendPetCommand(PetCommand::CallFromShelter, row->GetName());
 }
 
 void frmPetShelter::cmdLeave_Click()
 {
-    sendPet({8});
+    SendPetCommand(PetCommand::LeaveAtShelter);
 }
 
 void frmPetShelter::lblRetrievePet_Click()
@@ -172,7 +166,7 @@ void frmPetShelter::lblRetrievePet_Click()
                                  std::to_string(cost_) + " " + Items[1].Name.trimmed() + "?";
     if (platform::MsgBox(platform::toUnicode(question), platform::MsgButtons::YesNo, platform::MsgIcon::None,
                          QStringLiteral("Velmora")) == platform::MsgResult::Yes)
-        sendPet({9});
+        SendPetCommand(PetCommand::RetrieveFromShelter);
 }
 
 void frmPetShelter::scrlPets_Change()

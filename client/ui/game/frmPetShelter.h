@@ -1,6 +1,7 @@
 #pragma once
-// The pet shelter: the pets kept at a shelter tile as rows in a scrollable list, and the three requests "pet"
-// 7 (take the selected pet), 8 (leave the active pet) and 9 (retrieve a lost pet for a fee). The server's
+// The pet shelter: the pets kept at a shelter tile as rows in a scrollable list, and the three pet commands
+// CallFromShelter (take the selected pet), LeaveAtShelter (leave the active pet) and RetrieveFromShelter (retrieve a
+// lost pet for a fee). The server's
 // "5n" fills and shows it (FillPetShelter); walking hides it. The window keeps only the rows, the selected row
 // and the retrieval cost: the server decides what happens.
 #include "client/ui/game/ctrlPet.h"

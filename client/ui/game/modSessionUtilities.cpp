@@ -1,9 +1,8 @@
 #include "client/ui/game/modSessionUtilities.h"
 
+#include "client/net/modSocialRequests.h"
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/SocialRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
@@ -19,14 +18,14 @@ namespace velmora {
 
 void CloseInteractionWindows()
 {
-    // Before the prompt: the guild window, the guild shop's buy window and a player trade ("canceltrade" and the
+    // Before the prompt: the guild window, the guild shop's buy window and a player trade (`SendCancelTrade` and the
     // trade window) close; the pet shelter window after it.
     if (GuildWindowShown())
         platform::forms::unload<frmGuild>();
     if (platform::forms::isLoaded<frmGuildBuy>() && platform::forms::get<frmGuildBuy>().isVisible())
         platform::forms::unload<frmGuildBuy>();
     if (PlayerTradeWindowShown()) {
-        TransmitFramed(PlainMessage("canceltrade"));
+        SendCancelTrade();
         ClearTradeState();
         auto& trade = platform::forms::get<frmPlayerTrade>();
         trade.setEnabled(false);

@@ -6,7 +6,7 @@
 namespace velmora {
 
 // When the player starts to walk: the windows and boxes that belong to the place left behind close. A chat
-// room's password prompt is cancelled as its Cancel does (the server hears "plrchtpwdcls"); a door's prompt is
+// room's password prompt is cancelled as its Cancel does (`SendCancelChatRoomPassword`); a door's prompt is
 // only hidden.
 void CloseInteractionWindows();
 

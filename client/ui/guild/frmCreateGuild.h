@@ -1,6 +1,6 @@
 #pragma once
 // The guild creation dialog the server's creation offer opens: a name (at most 30 characters) and an acronym
-// (at most 4), both of printable ASCII and free of forbidden words, sent enciphered as "createnewguild" with
+// (at most 4), both of printable ASCII and free of forbidden words, sent enciphered by `SendCreateGuild` with
 // the offer's number. Modeless, owned by the game window.
 #include "platform/ui/ClickArea.h"
 #include "platform/ui/Form.h"

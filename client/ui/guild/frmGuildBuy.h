@@ -1,6 +1,6 @@
 #pragma once
 // The buy window of a guild's shop: the offers of the shop the server sent last (BrowsedGuildShop), "Buy"
-// asks for the selected offer ("guildbuyitem") and the window stays open. Modeless, owned by the game window.
+// asks for the selected offer (`SendGuildBuyItem`) and the window stays open. Modeless, owned by the game window.
 #include "platform/ui/ClickArea.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ItemList.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The founder's leaving dialog: hand the guild to a general, a commander or a member ("quitguild" with the
-// name and 0), or delete it ("quitguild" with "none" and 1). Modal over the guild window, made anew at each
+// The founder's leaving dialog: hand the guild to a general, a commander or a member (`SendQuitGuild` with the
+// name and 0), or delete it (`SendQuitGuild` with "none" and 1). Modal over the guild window, made anew at each
 // opening so its lists show the seats as they are.
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The dialog that sends a new message of the day for the own guild ("newguildmotd"). Loaded at each opening
+// The dialog that sends a new message of the day for the own guild (`SendGuildMotd`). Loaded at each opening
 // with the stored text; modal.
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Form.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The guild shop's sell dialog: one inventory item put on sale with an amount and a price in gold
-// ("guildsellitem"). Both boxes take digits only (and Backspace); an empty box or a number above the 32-bit
+// (`SendGuildSellItem`). Both boxes take digits only (and Backspace); an empty box or a number above the 32-bit
 // range gives "Invalid value!" and the dialog stays. Modal, made anew at each opening.
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ClickArea.h"

@@ -14,8 +14,8 @@ namespace velmora {
 
 // Whether the player's member seat carries the right to change the message of the day.
 bool CanChangeGuildMotd(std::int32_t player);
-// Sends "promoteguild" / "demoteguild" for the seat when the own rank allows it for that seat rank; otherwise
-// "You aren't authorized for that!" on chat channel 5.
+// `SendPromoteGuildMember` / `SendDemoteGuildMember` for the seat when the own rank allows it for that seat rank;
+// otherwise "You aren't authorized for that!" on chat channel 5.
 void GuildPromote(std::uint8_t seat, std::int16_t rank);
 void GuildDemote(std::uint8_t seat, std::int16_t rank);
 // Whether the own rank `own` may promote or demote a seat of `rank`.

@@ -1,7 +1,6 @@
 // Two panels of the start window that the server opens: the acceptance of changed terms and conditions
 // (after a log-in) and the download of a fresh updater program (during the version check).
 #include "client/core/modMenuActions.h"
-#include "client/net/MessageFraming.h"
 #include "client/net/modAccountRequests.h"
 #include "client/net/modClientTCP.h"
 #include "client/ui/menu/frmMainMenu.h"
@@ -119,7 +118,7 @@ void frmMainMenu::lblTermsConditionsUpdateOk_Click()
                          platform::MsgIcon::None, QStringLiteral("Velmora"));
         return;
     }
-    TransmitFramed(PlainMessage("tcok"));
+    SendAcceptTerms();
     platform::DoEvents();
     EnableButtons();
     picCharsMenu->show();

@@ -1,7 +1,6 @@
 #include "client/ui/menu/frmNewPlayer.h"
 
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modAccountRequests.h"
 #include "client/render/GameArt.h"
 #include "client/ui/menu/frmNewPlayerLayout.h"
 #include "platform/ui/Twips.h"
@@ -36,11 +35,6 @@ QImage plainSigns()
     plate(layout::Detour, QStringLiteral("Take the tutorial"));
     plate(layout::Skip, QStringLiteral("Skip the tutorial"));
     return image;
-}
-
-void answer(const char* choice)
-{
-    TransmitFramed(PlainMessage("newplr", {choice}));
 }
 
 } // namespace
@@ -80,12 +74,12 @@ void frmNewPlayer::paintEvent(QPaintEvent*)
 
 void frmNewPlayer::cmdDetour_Click()
 {
-    answer("0");
+    SendNewPlayerRoute(true);
 }
 
 void frmNewPlayer::cmdSkip_Click()
 {
-    answer("1");
+    SendNewPlayerRoute(false);
 }
 
 void ShowNewPlayerPrompt()

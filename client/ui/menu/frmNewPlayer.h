@@ -1,8 +1,8 @@
 #pragma once
 // The new-player prompt: a character entering the game for the first time is offered the tutorial. The
-// picture shows two signs; a click on the upper one asks for the detour through the tutorial ("newplr" 0),
-// on the lower one for the way on into the game ("newplr" 1). The prompt stays open after a click: the
-// server's answer closes it ("6h" replaces it by the tutorial, entering the game unloads it).
+// picture shows two signs; a click on the upper one asks for the detour through the tutorial
+// (`SendNewPlayerRoute(true)`), on the lower one for the way on into the game (`SendNewPlayerRoute(false)`). The
+// prompt stays open after a click: the server's answer closes it ("6h" replaces it by the tutorial, entering the game unloads it).
 #include "platform/ui/ClickArea.h"
 #include "platform/ui/Form.h"
 

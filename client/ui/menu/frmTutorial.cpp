@@ -1,7 +1,6 @@
 #include "client/ui/menu/frmTutorial.h"
 
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modAccountRequests.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "client/ui/menu/frmNewPlayer.h"
@@ -25,7 +24,7 @@ bool startWindowShown()
 
 void reportTutorialEnd()
 {
-    TransmitFramed(PlainMessage("fintutrl"));
+    SendTutorialFinished();
 }
 
 } // namespace

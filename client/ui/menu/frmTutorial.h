@@ -1,7 +1,7 @@
 #pragma once
 // The tutorial window: it holds the tutorial control of the tutorial library, 400 x 400 pixels, and stays
 // open until the control's Close is clicked. Opened from the start window it is modal and its closing
-// reports the end of the tutorial to the server ("fintutrl"); opened during play it stands beside the game
+// reports the end of the tutorial to the server (`SendTutorialFinished`); opened during play it stands beside the game
 // window and reports nothing.
 //
 // When the library cannot be used the window shows nothing: the reason is logged and, from the start

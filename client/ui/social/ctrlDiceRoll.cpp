@@ -1,7 +1,6 @@
 #include "client/ui/social/ctrlDiceRoll.h"
 
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modActionRequests.h"
 #include "client/render/GameArt.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/social/ItemPictures.h"
@@ -77,7 +76,7 @@ void ctrlDiceRoll::SetItem(std::int16_t rollIndex, std::int16_t spritenum, std::
 
 void ctrlDiceRoll::answer(int choice)
 {
-    TransmitFramed(PlainMessage("itemdiceroll", {RollIndex, choice}));
+    SendDiceRollChoice(RollIndex, choice);
     auto& game = platform::forms::get<frmMainVelmora>();
     if (ThisIndex >= 0 && ThisIndex < static_cast<int>(game.DiceRolls.size()))
         game.DiceRolls[std::size_t(ThisIndex)]->hide();

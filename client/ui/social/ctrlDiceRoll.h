@@ -1,6 +1,6 @@
 #pragma once
 // One dice-roll prompt: the offered item's picture and name, and Roll and Pass, each answering the server with
-// "itemdiceroll" and hiding the prompt. The game window keeps the prompts in DiceRolls.
+// `SendDiceRollChoice` and hiding the prompt. The game window keeps the prompts in DiceRolls.
 #include "platform/ui/ClickArea.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Timer.h"

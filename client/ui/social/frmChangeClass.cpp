@@ -1,7 +1,6 @@
 #include "client/ui/social/frmChangeClass.h"
 
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modActionRequests.h"
 #include "client/records/PlayerRecords.h"
 #include "client/ui/social/WindowLooks.h"
 #include "platform/ui/ControlBuilders.h"
@@ -46,7 +45,7 @@ void frmChangeClass::cmdOk_Click()
                          platform::MsgIcon::Exclamation, QStringLiteral("Velmora"));
         return;
     }
-    TransmitFramed(PlainMessage("changeclass", {chosen, InvNum}));
+    SendChangeClass(chosen, InvNum);
     platform::unloadForm(this);
 }
 

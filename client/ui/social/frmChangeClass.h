@@ -1,5 +1,5 @@
 #pragma once
-// The class-change item's dialog: the player picks a class; Ok sends "changeclass" with the class and the item's
+// The class-change item's dialog: the player picks a class; Ok sends `SendChangeClass` with the class and the item's
 // slot unless it is the own class already. Modal; OpenChangeClassWindow fills and shows it.
 #include "platform/ui/ClickArea.h"
 #include "platform/ui/Form.h"

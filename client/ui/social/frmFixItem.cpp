@@ -1,7 +1,6 @@
 #include "client/ui/social/frmFixItem.h"
 
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modActionRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/ui/social/WindowLooks.h"
@@ -76,8 +75,7 @@ void frmFixItem::chkFix_Click()
     const int entry = cmbItem->ListIndex();
     if (entry < 0 || entry >= static_cast<int>(FixSlots.size()))
         return;
-    const std::string token = MakeActionToken();
-    TransmitFramed(PlainMessage("fixitem", {token, FixSlots[std::size_t(entry)]}));
+    SendRepairItem(FixSlots[std::size_t(entry)]);
 }
 
 void frmFixItem::picCancel_Click()

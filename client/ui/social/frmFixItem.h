@@ -1,6 +1,6 @@
 #pragma once
 // The repair dialog of a shop: the player picks one damaged piece of equipment and Fix asks the shop to repair
-// it ("fixitem" with an action token); the dialog stays open for more. Entry k of the list stands for inventory
+// it (`SendRepairItem`, with an action token); the dialog stays open for more. Entry k of the list stands for inventory
 // slot FixSlots[k].
 #include "platform/ui/ClickArea.h"
 #include "platform/ui/Form.h"

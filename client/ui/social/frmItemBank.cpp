@@ -1,8 +1,7 @@
 #include "client/ui/social/frmItemBank.h"
 
 #include "client/core/modGameLoop.h"
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modSocialRequests.h"
 #include "client/records/BankRecords.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
@@ -320,7 +319,7 @@ void frmItemBank::lblDeposit_Click()
     std::int32_t amount = 0;
     if (!typedAmount(txtInvVal, amount))
         return;
-    TransmitFramed(PlainMessage("bankdep", {SelectedInvSlot, amount}));
+    SendBankDeposit(SelectedInvSlot, amount);
 }
 
 void frmItemBank::lblWithdraw_Click()
@@ -330,14 +329,14 @@ void frmItemBank::lblWithdraw_Click()
     std::int32_t amount = 0;
     if (!typedAmount(txtBankVal, amount))
         return;
-    TransmitFramed(PlainMessage("bankwdrl", {SelectedBankSlot, amount}));
+    SendBankWithdraw(SelectedBankSlot, amount);
 }
 
 void frmItemBank::picInvShow_DblClick()
 {
     if (SelectedInvSlot < 1 || GetPlayerInvItem(MyIndex, SelectedInvSlot) < 1 || !notTrading())
         return;
-    TransmitFramed(PlainMessage("bankdep", {SelectedInvSlot, GetPlayerInvValue(MyIndex, SelectedInvSlot)}));
+    SendBankDeposit(SelectedInvSlot, GetPlayerInvValue(MyIndex, SelectedInvSlot));
 }
 
 void frmItemBank::picBankShow_DblClick()
@@ -345,7 +344,7 @@ void frmItemBank::picBankShow_DblClick()
     if (SelectedBankSlot < 1 || !BankSlots.contains(SelectedBankSlot) || BankSlots[SelectedBankSlot].Item < 1 ||
         !notTrading())
         return;
-    TransmitFramed(PlainMessage("bankwdrl", {SelectedBankSlot, BankSlots[SelectedBankSlot].Value}));
+    SendBankWithdraw(SelectedBankSlot, BankSlots[SelectedBankSlot].Value);
 }
 
 void frmItemBank::lblClose_Click()

@@ -1,7 +1,6 @@
 #include "client/ui/social/frmMailboxBlockList.h"
 
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modSocialRequests.h"
 #include "client/records/MailFiles.h"
 #include "client/records/PlayerRecords.h"
 #include "client/ui/social/ListLines.h"
@@ -48,7 +47,7 @@ void frmMailboxBlockList::UnblockSender(int index)
     const std::string name = platform::fromUnicode(lstBlockedList->List(index));
     if (name.empty())
         return;
-    TransmitFramed(PlainMessage("mboxunblksndr", {name}));
+    SendUnblockMailSender(name);
     lstBlockedList->RemoveItem(index);
     UnblockName(GetPlayerName(MyIndex), name);
 }

@@ -1,7 +1,5 @@
 #include "client/ui/social/frmMailboxReceive.h"
 
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
 #include "client/net/modSocialRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/MailFiles.h"
@@ -183,7 +181,7 @@ void frmMailboxReceive::cmdNewMessage_Click()
 
 void frmMailboxReceive::cmdBlockedList_Click()
 {
-    TransmitFramed(PlainMessage("vwmbxbl", {ReadBlockedRev(GetPlayerName(MyIndex))}));
+    SendRequestMailBlockList(ReadBlockedRev(GetPlayerName(MyIndex)));
 }
 
 void frmMailboxReceive::cmdCLose_Click()

@@ -1,8 +1,7 @@
 #include "client/ui/social/frmMarket.h"
 
 #include "client/core/modItemUse.h"
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modSocialRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/MarketRecords.h"
 #include "client/records/PlayerRecords.h"
@@ -288,7 +287,10 @@ void frmMarket::cmdPurchase_Click()
     }
     const std::size_t row = std::size_t(SelectedRow);
     const bool purchase = caption == QLatin1String("Purchase");
-    TransmitFramed(PlainMessage(purchase ? "mkt_buy" : "mkt_withdrl", {RowListingIndexes[row], RowListingIds[row]}));
+    if (purchase)
+        SendMarketBuy(RowListingIndexes[row], RowListingIds[row]);
+    else
+        SendMarketWithdraw(RowListingIndexes[row], RowListingIds[row]);
     Market_Message(purchase ? "Attempting to purchase item..." : "Attempting to withdrawl offer...");
 }
 
@@ -313,9 +315,9 @@ void frmMarket::offerChosenSlot()
         return;
     }
     if (counted)
-        TransmitFramed(PlainMessage("mkt_sell", {slot, *price, platform::toInt32(amount).value_or(0)}));
+        SendMarketOffer(slot, *price, platform::toInt32(amount).value_or(0));
     else
-        TransmitFramed(PlainMessage("mkt_sell", {slot, *price}));
+        SendMarketOffer(slot, *price);
     Market_Message("Attempting to offer item...");
 }
 

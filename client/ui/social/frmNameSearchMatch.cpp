@@ -1,7 +1,6 @@
 #include "client/ui/social/frmNameSearchMatch.h"
 
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modSocialRequests.h"
 #include "client/ui/social/WindowLooks.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/ui/ControlBuilders.h"
@@ -49,7 +48,7 @@ void frmNameSearchMatch::cmdOk_Click()
 {
     for (std::size_t k = 0; k < optNames.size(); ++k) {
         if (optNames[k]->Value() && optNames[k]->isEnabled()) {
-            TransmitFramed(PlainMessage("namesel", {int(k + 1), platform::fromUnicode(optNames[k]->text())}));
+            SendChooseMatchingName(int(k + 1), platform::fromUnicode(optNames[k]->text()));
             break;
         }
     }

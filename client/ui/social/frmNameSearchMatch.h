@@ -1,6 +1,6 @@
 #pragma once
-// The modal choice among up to six players whose names matched a partial name: Ok sends the choice ("namesel"),
-// Cancel sends nothing.
+// The modal choice among up to six players whose names matched a partial name: Ok sends the choice
+// (`SendChooseMatchingName`), Cancel sends nothing.
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Form.h"
 

@@ -1,7 +1,6 @@
 #include "client/ui/social/frmPlayerChat.h"
 
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modChatRequests.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/SocialRecords.h"
 #include "client/ui/social/ListLines.h"
@@ -25,11 +24,6 @@ constexpr std::array<QRgb, 19> kColours = {
     qRgb(128, 0, 128),   qRgb(128, 128, 0),  qRgb(192, 192, 192), qRgb(128, 128, 128), qRgb(0, 0, 255),
     qRgb(0, 255, 0),     qRgb(0, 255, 255),  qRgb(255, 0, 0),     qRgb(255, 0, 255),   qRgb(255, 255, 0),
     qRgb(255, 255, 255), qRgb(226, 154, 65), qRgb(100, 165, 253), qRgb(96, 189, 119)};
-
-void send(const char* id, std::initializer_list<MessageField> fields = {})
-{
-    TransmitFramed(PlainMessage(id, fields));
-}
 
 std::string leading(std::string_view text, std::size_t n)
 {
@@ -139,17 +133,17 @@ void frmPlayerChat::SubmitLine()
             return;
         }
         if (!blank(password))
-            send("plrchtnwpwd", {password});
+            SendChatRoomNewPassword(password);
     } else if (owner && leading(line, 8) == "/rempass") {
-        send("plrchtnwpwd", {""});
+        SendChatRoomNewPassword("");
     } else if (owner && leading(line, 5) == "/kick") {
         if (!blank(argument(6)))
-            send("kckplrcht", {argument(6)});
+            SendChatRoomKick(argument(6));
     } else if (owner && leading(line, 6) == "/topic") {
         if (!blank(argument(7)))
-            send("plrchttopic", {argument(7)});
+            SendChatRoomTopic(argument(7));
     } else {
-        send("plchtmsg", {line});
+        SendChatRoomMessage(line);
     }
     txtMessage->setText(QString());
 }
@@ -173,12 +167,12 @@ void frmPlayerChat::cmdKick_Click()
         AddChatMessage("You can't kick yourself!", 15);
         return;
     }
-    send("kckplrcht", {entry});
+    SendChatRoomKick(entry);
 }
 
 void frmPlayerChat::cmdQuit_Click()
 {
-    send("lvplrcht");
+    SendLeaveChatRoom();
     platform::unloadForm(this);
 }
 

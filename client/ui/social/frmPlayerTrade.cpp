@@ -1,6 +1,5 @@
 #include "client/ui/social/frmPlayerTrade.h"
 
-#include "client/net/MessageFraming.h"
 #include "client/net/modChatRequests.h"
 #include "client/net/modClientTCP.h"
 #include "client/net/modSocialRequests.h"
@@ -151,7 +150,7 @@ void frmPlayerTrade::Form_QueryUnload(int& /*cancel*/, int unloadMode)
     // The frame's close box ends the trade as Cancel does, so the server is never left with a trade the
     // player cannot see.
     if (unloadMode == platform::UnloadByUser) {
-        TransmitFramed(PlainMessage("canceltrade"));
+        SendCancelTrade();
         ClearTradeState();
     }
 }
@@ -214,7 +213,7 @@ void frmPlayerTrade::cmdTrade_Click()
 
 void frmPlayerTrade::cmdCancel_Click()
 {
-    TransmitFramed(PlainMessage("canceltrade"));
+    SendCancelTrade();
     ClearTradeState();
     platform::unloadForm(this);
 }

@@ -1,8 +1,7 @@
 #include "client/ui/social/frmRenameEquip.h"
 
 #include "client/core/modChatFilters.h"
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modActionRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/ui/game/modItemTexts.h"
@@ -96,7 +95,7 @@ void frmRenameEquip::cmdSave_Click()
                          platform::MsgIcon::None, QStringLiteral("Velmora"));
         return;
     }
-    TransmitFramed(PlainMessage("nameequip", {kitInvNum_, chosenSlot(), name}));
+    SendNameEquipment(kitInvNum_, chosenSlot(), name);
     platform::unloadForm(this);
 }
 

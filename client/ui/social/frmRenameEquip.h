@@ -1,6 +1,6 @@
 #pragma once
 // The equipment naming kit's dialog: the player picks an inventory slot and types a name of at most 20
-// printable characters; Save sends "nameequip" with the kit's slot, the chosen slot and the name. Modal.
+// printable characters; Save sends `SendNameEquipment` with the kit's slot, the chosen slot and the name. Modal.
 #include "platform/ui/ClickArea.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ItemList.h"

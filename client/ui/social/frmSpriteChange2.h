@@ -1,7 +1,7 @@
 #pragma once
 // The sprite chooser of a sprite-change token: a column of sprites (staff see every sprite, players only those
 // they may change to), the chosen one framed and previewed on the own player in the play field; Done sends
-// "tokensc" for the token's slot when the slot still holds a token. Modeless over the game window.
+// `SendTokenSpriteChange` for the token's slot when the slot still holds a token. Modeless over the game window.
 #include "platform/ui/ClickArea.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PictureBox.h"

@@ -1,8 +1,7 @@
 #include "client/ui/social/frmTrade2.h"
 
-#include "client/net/MessageFraming.h"
-#include "client/net/modClientTCP.h"
 #include "client/net/modPlayRequests.h"
+#include "client/net/modSocialRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/render/GameArt.h"
 #include "client/ui/game/frmMainVelmora.h"
@@ -275,7 +274,7 @@ void frmTrade2::picTrade_Click()
 {
     const std::uint8_t offer = selectedIndex >= 0 && selectedIndex < kMaxRows ? ShopRowTrade[selectedIndex] : 0;
     platform::forms::get<frmMainVelmora>().picTrade->setEnabled(true);
-    TransmitFramed(PlainMessage("traderequest", {offer}));
+    SendShopTrade(offer);
 }
 
 void frmTrade2::picRepair_Click()
@@ -292,7 +291,7 @@ void frmTrade2::picRepair_Click()
 
 void frmTrade2::picRepairAll_Click()
 {
-    TransmitFramed(PlainMessage("fixall"));
+    SendRepairAll();
 }
 
 void frmTrade2::picClose_Click()
@@ -313,9 +312,9 @@ void CloseShopWindow()
 
 void frmTrade2::Form_Unload(int& /*cancel*/)
 {
-    // Every way out of the shop ends here, so "closeshop" goes at most once per visit.
+    // Every way out of the shop ends here, so `SendCloseShop` goes at most once per visit.
     if (TalkNpcNum > 0) {
-        TransmitFramed(PlainMessage("closeshop"));
+        SendCloseShop();
         TalkNpcNum = 0;
     }
     if (platform::forms::isLoaded<frmMainVelmora>())

@@ -1,9 +1,8 @@
 #include "client/ui/social/frmWhoOnline.h"
 
 #include "client/core/modGameLogic.h"
-#include "client/net/MessageFraming.h"
 #include "client/net/modChatRequests.h"
-#include "client/net/modClientTCP.h"
+#include "client/net/modSocialRequests.h"
 #include "client/net/modStaffRequests.h"
 #include "client/records/PlayerRecords.h"
 #include "client/render/GameArt.h"
@@ -190,7 +189,7 @@ void frmWhoOnline::picWhoButton_Click()
 void frmWhoOnline::picIgnoreButton_Click()
 {
     if (!IgnoreListRequested) {
-        TransmitFramed(PlainMessage("ignlst2"));
+        SendRequestIgnoreList();
         IgnoreListRequested = true;
     }
     LoadIgnoreList();
@@ -232,7 +231,7 @@ void frmWhoOnline::imgWOPM_Click()
 void frmWhoOnline::imgWOInfo_Click()
 {
     if (const std::string name = chosen(); !name.empty())
-        TransmitFramed(PlainMessage("playerinforequest", {name}));
+        SendRequestPlayerInfo(name);
 }
 
 void frmWhoOnline::imgWOkick_Click()

@@ -125,6 +125,14 @@ TEST_F(AdminWindowsTest, PanelRequestsGoOutAsTheServerReadsThem)
     p.cmdLocalWeather_Click();
     EXPECT_EQ(sent(), (std::vector<std::string>{"EDITNPC 7", "DELNPC 7", "EDITITEM 42", "EDITQUEST 3", "DELQUEST 3",
                                                 "timecyc 6", "BANLIST", "REQUESTEDITMAP", "WEATHER"}));
+    for (const AdminListKind kind : {AdminListKind::Shops, AdminListKind::Spells, AdminListKind::Weather}) {
+        p.tabIndex->setTab(int(kind));
+        p.lstIndex[std::size_t(kind)]->setListIndex(1);
+        p.cmdEdit_Click();
+        p.cmdDelete_Click();
+    }
+    EXPECT_EQ(sent(), (std::vector<std::string>{"EDITSHOP 2", "DELSHOP 2", "EDITSPELL 2", "DELSPELL 2", "EDITWEATHER 2",
+                                                "DELWEATHER 2"}));
 
     // The item's creator shows for an item row; any other list hides it.
     p.lstIndex[2]->setListIndex(6);

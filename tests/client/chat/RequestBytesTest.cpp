@@ -25,8 +25,8 @@ TEST_F(ChatRequestBytesTest, EverySocialAndChatRequestMatchesTheGoldenBytes)
     add("party invite keeps the name as given", [] { SendPartyInvite(" Bob"); });
     add("join party", [] { SendJoinParty(); });
     add("leave party", [] { SendLeaveParty(); });
-    add("trade accept", [] { SendTradeAccept(); });
-    add("trade decline shares the identifier", [] { SendTradeDecline(); });
+    add("trade accept", [] { SendTradeAnswer(true); });
+    add("trade decline shares the identifier", [] { SendTradeAnswer(false); });
     add("trade offer: slot, amount", [] { SendTradeOffer(4, 250); });
     add("trade ready", [] { SendTradeReady(1); });
     add("online list", [] { SendRequestOnlineList(); });

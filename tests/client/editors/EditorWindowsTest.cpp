@@ -138,6 +138,42 @@ TEST_F(EditorWindowsTest, OkAndEraseActOnlyOnTheKindShown)
     EXPECT_EQ(dialogs.pending(), 0u);
 }
 
+// Every kind's Ok opens its own editor for the chosen entry and Erase clears it with the kind's own request;
+// kinds without an erase request send nothing on Erase.
+TEST_F(EditorWindowsTest, EachKindAsksForItsOwnRecordOnOkAndErase)
+{
+    struct Case {
+        IndexKind kind;
+        const char* ok;
+        const char* erase; // "" when Erase sends nothing
+    };
+    const Case cases[] = {
+        {IndexKind::Npcs, "EDITNPC 2", "DELNPC 2"},
+        {IndexKind::Viruses, "EDITVIRUS 2", ""},
+        {IndexKind::Shops, "EDITSHOP 2", "DELSHOP 2"},
+        {IndexKind::Spells, "EDITSPELL 2", "DELSPELL 2"},
+        {IndexKind::Quests, "EDITQUEST 2", "DELQUEST 2"},
+        {IndexKind::WeatherGroups, "EDITWEATHER 2", "DELWEATHER 2"},
+        {IndexKind::CaptureAreas, "EDITGCA 2", "DELGCA 2"},
+        {IndexKind::MusicAreas, "EDITMUSIC 2", ""},
+        {IndexKind::PetTypes, "EDITPET 2", "DELPET 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ok);
+        ScriptedDialogs dialogs;
+        ShowIndexList(c.kind, 3, [](int n) { return "Entry " + std::to_string(n); });
+        index().lstIndex->setListIndex(1);
+        confirmErase(dialogs, platform::MsgResult::Ok);
+        index().cmdDelete_Click();
+        const std::vector<std::string> erased = sent();
+        EXPECT_EQ(erased, *c.erase ? std::vector<std::string>{c.erase} : std::vector<std::string>{});
+        index().cmdOk_Click();
+        EXPECT_EQ(sent(), std::vector<std::string>{c.ok});
+        EXPECT_EQ(dialogs.pending(), 0u);
+        ClearIndexModes();
+    }
+}
+
 TEST_F(EditorWindowsTest, ItemEraseOpensTheDeletionDialogWhichSendsDelItem)
 {
     ScriptedDialogs dialogs;

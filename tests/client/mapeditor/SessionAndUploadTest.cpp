@@ -1,6 +1,7 @@
 // The session around editing (enter, send, cancel, leave by a map message) and the upload's exact bytes:
 // "MAPDATA" for two fixture maps that between them take every branch, read back by a decoder written from
 // the message's description, and the other requests of the editor against one golden file.
+#include "client/net/modClientTCP.h"
 #include "client/net/modMapUpload.h"
 #include "client/net/modSocialRequests.h"
 #include "client/records/modOptions.h"
@@ -204,7 +205,7 @@ public:
 TEST_F(MapUploadTest, MapDataCarriesEveryBranchAndReadsBack)
 {
     fixtureMapA();
-    const DecodedMap a = decodeMapData(sentMessage([] { SendMapData(); }));
+    const DecodedMap a = decodeMapData(sentMessage([] { TransmitFramed(MapDataMessage()); }));
     EXPECT_EQ(a.header[0], "12") << "the own player's map";
     EXPECT_EQ(a.header[1], "Editor Vale") << "the name trimmed";
     EXPECT_EQ(a.links, (std::vector<std::int64_t>{1, 0, 0, 1, 0}));
@@ -233,7 +234,7 @@ TEST_F(MapUploadTest, MapDataCarriesEveryBranchAndReadsBack)
     EXPECT_EQ(a.flags, (std::vector<std::int64_t>{1, 2, 0, 0, 12, 1, 0, 7, 25, 0, 0, 0, 3, 4, 1, 1}));
 
     fixtureMapB();
-    const DecodedMap b = decodeMapData(sentMessage([] { SendMapData(); }));
+    const DecodedMap b = decodeMapData(sentMessage([] { TransmitFramed(MapDataMessage()); }));
     EXPECT_EQ(b.links, (std::vector<std::int64_t>{0}));
     EXPECT_EQ(b.tileTypes, 0);
     EXPECT_FALSE(b.savageDrop);
@@ -243,7 +244,7 @@ TEST_F(MapUploadTest, MapDataCarriesEveryBranchAndReadsBack)
 
     CurrentMap = MapRecord{};
     CurrentMapExtra = MapExtraRecord{};
-    EXPECT_EQ(decodeMapData(sentMessage([] { SendMapData(); })).fieldCount, 2777u) << "the plain map";
+    EXPECT_EQ(decodeMapData(sentMessage([] { TransmitFramed(MapDataMessage()); })).fieldCount, 2777u) << "the plain map";
 }
 
 TEST_F(MapUploadTest, TheEditorsRequestsMatchTheGoldenBytes)
@@ -254,14 +255,14 @@ TEST_F(MapUploadTest, TheEditorsRequestsMatchTheGoldenBytes)
     };
     fixtureMapA();
     add("MAPDATA of map A: every kind, a warping key door, links 0 0 1 0, 2 tile types, savage, death map 7",
-        [] { SendMapData(); });
+        [] { TransmitFramed(MapDataMessage()); });
     fixtureMapB();
     add("MAPDATA of map B: a key door without warp, links 0 2 0 0, no tile types, moral 0, no death map",
-        [] { SendMapData(); });
+        [] { TransmitFramed(MapDataMessage()); });
     fixtureMapA();
     CurrentMapExtra.Comments = " first\xB6second\xB6 ";
-    add("MAPCOM of two lines", [] { SendMapComment(); });
-    add("MAPNPCQ of map A's slots", [] { SendMapNpcQuests(); });
+    add("MAPCOM of two lines", [] { TransmitFramed(MapCommentMessage(CurrentMapExtra.Comments)); });
+    add("MAPNPCQ of map A's slots", [] { TransmitFramed(MapNpcQuestsMessage()); });
     enter();
     add("MEclose", [] { LeaveMapEditor(); });
     add("admv: a Shift press on view tile (3, 4)", [&] { game().picScreen_MouseDown(1, 1, 3 * 32 + 5, 4 * 32 + 5); });
