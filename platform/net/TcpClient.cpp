@@ -330,12 +330,17 @@ bool TcpClient::flushPending(int timeoutMs)
         return true;
     if (state_ != sckConnected || fd_ < 0)
         return false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    // The wait ends only when the peer stops taking bytes for the whole timeout: a peer that reads slowly but
+    // steadily (a loaded machine, a large last message) still gets everything.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!outgoing_.empty()) {
+        const std::size_t before = outgoing_.size();
         if (sendQueued() != 0)
             return false;
         if (outgoing_.empty())
             break;
+        if (outgoing_.size() < before)
+            deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)

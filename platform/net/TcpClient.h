@@ -45,7 +45,7 @@ public:
     static constexpr int sckInvalidOp = 40020;     // Connect while connecting or connected
     static constexpr int sckSocketFailure = 10000; // any other system error
 
-    // How long the destructor and flushAll() wait for unsent bytes to reach the kernel.
+    // How long the destructor and flushAll() wait for the kernel to take more of the unsent bytes.
     static constexpr int kExitFlushMs = 2000;
     // How many DataArrival handlers may be running inside one another. A handler at this depth that
     // pumps sees no new data until it returns; one that waits for data must not be nested this deep.
@@ -84,7 +84,7 @@ public:
     int arrivalDepth() const { return arrivalDepth_; }
     int maxArrivalDepth() const { return maxArrivalDepth_; }
 
-    // Blocks until the bytes queued by SendData are in the kernel or timeoutMs has passed.
+    // Blocks until the bytes queued by SendData are in the kernel or timeoutMs passed without the kernel taking any.
     // True when nothing is left. Used at shutdown; the destructor calls it too.
     bool flushPending(int timeoutMs);
     // flushPending on every live client (called when the application is about to quit).
