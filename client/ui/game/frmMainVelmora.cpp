@@ -297,7 +297,9 @@ void frmMainVelmora::buildSignBox()
 void frmMainVelmora::buildChatTabs()
 {
     picMessageTab = build::picture(this, "picMessageTab", RectTw::fromPixels(0, 392, 531, 18), kDarkBox);
-    Picture2 = build::label(this, "Picture2", {}, {});
+    // Never shown: it keeps the place every new control has.
+    Picture2 = new QLabel(this);
+    build::place(Picture2, "Picture2", RectTw::fromPixels(Picture2->geometry()));
     Picture2->hide();
     for (int i = 0; i < kChatTabs; ++i) {
         const QString caption = QString::number(i + 1);

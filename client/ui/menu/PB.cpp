@@ -54,7 +54,7 @@ PB::PB(QWidget* parent, const platform::PropertyBag* saved)
 {
     // The picture covers the whole control; resizeEvent keeps it so.
     picProgress_ = new Picture(this);
-    platform::build::place(picProgress_, "picProgress", {});
+    platform::build::place(picProgress_, "picProgress", platform::RectTw::fromPixels(picProgress_->geometry()));
     if (saved)
         ReadProperties(*saved);
     else

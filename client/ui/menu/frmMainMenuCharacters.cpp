@@ -149,10 +149,13 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
              {kRowTextLeftTw, top + 450, 2010, 210}},
         };
         for (const auto& [target, name, caption, at] : lines) {
-            *target = dressPanelCaption(build::clickLabel(list, {name, i}, caption, at));
+            *target = build::clickLabel(list, {name, i}, caption, at);
+            dressPanelCaption(*target);
             (*target)->onClick = [i] { SelectCharSlot(i); };
         }
-        lblSprite[i] = build::label(list, "lblSprite", {}, {});
+        // Never shown: it keeps the place every new control has.
+        lblSprite[i] = new QLabel(list);
+        build::place(lblSprite[i], "lblSprite", platform::RectTw::fromPixels(lblSprite[i]->geometry()));
         lblSprite[i]->hide();
         picCharSprite[i]->onClick = [i] { picCharSprite_Click(i); };
         picCharSprite[i]->onDblClick = [i] { picCharSprite_DblClick(i); };

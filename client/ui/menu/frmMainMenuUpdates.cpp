@@ -98,9 +98,9 @@ void frmMainMenu::buildUpdatePanels()
         build::clickLabel(updater, "cmdOk", QStringLiteral("Cancel"),
                           commandPlace((menu_layout::Panel.width - kCommandWidthTw) / 2, kCommandTopTw)));
     cmdOk->onClick = [this] { cmdOk_Click(); };
-    // Downloads the files; never shown.
+    // Downloads the files; never shown, it keeps the place every new control has.
     DL = new platform::net::DownloadControl(updater);
-    build::place(DL, "DL", {});
+    build::place(DL, "DL", platform::RectTw::fromPixels(DL->geometry()));
     DL->hide();
     DL->onProgress = [this](std::int64_t read, std::int64_t total, const std::string& key) {
         DL_Progress(read, total, key);
