@@ -59,6 +59,16 @@ inline platform::ClickLabel* dressCommandPlate(platform::ClickLabel* l)
     return dressCaption(l);
 }
 
+// A floating panel's title, which is its handle: the title font and ink, and the pointer that shows the panel
+// moves with it while it is held.
+inline platform::ClickLabel* dressTitle(platform::ClickLabel* title)
+{
+    title->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
+    title->setCursor(Qt::SizeAllCursor);
+    setInk(title, kTitleInk);
+    return title;
+}
+
 // A panel's background from the art, or a plain dark fill when the picture is missing.
 inline void dressPanel(platform::PictureBox* panel, const char* control)
 {

@@ -580,8 +580,6 @@ private:
     };
     // Makes a panel's command labels, in the order listed, as raised plates.
     static void makeCommandPlates(platform::PictureBox* panel, std::initializer_list<CommandPlate> plates);
-    // Makes a panel's title a handle: the title font and ink, and the pointer that shows the panel moves.
-    static platform::ClickLabel* dressTitle(platform::ClickLabel* title);
     void connectPlayField();
     // Gives a picture-box link a captioned plate and the hand pointer.
     void markAsLink(platform::PictureBox* link, const QString& caption);

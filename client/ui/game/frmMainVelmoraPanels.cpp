@@ -27,13 +27,6 @@ void frmMainVelmora::makeCommandPlates(platform::PictureBox* panel, std::initial
     }
 }
 
-platform::ClickLabel* frmMainVelmora::dressTitle(platform::ClickLabel* title)
-{
-    title->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
-    title->setCursor(Qt::SizeAllCursor); // a handle: the panel moves with the pointer while it is held
-    setInk(title, kTitleInk);
-    return title;
-}
 
 void frmMainVelmora::buildSidePanels()
 {
