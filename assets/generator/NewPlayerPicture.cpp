@@ -8,7 +8,7 @@ namespace velmora::art {
 namespace {
 
 namespace layout = new_player_layout;
-using menu_layout::px;
+using platform::tw;
 
 const Rgb Wood = rgb(150, 100, 52);
 const Rgb Dark = rgb(40, 24, 10);
@@ -17,7 +17,7 @@ const Rgb Letters = rgb(255, 236, 180);
 // A plank over the click area with an arrow end on the right, and its two lines of text.
 void sign(Canvas& c, const menu_layout::RectTw& area, const char* first, const char* second, int seed)
 {
-    const int x = px(area.left), y = px(area.top), w = px(area.width), h = px(area.height);
+    const int x = tw(area.left), y = tw(area.top), w = tw(area.width), h = tw(area.height);
     const int point = h / 2; // the arrow's depth
     for (int row = 0; row < h; ++row) {
         const int reach = w - point + (row < h / 2 ? row : h - 1 - row);
@@ -36,7 +36,7 @@ void sign(Canvas& c, const menu_layout::RectTw& area, const char* first, const c
 
 std::vector<NamedPicture> paintNewPlayerWindow()
 {
-    const int width = px(layout::Window.width), height = px(layout::Window.height);
+    const int width = tw(layout::Window.width), height = tw(layout::Window.height);
     Surface s(width, height);
     Canvas c(s);
     // Evening sky, a hill on the right, grass and the road's fork.

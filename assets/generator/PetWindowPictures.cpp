@@ -25,7 +25,7 @@ struct PxRect {
 
 PxRect px(const pl::RectTw& r)
 {
-    return {pl::px(r.left), pl::px(r.top), pl::px(r.width), pl::px(r.height)};
+    return {platform::tw(r.left), platform::tw(r.top), platform::tw(r.width), platform::tw(r.height)};
 }
 
 Surface body(const pl::RectTw& client, Rgb base, int seed)

@@ -368,7 +368,7 @@ std::vector<Surface> paintTimeCycle()
 
 namespace {
 
-using menu_layout::px;
+using platform::tw;
 
 void parchment(Canvas& c, int w, int h, int seed)
 {
@@ -381,10 +381,10 @@ void parchment(Canvas& c, int w, int h, int seed)
 // A plate with its caption centred, as the menu's buttons are drawn.
 void button(Canvas& c, const menu_layout::RectTw& place, std::string_view caption, Rgb face)
 {
-    const int w = px(place.width), h = px(place.height);
-    c.plate(px(place.left), px(place.top), w, h, face);
+    const int w = tw(place.width), h = tw(place.height);
+    c.plate(tw(place.left), tw(place.top), w, h, face);
     const int textWidth = int(caption.size()) * 8;
-    c.text(px(place.left) + (w - textWidth) / 2, px(place.top) + (h - 13) / 2, caption, rgb(255, 230, 160));
+    c.text(tw(place.left) + (w - textWidth) / 2, tw(place.top) + (h - 13) / 2, caption, rgb(255, 230, 160));
 }
 
 } // namespace
@@ -393,7 +393,7 @@ std::vector<NamedPicture> paintStartWindow()
 {
     namespace layout = menu_layout;
     std::vector<NamedPicture> out;
-    out.push_back({"", picture(px(layout::Window.width), px(layout::Window.height), [](Canvas& c) {
+    out.push_back({"", picture(tw(layout::Window.width), tw(layout::Window.height), [](Canvas& c) {
                        // Sky, hills and a path; the menu plates on the left, a title strip on top.
                        for (int y = 0; y < 360; ++y)
                            c.box(0, y, 400, 1,
@@ -411,40 +411,40 @@ std::vector<NamedPicture> paintStartWindow()
                        c.box(0, 0, 400, 15, rgb(50, 35, 20));
                        c.text(6, 1, "Velmora", rgb(250, 220, 140));
                        const layout::RectTw quit = layout::QuitMark;
-                       c.plate(px(quit.left), px(quit.top), px(quit.width), px(quit.height), rgb(150, 40, 30));
-                       c.text(px(quit.left) + 6, 1, "x", rgb(255, 240, 220));
+                       c.plate(tw(quit.left), tw(quit.top), tw(quit.width), tw(quit.height), rgb(150, 40, 30));
+                       c.text(tw(quit.left) + 6, 1, "x", rgb(255, 240, 220));
                        for (const layout::MenuArea& area : layout::MenuAreas)
                            button(c, area.place, area.caption, rgb(120, 80, 40));
                        // The status box's frame and the maker's mark in the bottom-right corner.
                        const layout::RectTw status = layout::StatusBox, maker = layout::MakerLink;
-                       c.box(px(status.left) - 2, px(status.top) - 2, px(status.width) + 4, px(status.height) + 4,
+                       c.box(tw(status.left) - 2, tw(status.top) - 2, tw(status.width) + 4, tw(status.height) + 4,
                              rgb(40, 30, 20));
-                       c.plate(px(maker.left), px(maker.top), px(maker.width), px(maker.height), rgb(70, 60, 90));
-                       c.text(px(maker.left) + 10, px(maker.top) + 20, "Velmora", rgb(230, 220, 255));
-                       c.text(px(maker.left) + 18, px(maker.top) + 36, "games", rgb(200, 190, 230));
+                       c.plate(tw(maker.left), tw(maker.top), tw(maker.width), tw(maker.height), rgb(70, 60, 90));
+                       c.text(tw(maker.left) + 10, tw(maker.top) + 20, "Velmora", rgb(230, 220, 255));
+                       c.text(tw(maker.left) + 18, tw(maker.top) + 36, "games", rgb(200, 190, 230));
                    })});
     const char* panels[] = {"picLoginMenu",   "picNewAccountMenu", "picDelAccountMenu",
                             "picChangePass",  "picCharsMenu",      "picNewCharMenu",
                             "picCreditsMenu", "picUpdater",        "picTermsConditionsUpdate"};
-    const int panelW = px(layout::Panel.width), panelH = px(layout::Panel.height);
+    const int panelW = tw(layout::Panel.width), panelH = tw(layout::Panel.height);
     int seed = 1;
     for (const char* panel : panels)
         out.push_back({panel, picture(panelW, panelH, [&](Canvas& c) { parchment(c, panelW, panelH, seed++); })});
     // The message of the day: green text on a dark board, a title strip and the close button in its corner.
-    const int motdW = px(layout::Motd.width), motdH = px(layout::Motd.height);
+    const int motdW = tw(layout::Motd.width), motdH = tw(layout::Motd.height);
     out.push_back({"picMotd", picture(motdW, motdH, [&](Canvas& c) {
                        c.texture(0, 0, motdW, motdH, rgb(74, 50, 28), 40, 24);
                        c.frame(0, 0, motdW, motdH, rgb(40, 26, 12));
                        c.frame(1, 1, motdW - 2, motdH - 2, rgb(120, 84, 44));
                        c.text(10, 6, "Message of the Day", rgb(250, 220, 140));
                        const layout::RectTw text = layout::MotdText;
-                       const int bx = px(text.left) - 8, by = px(text.top) - 8;
-                       const int bw = px(text.width) + 16, bh = px(text.height) + 16;
+                       const int bx = tw(text.left) - 8, by = tw(text.top) - 8;
+                       const int bw = tw(text.width) + 16, bh = tw(text.height) + 16;
                        c.box(bx, by, bw, bh, rgb(24, 30, 26));
                        c.frame(bx, by, bw, bh, rgb(40, 26, 12));
                        button(c, layout::MotdClose, "Close", rgb(150, 40, 30));
                    })});
-    const int waitW = px(layout::PleaseWait.width), waitH = px(layout::PleaseWait.height);
+    const int waitW = tw(layout::PleaseWait.width), waitH = tw(layout::PleaseWait.height);
     out.push_back({"picPleaseWait", picture(waitW, waitH, [&](Canvas& c) { parchment(c, waitW, waitH, 41); })});
     return out;
 }
@@ -544,11 +544,11 @@ void tutorialFrame(Canvas& c, int seed, std::string_view title, int lesson)
     centredText(c, 44, 13, 312, title, rgb(255, 236, 180), rgb(24, 16, 8));
     const char* lessons[] = {"Movement", "Attacking", "Reading Signs"};
     for (int i = 0; i < 3; ++i)
-        labelPlate(c, px(1665), px(615 + 360 * i), px(2475), px(360), lessons[i],
+        labelPlate(c, tw(1665), tw(615 + 360 * i), tw(2475), tw(360), lessons[i],
                    i + 1 == lesson ? rgb(170, 115, 45) : Wood);
     // The buttons reach one pixel past the page's bottom and right edges; the plates end at the edges.
-    labelPlate(c, px(0), px(5640), px(855), 400 - px(5640), "Menu", Wood);
-    labelPlate(c, px(5160), px(5640), 400 - px(5160), 400 - px(5640), "Close", rgb(150, 40, 30));
+    labelPlate(c, tw(0), tw(5640), tw(855), 400 - tw(5640), "Menu", Wood);
+    labelPlate(c, tw(5160), tw(5640), 400 - tw(5160), 400 - tw(5640), "Close", rgb(150, 40, 30));
 }
 
 // A lesson page: the frame and the lesson's first lines of text.

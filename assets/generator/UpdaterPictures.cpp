@@ -1,7 +1,7 @@
 // The updater's window background and its button faces.
 #include "assets/generator/Pictures.h"
-#include "client/ui/TwipsRect.h"
 #include "platform/draw/BitmapFont.h"
+#include "platform/ui/Twips.h"
 
 #include <cmath>
 #include <string>
@@ -10,7 +10,7 @@ namespace velmora::art {
 
 namespace {
 
-using twips::px;
+using platform::tw;
 using platform::draw::BitmapFont;
 
 constexpr int Width = 386;
@@ -107,16 +107,16 @@ Surface background()
     // The status area below the title: a wooden panel with a sunken frame around the log and the bottom row.
     c.texture(0, 112, Width, Height - 112, Panel, 91, 18);
     c.box(0, 112, Width, 2, rgb(120, 88, 50));
-    const int logX = px(233), logY = px(2000), logW = px(5280), logH = px(1880);
+    const int logX = tw(233), logY = tw(2000), logW = tw(5280), logH = tw(1880);
     c.text(logX, logY - 15, "Status", Gold, Dark);
     c.box(logX - 2, logY - 2, logW + 4, logH + 4, Dark);
     c.box(logX - 1, logY - 1, logW + 2, 1, shade(Panel, 60));
     c.box(logX - 1, logY + logH, logW + 2, 1, shade(Panel, 150));
     // The progress corner: a recess for the label and the bar.
-    c.box(px(240) - 2, px(3940) - 1, px(2775) + 4, px(4200) + px(195) - px(3940) + 3, shade(Panel, 70));
+    c.box(tw(240) - 2, tw(3940) - 1, tw(2775) + 4, tw(4200) + tw(195) - tw(3940) + 3, shade(Panel, 70));
     // Sockets the buttons sit in.
-    c.box(px(3180) - 2, px(4110) - 2, px(1290) + 4, px(420) + 4, Dark);
-    c.box(px(4620) - 2, px(4110) - 2, px(930) + 4, px(420) + 4, Dark);
+    c.box(tw(3180) - 2, tw(4110) - 2, tw(1290) + 4, tw(420) + 4, Dark);
+    c.box(tw(4620) - 2, tw(4110) - 2, tw(930) + 4, tw(420) + 4, Dark);
     c.frame(0, 0, Width, Height, Dark);
     return s;
 }
@@ -126,7 +126,7 @@ Surface background()
 std::vector<NamedPicture> paintUpdaterWindow()
 {
     const Rgb wood = rgb(120, 80, 40), red = rgb(150, 40, 30), blue = rgb(52, 78, 130);
-    const int closeW = px(930), infoW = px(1290), h = px(420);
+    const int closeW = tw(930), infoW = tw(1290), h = tw(420);
     std::vector<NamedPicture> out;
     out.push_back({"frmMain", background()});
     out.push_back({"picCancel_up", face(closeW, h, "Cancel", red, false)});

@@ -1,6 +1,5 @@
 #pragma once
-// The design rectangles of the menu and pet windows and the generated pictures drawn under them share the
-// platform's twips rectangle.
+// The staff windows' design rectangles under their own namespace: the platform's twips rectangle.
 #include "platform/ui/Twips.h"
 
 namespace velmora::twips {

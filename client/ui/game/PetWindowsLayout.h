@@ -1,12 +1,11 @@
 #pragma once
 // Where the pet shelter, the pet naming dialog and the capture-the-flag lobby place their controls, in twips
 // (15 to the pixel): the windows build from it and the art generator paints their backgrounds to match.
-#include "client/ui/TwipsRect.h"
+#include "platform/ui/Twips.h"
 
 namespace velmora::pet_windows_layout {
 
-using twips::px;
-using twips::RectTw;
+using platform::RectTw;
 
 namespace shelter {
 inline constexpr RectTw Client{0, 0, 5400, 8700};

@@ -1,30 +1,22 @@
 #include "client/ui/game/ctrlPet.h"
 
-#include "client/ui/game/frmMainVelmoraControls.h"
+#include "client/ui/game/PanelLook.h"
 #include "client/ui/game/modSpritePictures.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <algorithm>
+#include <tuple>
 
 namespace velmora {
 
 namespace {
-
-using namespace game_controls;
+namespace build = platform::build;
 using platform::tw;
-
-// The row's texts in the narrow design font, so "Outstanding Bill:" ends before the bill that stands 1320 twips in.
-QLabel* rowLabel(QWidget* parent, const char* name, int leftTw, int topTw, int widthTw, const QString& text = {})
-{
-    QLabel* l = caption(parent, name, QRect(tw(leftTw), tw(topTw), tw(widthTw), 16), Qt::AlignLeft, text);
-    l->setFont(platform::designFont("Arial", 11));
-    return l;
-}
-
 } // namespace
 
 ctrlPet::ctrlPet(QWidget* parent) : QWidget(parent)
@@ -34,21 +26,26 @@ ctrlPet::ctrlPet(QWidget* parent) : QWidget(parent)
     setCursor(Qt::PointingHandCursor);
 
     // The plate and the picture only show; a press anywhere on the row is the row's.
-    picPetBorder = new platform::PictureBox(this);
-    picPetBorder->setObjectName(QStringLiteral("picPetBorder"));
+    picPetBorder = build::picture(this, "picPetBorder", {0, 0, kWidthTw, kPlainHeightTw});
     picPetBorder->setAttribute(Qt::WA_TransparentForMouseEvents);
-    picPetSprite = new platform::PictureBox(picPetBorder);
-    picPetSprite->setObjectName(QStringLiteral("picPetSprite"));
-    picPetSprite->setGeometry(tw(20), tw(10), tw(480), tw(480));
+    picPetSprite = build::picture(picPetBorder, "picPetSprite", {20, 10, 480, 480});
     picPetSprite->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    lblPetName = rowLabel(picPetBorder, "lblPetName", 600, 0, 2295);
-    lblLevelCaption = rowLabel(picPetBorder, "lblLevelCaption", 600, 240, 600, QStringLiteral("Level:"));
-    lblPetLevel = rowLabel(picPetBorder, "lblPetLevel", 1200, 240, 1200);
-    lblBillText = rowLabel(picPetBorder, "lblBillText", 0, 480, 1320, QStringLiteral("Outstanding Bill:"));
-    lblBill = rowLabel(picPetBorder, "lblBill", 1320, 480, 1600);
+    // The row's texts in the narrow design font, so "Outstanding Bill:" ends before the bill that stands 1320
+    // twips in.
+    const std::tuple<QLabel**, const char*, QString, platform::RectTw> texts[] = {
+        {&lblPetName, "lblPetName", {}, {600, 0, 2295, 240}},
+        {&lblLevelCaption, "lblLevelCaption", QStringLiteral("Level:"), {600, 240, 600, 240}},
+        {&lblPetLevel, "lblPetLevel", {}, {1200, 240, 1200, 240}},
+        {&lblBillText, "lblBillText", QStringLiteral("Outstanding Bill:"), {0, 480, 1320, 240}},
+        {&lblBill, "lblBill", {}, {1320, 480, 1600, 240}},
+    };
+    for (const auto& [target, name, text, at] : texts) {
+        *target = panel_look::dressCaption(build::label(picPetBorder, name, text, at));
+        (*target)->setFont(platform::designFont("Arial", 11));
+    }
     // A light red, which reads on the selected plate as well as on the plain one.
-    setInk(lblBill, QColor(255, 160, 160));
+    panel_look::setInk(lblBill, QColor(255, 160, 160));
     lblBillText->hide();
     lblBill->hide();
 

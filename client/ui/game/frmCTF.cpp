@@ -2,9 +2,11 @@
 
 #include "client/records/modFileUtils.h"
 #include "client/render/GameArt.h"
+#include "client/ui/game/PanelLook.h"
 #include "client/ui/game/PetWindowsLayout.h"
 #include "client/ui/game/frmMainVelmora.h"
-#include "client/ui/game/frmMainVelmoraControls.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/DoEvents.h"
 #include "platform/ui/MouseControl.h"
 #include "platform/ui/Twips.h"
@@ -12,27 +14,14 @@
 #include <QLabel>
 #include <QPainter>
 #include <cmath>
+#include <tuple>
 
 namespace velmora {
 
 namespace {
 
 namespace cl = pet_windows_layout::ctf;
-using pet_windows_layout::RectTw;
-
-void place(QWidget* w, const RectTw& r)
-{
-    platform::placeTw(w, r.left, r.top, r.width, r.height);
-}
-
-platform::CommandButton* button(QWidget* parent, const char* name, const char* caption, const RectTw& r)
-{
-    auto* b = new platform::CommandButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
-    place(b, r);
-    return b;
-}
+namespace build = platform::build;
 
 } // namespace
 
@@ -43,25 +32,26 @@ frmCTF::frmCTF()
     setBorderlessFixedSizeTw(cl::Client.width, cl::Client.height);
     background_ = LoadWindowPicture("frmCTF");
 
-    imgDragMove = new platform::PictureBox(this);
-    imgDragMove->setObjectName(QStringLiteral("imgDragMove"));
-    place(imgDragMove, cl::DragMove);
+    imgDragMove = build::picture(this, "imgDragMove", cl::DragMove);
     imgDragMove->setFocusPolicy(Qt::NoFocus);
     imgDragMove->setPicture(background_.copy(imgDragMove->geometry()));
     imgDragMove->setCursor(Qt::SizeAllCursor);
     imgDragMove->setMouseInTwips(true);
 
-    lblGameStatus =
-        game_controls::caption(this, "lblGameStatus", QRect(), Qt::AlignLeft, QStringLiteral("Game status: Waiting"));
-    place(lblGameStatus, cl::Status);
-    List1 = new platform::ListBox(this);
-    List1->setObjectName(QStringLiteral("List1"));
+    lblGameStatus = panel_look::dressCaption(
+        build::label(this, "lblGameStatus", QStringLiteral("Game status: Waiting"), cl::Status));
+    List1 = build::listBox(this, "List1", cl::List);
     List1->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
-    place(List1, cl::List);
 
-    cmdJoin = button(this, "cmdJoin", "Join Game", cl::Join);
-    cmdStart = button(this, "cmdStart", "Start Game", cl::Start);
-    cmdCancel = button(this, "cmdCancel", "Cancel", cl::Cancel);
+    const std::tuple<platform::CommandButton**, const char*, QString, platform::RectTw> buttons[] = {
+        {&cmdJoin, "cmdJoin", QStringLiteral("Join Game"), cl::Join},
+        {&cmdStart, "cmdStart", QStringLiteral("Start Game"), cl::Start},
+        {&cmdCancel, "cmdCancel", QStringLiteral("Cancel"), cl::Cancel},
+    };
+    for (const auto& [target, name, caption, at] : buttons) {
+        *target = build::button(this, name, caption, at);
+        (*target)->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
+    }
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
 
     tmrWindowDrag = new platform::Timer(this, 1, true);

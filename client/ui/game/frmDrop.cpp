@@ -8,6 +8,7 @@
 #include "client/ui/game/modItemTexts.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiFonts.h"
 
@@ -18,25 +19,12 @@ namespace velmora {
 
 namespace {
 
+namespace build = platform::build;
+using platform::RectTw;
+
+// The dialog's design is in pixels.
 constexpr int kWidth = 264;
 constexpr int kHeight = 204;
-
-QLabel* text(QWidget* parent, const char* name, const QString& caption, const QRect& place)
-{
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText); // the item's name comes from the server
-    l->setGeometry(place);
-    return l;
-}
-
-platform::CommandButton* button(QWidget* parent, const char* name, const char* caption, const QRect& place)
-{
-    auto* b = new platform::CommandButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(place);
-    return b;
-}
 
 frmMainVelmora& game()
 {
@@ -47,23 +35,19 @@ frmMainVelmora& game()
 
 frmDrop::frmDrop()
 {
-    setObjectName(QStringLiteral("frmDrop"));
-    setCaption(QStringLiteral("Velmora (Drop Item)"));
-    setFont(platform::designFont("Arial", 11));
-    setFixedSize(kWidth, kHeight);
+    build::window(this, "frmDrop", QStringLiteral("Velmora (Drop Item)"), platform::toTwips(kWidth),
+                  platform::toTwips(kHeight), platform::designFont("Arial", 11));
 
-    text(this, "lblItemCaption", QStringLiteral("Item"), {12, 12, 56, 16});
-    lblName = text(this, "lblName", QString(), {72, 12, 180, 16});
-    text(this, "lblAmmountCaption", QStringLiteral("Ammount"), {12, 32, 56, 16});
-    lblAmmount = text(this, "lblAmmount", QStringLiteral("1"), {72, 32, 180, 16});
+    // The item's name comes from the server: the labels show plain text.
+    build::label(this, "lblItemCaption", QStringLiteral("Item"), RectTw::fromPixels(12, 12, 56, 16));
+    lblName = build::label(this, "lblName", {}, RectTw::fromPixels(72, 12, 180, 16));
+    build::label(this, "lblAmmountCaption", QStringLiteral("Ammount"), RectTw::fromPixels(12, 32, 56, 16));
+    lblAmmount = build::label(this, "lblAmmount", QStringLiteral("1"), RectTw::fromPixels(72, 32, 180, 16));
 
-    optDropInc = new platform::OptionButton(QStringLiteral("Counter"), this);
-    optDropInc->setObjectName(QStringLiteral("optDropInc"));
-    optDropInc->setGeometry(12, 56, 110, 18);
+    optDropInc = build::option(this, "optDropInc", QStringLiteral("Counter"), RectTw::fromPixels(12, 56, 110, 18));
     optDropInc->setValue(true);
-    optDropCust = new platform::OptionButton(QStringLiteral("Type amount"), this);
-    optDropCust->setObjectName(QStringLiteral("optDropCust"));
-    optDropCust->setGeometry(132, 56, 120, 18);
+    optDropCust =
+        build::option(this, "optDropCust", QStringLiteral("Type amount"), RectTw::fromPixels(132, 56, 120, 18));
 
     const std::tuple<platform::CommandButton**, const char*, const char*, int, int, std::int32_t> steps[] = {
         {&cmdPlus1, "cmdPlus1", "+1", 12, 80, 1},
@@ -76,19 +60,17 @@ frmDrop::frmDrop()
         {&cmdMinus1000, "cmdMinus1000", "-1000", 198, 106, -1000},
     };
     for (const auto& [target, name, caption, x, y, step] : steps) {
-        *target = button(this, name, caption, {x, y, 54, 22});
+        *target = build::button(this, name, QString::fromLatin1(caption), RectTw::fromPixels(x, y, 54, 22));
         (*target)->onClick = [this, step = step] { cmdStep_Click(step); };
     }
 
-    txtGoldDrop = new platform::TextBox(this);
-    txtGoldDrop->setObjectName(QStringLiteral("txtGoldDrop"));
-    txtGoldDrop->setGeometry(12, 138, 178, 22);
-    txtGoldDrop->setMaxLength(10);
-    txtGoldDrop->setText(QStringLiteral("0"));
+    txtGoldDrop = build::textBox(this, "txtGoldDrop", RectTw::fromPixels(12, 138, 178, 22),
+                                 {.maxLength = 10, .text = QStringLiteral("0")});
     txtGoldDrop->setEnabled(false);
-    cmdMaxVal = button(this, "cmdMaxVal", "All", {198, 138, 54, 22}); // enabled until a mode is picked
-    cmdOk = button(this, "cmdOk", "Ok", {62, 170, 66, 24});
-    cmdCancel = button(this, "cmdCancel", "Cancel", {136, 170, 66, 24});
+    // Enabled until a mode is picked.
+    cmdMaxVal = build::button(this, "cmdMaxVal", QStringLiteral("All"), RectTw::fromPixels(198, 138, 54, 22));
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), RectTw::fromPixels(62, 170, 66, 24));
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), RectTw::fromPixels(136, 170, 66, 24));
 
     optDropInc->onClick = [this] { optDropInc_Click(); };
     optDropCust->onClick = [this] { optDropCust_Click(); };

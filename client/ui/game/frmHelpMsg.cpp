@@ -1,7 +1,9 @@
 #include "client/ui/game/frmHelpMsg.h"
 
 #include "platform/sys/Cp1252.h"
-#include "platform/ui/Twips.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ControlBuilders.h"
+#include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/UiFonts.h"
 
 #include <QLabel>
@@ -17,28 +19,18 @@ constexpr int kClientHeightTw = 5400;
 
 frmHelpMsg::frmHelpMsg()
 {
-    setObjectName(QStringLiteral("frmHelpMsg"));
-    setCaption(QStringLiteral("Velmora (Information)"));
-    setFont(platform::designFont("Arial", 11));
-    setFixedSize(platform::tw(kClientWidthTw), platform::tw(kClientHeightTw));
+    namespace build = platform::build;
+    build::window(this, "frmHelpMsg", QStringLiteral("Velmora (Information)"), kClientWidthTw, kClientHeightTw,
+                  platform::designFont("Arial", 11));
 
-    lblTitle = new QLabel(this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle->setTextFormat(Qt::PlainText);
     QFont titleFont = platform::designFont("Arial", 13);
     titleFont.setBold(true);
-    lblTitle->setFont(titleFont);
-    platform::placeTw(lblTitle, 120, 120, 5760, 360);
+    lblTitle = build::label(this, "lblTitle", {}, {120, 120, 5760, 360}, {.font = titleFont});
 
-    txtInfo = new platform::MultiLineTextBox(this);
-    txtInfo->setObjectName(QStringLiteral("txtInfo"));
+    txtInfo = build::textArea(this, "txtInfo", {120, 540, 5760, 4200});
     txtInfo->setLocked(true);
-    txtInfo->setScrollBars(platform::ScrollVertical);
-    platform::placeTw(txtInfo, 120, 540, 5760, 4200);
 
-    cmdClose = new platform::CommandButton(QStringLiteral("Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    platform::placeTw(cmdClose, 2400, 4860, 1200, 405);
+    cmdClose = build::button(this, "cmdClose", QStringLiteral("Close"), {2400, 4860, 1200, 405});
     cmdClose->onClick = [this] { cmdClose_Click(); };
 }
 

@@ -4,6 +4,8 @@
 #include "client/net/modClientTCP.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/StateReset.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/UiFonts.h"
 
 #include <QApplication>
@@ -23,14 +25,6 @@ constexpr int kClientHeightTw = 2400;
 std::uint64_t promptConnection = 0;
 VELMORA_STATE_RESET(frmInput, InputBoxReplyId, PromptText, promptConnection);
 
-platform::CommandButton* button(QWidget* parent, const char* name, const char* caption, const QRect& place)
-{
-    auto* b = new platform::CommandButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(place);
-    return b;
-}
-
 } // namespace
 
 frmInput::frmInput()
@@ -42,17 +36,17 @@ frmInput::frmInput()
     setFixedSize(size());
     setFont(platform::designFont("Arial", 12));
 
+    // The controls' places are designed in pixels.
+    using platform::RectTw;
+    namespace build = platform::build;
     txtMessage = new QPlainTextEdit(this);
-    txtMessage->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage->setGeometry(8, 8, 297, 76);
+    build::place(txtMessage, "txtMessage", RectTw::fromPixels(8, 8, 297, 76));
     txtMessage->setReadOnly(true); // the server's question, shown as plain text
     txtMessage->setFocusPolicy(Qt::NoFocus);
     txtMessage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // long questions wrap
-    txtData = new platform::TextBox(this);
-    txtData->setObjectName(QStringLiteral("txtData"));
-    txtData->setGeometry(8, 92, 297, 24);
-    cmdOk = button(this, "cmdOk", "Ok", {70, 126, 84, 26});
-    cmdCancel = button(this, "cmdCancel", "Cancel", {160, 126, 84, 26});
+    txtData = build::textBox(this, "txtData", RectTw::fromPixels(8, 92, 297, 24));
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), RectTw::fromPixels(70, 126, 84, 26));
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), RectTw::fromPixels(160, 126, 84, 26));
     cmdOk->setDefault(true);
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };

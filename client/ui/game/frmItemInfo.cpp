@@ -6,12 +6,13 @@
 #include "client/records/PlayerRecords.h"
 #include "client/render/GameArt.h"
 #include "client/render/frmGFX.h"
+#include "client/ui/game/PanelLook.h"
 #include "client/ui/game/frmMainVelmora.h"
-#include "client/ui/game/frmMainVelmoraControls.h"
 #include "client/ui/game/frmMainVelmoraLayout.h"
 #include "client/ui/game/modItemTexts.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/DoEvents.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Twips.h"
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <cmath>
+#include <tuple>
 
 namespace velmora {
 
@@ -28,40 +30,10 @@ namespace {
 
 namespace il = game_layout::item_info;
 
-using game_controls::kPanelInk;
-using game_controls::kTitleInk;
-using game_controls::rectOf;
+namespace build = platform::build;
+using namespace panel_look;
 
 constexpr int kCell = 32;
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption, const QRect& place,
-              platform::BitmapUiFont font = platform::BitmapUiFont::Caption)
-{
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText); // names and rules come from the server
-    l->setFont(platform::bitmapUiFont(font));
-    l->setGeometry(place);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, kPanelInk);
-    l->setPalette(p);
-    return l;
-}
-
-platform::ClickLabel* link(QWidget* parent, const char* name, const char* caption, const QRect& place)
-{
-    auto* l = new platform::ClickLabel(QString::fromLatin1(caption), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
-    l->setAlignment(Qt::AlignCenter);
-    l->setGeometry(place);
-    l->setCursor(Qt::PointingHandCursor);
-    l->setStyleSheet(QString::fromLatin1(game_layout::CommandPlateStyle));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, kTitleInk);
-    l->setPalette(p);
-    return l;
-}
 
 void setColour(QLabel* l, int qbColour)
 {
@@ -79,37 +51,50 @@ frmItemInfo::frmItemInfo()
     setBorderlessFixedSizeTw(kWidthTw, kHeightTw);
     background_ = LoadWindowPicture("frmItemInfo");
 
-    imgDrag = new platform::PictureBox(this);
-    imgDrag->setObjectName(QStringLiteral("imgDrag"));
-    imgDrag->setGeometry(rectOf(il::Drag));
+    imgDrag = build::picture(this, "imgDrag", twipsOf(il::Drag));
     imgDrag->setFocusPolicy(Qt::NoFocus);
-    imgDrag->setPicture(background_.copy(rectOf(il::Drag)));
+    imgDrag->setPicture(background_.copy(imgDrag->geometry()));
     imgDrag->setCursor(Qt::SizeAllCursor);
     imgDrag->setMouseInTwips(true);
 
-    picPic = new platform::PictureBox(this);
-    picPic->setObjectName(QStringLiteral("picPic"));
-    picPic->setGeometry(rectOf(il::Picture));
+    picPic = build::picture(this, "picPic", twipsOf(il::Picture));
     picPic->setFocusPolicy(Qt::NoFocus);
 
-    lblItemName = label(this, "lblItemName", QString(), rectOf(il::Name), platform::BitmapUiFont::Title);
-    label(this, "lblTypeCaption", QStringLiteral("Type:"), rectOf(il::TypeCaption));
-    lblItemType = label(this, "lblItemType", QString(), rectOf(il::Type));
-    lblDurText = label(this, "lblDurText", QStringLiteral("Dur:"), rectOf(il::DurText));
-    lblItemDur = label(this, "lblItemDur", QString(), rectOf(il::Dur));
-    label(this, "lblBoundCaption", QStringLiteral("Bound:"), rectOf(il::BoundCaption));
-    lblItemSoulbound = label(this, "lblItemSoulbound", QString(), rectOf(il::Bound));
+    // Names and rules come from the server: plain text, in the panels' light ink.
+    QLabel* lblTypeCaption = nullptr;
+    QLabel* lblBoundCaption = nullptr;
+    const std::tuple<QLabel**, const char*, QString, game_layout::Rect, platform::BitmapUiFont> texts[] = {
+        {&lblItemName, "lblItemName", {}, il::Name, platform::BitmapUiFont::Title},
+        {&lblTypeCaption, "lblTypeCaption", QStringLiteral("Type:"), il::TypeCaption, platform::BitmapUiFont::Caption},
+        {&lblItemType, "lblItemType", {}, il::Type, platform::BitmapUiFont::Caption},
+        {&lblDurText, "lblDurText", QStringLiteral("Dur:"), il::DurText, platform::BitmapUiFont::Caption},
+        {&lblItemDur, "lblItemDur", {}, il::Dur, platform::BitmapUiFont::Caption},
+        {&lblBoundCaption, "lblBoundCaption", QStringLiteral("Bound:"), il::BoundCaption,
+         platform::BitmapUiFont::Caption},
+        {&lblItemSoulbound, "lblItemSoulbound", {}, il::Bound, platform::BitmapUiFont::Caption},
+    };
+    for (const auto& [target, name, text, place, font] : texts) {
+        *target = build::label(this, name, text, twipsOf(place));
+        (*target)->setFont(platform::bitmapUiFont(font));
+        setSteadyInk(*target, kPanelInk);
+    }
 
     txtItemDesc = new QPlainTextEdit(this);
-    txtItemDesc->setObjectName(QStringLiteral("txtItemDesc"));
-    txtItemDesc->setGeometry(rectOf(il::Description));
+    build::place(txtItemDesc, "txtItemDesc", twipsOf(il::Description));
     txtItemDesc->setReadOnly(true);
     txtItemDesc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtItemDesc->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
     txtItemDesc->setStyleSheet(QStringLiteral("QPlainTextEdit { background: black; color: white; }"));
 
-    lblEdit = link(this, "lblEdit", "-Edit-", rectOf(il::Edit));
-    lblClose = link(this, "lblClose", "Close", rectOf(il::Close));
+    // The two links are raised plates in the title ink.
+    for (auto [target, name, caption, place] :
+         {std::tuple{&lblEdit, "lblEdit", "-Edit-", il::Edit}, std::tuple{&lblClose, "lblClose", "Close", il::Close}}) {
+        *target =
+            build::clickLabel(this, name, QString::fromLatin1(caption), twipsOf(place), {.align = Qt::AlignCenter});
+        (*target)->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
+        (*target)->setStyleSheet(QString::fromLatin1(game_layout::CommandPlateStyle));
+        setSteadyInk(*target, kTitleInk);
+    }
 
     tmrPic = new platform::Timer(this, 50, true);
     tmrPic->setObjectName(QStringLiteral("tmrPic"));

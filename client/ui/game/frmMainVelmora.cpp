@@ -1,7 +1,4 @@
-#include "client/ui/social/frmTrade2.h"
 #include "client/ui/game/frmMainVelmora.h"
-#include "platform/sys/StateReset.h"
-#include "platform/ui/MousePointer.h"
 
 #include "client/core/modGameLogic.h"
 #include "client/net/modClientTCP.h"
@@ -9,11 +6,16 @@
 #include "client/records/modTypes.h"
 #include "client/render/GameArt.h"
 #include "client/render/frmGFX.h"
+#include "client/ui/game/PanelLook.h"
 #include "client/ui/game/frmMainVelmoraLayout.h"
 #include "client/ui/game/modChatOutput.h"
+#include "client/ui/social/frmTrade2.h"
 #include "platform/sys/Numeric.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
@@ -42,6 +44,13 @@ VELMORA_STATE_RESET(frmMainVelmora, CurrentChatTab, WhoOnlineExpanded, ConvOpen,
 namespace {
 
 namespace gl = game_layout;
+namespace build = platform::build;
+using panel_look::twipsOf;
+using platform::RectTw;
+
+// The window's picture boxes are dark until their art is drawn on them.
+const build::PictureOptions kDarkBox{.back = QColor(48, 48, 60)};
+const build::PictureOptions kDarkBoxHidden{.back = QColor(48, 48, 60), .visible = false};
 
 constexpr int kBackquote = 96;
 constexpr int kSpace = 32;
@@ -119,41 +128,11 @@ frmMainVelmora::frmMainVelmora()
     onMouseMove = [this](int, int, float, float) { ClearButtonSel(""); };
 }
 
-platform::PictureBox* frmMainVelmora::box(QWidget* parent, const char* name, int x, int y, int w, int h, bool visible)
-{
-    auto* b = new platform::PictureBox(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(x, y, w, h);
-    b->setBackColor(QColor(48, 48, 60));
-    b->Cls();
-    b->setVisible(visible);
-    return b;
-}
-
-platform::ClickLabel* frmMainVelmora::linkLabel(QWidget* parent, const char* name, int x, int y, int w, int h,
-                                                bool visible)
-{
-    auto* l = new platform::ClickLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(x, y, w, h);
-    l->setVisible(visible);
-    return l;
-}
-
 void frmMainVelmora::markAsLink(platform::PictureBox* link, const QString& caption)
 {
     const QFont font = platform::bitmapUiFont(platform::BitmapUiFont::Caption);
     link->setPicture(plainPicture(link->width(), link->height(), QColor(96, 70, 44), caption, &font));
     link->setCursor(Qt::PointingHandCursor);
-}
-
-QLabel* frmMainVelmora::label(const char* name, int x, int y, int w, int h)
-{
-    auto* l = new QLabel(this);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(x, y, w, h);
-    lightText(l);
-    return l;
 }
 
 // The side area is dark: its figures are written in a light colour.
@@ -174,12 +153,12 @@ platform::Timer* frmMainVelmora::timer(const char* name, int intervalMs, bool en
 void frmMainVelmora::buildControls()
 {
     picScreen = new platform::MouseControl<platform::draw::SurfaceView>(this);
-    picScreen->setObjectName(QStringLiteral("picScreen"));
-    picScreen->setGeometry(8, 8, 512, 384);
+    build::place(picScreen, "picScreen", twipsOf(gl::PlayField));
     picScreen->setFocusPolicy(Qt::StrongFocus);
 
     for (int i = 0; i < kToolbarButtons; ++i) {
-        toolbar_[i] = box(this, kToolbar[i].name, 524, kToolbar[i].top, 60, 22);
+        toolbar_[i] =
+            build::picture(this, kToolbar[i].name, RectTw::fromPixels(524, kToolbar[i].top, 60, 22), kDarkBox);
         toolbar_[i]->setCursor(Qt::PointingHandCursor);
         toolbarNormal_[i] = plainPicture(60, 22, QColor(60, 60, 90), QString::fromLatin1(kToolbar[i].key));
         toolbarHighlight_[i] = plainPicture(60, 22, QColor(110, 110, 170), QString::fromLatin1(kToolbar[i].key));
@@ -195,116 +174,103 @@ void frmMainVelmora::buildControls()
     cmdTopPlayers = toolbar_[7];
     cmdQuests = toolbar_[8];
     cmdParty = toolbar_[9];
-    cmdAdminPanel = box(this, "cmdAdminPanel", 728, 25, 39, 21, false);
+    cmdAdminPanel = build::picture(this, "cmdAdminPanel", RectTw::fromPixels(728, 25, 39, 21), kDarkBoxHidden);
 
-    picTimeCycle = box(this, "picTimeCycle", 530, 13, 29, 29);
-    picHP = box(this, "picHP", 621, 37, 104, 16);
+    picTimeCycle = build::picture(this, "picTimeCycle", RectTw::fromPixels(530, 13, 29, 29), kDarkBox);
+    const RectTw bar = RectTw::fromPixels(0, 0, 104, 16);
+    picHP = build::picture(this, "picHP", RectTw::fromPixels(621, 37, 104, 16), kDarkBox);
     shpHP = new platform::Shape(picHP);
-    shpHP->setObjectName(QStringLiteral("shpHP"));
-    shpHP->setGeometry(0, 0, 104, 16);
-    lblHP = new QLabel(picHP);
-    lblHP->setObjectName(QStringLiteral("lblHP"));
-    lblHP->setGeometry(0, 0, 104, 16);
-    lblHP->setAlignment(Qt::AlignCenter);
+    build::place(shpHP, "shpHP", bar);
+    lblHP = build::label(picHP, "lblHP", {}, bar, {.align = Qt::AlignCenter});
     lightText(lblHP);
-    imgPoisoned = box(picHP, "imgPoisoned", 88, 0, 16, 16, false);
+    imgPoisoned = build::picture(picHP, "imgPoisoned", RectTw::fromPixels(88, 0, 16, 16), kDarkBoxHidden);
     imgPoisoned->setPicture(LoadWindowPicture("frmMainVelmora", "imgPoisoned"));
-    picMP = box(this, "picMP", 621, 56, 104, 16);
+    picMP = build::picture(this, "picMP", RectTw::fromPixels(621, 56, 104, 16), kDarkBox);
     shpMP = new platform::Shape(picMP);
-    shpMP->setObjectName(QStringLiteral("shpMP"));
-    shpMP->setGeometry(0, 0, 104, 16);
-    lblMP = new QLabel(picMP);
-    lblMP->setObjectName(QStringLiteral("lblMP"));
-    lblMP->setGeometry(0, 0, 104, 16);
-    lblMP->setAlignment(Qt::AlignCenter);
+    build::place(shpMP, "shpMP", bar);
+    lblMP = build::label(picMP, "lblMP", {}, bar, {.align = Qt::AlignCenter});
     lightText(lblMP);
     // The experience bar: the filling lies over the frame, on the window like the frame.
-    picExpOut = box(this, "picExpOut", 600, 189, 145, 9);
-    picExpOut->setBackColor(QColor(30, 24, 18));
-    picExpIn = box(this, "picExpIn", 600, 189, 81, 9);
-    picExpIn->setBackColor(QColor(214, 170, 60));
+    picExpOut = build::picture(this, "picExpOut", RectTw::fromPixels(600, 189, 145, 9), {.back = QColor(30, 24, 18)});
+    picExpIn = build::picture(this, "picExpIn", RectTw::fromPixels(600, 189, 81, 9), {.back = QColor(214, 170, 60)});
     static_cast<QWidget*>(picExpIn)->raise();
     QLabel** figures[] = {&lblLevel, &lblClass, &lblExp, &lblTNL, &lblPoints};
     for (std::size_t i = 0; i < std::size(figures); ++i) {
         const gl::Figure& f = gl::Figures[i];
-        *figures[i] = label(f.label, gl::FigureValueX, f.y, f.width, gl::FigureHeight);
+        *figures[i] = build::label(this, f.label, {}, twipsOf({gl::FigureValueX, f.y, f.width, gl::FigureHeight}));
+        lightText(*figures[i]);
     }
     QLabel** statistics[] = {&lblSTR, &lblDEF, &lblMagi, &lblSpeed};
     for (std::size_t i = 0; i < std::size(statistics); ++i) {
         const gl::Figure& f = gl::Statistics[i];
-        *statistics[i] = label(f.label, gl::StatValueX, f.y, f.width, gl::FigureHeight);
+        *statistics[i] = build::label(this, f.label, {}, twipsOf({gl::StatValueX, f.y, f.width, gl::FigureHeight}));
+        lightText(*statistics[i]);
     }
     // The two marks stand inside the figures' plate, the icon left of its label.
-    lblInvisible = linkLabel(this, "lblInvisible", 616, 340, 80, 14, false);
-    lblInvisible->setCaption(QStringLiteral("invisible"));
-    lblInvisible->setCursor(Qt::PointingHandCursor);
+    lblInvisible =
+        build::clickLabel(this, "lblInvisible", QStringLiteral("invisible"), RectTw::fromPixels(616, 340, 80, 14));
+    lblInvisible->hide();
     lightText(lblInvisible);
-    imgInvisible = box(this, "imgInvisible", 600, 340, 14, 14, false);
+    imgInvisible = build::picture(this, "imgInvisible", RectTw::fromPixels(600, 340, 14, 14), kDarkBoxHidden);
     imgInvisible->setPicture(LoadWindowPicture("frmMainVelmora", "imgInvisible"));
-    lblGuildShop = linkLabel(this, "lblGuildShop", 616, 356, 80, 14, false);
-    imgGuildShop = box(this, "imgGuildShop", 600, 356, 14, 14, false);
-    imgQuit = box(this, "imgQuit", 737, 8, 32, 14);
-    imgWebOpen = box(this, "imgWebOpen", 600, 300, 60, 14);
-    imgDonate = box(this, "imgDonate", 600, 316, 60, 14);
-    imgWebstore = box(this, "imgWebstore", 664, 300, 60, 14);
-    imgTorvaldRules = box(this, "imgTorvaldRules", 664, 316, 60, 14);
+    lblGuildShop = build::clickLabel(this, "lblGuildShop", {}, RectTw::fromPixels(616, 356, 80, 14));
+    lblGuildShop->hide();
+    imgGuildShop = build::picture(this, "imgGuildShop", RectTw::fromPixels(600, 356, 14, 14), kDarkBoxHidden);
+    imgQuit = build::picture(this, "imgQuit", RectTw::fromPixels(737, 8, 32, 14), kDarkBox);
+    imgWebOpen = build::picture(this, "imgWebOpen", RectTw::fromPixels(600, 300, 60, 14), kDarkBox);
+    imgDonate = build::picture(this, "imgDonate", RectTw::fromPixels(600, 316, 60, 14), kDarkBox);
+    imgWebstore = build::picture(this, "imgWebstore", RectTw::fromPixels(664, 300, 60, 14), kDarkBox);
+    imgTorvaldRules = build::picture(this, "imgTorvaldRules", RectTw::fromPixels(664, 316, 60, 14), kDarkBox);
     // The links read as buttons: a captioned plate and the hand pointer.
     const std::pair<platform::PictureBox*, const char*> links[] = {
         {imgQuit, "Quit"},         {imgWebOpen, "Website"},    {imgDonate, "Donate"},
         {imgWebstore, "Web Shop"}, {imgTorvaldRules, "Rules"}, {cmdAdminPanel, "Admin"}};
     for (const auto& [link, text] : links)
         markAsLink(link, QString::fromLatin1(text));
-    Image3 = box(this, "Image3", 730, 340, 32, 32);
+    Image3 = build::picture(this, "Image3", RectTw::fromPixels(730, 340, 32, 32), kDarkBox);
 
-    // Floating panels; ResetGUIWindows gives them their home places.
-    picInv = box(this, "picInv", 0, 0, 217, 280, false);
-    picInvShowBorder = box(picInv, "picInvShowBorder", 8, 24, 192, 224);
-    picInvShow = box(picInvShowBorder, "picInvShow", 0, 0, 192, 3200);
-    scrlInv = new platform::ScrollBar(Qt::Vertical, picInv);
-    scrlInv->setObjectName(QStringLiteral("scrlInv"));
-    scrlInv->setGeometry(200, 24, 16, 224);
-    picInvText = box(this, "picInvText", 0, 0, 217, 262, false);
-    lstInv = new platform::ListBox(picInvText);
-    lstInv->setObjectName(QStringLiteral("lstInv"));
-    lstInv->setGeometry(8, 24, 201, 200);
-    picEquipment = box(this, "picEquipment", 0, 0, 200, 230, false);
-    picPlayerSpells = box(this, "picPlayerSpells", 0, 0, gl::SpellPanel.w, gl::SpellPanel.h, false);
-    lstSpells = new platform::ListBox(picPlayerSpells);
-    lstSpells->setObjectName(QStringLiteral("lstSpells"));
-    lstSpells->setGeometry(gl::SpellList.x, gl::SpellList.y, gl::SpellList.w, gl::SpellList.h);
-    picWhoOnline = box(this, "picWhoOnline", 0, 0, gl::WhoOnlinePanel.w, gl::WhoOnlinePanel.h, false);
-    picTopPlayers = box(this, "picTopPlayers", 0, 0, gl::TopPlayersPanel.w, gl::TopPlayersPanel.h, false);
-    picQuests = box(this, "picQuests", 0, 0, gl::QuestPanel.w, gl::QuestPanel.h, false);
-    picPetMenu = box(this, "picPetMenu", 0, 0, gl::PetPanel.w, gl::PetPanel.h, false);
-    picParty = box(this, "picParty", 0, 0, gl::PartyPanel.w, gl::PartyPanel.h, false);
-    picDuel = box(this, "picDuel", 0, 0, gl::DuelPanel.w, gl::DuelPanel.h, false);
-    picDueling = box(picDuel, "picDueling", 0, 0, gl::DuelPanel.w, gl::DuelPanel.h, false);
+    // Floating panels at their sizes; ResetGUIWindows gives them their home places.
+    picInv = build::picture(this, "picInv", twipsOf(gl::InvPanel), kDarkBoxHidden);
+    picInvShowBorder = build::picture(picInv, "picInvShowBorder", twipsOf(gl::InvShowBorder), kDarkBox);
+    picInvShow = build::picture(picInvShowBorder, "picInvShow", twipsOf(gl::InvShow), {.back = Qt::black});
+    // Qt's own maximum until the window loads and gives it the rows'.
+    scrlInv = build::scrollBar(picInv, "scrlInv", twipsOf(gl::InvScroll), {.max = 99, .orientation = Qt::Vertical});
+    picInvText = build::picture(this, "picInvText", twipsOf(gl::InvTextPanel), kDarkBoxHidden);
+    lstInv = build::listBox(picInvText, "lstInv", twipsOf(gl::InvList));
+    picEquipment = build::picture(this, "picEquipment", twipsOf(gl::EquipPanel), kDarkBoxHidden);
+    picPlayerSpells = build::picture(this, "picPlayerSpells", twipsOf(gl::SpellPanel), kDarkBoxHidden);
+    lstSpells = build::listBox(picPlayerSpells, "lstSpells", twipsOf(gl::SpellList));
+    picWhoOnline = build::picture(this, "picWhoOnline", twipsOf(gl::WhoOnlinePanel), kDarkBoxHidden);
+    picTopPlayers = build::picture(this, "picTopPlayers", twipsOf(gl::TopPlayersPanel), kDarkBoxHidden);
+    picQuests = build::picture(this, "picQuests", twipsOf(gl::QuestPanel), kDarkBoxHidden);
+    picPetMenu = build::picture(this, "picPetMenu", twipsOf(gl::PetPanel), kDarkBoxHidden);
+    picParty = build::picture(this, "picParty", twipsOf(gl::PartyPanel), kDarkBoxHidden);
+    picDuel = build::picture(this, "picDuel", twipsOf(gl::DuelPanel), kDarkBoxHidden);
+    picDueling = build::picture(picDuel, "picDueling", twipsOf(gl::DuelPanel), kDarkBoxHidden);
 
     // Boxes over the play field.
-    picNpcConvo = box(this, "picNpcConvo", 0, 0, 405, 268, false);
-    picNpcConvoSprite = box(picNpcConvo, "picNpcConvoSprite", 12, 12, 32, 32);
-    picNpcConvoSprite->setBackColor(Qt::black);
-    picNpcConvoSprite->Cls();
-    picSign = box(this, "picSign", 60, 60, 405, 261, false);
-    picPassword = box(this, "picPassword", 150, 140, gl::PasswordPanel.w, gl::PasswordPanel.h, false);
-    txtPassword = new platform::TextBox(picPassword);
-    txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    txtPassword->setGeometry(gl::PasswordBox.x, gl::PasswordBox.y, gl::PasswordBox.w, gl::PasswordBox.h);
+    picNpcConvo = build::picture(this, "picNpcConvo", twipsOf(gl::ConvoPanel), kDarkBoxHidden);
+    picNpcConvoSprite = build::picture(picNpcConvo, "picNpcConvoSprite", twipsOf(gl::ConvoSprite), {.back = Qt::black});
+    picSign = build::picture(this, "picSign", RectTw::fromPixels(60, 60, 405, 261), kDarkBoxHidden);
+    picPassword = build::picture(
+        this, "picPassword", RectTw::fromPixels(150, 140, gl::PasswordPanel.w, gl::PasswordPanel.h), kDarkBoxHidden);
+    txtPassword = build::textBox(picPassword, "txtPassword", twipsOf(gl::PasswordBox));
     txtPassword->setPasswordChar(QLatin1Char('*'));
-    picFollower = box(this, "picFollower", 8, 8, 32, 32, false);
+    picFollower = build::picture(this, "picFollower", RectTw::fromPixels(8, 8, 32, 32), kDarkBoxHidden);
     picFollower->setToolTip(QStringLiteral("Click to stop following..."));
     picFollower->setCursor(Qt::PointingHandCursor);
-    picBlack = box(picScreen, "picBlack", 0, 0, 512, 384, false);
+    picBlack = build::picture(picScreen, "picBlack", RectTw::fromPixels(0, 0, 512, 384), kDarkBoxHidden);
     picBlack->setPicture(plainPicture(512, 384, Qt::black));
-    picRingDrag = box(this, "picRingDrag", 0, 0, 32, 32, false);
-    Picture3 = box(this, "Picture3", 0, 0, 200, 120, false);
+    picRingDrag = build::picture(this, "picRingDrag", twipsOf(gl::RingDrag), kDarkBoxHidden);
+    Picture3 = build::picture(this, "Picture3", RectTw::fromPixels(0, 0, 200, 120), kDarkBoxHidden);
 }
 
 void frmMainVelmora::buildSignBox()
 {
     for (int style = 0; style < kSignTypes; ++style) {
-        picSign_type[style] = box(this, "picSign_type", 0, 0, picSign->width(), picSign->height(), false);
-        picSign_type[style]->setProperty("index", style);
+        picSign_type[style] =
+            build::picture(this, {"picSign_type", style}, RectTw::fromPixels(0, 0, picSign->width(), picSign->height()),
+                           kDarkBoxHidden);
         if (const auto picture = LoadControlArrayPicture("frmMainVelmora", "picSign_type", style))
             picSign_type[style]->setPicture(picture->toImage());
     }
@@ -317,12 +283,10 @@ void frmMainVelmora::buildSignBox()
         {&lblSignText, "lblSignText", {0, 0}, QColor(255, 240, 200)},
     };
     for (const auto& [target, name, offset, colour] : labels) {
-        auto* l = new QLabel(picSign);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setGeometry(text.translated(offset));
-        l->setTextFormat(Qt::PlainText); // sign texts come from the map's author
+        // Sign texts come from the map's author: plain text.
+        auto* l = build::label(picSign, name, {}, RectTw::fromPixels(text.translated(offset)),
+                               {.align = Qt::AlignHCenter | Qt::AlignTop});
         l->setWordWrap(true);
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         QPalette palette = l->palette();
         palette.setColor(QPalette::WindowText, colour);
         l->setPalette(palette);
@@ -332,9 +296,10 @@ void frmMainVelmora::buildSignBox()
 
 void frmMainVelmora::buildChatTabs()
 {
-    picMessageTab = box(this, "picMessageTab", 0, 392, 531, 18);
+    picMessageTab = build::picture(this, "picMessageTab", RectTw::fromPixels(0, 392, 531, 18), kDarkBox);
+    // Never shown: it keeps the place every new control has.
     Picture2 = new QLabel(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
+    build::place(Picture2, "Picture2", RectTw::fromPixels(Picture2->geometry()));
     Picture2->hide();
     for (int i = 0; i < kChatTabs; ++i) {
         const QString caption = QString::number(i + 1);
@@ -342,15 +307,12 @@ void frmMainVelmora::buildChatTabs()
         picMsgTab_2[i] = plainPicture(50, 18, QColor(140, 110, 30), caption);
         picMsgTab_3[i] = plainPicture(50, 18, QColor(40, 90, 150), caption);
 
-        imgMsgBar[i] = box(picMessageTab, "imgMsgBar", 0, 0, 50, 18);
-        imgMsgBar[i]->setProperty("index", i);
+        imgMsgBar[i] = build::picture(picMessageTab, {"imgMsgBar", i}, RectTw::fromPixels(0, 0, 50, 18), kDarkBox);
         imgMsgBar[i]->setPicture(picMsgTab_1[i]);
         imgMsgBar[i]->onClick = [this, i] { imgMsgBar_Click(i); };
 
         txtChat[i] = new platform::RichTextBox(this);
-        txtChat[i]->setObjectName(QStringLiteral("txtChat"));
-        txtChat[i]->setProperty("index", i);
-        txtChat[i]->setGeometry(kChatLeft, kChatTop, 641, 121);
+        build::place(txtChat[i], {"txtChat", i}, RectTw::fromPixels(kChatLeft, kChatTop, 641, 121));
         txtChat[i]->setStyleSheet(QStringLiteral("QTextEdit { background: black; }"));
         txtChat[i]->setMaxParagraphs(ChatTabLines);
         txtChat[i]->installEventFilter(this);
@@ -360,7 +322,7 @@ void frmMainVelmora::buildChatTabs()
     for (auto* chat : txtChat)
         chat->stackUnder(picInv);
     static_cast<QWidget*>(picMessageTab)->stackUnder(picInv);
-    imgMsgBarExpand = box(picMessageTab, "imgMsgBarExpand", 513, 0, 18, 18);
+    imgMsgBarExpand = build::picture(picMessageTab, "imgMsgBarExpand", RectTw::fromPixels(513, 0, 18, 18), kDarkBox);
     markAsLink(imgMsgBarExpand, QStringLiteral("<>")); // closed, its last ten pixels show the ">"
     imgMsgBarExpand->onClick = [this] { imgMsgBarExpand_Click(); };
 }

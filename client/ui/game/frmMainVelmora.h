@@ -26,6 +26,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ class QPlainTextEdit;
 
 namespace velmora {
 
+namespace game_layout {
+struct Place;
+}
 class ctrlParty;
 class ctrlDiceRoll;
 
@@ -568,16 +572,19 @@ private:
     // at once (and `afterPlainDrop`) or the amount dialog; a swap reset unless the question was refused.
     void dropSlot(std::int32_t slot, platform::ClickLabel* label, void (*afterPlainDrop)(frmMainVelmora&));
     void takeToolbarPictures();
-    platform::ClickLabel* panelTitle(platform::PictureBox* panel, const char* name, const char* caption, int width,
-                                     int height);
+    // A command plate of a panel: where the window keeps it, its place and caption, its index in a control array.
+    struct CommandPlate {
+        platform::ClickLabel** target;
+        const game_layout::Place& place;
+        int index = -1;
+    };
+    // Makes a panel's command labels, in the order listed, as raised plates.
+    static void makeCommandPlates(platform::PictureBox* panel, std::initializer_list<CommandPlate> plates);
     void connectPlayField();
-    platform::PictureBox* box(QWidget* parent, const char* name, int x, int y, int w, int h, bool visible = true);
     // Gives a picture-box link a captioned plate and the hand pointer.
     void markAsLink(platform::PictureBox* link, const QString& caption);
-    QLabel* label(const char* name, int x, int y, int w, int h);
     static void lightText(QLabel* l);
     platform::Timer* timer(const char* name, int intervalMs, bool enabled);
-    platform::ClickLabel* linkLabel(QWidget* parent, const char* name, int x, int y, int w, int h, bool visible);
 
     std::array<platform::PictureBox*, kToolbarButtons> toolbar_{};
     std::array<QImage, kToolbarButtons> toolbarNormal_;

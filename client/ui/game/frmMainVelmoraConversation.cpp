@@ -3,11 +3,12 @@
 #include "client/net/modPlayRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
+#include "client/ui/game/PanelLook.h"
 #include "client/ui/game/frmMainVelmora.h"
-#include "client/ui/game/frmMainVelmoraControls.h"
 #include "client/ui/game/modQuests.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/ControlBuilders.h"
 
 #include <QPlainTextEdit>
 
@@ -16,7 +17,8 @@ namespace velmora {
 namespace {
 
 namespace gl = game_layout;
-using namespace game_controls;
+namespace build = platform::build;
+using namespace panel_look;
 
 frmMainVelmora& game()
 {
@@ -65,20 +67,17 @@ void ShowNpcConversation()
 void frmMainVelmora::buildTopPlayersPanel()
 {
     dressPanel(picTopPlayers, "picTopPlayers");
-    lblTopPlayers = panelTitle(picTopPlayers, gl::TopPlayersTitle.name, gl::TopPlayersTitle.caption,
-                               gl::TopPlayersTitle.rect.w, gl::TopPlayersTitle.rect.h);
-    cmdTopPlayersType = new platform::ComboBox(picTopPlayers);
-    cmdTopPlayersType->setObjectName(QStringLiteral("cmdTopPlayersType"));
-    cmdTopPlayersType->setGeometry(rectOf(gl::TopPlayersType));
+    lblTopPlayers = dressTitle(build::clickLabel(picTopPlayers, gl::TopPlayersTitle.name, gl::TopPlayersTitle.caption,
+                                                 twipsOf(gl::TopPlayersTitle.rect), {.align = Qt::AlignCenter}));
+    cmdTopPlayersType = build::dropDown(picTopPlayers, "cmdTopPlayersType", twipsOf(gl::TopPlayersType));
     cmdTopPlayersType->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
     txtTopPlayerList = new QPlainTextEdit(picTopPlayers);
-    txtTopPlayerList->setObjectName(QStringLiteral("txtTopPlayerList"));
-    txtTopPlayerList->setGeometry(rectOf(gl::TopPlayerList));
+    build::place(txtTopPlayerList, "txtTopPlayerList", twipsOf(gl::TopPlayerList));
     txtTopPlayerList->setReadOnly(true);
     txtTopPlayerList->setFocusPolicy(Qt::NoFocus);
     txtTopPlayerList->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtTopPlayerList->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
-    lblCloseTopPlayers = command(picTopPlayers, gl::CloseTopPlayers);
+    makeCommandPlates(picTopPlayers, {{&lblCloseTopPlayers, gl::CloseTopPlayers}});
 }
 
 void OpenTopPlayersPanel()

@@ -3,10 +3,11 @@
 // pointer, the titles by which every floating panel is dragged, the stat-point buttons and the conversation
 // box's reply lines. Places come from frmMainVelmoraLayout.h, which the art generator paints under.
 #include "client/render/GameArt.h"
+#include "client/ui/game/PanelLook.h"
 #include "client/ui/game/frmMainVelmora.h"
-#include "client/ui/game/frmMainVelmoraControls.h"
 #include "client/ui/game/frmMainVelmoraLayout.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/UiFonts.h"
 
 #include <QLabel>
@@ -15,20 +16,17 @@
 namespace velmora {
 
 namespace gl = game_layout;
-using namespace game_controls;
+namespace build = platform::build;
+using namespace panel_look;
 
-platform::ClickLabel* frmMainVelmora::panelTitle(platform::PictureBox* panel, const char* name, const char* text,
-                                                 int width, int height)
+void frmMainVelmora::makeCommandPlates(platform::PictureBox* panel, std::initializer_list<CommandPlate> plates)
 {
-    auto* t = new platform::ClickLabel(QString::fromLatin1(text), panel);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setGeometry(0, 0, width, height);
-    t->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
-    t->setAlignment(Qt::AlignCenter);
-    t->setCursor(Qt::SizeAllCursor); // a handle: the panel moves with the pointer while it is held
-    setInk(t, kTitleInk);
-    return t;
+    for (const CommandPlate& plate : plates) {
+        *plate.target = dressCommandPlate(
+            build::clickLabel(panel, {plate.place.name, plate.index}, plate.place.caption, twipsOf(plate.place.rect)));
+    }
 }
+
 
 void frmMainVelmora::buildSidePanels()
 {
@@ -41,7 +39,9 @@ void frmMainVelmora::buildSidePanels()
     buildSocialPanels();
     buildTopPlayersPanel();
     // The window's own who-is-online panel is never shown; its title is there for the drag code.
-    lblWhosOnline = panelTitle(picWhoOnline, "lblWhosOnline", "Who's Online", picWhoOnline->width(), 20);
+    lblWhosOnline =
+        dressTitle(build::clickLabel(picWhoOnline, "lblWhosOnline", QStringLiteral("Who's Online"),
+                                     twipsOf({0, 0, gl::WhoOnlinePanel.w, 20}), {.align = Qt::AlignCenter}));
     // Typed characters go to the chat line: a list or drop-down list clicked keeps no keyboard focus, so the
     // characters cannot also pick one of its lines by its first letter (and send what that line's click sends).
     for (QWidget* list :
@@ -54,56 +54,45 @@ void frmMainVelmora::buildSidePanels()
 void frmMainVelmora::buildInventoryPanels()
 {
     // The grid: nine of seventeen rows show through the frame; the scroll bar moves the picture up.
-    picInv->setGeometry(0, 0, gl::InvPanel.w, gl::InvPanel.h);
     dressPanel(picInv, "picInv");
-    lblInvTitle = panelTitle(picInv, gl::InvTitle.name, gl::InvTitle.caption, gl::InvTitle.rect.w, gl::InvTitle.rect.h);
-    picInvShowBorder->setGeometry(rectOf(gl::InvShowBorder));
-    picInvShow->setGeometry(rectOf(gl::InvShow));
-    picInvShow->setBackColor(Qt::black);
-    picInvShow->Cls();
-    scrlInv->setGeometry(rectOf(gl::InvScroll));
-    scrlInv->setMinimum(0);
-    scrlInv->setPageStep(1);
-    lblItemName = caption(picInv, "lblItemName", rectOf(gl::InvItemName));
-    lblItemDur = caption(picInv, "lblItemDur", rectOf(gl::InvItemDur));
+    lblInvTitle = dressTitle(build::clickLabel(picInv, gl::InvTitle.name, gl::InvTitle.caption,
+                                               twipsOf(gl::InvTitle.rect), {.align = Qt::AlignCenter}));
+    lblItemName = dressCaption(build::label(picInv, "lblItemName", {}, twipsOf(gl::InvItemName)));
+    lblItemDur = dressCaption(build::label(picInv, "lblItemDur", {}, twipsOf(gl::InvItemDur)));
     lblItemName->hide();
     lblItemDur->hide();
-    lblUseItem = command(picInv, gl::UseItem);
-    lblDropItem = command(picInv, gl::DropItem);
-    lblSwapItem[0] = command(picInv, gl::SwapItemGrid);
-    lblSwapItem[0]->setProperty("index", 0);
-    lblInvGMemorize = command(picInv, gl::InvGMemorize);
+    makeCommandPlates(picInv, {{&lblUseItem, gl::UseItem},
+                               {&lblDropItem, gl::DropItem},
+                               {&lblSwapItem[0], gl::SwapItemGrid, 0},
+                               {&lblInvGMemorize, gl::InvGMemorize},
+                               {&lblcancel2, gl::GridClose}});
     lblInvGMemorize->hide();
-    lblcancel2 = command(picInv, gl::GridClose);
 
-    picItemBorder = pictureIn(this, "picItemBorder", rectOf(gl::Overlay), false);
+    picItemBorder = dressWell(build::picture(this, "picItemBorder", twipsOf(gl::Overlay), {.visible = false}));
     picItemBorder->setPicture(LoadWindowPicture("frmMainVelmora", "picItemBorder"));
-    picBltItemEquipped = pictureIn(this, "picBltItemEquipped", rectOf(gl::Overlay), false);
+    picBltItemEquipped =
+        dressWell(build::picture(this, "picBltItemEquipped", twipsOf(gl::Overlay), {.visible = false}));
     picBltItemEquipped->setPicture(LoadWindowPicture("frmMainVelmora", "picBltItemEquipped"));
 
     // The list.
-    picInvText->setGeometry(0, 0, gl::InvTextPanel.w, gl::InvTextPanel.h);
     dressPanel(picInvText, "picInvText");
-    lblInvTextTitle = panelTitle(picInvText, gl::InvTextTitle.name, gl::InvTextTitle.caption, gl::InvTextTitle.rect.w,
-                                 gl::InvTextTitle.rect.h);
-    lstInv->setGeometry(rectOf(gl::InvList));
+    lblInvTextTitle = dressTitle(build::clickLabel(picInvText, gl::InvTextTitle.name, gl::InvTextTitle.caption,
+                                                   twipsOf(gl::InvTextTitle.rect), {.align = Qt::AlignCenter}));
     lstInv->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
-    lblUseItem2 = command(picInvText, gl::UseItem2);
-    lblDropItem2 = command(picInvText, gl::DropItem2);
-    lblSwapItem[1] = command(picInvText, gl::SwapItemList);
-    lblSwapItem[1]->setProperty("index", 1);
-    lblInvTMemorize = command(picInvText, gl::InvTMemorize);
+    makeCommandPlates(picInvText, {{&lblUseItem2, gl::UseItem2},
+                                   {&lblDropItem2, gl::DropItem2},
+                                   {&lblSwapItem[1], gl::SwapItemList, 1},
+                                   {&lblInvTMemorize, gl::InvTMemorize},
+                                   {&lblCancel, gl::ListClose}});
     lblInvTMemorize->hide();
-    lblCancel = command(picInvText, gl::ListClose);
 }
 
 void frmMainVelmora::buildEquipmentPanel()
 {
-    picEquipment->setGeometry(0, 0, gl::EquipPanel.w, gl::EquipPanel.h);
     dressPanel(picEquipment, "picEquipment");
-    lblEquipTitle = panelTitle(picEquipment, gl::EquipTitle.name, gl::EquipTitle.caption, gl::EquipTitle.rect.w,
-                               gl::EquipTitle.rect.h);
-    lblEquipClose = command(picEquipment, gl::EquipClose);
+    lblEquipTitle = dressTitle(build::clickLabel(picEquipment, gl::EquipTitle.name, gl::EquipTitle.caption,
+                                                 twipsOf(gl::EquipTitle.rect), {.align = Qt::AlignCenter}));
+    makeCommandPlates(picEquipment, {{&lblEquipClose, gl::EquipClose}});
 
     const std::tuple<platform::PictureBox**, QLabel**, const gl::WornSlot&> wornSlots[] = {
         {&picHelm, &lblHelmDur, gl::Helm},       {&picWeapon, &lblWeaponDur, gl::Weapon},
@@ -112,24 +101,24 @@ void frmMainVelmora::buildEquipmentPanel()
         {&picNeck, nullptr, gl::Neck},
     };
     for (const auto& [picture, label, slot] : wornSlots) {
-        *picture = pictureIn(picEquipment, slot.picture, QRect(slot.x, slot.y, gl::SlotSize, gl::SlotSize));
+        *picture = dressWell(
+            build::picture(picEquipment, slot.picture, twipsOf({slot.x, slot.y, gl::SlotSize, gl::SlotSize})));
         (*picture)->setToolTip(QString::fromLatin1(slot.tip));
         if (label) {
-            *label = caption(picEquipment, slot.label, QRect(slot.labelX, slot.labelY, slot.labelW, gl::DurLabelHeight),
-                             Qt::AlignHCenter);
-            (*label)->setText(QStringLiteral("100%"));
+            *label = dressCaption(build::label(picEquipment, slot.label, QStringLiteral("100%"),
+                                               twipsOf({slot.labelX, slot.labelY, slot.labelW, gl::DurLabelHeight}),
+                                               {.align = Qt::AlignHCenter | Qt::AlignVCenter}));
         }
     }
-    picEquipSprite = pictureIn(picEquipment, "picEquipSprite", rectOf(gl::EquipSprite));
+    picEquipSprite = dressWell(build::picture(picEquipment, "picEquipSprite", twipsOf(gl::EquipSprite)));
     for (int r = 0; r < 4; ++r) {
-        picRing[r] = pictureIn(picEquipment, "picRing", QRect(gl::RingX, gl::RingTops[r], gl::SlotSize, gl::SlotSize));
-        picRing[r]->setProperty("index", r);
+        picRing[r] = dressWell(build::picture(picEquipment, {"picRing", r},
+                                              twipsOf({gl::RingX, gl::RingTops[r], gl::SlotSize, gl::SlotSize})));
         picRing[r]->setToolTip(QStringLiteral("Ring"));
     }
 
-    picRingDrag->setGeometry(rectOf(gl::RingDrag));
     picRingDrag->setPicture(LoadWindowPicture("frmMainVelmora", "picRingDrag"));
-    picRingDragSprite = pictureIn(picRingDrag, "picRingDragSprite", rectOf(gl::RingDragSprite));
+    picRingDragSprite = dressWell(build::picture(picRingDrag, "picRingDragSprite", twipsOf(gl::RingDragSprite)));
     // Presses on the ring inside are the frame's, which the pointer always lies over while it follows.
     picRingDragSprite->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -161,7 +150,8 @@ void frmMainVelmora::buildStatButtons()
         const gl::StatButton& b = gl::StatButtons[k];
         for (int state = 0; state < 2; ++state) {
             const char* name = state == 0 ? b.up : b.down;
-            *states[k][state] = pictureIn(this, name, QRect(0, 0, b.width, gl::StatButtonHeight), false);
+            *states[k][state] = dressWell(
+                build::picture(this, name, twipsOf({0, 0, b.width, gl::StatButtonHeight}), {.visible = false}));
             (*states[k][state])->setPicture(LoadWindowPicture("frmMainVelmora", name));
         }
     }
@@ -169,7 +159,8 @@ void frmMainVelmora::buildStatButtons()
         platform::PictureBox** targets[] = {row.one, row.ten, row.hundred};
         for (int k = 0; k < 3; ++k) {
             const gl::StatButton& b = gl::StatButtons[k];
-            *targets[k] = pictureIn(this, row.names[k], QRect(b.x, row.y, b.width, gl::StatButtonHeight), false);
+            *targets[k] = dressWell(build::picture(
+                this, row.names[k], twipsOf({b.x, row.y, b.width, gl::StatButtonHeight}), {.visible = false}));
             (*targets[k])->setPicture((*states[k][0])->picture());
             (*targets[k])->setCursor(Qt::PointingHandCursor);
             // Beside the statistics, under every floating panel.
@@ -182,33 +173,27 @@ void frmMainVelmora::buildConversationReplies()
 {
     // The NPC's portrait and words, five reply lines under them, and the close link.
     dressPanel(picNpcConvo, "picNpcConvo");
-    lblNpcMsg = caption(picNpcConvo, "lblNpcMsg", rectOf(gl::NpcMsg));
+    lblNpcMsg = dressCaption(
+        build::label(picNpcConvo, "lblNpcMsg", {}, twipsOf(gl::NpcMsg), {.align = Qt::AlignLeft | Qt::AlignTop}));
     lblNpcMsg->setWordWrap(true);
-    lblNpcMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblNpcMsg->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
     static constexpr const char* kOrdinals[kReplies] = {"First", "Second", "Third", "Fourth", "Fifth"};
     for (int i = 0; i < kReplies; ++i) {
         // The design captions; the conversation replaces them before the box is first shown.
-        lblYourMsg[i] = new platform::ClickLabel(QStringLiteral("%1. %2 response you have the option of choosing...")
-                                                     .arg(i + 1)
-                                                     .arg(QLatin1String(kOrdinals[i])),
-                                                 picNpcConvo);
-        lblYourMsg[i]->setObjectName(QStringLiteral("lblYourMsg"));
-        lblYourMsg[i]->setProperty("index", i);
-        lblYourMsg[i]->setGeometry(rectOf(gl::YourMsgFirst).translated(0, gl::YourMsgStep * i));
-        lblYourMsg[i]->setTextFormat(Qt::PlainText); // reply texts come from the server
+        // Reply texts come from the server: plain text.
+        const gl::Rect& first = gl::YourMsgFirst;
+        lblYourMsg[i] = build::clickLabel(picNpcConvo, {"lblYourMsg", i},
+                                          QStringLiteral("%1. %2 response you have the option of choosing...")
+                                              .arg(i + 1)
+                                              .arg(QLatin1String(kOrdinals[i])),
+                                          twipsOf({first.x, first.y + gl::YourMsgStep * i, first.w, first.h}));
         lblYourMsg[i]->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
-        lblYourMsg[i]->setCursor(Qt::PointingHandCursor);
         QPalette p = lblYourMsg[i]->palette();
         p.setColor(QPalette::WindowText, platform::colorFromOle(platform::kSystemHighlight));
         lblYourMsg[i]->setPalette(p);
     }
-    lblCloseNpcConvo = new platform::ClickLabel(QStringLiteral("Close"), picNpcConvo);
-    lblCloseNpcConvo->setObjectName(QStringLiteral("lblCloseNpcConvo"));
-    lblCloseNpcConvo->setGeometry(rectOf(gl::CloseNpcConvo));
-    lblCloseNpcConvo->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
-    lblCloseNpcConvo->setCursor(Qt::PointingHandCursor);
-    setInk(lblCloseNpcConvo, kPanelInk);
+    lblCloseNpcConvo = dressCaption(
+        build::clickLabel(picNpcConvo, "lblCloseNpcConvo", QStringLiteral("Close"), twipsOf(gl::CloseNpcConvo)));
 }
 
 void frmMainVelmora::connectSidePanels()

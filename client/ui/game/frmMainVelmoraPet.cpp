@@ -4,13 +4,14 @@
 #include "client/net/modPlayRequests.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/modOptions.h"
+#include "client/ui/game/PanelLook.h"
 #include "client/ui/game/frmMainVelmora.h"
-#include "client/ui/game/frmMainVelmoraControls.h"
 #include "client/ui/game/modChatOutput.h"
 #include "client/ui/game/modSpritePictures.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QLabel>
@@ -22,7 +23,8 @@ namespace velmora {
 namespace {
 
 namespace gl = game_layout;
-using namespace game_controls;
+namespace build = platform::build;
+using namespace panel_look;
 
 frmMainVelmora& game()
 {
@@ -67,41 +69,37 @@ int barWidth(std::int32_t value, std::int32_t maximum, int frame)
     return static_cast<int>(std::clamp(width, 0.0, double(frame)));
 }
 
-QLabel* figure(QWidget* parent, const char* name, const gl::Rect& place)
-{
-    return caption(parent, name, rectOf(place));
-}
-
 } // namespace
 
 void frmMainVelmora::buildPetMenu()
 {
     dressPanel(picPetMenu, "picPetMenu");
-    lblPetTitle = panelTitle(picPetMenu, gl::PetTitle.name, gl::PetTitle.caption, gl::PetTitle.rect.w,
-                             gl::PetTitle.rect.h);
-    picPetSprite = pictureIn(picPetMenu, "picPetSprite", rectOf(gl::PetSprite));
-    lblPetName = figure(picPetMenu, "lblPetName", gl::PetName);
-    caption(picPetMenu, "lblPetLevelCaption", rectOf(gl::PetLevelCaption), Qt::AlignLeft, QStringLiteral("Level:"));
-    lblPetLevel = figure(picPetMenu, "lblPetLevel", gl::PetLevel);
-    caption(picPetMenu, "lblPetSTRCaption", rectOf(gl::PetStrCaption), Qt::AlignLeft, QStringLiteral("STR:"));
-    lblPetSTR = figure(picPetMenu, "lblPetSTR", gl::PetStr);
-    caption(picPetMenu, "lblPetDEFCaption", rectOf(gl::PetDefCaption), Qt::AlignLeft, QStringLiteral("DEF:"));
-    lblPetDEF = figure(picPetMenu, "lblPetDEF", gl::PetDef);
-    caption(picPetMenu, "lblPetPointsCaption", rectOf(gl::PetPointsCaption), Qt::AlignLeft,
-            QStringLiteral("Points:"));
-    lblPetPoints = figure(picPetMenu, "lblPetPoints", gl::PetPoints);
+    lblPetTitle = dressTitle(build::clickLabel(picPetMenu, gl::PetTitle.name, gl::PetTitle.caption,
+                                               twipsOf(gl::PetTitle.rect), {.align = Qt::AlignCenter}));
+    picPetSprite = dressWell(build::picture(picPetMenu, "picPetSprite", twipsOf(gl::PetSprite)));
+    lblPetName = dressCaption(build::label(picPetMenu, "lblPetName", {}, twipsOf(gl::PetName)));
+    dressCaption(
+        build::label(picPetMenu, "lblPetLevelCaption", QStringLiteral("Level:"), twipsOf(gl::PetLevelCaption)));
+    lblPetLevel = dressCaption(build::label(picPetMenu, "lblPetLevel", {}, twipsOf(gl::PetLevel)));
+    dressCaption(build::label(picPetMenu, "lblPetSTRCaption", QStringLiteral("STR:"), twipsOf(gl::PetStrCaption)));
+    lblPetSTR = dressCaption(build::label(picPetMenu, "lblPetSTR", {}, twipsOf(gl::PetStr)));
+    dressCaption(build::label(picPetMenu, "lblPetDEFCaption", QStringLiteral("DEF:"), twipsOf(gl::PetDefCaption)));
+    lblPetDEF = dressCaption(build::label(picPetMenu, "lblPetDEF", {}, twipsOf(gl::PetDef)));
+    dressCaption(
+        build::label(picPetMenu, "lblPetPointsCaption", QStringLiteral("Points:"), twipsOf(gl::PetPointsCaption)));
+    lblPetPoints = dressCaption(build::label(picPetMenu, "lblPetPoints", {}, twipsOf(gl::PetPoints)));
 
     // The point buttons take the stat buttons' "+" pictures.
     for (auto [target, name, place] : {std::tuple{&picPetAddSTR, "picPetAddSTR", gl::PetAddStr},
                                        std::tuple{&picPetAddDEF, "picPetAddDEF", gl::PetAddDef}}) {
-        *target = pictureIn(picPetMenu, name, rectOf(place), false);
+        *target = dressWell(build::picture(picPetMenu, name, twipsOf(place), {.visible = false}));
         (*target)->setPicture(picPAddUp->picture());
         (*target)->setCursor(Qt::PointingHandCursor);
     }
 
     // The two bars: a filling over a dark frame, the figures over both.
-    caption(picPetMenu, "lblPetHPCaption", rectOf(gl::PetHpCaption), Qt::AlignLeft, QStringLiteral("Health:"));
-    caption(picPetMenu, "lblPetExpCaption", rectOf(gl::PetExpCaption), Qt::AlignLeft, QStringLiteral("Exp:"));
+    dressCaption(build::label(picPetMenu, "lblPetHPCaption", QStringLiteral("Health:"), twipsOf(gl::PetHpCaption)));
+    dressCaption(build::label(picPetMenu, "lblPetExpCaption", QStringLiteral("Exp:"), twipsOf(gl::PetExpCaption)));
     const std::tuple<platform::PictureBox**, platform::Shape**, QLabel**, const char*, const char*, const char*,
                      gl::Rect, QColor>
         bars[] = {
@@ -111,48 +109,41 @@ void frmMainVelmora::buildPetMenu()
              QColor(196, 156, 52)},
         };
     for (const auto& [border, shape, label, borderName, shapeName, labelName, place, fill] : bars) {
-        *border = pictureIn(picPetMenu, borderName, rectOf(place));
+        *border = dressWell(build::picture(picPetMenu, borderName, twipsOf(place)));
         (*border)->setBackColor(QColor(24, 18, 14));
-        (*border)->Cls();
         *shape = new platform::Shape(*border);
-        (*shape)->setObjectName(QString::fromLatin1(shapeName));
-        (*shape)->setGeometry(0, 0, 0, place.h);
+        build::place(*shape, shapeName, twipsOf({0, 0, 0, place.h}));
         (*shape)->setFillColor(fill);
-        *label = caption(*border, labelName, QRect(0, 0, place.w, place.h), Qt::AlignHCenter);
+        *label = dressCaption(build::label(*border, labelName, {}, twipsOf({0, 0, place.w, place.h}),
+                                           {.align = Qt::AlignHCenter | Qt::AlignVCenter}));
     }
 
-    caption(picPetMenu, "lblPetBehaviorCaption", rectOf(gl::PetBehaviorCaption), Qt::AlignLeft,
-            QStringLiteral("Behavior:"));
-    lblPetBehavior = figure(picPetMenu, "lblPetBehavior", gl::PetBehavior);
-    caption(picPetMenu, "lblPetMoodCaption", rectOf(gl::PetMoodCaption), Qt::AlignLeft, QStringLiteral("Mood:"));
-    lblPetMood = figure(picPetMenu, "lblPetMood", gl::PetMood);
-    lblPetAppearance = caption(picPetMenu, "lblPetAppearance", rectOf(gl::PetAppearanceCaption), Qt::AlignLeft,
-                               QStringLiteral("Appearance:"));
+    dressCaption(build::label(picPetMenu, "lblPetBehaviorCaption", QStringLiteral("Behavior:"),
+                              twipsOf(gl::PetBehaviorCaption)));
+    lblPetBehavior = dressCaption(build::label(picPetMenu, "lblPetBehavior", {}, twipsOf(gl::PetBehavior)));
+    dressCaption(build::label(picPetMenu, "lblPetMoodCaption", QStringLiteral("Mood:"), twipsOf(gl::PetMoodCaption)));
+    lblPetMood = dressCaption(build::label(picPetMenu, "lblPetMood", {}, twipsOf(gl::PetMood)));
+    lblPetAppearance = dressCaption(
+        build::label(picPetMenu, "lblPetAppearance", QStringLiteral("Appearance:"), twipsOf(gl::PetAppearanceCaption)));
     lblPetAppearance->hide();
-    cmbPetAppearance = new platform::ComboBox(picPetMenu);
-    cmbPetAppearance->setObjectName(QStringLiteral("cmbPetAppearance"));
-    cmbPetAppearance->setGeometry(rectOf(gl::PetAppearance));
+    cmbPetAppearance = build::dropDown(picPetMenu, "cmbPetAppearance", twipsOf(gl::PetAppearance));
     cmbPetAppearance->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
     cmbPetAppearance->hide();
 
     for (auto [target, name, text, place] :
          {std::tuple{&chkPetAutoAttack, "chkPetAutoAttack", "Auto Attack", gl::PetAutoAttack},
           std::tuple{&chkPetHotkeys, "chkPetHotkeys", "Hotkeys", gl::PetHotkeys}}) {
-        *target = new platform::CheckBox(QString::fromLatin1(text), picPetMenu);
-        (*target)->setObjectName(QString::fromLatin1(name));
-        (*target)->setGeometry(rectOf(place));
-        (*target)->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
+        *target = dressCaption(build::checkBox(picPetMenu, name, QString::fromLatin1(text), twipsOf(place)));
         (*target)->setFocusPolicy(Qt::NoFocus);
-        setInk(*target, kPanelInk);
     }
-    lblPetHotkeyHelp = command(picPetMenu, gl::PetHotkeyHelp);
-    cmdPetAttack = command(picPetMenu, gl::PetAttack);
-    cmdPetRun = command(picPetMenu, gl::PetRun);
-    cmdPetRest = command(picPetMenu, gl::PetRest);
-    cmdPetFollow = command(picPetMenu, gl::PetFollow);
-    lblPetDelete = command(picPetMenu, gl::PetDelete);
+    makeCommandPlates(picPetMenu, {{&lblPetHotkeyHelp, gl::PetHotkeyHelp},
+                                   {&cmdPetAttack, gl::PetAttack},
+                                   {&cmdPetRun, gl::PetRun},
+                                   {&cmdPetRest, gl::PetRest},
+                                   {&cmdPetFollow, gl::PetFollow},
+                                   {&lblPetDelete, gl::PetDelete},
+                                   {&cmdPetClose, gl::PetClose}});
     lblPetDelete->setToolTip(QStringLiteral("Your pet is gone forever..."));
-    cmdPetClose = command(picPetMenu, gl::PetClose);
 }
 
 void OpenPetMenu()

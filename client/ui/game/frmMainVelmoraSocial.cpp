@@ -9,17 +9,18 @@
 #include "client/records/PartyRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/SocialRecords.h"
+#include "client/ui/game/PanelLook.h"
 #include "client/ui/game/frmMainVelmora.h"
-#include "client/ui/game/frmMainVelmoraControls.h"
 #include "client/ui/game/modQuests.h"
 #include "client/ui/guild/frmGuildBuy.h"
 #include "client/ui/guild/modGuild.h"
-#include "client/ui/social/ctrlDiceRoll.h"
 #include "client/ui/social/ListLines.h"
+#include "client/ui/social/ctrlDiceRoll.h"
 #include "client/ui/social/ctrlParty.h"
 #include "client/ui/social/frmWhoOnline.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QLabel>
@@ -30,7 +31,8 @@ namespace velmora {
 namespace {
 
 namespace gl = game_layout;
-using namespace game_controls;
+namespace build = platform::build;
+using namespace panel_look;
 
 constexpr QRgb kDuelLink = 0x956831;        // BGR as designed: RGB 49, 104, 149
 constexpr QRgb kDuelLinkHovered = 0xDCB498; // RGB 152, 180, 220
@@ -47,33 +49,11 @@ void setFore(QWidget* w, QRgb bgr)
     w->setPalette(p);
 }
 
-QLabel* duelLine(QWidget* parent, const char* name, const gl::Rect& place, const QString& text = {})
+// The duel box's lines and links are written in the title font.
+template <class L> L* inTitleFont(L* l)
 {
-    QLabel* l = caption(parent, name, rectOf(place), Qt::AlignHCenter, text);
     l->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
     return l;
-}
-
-platform::ClickLabel* duelLink(QWidget* parent, const char* name, const gl::Rect& place, const char* text)
-{
-    auto* l = new platform::ClickLabel(QString::fromLatin1(text), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(rectOf(place));
-    l->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
-    l->setAlignment(Qt::AlignCenter);
-    l->setCursor(Qt::PointingHandCursor);
-    return l;
-}
-
-QPlainTextEdit* readOnlyText(QWidget* parent, const char* name, const gl::Rect& place)
-{
-    auto* t = new QPlainTextEdit(parent);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setGeometry(rectOf(place));
-    t->setReadOnly(true);
-    t->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
-    t->setFocusPolicy(Qt::NoFocus);
-    return t;
 }
 
 } // namespace
@@ -82,45 +62,53 @@ void frmMainVelmora::buildSocialPanels()
 {
     // Quests.
     dressPanel(picQuests, "picQuests");
-    lblQuests = panelTitle(picQuests, gl::QuestsTitle.name, gl::QuestsTitle.caption, gl::QuestsTitle.rect.w,
-                           gl::QuestsTitle.rect.h);
-    lstQuests = new platform::ListBox(picQuests);
-    lstQuests->setObjectName(QStringLiteral("lstQuests"));
-    lstQuests->setGeometry(rectOf(gl::QuestList));
+    lblQuests = dressTitle(build::clickLabel(picQuests, gl::QuestsTitle.name, gl::QuestsTitle.caption,
+                                             twipsOf(gl::QuestsTitle.rect), {.align = Qt::AlignCenter}));
+    lstQuests = build::listBox(picQuests, "lstQuests", twipsOf(gl::QuestList));
     lstQuests->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
-    txtQuest = readOnlyText(picQuests, "txtQuest", gl::QuestText);
+    txtQuest = new QPlainTextEdit(picQuests);
+    build::place(txtQuest, "txtQuest", twipsOf(gl::QuestText));
+    txtQuest->setReadOnly(true);
+    txtQuest->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
+    txtQuest->setFocusPolicy(Qt::NoFocus);
     txtQuest->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    cmdAbandonQuest = command(picQuests, gl::AbandonQuest);
-    cmdQuestsClose = command(picQuests, gl::QuestsClose);
+    makeCommandPlates(picQuests, {{&cmdAbandonQuest, gl::AbandonQuest}, {&cmdQuestsClose, gl::QuestsClose}});
 
     // Duel: the challenge, and over it the running duel.
     dressPanel(picDuel, "picDuel");
     dressPanel(picDueling, "picDuel");
-    lblDuel = duelLine(picDuel, "lblDuel", gl::DuelHeading, QStringLiteral("Duel Challenge"));
-    lblDuelName = duelLine(picDuel, "lblDuelName", gl::DuelName);
-    lblDuelAccept = duelLink(picDuel, "lblDuelAccept", gl::DuelLeft, "Accept");
-    lblDuelDecline = duelLink(picDuel, "lblDuelDecline", gl::DuelRight, "Decline");
-    Label18 = duelLine(picDueling, "Label18", gl::DuelHeading, QStringLiteral("Dueling"));
-    lblDuelingPlayerName = duelLine(picDueling, "lblDuelingPlayerName", gl::DuelName);
-    lblDuelDraw = duelLink(picDueling, "lblDuelDraw", gl::DuelLeft, "Draw");
-    lblDuelForfeit = duelLink(picDueling, "lblDuelForfeit", gl::DuelRight, "Forfeit");
+    const build::TextLook line{.align = Qt::AlignHCenter | Qt::AlignVCenter};
+    const build::TextLook link{.align = Qt::AlignCenter};
+    lblDuel = inTitleFont(dressCaption(
+        build::label(picDuel, "lblDuel", QStringLiteral("Duel Challenge"), twipsOf(gl::DuelHeading), line)));
+    lblDuelName = inTitleFont(dressCaption(build::label(picDuel, "lblDuelName", {}, twipsOf(gl::DuelName), line)));
+    lblDuelAccept =
+        inTitleFont(build::clickLabel(picDuel, "lblDuelAccept", QStringLiteral("Accept"), twipsOf(gl::DuelLeft), link));
+    lblDuelDecline = inTitleFont(
+        build::clickLabel(picDuel, "lblDuelDecline", QStringLiteral("Decline"), twipsOf(gl::DuelRight), link));
+    Label18 = inTitleFont(
+        dressCaption(build::label(picDueling, "Label18", QStringLiteral("Dueling"), twipsOf(gl::DuelHeading), line)));
+    lblDuelingPlayerName =
+        inTitleFont(dressCaption(build::label(picDueling, "lblDuelingPlayerName", {}, twipsOf(gl::DuelName), line)));
+    lblDuelDraw =
+        inTitleFont(build::clickLabel(picDueling, "lblDuelDraw", QStringLiteral("Draw"), twipsOf(gl::DuelLeft), link));
+    lblDuelForfeit = inTitleFont(
+        build::clickLabel(picDueling, "lblDuelForfeit", QStringLiteral("Forfeit"), twipsOf(gl::DuelRight), link));
     static_cast<QWidget*>(picDueling)->raise();
 
     // Party: the party control fills the well.
     dressPanel(picParty, "picParty");
-    lblParty = panelTitle(picParty, gl::PartyTitle.name, gl::PartyTitle.caption, gl::PartyTitle.rect.w,
-                          gl::PartyTitle.rect.h);
-    lblPartyKick = command(picParty, gl::PartyKick);
-    lblPartyLeave = command(picParty, gl::PartyLeave);
-    lblPartyClose = command(picParty, gl::PartyClose);
+    lblParty = dressTitle(build::clickLabel(picParty, gl::PartyTitle.name, gl::PartyTitle.caption,
+                                            twipsOf(gl::PartyTitle.rect), {.align = Qt::AlignCenter}));
+    makeCommandPlates(
+        picParty, {{&lblPartyKick, gl::PartyKick}, {&lblPartyLeave, gl::PartyLeave}, {&lblPartyClose, gl::PartyClose}});
     ctrlParty = new velmora::ctrlParty(picParty);
-    ctrlParty->setGeometry(rectOf(gl::PartyRows));
+    build::place(ctrlParty, "ctrlParty", twipsOf(gl::PartyRows));
     ctrlParty->onSelect = [this](std::int32_t player) { PartySelectedPlayer = player; };
 
     // The first dice-roll prompt, hidden until a roll is offered.
     DiceRolls.push_back(new ctrlDiceRoll(this));
-    DiceRolls.front()->setObjectName(QStringLiteral("DiceRolls"));
-    DiceRolls.front()->setProperty("index", 0);
+    build::place(DiceRolls.front(), {"DiceRolls", 0}, platform::RectTw::fromPixels(DiceRolls.front()->geometry()));
     DiceRolls.front()->hide();
 
     // The guild-shop tag.
@@ -131,13 +119,11 @@ void frmMainVelmora::buildSocialPanels()
 
     // The password prompt.
     dressPanel(picPassword, "picPassword");
-    lblpasstitle = new platform::ClickLabel(QStringLiteral("Password:"), picPassword);
-    lblpasstitle->setObjectName(QStringLiteral("lblpasstitle"));
-    lblpasstitle->setGeometry(rectOf(gl::PassTitle));
+    lblpasstitle = build::clickLabel(picPassword, "lblpasstitle", QStringLiteral("Password:"), twipsOf(gl::PassTitle));
+    lblpasstitle->unsetCursor(); // a caption, not a link
     lblpasstitle->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
     setInk(lblpasstitle, kTitleInk);
-    lblPassOK = command(picPassword, gl::PassOk);
-    lblPassCancel = command(picPassword, gl::PassCancel);
+    makeCommandPlates(picPassword, {{&lblPassOK, gl::PassOk}, {&lblPassCancel, gl::PassCancel}});
 }
 
 // Quest panel.

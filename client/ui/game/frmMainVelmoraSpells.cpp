@@ -4,11 +4,12 @@
 #include "client/net/modActionRequests.h"
 #include "client/net/modPlayRequests.h"
 #include "client/records/PlayerRecords.h"
+#include "client/ui/game/PanelLook.h"
 #include "client/ui/game/frmMainVelmora.h"
-#include "client/ui/game/frmMainVelmoraControls.h"
 #include "client/ui/game/modChatOutput.h"
 #include "client/ui/game/modWindowUpdaters.h"
 #include "platform/sys/Clock.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
 
 namespace velmora {
@@ -16,7 +17,7 @@ namespace velmora {
 namespace {
 
 namespace gl = game_layout;
-using namespace game_controls;
+using namespace panel_look;
 
 std::int64_t now()
 {
@@ -57,16 +58,17 @@ constexpr StatPointButton kStatPointTable[frmMainVelmora::kStatPointButtons] = {
 void frmMainVelmora::buildSpellPanel()
 {
     dressPanel(picPlayerSpells, "picPlayerSpells");
-    lblSpellsTitle = panelTitle(picPlayerSpells, gl::SpellsTitle.name, gl::SpellsTitle.caption, gl::SpellsTitle.rect.w,
-                                gl::SpellsTitle.rect.h);
+    lblSpellsTitle =
+        dressTitle(platform::build::clickLabel(picPlayerSpells, gl::SpellsTitle.name, gl::SpellsTitle.caption,
+                                               twipsOf(gl::SpellsTitle.rect), {.align = Qt::AlignCenter}));
     lstSpells->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
-    lblCast = command(picPlayerSpells, gl::Cast);
-    lblSpellMem = command(picPlayerSpells, gl::SpellMem);
-    lblForgetSpell = command(picPlayerSpells, gl::ForgetSpell);
-    lblRemoveSpell = command(picPlayerSpells, gl::RemoveSpell);
-    lblSpellUp = command(picPlayerSpells, gl::SpellUp);
-    lblSpellDown = command(picPlayerSpells, gl::SpellDown);
-    lblSpellsCancel = command(picPlayerSpells, gl::SpellsCancel);
+    makeCommandPlates(picPlayerSpells, {{&lblCast, gl::Cast},
+                                        {&lblSpellMem, gl::SpellMem},
+                                        {&lblForgetSpell, gl::ForgetSpell},
+                                        {&lblRemoveSpell, gl::RemoveSpell},
+                                        {&lblSpellUp, gl::SpellUp},
+                                        {&lblSpellDown, gl::SpellDown},
+                                        {&lblSpellsCancel, gl::SpellsCancel}});
 }
 
 void frmMainVelmora::lblCast_Click()

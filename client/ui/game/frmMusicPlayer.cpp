@@ -7,10 +7,12 @@
 #include "client/render/modSound.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
 #include <QLabel>
+#include <tuple>
 
 namespace velmora {
 
@@ -21,7 +23,7 @@ constexpr int kClientHeightTw = 5370;
 // What the design's outer height counts beyond the client area: the title bar and the frame.
 constexpr int kFrameHeightTw = frmMusicPlayer::kFullHeightTw - kClientHeightTw;
 constexpr int kLabelHeightTw = 255;
-constexpr int kStatusRowHeightTw = 240; // the rows stand 240 twips apart
+constexpr int kStatusRowHeightTw = 240;
 
 QString yesNo(bool value)
 {
@@ -38,41 +40,37 @@ frmMusicPlayer::frmMusicPlayer()
     // The small dialog font the design's label widths were made for.
     setFont(platform::designFont("Arial", 11));
 
-    chkCustom = new platform::CheckBox(QStringLiteral("Choose Song"), this);
-    chkCustom->setObjectName(QStringLiteral("chkCustom"));
-    platform::placeTw(chkCustom, 120, 120, 2295, 255);
+    namespace build = platform::build;
+    chkCustom = build::checkBox(this, "chkCustom", QStringLiteral("Choose Song"), {120, 120, 2295, 255});
     chkCustom->onClick = [this] { chkCustom_Click(); };
 
-    lstMusic = new platform::ListBox(this);
-    lstMusic->setObjectName(QStringLiteral("lstMusic"));
-    platform::placeTw(lstMusic, 120, 480, 3255, 2595);
+    lstMusic = build::listBox(this, "lstMusic", {120, 480, 3255, 2595});
     lstMusic->setEnabled(false);
 
-    cmdPlayMusic = new platform::CommandButton(QStringLiteral("Play Music"), this);
-    cmdPlayMusic->setObjectName(QStringLiteral("cmdPlayMusic"));
-    platform::placeTw(cmdPlayMusic, 600, 3240, 1095, 375);
+    cmdPlayMusic = build::button(this, "cmdPlayMusic", QStringLiteral("Play Music"), {600, 3240, 1095, 375});
     cmdPlayMusic->setEnabled(false);
     cmdPlayMusic->onClick = [this] { cmdPlayMusic_Click(); };
 
-    cmdStopMusic = new platform::CommandButton(QStringLiteral("Stop Music"), this);
-    cmdStopMusic->setObjectName(QStringLiteral("cmdStopMusic"));
-    platform::placeTw(cmdStopMusic, 1800, 3240, 1095, 375);
+    cmdStopMusic = build::button(this, "cmdStopMusic", QStringLiteral("Stop Music"), {1800, 3240, 1095, 375});
     cmdStopMusic->setEnabled(false);
     cmdStopMusic->onClick = [this] { cmdStopMusic_Click(); };
 
-    Label5 = label("Label5", "Song Playing:", 120, 3720, 1095, kLabelHeightTw);
+    Label5 = build::label(this, "Label5", QStringLiteral("Song Playing:"), {120, 3720, 1095, kLabelHeightTw});
 
-    txtCurSong = new platform::TextBox(this);
-    txtCurSong->setObjectName(QStringLiteral("txtCurSong"));
-    platform::placeTw(txtCurSong, 120, 3960, 3255, 390);
+    txtCurSong = build::textBox(this, "txtCurSong", {120, 3960, 3255, 390});
     txtCurSong->setReadOnly(true);
 
-    Label1 = label("Label1", "fade timer:", 480, 4560, 1200, kStatusRowHeightTw);
-    lblFadeTimer = label("lblFadeTimer", "False", 1680, 4560, 1455, kStatusRowHeightTw);
-    Label2 = label("Label2", "music playing:", 480, 4800, 1200, kStatusRowHeightTw);
-    lblMusicPlaying = label("lblMusicPlaying", "False", 1680, 4800, 1455, kStatusRowHeightTw);
-    Label3 = label("Label3", "play index:", 480, 5040, 1200, kStatusRowHeightTw);
-    lblPlayindex = label("lblPlayindex", "0", 1680, 5040, 1455, kStatusRowHeightTw);
+    // The status rows, 240 twips apart: a caption and its value.
+    const std::tuple<QLabel**, const char*, QString, int, int, int> rows[] = {
+        {&Label1, "Label1", QStringLiteral("fade timer:"), 480, 4560, 1200},
+        {&lblFadeTimer, "lblFadeTimer", QStringLiteral("False"), 1680, 4560, 1455},
+        {&Label2, "Label2", QStringLiteral("music playing:"), 480, 4800, 1200},
+        {&lblMusicPlaying, "lblMusicPlaying", QStringLiteral("False"), 1680, 4800, 1455},
+        {&Label3, "Label3", QStringLiteral("play index:"), 480, 5040, 1200},
+        {&lblPlayindex, "lblPlayindex", QStringLiteral("0"), 1680, 5040, 1455},
+    };
+    for (const auto& [target, name, text, leftTw, topTw, widthTw] : rows)
+        *target = build::label(this, name, text, {leftTw, topTw, widthTw, kStatusRowHeightTw});
 
     tmrLoop = new platform::Timer(this, 1, false);
     tmrLoop->setObjectName(QStringLiteral("tmrLoop"));
@@ -80,14 +78,6 @@ frmMusicPlayer::frmMusicPlayer()
     tmrMusicFade = new platform::Timer(this, 25, false);
     tmrMusicFade->setObjectName(QStringLiteral("tmrMusicFade"));
     tmrMusicFade->onTick = [this] { tmrMusicFade_Timer(); };
-}
-
-QLabel* frmMusicPlayer::label(const char* name, const char* caption, int leftTw, int topTw, int widthTw, int heightTw)
-{
-    auto* control = new QLabel(QString::fromLatin1(caption), this);
-    control->setObjectName(QString::fromLatin1(name));
-    platform::placeTw(control, leftTw, topTw, widthTw, heightTw);
-    return control;
 }
 
 void frmMusicPlayer::setDesignHeightTw(int heightTw)

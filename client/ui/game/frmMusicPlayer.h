@@ -49,7 +49,6 @@ public:
     int designHeightTw() const { return designHeightTw_; }
 
 private:
-    QLabel* label(const char* name, const char* caption, int leftTw, int topTw, int widthTw, int heightTw);
     void setDesignHeightTw(int heightTw);
 
     int designHeightTw_ = 0;

@@ -8,6 +8,7 @@
 #include "client/ui/game/frmMusicPlayer.h"
 #include "platform/sys/Numeric.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
@@ -17,10 +18,14 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace velmora {
 
 namespace {
+
+namespace build = platform::build;
+using platform::RectTw;
 
 // Window and page layout, in pixels.
 constexpr int kWidth = 420;
@@ -63,23 +68,21 @@ void setColours(QWidget* w, const QColor& back, const QColor& ink)
     w->setAutoFillBackground(true);
 }
 
-QLabel* text(QWidget* parent, const QString& caption, int x, int y, int w, int h, const QColor& ink = Qt::black)
+// A page's text in the caption font, black unless told.
+QLabel* dressText(QLabel* label, const QColor& ink = Qt::black)
 {
-    auto* label = new QLabel(caption, parent);
-    label->setTextFormat(Qt::PlainText);
     label->setFont(captionFont());
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, ink);
     label->setPalette(p);
-    label->setGeometry(x, y, w, h);
     return label;
 }
 
-QGroupBox* frame(QWidget* page, const char* caption, int x, int y, int w, int h)
+// A titled frame around a choice, its title in the caption font.
+QGroupBox* dressFrame(QWidget* frame)
 {
-    auto* box = new QGroupBox(QString::fromLatin1(caption), page);
+    auto* box = static_cast<QGroupBox*>(frame);
     box->setFont(captionFont());
-    box->setGeometry(x, y, w, h);
     return box;
 }
 
@@ -133,28 +136,25 @@ frmOptions::frmOptions()
     setFixedSize(kWidth, kHeight);
     setColours(this, kWindowBack, kLightInk);
 
-    QLabel* title = text(this, QStringLiteral("Game Options"), 12, 8, 200, 16, kLightInk);
+    QLabel* title = dressText(
+        build::label(this, "", QStringLiteral("Game Options"), RectTw::fromPixels(12, 8, 200, 16)), kLightInk);
     title->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
-    text(this, QStringLiteral("Changing these settings will only affect your current character."), 12, 30, 396, 16,
-         kLightInk);
+    dressText(build::label(this, "", QStringLiteral("Changing these settings will only affect your current character."),
+                           RectTw::fromPixels(12, 30, 396, 16)),
+              kLightInk);
 
     const char* tabs[kPages] = {"General", "Graphics", "Sounds", "Chat"};
     for (int i = 0; i < kPages; ++i) {
-        auto* tab = new platform::ClickLabel(QString::fromLatin1(tabs[i]), this);
-        tab->setObjectName(QStringLiteral("lblOptions"));
-        tab->setProperty("index", i);
-        tab->setFont(captionFont());
-        tab->setAlignment(Qt::AlignCenter);
-        tab->setCursor(Qt::PointingHandCursor);
-        tab->setGeometry(kPageLeft + i * (kTabWidth + 2), kPageTop - kTabHeight, kTabWidth, kTabHeight);
+        auto* tab = build::clickLabel(
+            this, {"lblOptions", i}, QString::fromLatin1(tabs[i]),
+            RectTw::fromPixels(kPageLeft + i * (kTabWidth + 2), kPageTop - kTabHeight, kTabWidth, kTabHeight),
+            {.align = Qt::AlignCenter, .font = captionFont()});
         tab->onClick = [this, i] { lblOptions_Click(i); };
         lblOptions[std::size_t(i)] = tab;
 
-        auto* page = new platform::PictureBox(this);
-        page->setObjectName(QStringLiteral("picOptions"));
-        page->setProperty("index", i);
-        page->setBackColor(kSelectedTab);
-        page->setGeometry(kPageLeft, kPageTop, kPageWidth, kPageHeight);
+        auto* page =
+            build::picture(this, {"picOptions", i}, RectTw::fromPixels(kPageLeft, kPageTop, kPageWidth, kPageHeight),
+                           {.back = kSelectedTab});
         setColours(page, kSelectedTab, Qt::black);
         picOptions[std::size_t(i)] = page;
     }
@@ -163,22 +163,22 @@ frmOptions::frmOptions()
     buildSoundsPage(picOptions[2]);
     buildChatPage(picOptions[3]);
 
-    const auto command = [this](const char* name, const char* caption, int x, int y, int w) {
-        auto* button = new platform::CommandButton(QString::fromLatin1(caption), this);
-        button->setObjectName(QString::fromLatin1(name));
+    const std::tuple<platform::CommandButton**, const char*, const char*, QRect> commands[] = {
+        {&cmdResetWindows, "cmdResetWindows", "Reset Windows", {12, 334, 120, 26}},
+        {&cmdClearChat, "cmdClearChat", "Clear Chat Window", {138, 334, 130, 26}},
+        {&cmdWebsite, "cmdWebsite", "Website", {274, 334, 90, 26}},
+        {&cmdOptionsCancel, "cmdOptionsCancel", "Cancel", {232, 364, 84, 26}},
+        {&cmdOptionsOk, "cmdOptionsOk", "Ok", {324, 364, 84, 26}},
+    };
+    for (const auto& [target, name, caption, place] : commands) {
+        auto* button = build::button(this, name, QString::fromLatin1(caption), RectTw::fromPixels(place));
         button->setFont(captionFont());
-        button->setGeometry(x, y, w, 26);
         QPalette p = button->palette();
         p.setColor(QPalette::Button, QColor(220, 220, 220));
         p.setColor(QPalette::ButtonText, Qt::black);
         button->setPalette(p);
-        return button;
-    };
-    cmdResetWindows = command("cmdResetWindows", "Reset Windows", 12, 334, 120);
-    cmdClearChat = command("cmdClearChat", "Clear Chat Window", 138, 334, 130);
-    cmdWebsite = command("cmdWebsite", "Website", 274, 334, 90);
-    cmdOptionsCancel = command("cmdOptionsCancel", "Cancel", 232, 364, 84);
-    cmdOptionsOk = command("cmdOptionsOk", "Ok", 324, 364, 84);
+        *target = button;
+    }
     cmdResetWindows->onClick = [this] { cmdResetWindows_Click(); };
     cmdClearChat->onClick = [this] { cmdClearChat_Click(); };
     cmdWebsite->onClick = [this] { cmdWebsite_Click(); };
@@ -186,32 +186,24 @@ frmOptions::frmOptions()
     cmdOptionsOk->onClick = [this] { cmdOptionsOk_Click(); };
 }
 
-platform::CheckBox* frmOptions::check(QWidget* page, const char* name, const char* caption, int x, int y, int w)
+platform::CheckBox* frmOptions::dressCheck(platform::CheckBox* box)
 {
-    auto* box = new platform::CheckBox(QString::fromLatin1(caption), page);
-    box->setObjectName(QString::fromLatin1(name));
     box->setFont(captionFont());
-    box->setGeometry(x, y, w, 18);
     // The player's own choice replaces a stored value the box could not show.
     box->onClick = [this, box] { kept_.erase(box); };
     return box;
 }
 
-std::array<platform::OptionButton*, 2> frmOptions::options(QWidget* container, const char* name, const char* first,
-                                                           const char* second, bool sideBySide)
+std::array<platform::OptionButton*, 2> frmOptions::optionPair(QWidget* container, const char* name, const char* first,
+                                                              const char* second, bool sideBySide)
 {
     std::array<platform::OptionButton*, 2> group{};
     const char* captions[2] = {first, second};
     for (int i = 0; i < 2; ++i) {
-        auto* option = new platform::OptionButton(QString::fromLatin1(captions[i]), container);
-        option->setObjectName(QString::fromLatin1(name));
-        option->setProperty("index", i);
-        option->setFont(captionFont());
-        if (sideBySide)
-            option->setGeometry(i * 60, 0, 56, 18);
-        else
-            option->setGeometry(8, 18 + i * 18, container->width() - 12, 18);
-        group[std::size_t(i)] = option;
+        const RectTw at = sideBySide ? RectTw::fromPixels(i * 60, 0, 56, 18)
+                                     : RectTw::fromPixels(8, 18 + i * 18, container->width() - 12, 18);
+        group[std::size_t(i)] = build::option(container, {name, i}, QString::fromLatin1(captions[i]), at);
+        group[std::size_t(i)]->setFont(captionFont());
     }
     for (platform::OptionButton* option : group)
         option->onClick = [this, key = group[0]] { kept_.erase(key); };
@@ -236,87 +228,85 @@ void frmOptions::buildGeneralPage(QWidget* page)
     };
     int y = 8;
     for (const auto& b : boxes) {
-        *b.box = check(page, b.name, b.caption, 8, y);
+        *b.box = dressCheck(
+            build::checkBox(page, b.name, QString::fromLatin1(b.caption), RectTw::fromPixels(8, y, 180, 18)));
         y += kRow;
     }
-    text(page, QStringLiteral("Show Broadcast"), 8, 212, 96, 18);
-    auto* broadcast = new QWidget(page);
-    broadcast->setGeometry(104, 212, 120, 18);
-    optShowBroadcast = options(broadcast, "optShowBroadcast", "Yes", "No", true);
+    dressText(build::label(page, "", QStringLiteral("Show Broadcast"), RectTw::fromPixels(8, 212, 96, 18)));
+    auto* broadcast = build::place(new QWidget(page), "", RectTw::fromPixels(104, 212, 120, 18));
+    optShowBroadcast = optionPair(broadcast, "optShowBroadcast", "Yes", "No", true);
 
-    optMessage =
-        options(frame(page, "Typed Message", 204, 6, 184, 60), "optMessage", "Follow off screen", "Wrap", false);
-    optInvStyle = options(frame(page, "Inventory Style", 204, 72, 184, 60), "optInvStyle", "Graphical", "Text", false);
-    optEquipDur =
-        options(frame(page, "Equipment Dur", 204, 138, 184, 60), "optEquipDur", "Specific", "Percentage", false);
+    const std::tuple<std::array<platform::OptionButton*, 2>*, const char*, QRect, const char*, const char*, const char*>
+        choices[] = {
+            {&optMessage, "Typed Message", {204, 6, 184, 60}, "optMessage", "Follow off screen", "Wrap"},
+            {&optInvStyle, "Inventory Style", {204, 72, 184, 60}, "optInvStyle", "Graphical", "Text"},
+            {&optEquipDur, "Equipment Dur", {204, 138, 184, 60}, "optEquipDur", "Specific", "Percentage"},
+        };
+    for (const auto& [group, title, place, name, first, second] : choices) {
+        QGroupBox* frame =
+            dressFrame(build::place(new QGroupBox(QString::fromLatin1(title), page), "", RectTw::fromPixels(place)));
+        *group = optionPair(frame, name, first, second, false);
+    }
 }
 
 void frmOptions::buildGraphicsPage(QWidget* page)
 {
-    chkFPS = check(page, "chkFPS", "Show FPS", 8, 8);
-    chkScrollMaps = check(page, "chkScrollMaps", "Scrolling Maps (beta)", 8, 8 + kRow);
+    chkFPS = dressCheck(build::checkBox(page, "chkFPS", QStringLiteral("Show FPS"), RectTw::fromPixels(8, 8, 180, 18)));
+    chkScrollMaps = dressCheck(build::checkBox(page, "chkScrollMaps", QStringLiteral("Scrolling Maps (beta)"),
+                                               RectTw::fromPixels(8, 8 + kRow, 180, 18)));
     chkScrollMaps->onClick = [this] {
         kept_.erase(chkScrollMaps);
         chkScrollMaps_Click();
     };
-    optGFXType = options(frame(page, "Graphical Loop", 204, 6, 184, 60), "optGFXType", "Type 1 (More Resources)",
-                         "Type 2 (Less Resources)", false);
+    QGroupBox* loop = dressFrame(
+        build::place(new QGroupBox(QStringLiteral("Graphical Loop"), page), "", RectTw::fromPixels(204, 6, 184, 60)));
+    optGFXType = optionPair(loop, "optGFXType", "Type 1 (More Resources)", "Type 2 (Less Resources)", false);
 
-    QLabel* about = text(page,
-                         QStringLiteral("This bar sets your FPS rate, higher means smoother gameplay but requires "
-                                        "more computer resources."),
-                         8, 80, 380, 30);
+    QLabel* about = dressText(build::label(page, "",
+                                           QStringLiteral("This bar sets your FPS rate, higher means smoother gameplay "
+                                                          "but requires more computer resources."),
+                                           RectTw::fromPixels(8, 80, 380, 30)));
     about->setWordWrap(true);
-    text(page, QStringLiteral("Lower"), 8, 124, 44, 18);
-    auto* container = new QWidget(page);
-    container->setObjectName(QStringLiteral("picRender"));
-    container->setGeometry(60, 123, platform::tw(kRenderBarWidthTw), platform::tw(kRenderBarHeightTw));
-    text(page, QStringLiteral("Higher"), 228, 124, 44, 18);
+    dressText(build::label(page, "", QStringLiteral("Lower"), RectTw::fromPixels(8, 124, 44, 18)));
+    auto* container =
+        build::place(new QWidget(page), "picRender",
+                     {platform::toTwips(60), platform::toTwips(123), kRenderBarWidthTw, kRenderBarHeightTw});
+    dressText(build::label(page, "", QStringLiteral("Higher"), RectTw::fromPixels(228, 124, 44, 18)));
 
-    imgRenderBar = new platform::PictureBox(container);
-    imgRenderBar->setObjectName(QStringLiteral("imgRenderBar"));
-    platform::placeTw(imgRenderBar, 0, 0, kRenderBarWidthTw, kRenderBarHeightTw);
+    imgRenderBar = build::picture(container, "imgRenderBar", {0, 0, kRenderBarWidthTw, kRenderBarHeightTw});
     imgRenderBar->setPicture(renderBarPicture());
     imgRenderBar->setMouseInTwips(true);
     imgRenderBar->setCursor(Qt::PointingHandCursor);
     imgRenderBar->onMouseDown = [this](int b, int s, float x, float y) { imgRenderBar_MouseDown(b, s, x, y); };
     imgRenderBar->onMouseMove = [this](int b, int s, float x, float y) { imgRenderBar_MouseMove(b, s, x, y); };
-    imgRenderValue = new platform::PictureBox(container);
-    imgRenderValue->setObjectName(QStringLiteral("imgRenderValue"));
-    platform::placeTw(imgRenderValue, kDesignKnobLeftTw, 0, kKnobWidthTw, kRenderBarHeightTw);
+    imgRenderValue =
+        build::picture(container, "imgRenderValue", {kDesignKnobLeftTw, 0, kKnobWidthTw, kRenderBarHeightTw});
     imgRenderValue->setPicture(knobPicture());
     // The knob lies on the bar; the bar takes every press and drag, on the knob too.
     imgRenderValue->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    lblResetDefault = new platform::ClickLabel(QStringLiteral("reset default"), page);
-    lblResetDefault->setObjectName(QStringLiteral("lblResetDefault"));
     QFont underlined = captionFont();
     underlined.setUnderline(true);
-    lblResetDefault->setFont(underlined);
+    lblResetDefault = build::clickLabel(page, "lblResetDefault", QStringLiteral("reset default"),
+                                        RectTw::fromPixels(60, 150, 84, 16), {.font = underlined});
     QPalette ink = lblResetDefault->palette();
     ink.setColor(QPalette::WindowText, QColor(0, 0, 128));
     lblResetDefault->setPalette(ink);
-    lblResetDefault->setCursor(Qt::PointingHandCursor);
-    lblResetDefault->setGeometry(60, 150, 84, 16);
     lblResetDefault->onClick = [this] { lblResetDefault_Click(); };
 }
 
 void frmOptions::buildSoundsPage(QWidget* page)
 {
-    text(page, QStringLiteral("Play SFX"), 8, 10, 90, 18);
-    auto* sfx = new QWidget(page);
-    sfx->setGeometry(104, 10, 120, 18);
-    optSFX = options(sfx, "optSFX", "Yes", "No", true);
-    text(page, QStringLiteral("Play Music"), 8, 36, 90, 18);
-    auto* music = new QWidget(page);
-    music->setGeometry(104, 36, 120, 18);
-    optMusic = options(music, "optMusic", "Yes", "No", true);
+    for (auto [group, caption, top, name] :
+         {std::tuple{&optSFX, "Play SFX", 10, "optSFX"}, std::tuple{&optMusic, "Play Music", 36, "optMusic"}}) {
+        dressText(build::label(page, "", QString::fromLatin1(caption), RectTw::fromPixels(8, top, 90, 18)));
+        auto* yesNo = build::place(new QWidget(page), "", RectTw::fromPixels(104, top, 120, 18));
+        *group = optionPair(yesNo, name, "Yes", "No", true);
+    }
 
-    text(page, QStringLiteral("Music Volume"), 8, 66, 90, 18);
-    picMusicVolumeBorder = new platform::PictureBox(page);
-    picMusicVolumeBorder->setObjectName(QStringLiteral("picMusicVolumeBorder"));
-    picMusicVolumeBorder->setBackColor(QColor(40, 40, 40));
-    picMusicVolumeBorder->setGeometry(104, 66, 200, 18);
+    dressText(build::label(page, "", QStringLiteral("Music Volume"), RectTw::fromPixels(8, 66, 90, 18)));
+    picMusicVolumeBorder = build::picture(page, "picMusicVolumeBorder", RectTw::fromPixels(104, 66, 200, 18),
+                                          {.back = QColor(40, 40, 40)});
     picMusicVolumeBorder->setCursor(Qt::PointingHandCursor);
     picMusicVolumeBorder->onMouseDown = [this](int b, int s, float x, float y) {
         picMusicVolumeBorder_MouseDown(b, s, x, y);
@@ -324,10 +314,10 @@ void frmOptions::buildSoundsPage(QWidget* page)
     picMusicVolumeBorder->onMouseMove = [this](int b, int s, float x, float y) {
         picMusicVolumeBorder_MouseMove(b, s, x, y);
     };
-    lblMusicVolumeSel = new platform::ClickLabel(picMusicVolumeBorder);
-    lblMusicVolumeSel->setObjectName(QStringLiteral("lblMusicVolumeSel"));
+    // The filling grows from nothing with the volume.
+    lblMusicVolumeSel =
+        build::clickLabel(picMusicVolumeBorder, "lblMusicVolumeSel", {}, RectTw::fromPixels(0, 0, 0, 18));
     setColours(lblMusicVolumeSel, QColor(90, 170, 90), Qt::black);
-    lblMusicVolumeSel->setGeometry(0, 0, 0, picMusicVolumeBorder->height());
     lblMusicVolumeSel->onMouseDown = [this](int b, int s, float x, float y) {
         lblMusicVolumeSel_MouseDown(b, s, x, y);
     };
@@ -338,17 +328,18 @@ void frmOptions::buildSoundsPage(QWidget* page)
 
 void frmOptions::buildChatPage(QWidget* page)
 {
-    QLabel* about = text(
-        page, QStringLiteral("Display the following chat types when the \"All\" chat tab is selected:"), 8, 8, 380, 30);
+    QLabel* about = dressText(build::label(
+        page, "", QStringLiteral("Display the following chat types when the \"All\" chat tab is selected:"),
+        RectTw::fromPixels(8, 8, 380, 30)));
     about->setWordWrap(true);
     const char* kinds[kChatTypes] = {"Broadcast", "Map",     "Private Messages",           "Guild", "Admin", "Action",
                                      "Logging",   "Trading", "Guild Area Capture Messages"};
     for (int i = 0; i < kChatTypes; ++i) {
         const int column = i < 5 ? 0 : 1;
         const int row = i < 5 ? i : i - 5;
-        platform::CheckBox* box = check(page, "chkChatType", kinds[i], 8 + column * 192, 46 + row * kRow, 188);
-        box->setProperty("index", i);
-        chkChatType[std::size_t(i)] = box;
+        chkChatType[std::size_t(i)] =
+            dressCheck(build::checkBox(page, {"chkChatType", i}, QString::fromLatin1(kinds[i]),
+                                       RectTw::fromPixels(8 + column * 192, 46 + row * kRow, 188, 18)));
     }
 }
 

@@ -112,9 +112,12 @@ private:
     void buildGraphicsPage(QWidget* page);
     void buildSoundsPage(QWidget* page);
     void buildChatPage(QWidget* page);
-    platform::CheckBox* check(QWidget* page, const char* name, const char* caption, int x, int y, int w = 180);
-    std::array<platform::OptionButton*, 2> options(QWidget* container, const char* name, const char* first,
-                                                   const char* second, bool sideBySide);
+    // A check box's look, and the player's own click replacing a stored value the box could not show.
+    platform::CheckBox* dressCheck(platform::CheckBox* box);
+    // The two option buttons of a choice in `container`: side by side, or one under the other below a frame's
+    // title; their look, and a click replacing a stored value neither could show.
+    std::array<platform::OptionButton*, 2> optionPair(QWidget* container, const char* name, const char* first,
+                                                      const char* second, bool sideBySide);
     void SnapRenderTab(float xTw);
     void setFillWidth(float x);
     void volumeUpdate();

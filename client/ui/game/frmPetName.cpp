@@ -6,10 +6,11 @@
 #include "client/records/FixedText.h"
 #include "client/records/PlayerRecords.h"
 #include "client/render/GameArt.h"
+#include "client/ui/game/PanelLook.h"
 #include "client/ui/game/PetWindowsLayout.h"
-#include "client/ui/game/frmMainVelmoraControls.h"
 #include "client/ui/game/modSpritePictures.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 
@@ -20,18 +21,8 @@ namespace velmora {
 namespace {
 
 namespace nl = pet_windows_layout::pet_name;
-using pet_windows_layout::RectTw;
-using platform::tw;
-
-void place(QWidget* w, const RectTw& r)
-{
-    platform::placeTw(w, r.left, r.top, r.width, r.height);
-}
-
-platform::ClickLabel* plate(QWidget* parent, const char* name, const char* text, const RectTw& r)
-{
-    return game_controls::command(parent, {name, {tw(r.left), tw(r.top), tw(r.width), tw(r.height)}, text});
-}
+namespace build = platform::build;
+using namespace panel_look;
 
 void refuse(const char* why)
 {
@@ -54,32 +45,21 @@ bool dialogShown()
 
 frmPetName::frmPetName()
 {
-    setObjectName(QStringLiteral("frmPetName"));
-    setCaption(QStringLiteral("Velmora Pet Creation"));
-    setFixedSize(tw(nl::Client.width), tw(nl::Client.height));
+    build::window(this, "frmPetName", QStringLiteral("Velmora Pet Creation"), nl::Client.width, nl::Client.height);
     background_ = LoadWindowPicture("frmPetName");
 
-    auto* title = game_controls::caption(
-        this, "lblTitle", QRect(tw(nl::Title.left), tw(nl::Title.top), tw(nl::Title.width), tw(nl::Title.height)),
-        Qt::AlignHCenter, QStringLiteral("Name your pet"));
-    game_controls::setInk(title, game_controls::kTitleInk);
-    game_controls::caption(
-        this, "lblNameCaption",
-        QRect(tw(nl::NameCaption.left), tw(nl::NameCaption.top), tw(nl::NameCaption.width), tw(nl::NameCaption.height)),
-        Qt::AlignLeft, QStringLiteral("Name:"));
+    auto* title = dressCaption(build::label(this, "lblTitle", QStringLiteral("Name your pet"), nl::Title,
+                                            {.align = Qt::AlignHCenter | Qt::AlignVCenter}));
+    setInk(title, kTitleInk);
+    dressCaption(build::label(this, "lblNameCaption", QStringLiteral("Name:"), nl::NameCaption));
 
-    picSprite = new platform::PictureBox(this);
-    picSprite->setObjectName(QStringLiteral("picSprite"));
-    picSprite->setBackColor(Qt::black);
-    place(picSprite, nl::Sprite);
+    picSprite = build::picture(this, "picSprite", nl::Sprite, {.back = Qt::black});
 
-    txtName = new platform::TextBox(this);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    place(txtName, nl::Name);
+    txtName = build::textBox(this, "txtName", nl::Name);
     txtName->onKeyPress = [this](int& keyAscii) { txtName_KeyPress(keyAscii); };
 
-    cmdOk = plate(this, "cmdOk", "Ok", nl::Ok);
-    cmdCancel = plate(this, "cmdCancel", "Cancel", nl::Cancel);
+    cmdOk = dressCommandPlate(build::clickLabel(this, "cmdOk", QStringLiteral("Ok"), nl::Ok));
+    cmdCancel = dressCommandPlate(build::clickLabel(this, "cmdCancel", QStringLiteral("Cancel"), nl::Cancel));
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
 

@@ -3,11 +3,12 @@
 #include "client/net/modPetRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/render/GameArt.h"
+#include "client/ui/game/PanelLook.h"
 #include "client/ui/game/PetWindowsLayout.h"
 #include "client/ui/game/frmMainVelmora.h"
-#include "client/ui/game/frmMainVelmoraControls.h"
 #include "client/ui/game/modChatOutput.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
@@ -20,51 +21,27 @@ namespace velmora {
 namespace {
 
 namespace sl = pet_windows_layout::shelter;
-using pet_windows_layout::RectTw;
+namespace build = platform::build;
+using panel_look::dressCommandPlate;
 using platform::tw;
-
-void place(QWidget* w, const RectTw& r)
-{
-    platform::placeTw(w, r.left, r.top, r.width, r.height);
-}
-
-platform::ClickLabel* plate(QWidget* parent, const char* name, const char* text, const RectTw& r)
-{
-    auto* l = game_controls::command(parent, {name, {tw(r.left), tw(r.top), tw(r.width), tw(r.height)}, text});
-    return l;
-}
-
-// The arrow images lie on the background; their labels only take the clicks.
-platform::ClickLabel* arrow(QWidget* parent, const char* name, const RectTw& r)
-{
-    auto* l = new platform::ClickLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setCursor(Qt::PointingHandCursor);
-    place(l, r);
-    return l;
-}
 
 } // namespace
 
 frmPetShelter::frmPetShelter()
 {
-    setObjectName(QStringLiteral("frmPetShelter"));
-    setCaption(QStringLiteral("Velmora (Pet Shelter)"));
-    setFixedSize(tw(sl::Client.width), tw(sl::Client.height));
+    build::window(this, "frmPetShelter", QStringLiteral("Velmora (Pet Shelter)"), sl::Client.width, sl::Client.height);
     background_ = LoadWindowPicture("frmPetShelter");
 
-    picPetSelBorder = new platform::PictureBox(this);
-    picPetSelBorder->setObjectName(QStringLiteral("picPetSelBorder"));
-    picPetSelBorder->setBackColor(QColor(30, 24, 14));
-    place(picPetSelBorder, sl::SelBorder);
-    picPetSelection = new platform::PictureBox(picPetSelBorder);
-    picPetSelection->setObjectName(QStringLiteral("picPetSelection"));
-    picPetSelection->setBackColor(QColor(30, 24, 14));
+    const QColor well(30, 24, 14);
+    picPetSelBorder = build::picture(this, "picPetSelBorder", sl::SelBorder, {.back = well});
+    // The canvas the rows scroll on: as wide as its frame, its height and top follow the rows.
+    picPetSelection =
+        build::picture(picPetSelBorder, "picPetSelection", {0, 0, sl::SelBorder.width, kViewHeightTw}, {.back = well});
     setCanvasHeightTw(kViewHeightTw);
     setCanvasTopTw(0);
 
     auto* first = new ctrlPet(picPetSelection);
-    first->move(tw(sl::FirstRow.left), tw(sl::FirstRow.top));
+    build::place(first, "ctrlPet", sl::FirstRow);
     ctrlPets.setWiring([this](ctrlPet& row, int index) {
         row.setProperty("index", index);
         platform::FocusEvents::of(&row).onGotFocus = [this, index] { ctrlPet_GotFocus(index); };
@@ -73,20 +50,22 @@ frmPetShelter::frmPetShelter()
     first->setTopTw(sl::FirstRow.top);
     first->hide();
 
-    scrlPets = new platform::ScrollBar(Qt::Vertical, this);
-    scrlPets->setObjectName(QStringLiteral("scrlPets"));
-    place(scrlPets, sl::Scroll);
+    // Qt's own range until the rows give it theirs.
+    scrlPets =
+        build::scrollBar(this, "scrlPets", sl::Scroll, {.max = 99, .largeStep = 10, .orientation = Qt::Vertical});
     scrlPets->setEnabled(false);
     scrlPets->onChange = [this] { scrlPets_Change(); };
     scrlPets->onScroll = [this] { scrlPets_Change(); };
 
-    cmdScrollUp = arrow(this, "cmdScrollUp", sl::ScrollUp);
-    cmdScrollDown = arrow(this, "cmdScrollDown", sl::ScrollDown);
-    cmdCallOn = plate(this, "cmdCallOn", "Take", sl::CallOn);
+    // The arrow images lie on the background; their labels only take the clicks.
+    cmdScrollUp = build::clickLabel(this, "cmdScrollUp", {}, sl::ScrollUp);
+    cmdScrollDown = build::clickLabel(this, "cmdScrollDown", {}, sl::ScrollDown);
+    cmdCallOn = dressCommandPlate(build::clickLabel(this, "cmdCallOn", QStringLiteral("Take"), sl::CallOn));
     cmdCallOn->setToolTip(QStringLiteral("Call on currently selected pet..."));
-    cmdLeave = plate(this, "cmdLeave", "Leave", sl::Leave);
+    cmdLeave = dressCommandPlate(build::clickLabel(this, "cmdLeave", QStringLiteral("Leave"), sl::Leave));
     cmdLeave->setToolTip(QStringLiteral("Leave your active pet here..."));
-    lblRetrievePet = plate(this, "lblRetrievePet", "Retrieve Lost Pet", sl::Retrieve);
+    lblRetrievePet =
+        dressCommandPlate(build::clickLabel(this, "lblRetrievePet", QStringLiteral("Retrieve Lost Pet"), sl::Retrieve));
     lblRetrievePet->hide();
 
     cmdScrollUp->onClick = [this] { cmdScrollUp_Click(); };

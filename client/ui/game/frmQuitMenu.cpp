@@ -6,6 +6,7 @@
 #include "client/ui/game/frmMainVelmoraLayout.h"
 #include "client/ui/game/frmOptions.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
@@ -54,11 +55,11 @@ frmQuitMenu::frmQuitMenu()
     platform::ClickLabel** targets[] = {&lblOptions, &lblMainMenu, &lblQuit, &lblCancel};
     for (std::size_t i = 0; i < std::size(qm::Labels); ++i) {
         const qm::LabelTw& d = qm::Labels[i];
-        auto* l = new platform::ClickLabel(QString::fromLatin1(d.caption), this);
-        l->setObjectName(QString::fromLatin1(d.name));
-        platform::placeTw(l, d.left, d.top, d.width, d.height);
         // Points at 96 pixels an inch; the text sits on the label's bottom edge so no descender is cut.
-        l->setFont(platform::designFont("Arial", int(std::lround(d.points * 96 / 72))));
+        auto* l = platform::build::clickLabel(
+            this, d.name, QString::fromLatin1(d.caption), {d.left, d.top, d.width, d.height},
+            {.align = Qt::AlignHCenter | Qt::AlignBottom,
+             .font = platform::designFont("Arial", int(std::lround(d.points * 96 / 72)))});
         // The design's font does not fit " Return to Main Menu" into its 176 pixels: a caption wider than its
         // label grows the label about its centre, within the frame, so no letter is cut.
         const int needed = QFontMetrics(l->font()).horizontalAdvance(l->text()) + 4;
@@ -66,9 +67,7 @@ frmQuitMenu::frmQuitMenu()
             const int width = std::min(needed, qm::Picture.w - 2 * kFrame);
             l->setGeometry(l->x() + l->width() / 2 - width / 2, l->y(), width, l->height());
         }
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         l->setAttribute(Qt::WA_TranslucentBackground);
-        l->setCursor(Qt::PointingHandCursor);
         l->onMouseMove = [this, l](int, int, float, float) { label_MouseMove(l); };
         *targets[i] = l;
     }

@@ -3,6 +3,7 @@
 #include "client/records/PartyRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/social/ctrlDiceRoll.h"
+#include "platform/ui/ControlBuilders.h"
 
 namespace velmora {
 
@@ -44,10 +45,11 @@ bool ShowDiceRollPrompt(std::int16_t rollIndex, std::int16_t picture, std::strin
             return false;
         // Stacked upward from the first prompt's place, one prompt height apart.
         auto* loaded = new ctrlDiceRoll(&game);
-        loaded->setObjectName(QStringLiteral("DiceRolls"));
-        loaded->setProperty("index", static_cast<int>(chosen));
         const QPoint first = firstPromptPlace(game);
-        loaded->move(first.x(), first.y() - static_cast<int>(chosen) * ctrlDiceRoll::kHeight);
+        platform::build::place(
+            loaded, {"DiceRolls", static_cast<int>(chosen)},
+            platform::RectTw::fromPixels(first.x(), first.y() - static_cast<int>(chosen) * ctrlDiceRoll::kHeight,
+                                         loaded->width(), loaded->height()));
         loaded->hide();
         game.DiceRolls.push_back(loaded);
     }

@@ -3,6 +3,7 @@
 #include "platform/draw/BitmapFont.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/ControlBuilders.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -35,7 +36,7 @@ const BitmapFont& fontFor(const platform::StoredFont& font)
 // The constituent picture: shows what the control drew, with its border.
 class PB::Picture : public QWidget {
 public:
-    explicit Picture(PB* owner) : QWidget(owner), owner_(owner) { setObjectName(QStringLiteral("picProgress")); }
+    explicit Picture(PB* owner) : QWidget(owner), owner_(owner) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -51,7 +52,9 @@ private:
 PB::PB(QWidget* parent, const platform::PropertyBag* saved)
     : QWidget(parent), foreColor_(platform::kSystemButtonText), backColor_(platform::kSystemButtonFace)
 {
+    // The picture covers the whole control; resizeEvent keeps it so.
     picProgress_ = new Picture(this);
+    platform::build::place(picProgress_, "picProgress", platform::RectTw::fromPixels(picProgress_->geometry()));
     if (saved)
         ReadProperties(*saved);
     else

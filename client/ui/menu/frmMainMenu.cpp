@@ -21,6 +21,7 @@
 #include "platform/sys/Ini.h"
 #include "platform/sys/Numeric.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/DoEvents.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MsgBox.h"
@@ -30,38 +31,32 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <tuple>
 
 namespace velmora {
 
-using platform::placeTw;
-
 namespace {
 
-namespace layout = menu_layout;
+namespace build = platform::build;
 
-constexpr int kAccountTextMaxLength = 20;
+namespace layout = menu_layout;
 
 // The panels' ink, link and plate colours, chosen to read well on the parchment of the panel art.
 const QColor kInk(48, 32, 16);
 const QColor kLinkInk(24, 56, 160);
 
-void placeTwRect(QWidget* control, const layout::RectTw& r)
-{
-    placeTw(control, r.left, r.top, r.width, r.height);
-}
-
 // Stands in for the menu art while it is missing, so the click areas can still be found: each area framed
 // with its caption, the drag strip along the top and the small quit mark in the corner.
 QImage plainMenuBackground()
 {
-    using layout::px;
-    QImage image(px(layout::Window.width), px(layout::Window.height), QImage::Format_RGB32);
+    using platform::tw;
+    QImage image(tw(layout::Window.width), tw(layout::Window.height), QImage::Format_RGB32);
     image.fill(QColor(24, 28, 40));
     QPainter painter(&image);
-    painter.fillRect(0, 0, px(layout::DragStrip.width), px(layout::DragStrip.height), QColor(40, 46, 64));
+    painter.fillRect(0, 0, tw(layout::DragStrip.width), tw(layout::DragStrip.height), QColor(40, 46, 64));
     painter.setPen(QColor(200, 200, 210));
     painter.setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
-    const auto rect = [](const layout::RectTw& r) { return QRect(px(r.left), px(r.top), px(r.width), px(r.height)); };
+    const auto rect = [](const layout::RectTw& r) { return r.pixels(); };
     painter.drawText(rect(layout::QuitMark), Qt::AlignCenter, QStringLiteral("x"));
     for (const layout::MenuArea& a : layout::MenuAreas) {
         const QRect r = rect(a.place);
@@ -81,97 +76,68 @@ void setInk(QWidget* control, const QColor& colour)
 
 } // namespace
 
-void StylePanelCaption(QLabel* label)
+QLabel* dressPanelCaption(QLabel* label)
 {
     label->setTextFormat(Qt::PlainText);
     label->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setInk(label, kInk);
-}
-
-QLabel* MakePanelCaption(QWidget* panel, const QString& text, int leftTw, int topTw, int widthTw, int heightTw)
-{
-    auto* label = new QLabel(text, panel);
-    StylePanelCaption(label);
-    placeTw(label, leftTw, topTw, widthTw, heightTw);
     return label;
 }
 
-QLabel* MakePanelTitle(QWidget* panel, const QString& text)
+QLabel* dressPanelTitle(QLabel* label)
 {
-    QLabel* title = MakePanelCaption(panel, text, 120, 90, 3330);
-    title->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
-    return title;
+    dressPanelCaption(label)->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
+    return label;
 }
 
-platform::ClickLabel* MakePanelCommand(QWidget* panel, const char* name, const QString& caption, int leftTw, int topTw,
-                                       int widthTw)
+platform::ClickLabel* dressPanelCommand(platform::ClickLabel* label)
 {
-    auto* label = new platform::ClickLabel(caption, panel);
-    label->setObjectName(QString::fromLatin1(name));
     label->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
     label->setAlignment(Qt::AlignCenter);
-    label->setCursor(Qt::PointingHandCursor);
     // A raised plate in the colours of the menu art's own buttons.
     label->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(120, 80, 40); color: rgb(255, 230, 160); "
                                         "border: 2px outset rgb(150, 104, 56); }"));
-    placeTw(label, leftTw, topTw, widthTw, 285);
     return label;
 }
 
-platform::ClickLabel* MakePanelLink(QWidget* panel, const char* name, const QString& caption, int leftTw, int topTw,
-                                    int widthTw)
+platform::ClickLabel* dressPanelLink(platform::ClickLabel* label)
 {
-    auto* label = new platform::ClickLabel(caption, panel);
-    label->setObjectName(QString::fromLatin1(name));
     QFont font = platform::bitmapUiFont(platform::BitmapUiFont::Caption);
     font.setUnderline(true);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setCursor(Qt::PointingHandCursor);
     setInk(label, kLinkInk);
-    placeTw(label, leftTw, topTw, widthTw, 240);
     return label;
 }
 
-platform::TickLabel* MakePanelTick(QWidget* panel, const char* name, int leftTw, int topTw)
+platform::TickLabel* dressPanelTick(platform::TickLabel* tick)
 {
-    auto* tick = new platform::TickLabel(panel);
-    tick->setObjectName(QString::fromLatin1(name));
     tick->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
     tick->setAlignment(Qt::AlignCenter);
     tick->setCursor(Qt::PointingHandCursor);
     tick->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(250, 244, 228); color: rgb(48, 32, 16); "
                                        "border: 1px solid rgb(90, 60, 30); }"));
-    placeTw(tick, leftTw, topTw, 225, 240);
     return tick;
 }
 
-platform::TextBox* MakePanelTextBox(QWidget* panel, const char* name, int leftTw, int topTw, int widthTw, bool password)
+platform::TextBox* dressPanelTextBox(platform::TextBox* box, bool password)
 {
-    auto* box = new platform::TextBox(panel);
-    box->setObjectName(QString::fromLatin1(name));
     box->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
-    box->setMaxLength(kAccountTextMaxLength);
     if (password)
         box->setPasswordChar(QLatin1Char('*'));
-    placeTw(box, leftTw, topTw, widthTw, 285);
     return box;
 }
 
-platform::TextBox* MakeAccountRow(QWidget* panel, const QString& caption, const char* boxName, int topTw, bool password)
+QLabel* fitAccountCaption(QLabel* caption)
 {
-    // The box is wide enough to show all 20 characters it takes, so a long name is never partly scrolled out
-    // of sight; the caption column beside it holds "Account Name:". A longer caption ("Password (again):")
-    // takes two lines.
-    constexpr int captionWidthTw = kAccountBoxLeftTw - 120 - 60;
-    QLabel* label = MakePanelCaption(panel, caption, 120, topTw + 30, captionWidthTw);
-    if (QFontMetrics(label->font()).horizontalAdvance(caption) > label->width()) {
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        placeTw(label, 120, topTw + 30, captionWidthTw, 390);
+    // A longer caption ("Password (again):") takes two lines.
+    if (QFontMetrics(caption->font()).horizontalAdvance(caption->text()) > caption->width()) {
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        caption->resize(caption->width(), platform::tw(390));
     }
-    return MakePanelTextBox(panel, boxName, kAccountBoxLeftTw, topTw, kAccountBoxWidthTw, password);
+    return caption;
 }
 
 std::string MakerSiteAddress()
@@ -198,38 +164,35 @@ frmMainMenu::frmMainMenu()
     });
 }
 
-platform::PictureBox* frmMainMenu::makePanel(const char* name, const menu_layout::RectTw& place)
+platform::PictureBox* frmMainMenu::dressPanel(platform::PictureBox* panel)
 {
-    auto* panel = new platform::PictureBox(this);
-    panel->setObjectName(QString::fromLatin1(name));
     // A panel only holds controls: a click on a caption or plate leaves the focus in the box being typed in.
     panel->setFocusPolicy(Qt::NoFocus);
-    panel->setBackColor(QColor(214, 196, 156)); // the parchment of the art, while the art is missing
-    const QImage art = LoadWindowPicture("frmMainMenu", name);
+    const QImage art = LoadWindowPicture("frmMainMenu", panel->objectName().toStdString());
     if (!art.isNull())
         panel->setPicture(art);
-    placeTwRect(panel, place);
     return panel;
 }
 
 void frmMainMenu::buildControls()
 {
-    auto area = [this](const char* name, const layout::RectTw& place, void (frmMainMenu::*click)()) {
-        auto* a = new platform::ClickArea(this);
-        a->setObjectName(QString::fromLatin1(name));
-        placeTwRect(a, place);
-        if (click)
-            a->onClick = [this, click] { (this->*click)(); };
-        return a;
+    const std::tuple<platform::ClickArea**, const char*, layout::RectTw, void (frmMainMenu::*)()> areas[] = {
+        {&picNewAccount, "picNewAccount", layout::NewAccountArea.place, &frmMainMenu::picNewAccount_Click},
+        {&picLogin, "picLogin", layout::LoginArea.place, &frmMainMenu::picLogin_Click},
+        {&picDeleteAccount, "picDeleteAccount", layout::DeleteAccountArea.place, &frmMainMenu::picDeleteAccount_Click},
+        {&picCredits, "picCredits", layout::CreditsArea.place, &frmMainMenu::picCredits_Click},
+        {&picQuit, "picQuit", layout::QuitArea.place, &frmMainMenu::picQuit_Click},
+        {&cmdQuit, "cmdQuit", layout::QuitMark, &frmMainMenu::cmdQuit_Click},
+        {&imgDrag, "imgDrag", layout::DragStrip, nullptr},
+        {&imgBrightnook, "imgBrightnook", layout::MakerLink, &frmMainMenu::imgBrightnook_Click},
     };
-    picNewAccount = area("picNewAccount", layout::NewAccountArea.place, &frmMainMenu::picNewAccount_Click);
-    picLogin = area("picLogin", layout::LoginArea.place, &frmMainMenu::picLogin_Click);
-    picDeleteAccount = area("picDeleteAccount", layout::DeleteAccountArea.place, &frmMainMenu::picDeleteAccount_Click);
-    picCredits = area("picCredits", layout::CreditsArea.place, &frmMainMenu::picCredits_Click);
-    picQuit = area("picQuit", layout::QuitArea.place, &frmMainMenu::picQuit_Click);
-    cmdQuit = area("cmdQuit", layout::QuitMark, &frmMainMenu::cmdQuit_Click);
-    imgDrag = area("imgDrag", layout::DragStrip, nullptr);
-    imgBrightnook = area("imgBrightnook", layout::MakerLink, &frmMainMenu::imgBrightnook_Click);
+    for (const auto& [target, name, place, click] : areas) {
+        auto* a = new platform::ClickArea(this);
+        build::place(a, name, place);
+        if (click)
+            a->onClick = [this, click = click] { (this->*click)(); };
+        *target = a;
+    }
     for (auto* a : {picNewAccount, picLogin, picDeleteAccount, picCredits, picQuit, cmdQuit, imgBrightnook})
         a->setCursor(Qt::PointingHandCursor);
 
@@ -237,48 +200,44 @@ void frmMainMenu::buildControls()
     imgDrag->onMouseDown = [this](int b, int s, float x, float y) { imgDrag_MouseDown(b, s, x, y); };
     imgDrag->onMouseUp = [this](int b, int s, float x, float y) { imgDrag_MouseUp(b, s, x, y); };
 
-    // The panels; the account and character panels get their controls from BuildLoginPanels.
-    picLoginMenu = makePanel("picLoginMenu", layout::Panel);
-    picNewAccountMenu = makePanel("picNewAccountMenu", layout::Panel);
-    picDelAccountMenu = makePanel("picDelAccountMenu", layout::Panel);
-    picChangePass = makePanel("picChangePass", layout::Panel);
-    picCharsMenu = makePanel("picCharsMenu", layout::Panel);
-    picNewCharMenu = makePanel("picNewCharMenu", layout::Panel);
+    // The panels, in the parchment of the art while the art is missing; the account and character panels get
+    // their controls from BuildLoginPanels.
+    const build::PictureOptions parchment{.back = QColor(214, 196, 156)};
+    picLoginMenu = dressPanel(build::picture(this, "picLoginMenu", layout::Panel, parchment));
+    picNewAccountMenu = dressPanel(build::picture(this, "picNewAccountMenu", layout::Panel, parchment));
+    picDelAccountMenu = dressPanel(build::picture(this, "picDelAccountMenu", layout::Panel, parchment));
+    picChangePass = dressPanel(build::picture(this, "picChangePass", layout::Panel, parchment));
+    picCharsMenu = dressPanel(build::picture(this, "picCharsMenu", layout::Panel, parchment));
+    picNewCharMenu = dressPanel(build::picture(this, "picNewCharMenu", layout::Panel, parchment));
 
     // Credits, updater, terms update and message of the day.
-    picCreditsMenu = makePanel("picCreditsMenu", layout::Panel);
+    picCreditsMenu = dressPanel(build::picture(this, "picCreditsMenu", layout::Panel, parchment));
     txtCredits = new platform::RichTextBox(picCreditsMenu);
-    txtCredits->setObjectName(QStringLiteral("txtCredits"));
-    placeTw(txtCredits, 285, 165, 3075, 2130);
-    lblCreditsClose = MakePanelCommand(picCreditsMenu, "lblCreditsClose", QStringLiteral("Close"), kCancelCommandLeftTw,
-                                       kCommandTopTw);
-    picUpdater = makePanel("picUpdater", layout::Panel);
-    picTermsConditionsUpdate = makePanel("picTermsConditionsUpdate", layout::Panel);
+    build::place(txtCredits, "txtCredits", {285, 165, 3075, 2130});
+    lblCreditsClose = dressPanelCommand(build::clickLabel(picCreditsMenu, "lblCreditsClose", QStringLiteral("Close"),
+                                                          commandPlace(kCancelCommandLeftTw, kCommandTopTw)));
+    picUpdater = dressPanel(build::picture(this, "picUpdater", layout::Panel, parchment));
+    picTermsConditionsUpdate = dressPanel(build::picture(this, "picTermsConditionsUpdate", layout::Panel, parchment));
     buildUpdatePanels();
-    picMotd = makePanel("picMotd", layout::Motd);
+    picMotd = dressPanel(build::picture(this, "picMotd", layout::Motd, parchment));
     // The close button is drawn by the panel's art; this area over it takes the click.
     cmdCloseMotd = new platform::ClickArea(picMotd);
-    cmdCloseMotd->setObjectName(QStringLiteral("cmdCloseMotd"));
+    build::place(cmdCloseMotd, "cmdCloseMotd", layout::MotdClose);
     cmdCloseMotd->setCursor(Qt::PointingHandCursor);
-    placeTwRect(cmdCloseMotd, layout::MotdClose);
 
     // Please-wait box, on its own art.
-    picPleaseWait = makePanel("picPleaseWait", layout::PleaseWait);
-    lblPleaseWait = MakePanelCaption(picPleaseWait, QStringLiteral("Please wait..."), 0, 0, layout::PleaseWait.width,
-                                     layout::PleaseWait.height);
-    lblPleaseWait->setObjectName(QStringLiteral("lblPleaseWait"));
+    picPleaseWait = dressPanel(build::picture(this, "picPleaseWait", layout::PleaseWait, parchment));
+    lblPleaseWait = dressPanelCaption(build::label(picPleaseWait, "lblPleaseWait", QStringLiteral("Please wait..."),
+                                                   {0, 0, layout::PleaseWait.width, layout::PleaseWait.height}));
     lblPleaseWait->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
     lblPleaseWait->setAlignment(Qt::AlignCenter);
 
     // Status box and progress bar.
     txtStatusMessage = new platform::RichTextBox(this);
-    txtStatusMessage->setObjectName(QStringLiteral("txtStatusMessage"));
+    build::place(txtStatusMessage, "txtStatusMessage", layout::StatusBox);
     txtStatusMessage->setFont(platform::designFont("Arial", 11));
     txtStatusMessage->setStyleSheet(QStringLiteral("QTextEdit { background: black; }"));
-    placeTwRect(txtStatusMessage, layout::StatusBox);
-    pbLoginProgress = new platform::ProgressBar(this);
-    pbLoginProgress->setObjectName(QStringLiteral("pbLoginProgress"));
-    placeTwRect(pbLoginProgress, layout::LoginProgress);
+    pbLoginProgress = build::progressBar(this, "pbLoginProgress", layout::LoginProgress);
     pbLoginProgress->hide();
 
     // The drag timer runs only while the strip is held, so an idle window costs nothing.

@@ -160,7 +160,8 @@ protected:
 private:
     void buildControls();
     void buildUpdatePanels();
-    platform::PictureBox* makePanel(const char* name, const menu_layout::RectTw& place);
+    // A panel's look: its art (named as the panel) and no keyboard focus.
+    platform::PictureBox* dressPanel(platform::PictureBox* panel);
     void connectPanelHandlers();
     void stackControls();
     void setLockableEnabled(bool enabled);

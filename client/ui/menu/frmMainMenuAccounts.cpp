@@ -9,6 +9,7 @@
 #include "client/ui/menu/frmMainMenuPanels.h"
 #include "client/ui/menu/frmTermsConditions.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 
@@ -59,66 +60,86 @@ LoginPanels::LoginPanels(frmMainMenu& menu) : QObject(&menu)
 
 void LoginPanels::buildAccountControls(frmMainMenu& menu)
 {
+    namespace build = platform::build;
+    // An account panel's rows, in the order listed: each caption in the left column, its box beside it.
+    struct Row {
+        platform::TextBox** box;
+        const char* caption;
+        const char* name;
+        int topTw;
+        bool password;
+    };
+    const auto addRows = [](QWidget* panel, std::initializer_list<Row> rows) {
+        for (const Row& row : rows) {
+            fitAccountCaption(dressPanelCaption(
+                build::label(panel, "", QString::fromLatin1(row.caption), accountCaptionPlace(row.topTw))));
+            *row.box = dressPanelTextBox(
+                build::textBox(panel, row.name, accountBoxPlace(row.topTw), {.maxLength = kAccountTextMaxLength}),
+                row.password);
+        }
+    };
+
     // Log-in panel: the two boxes, the save box, the two links and the two commands.
     QWidget* login = menu.picLoginMenu;
-    menu.txtName = MakeAccountRow(login, QStringLiteral("Account Name:"), "txtName", 240, false);
-    menu.txtPassword = MakeAccountRow(login, QStringLiteral("Password:"), "txtPassword", 600, true);
-    menu.chkSavePassword = MakePanelTick(login, "chkSavePassword", kAccountBoxLeftTw, 990);
-    MakePanelCaption(login, QStringLiteral("Save password?"), kAccountBoxLeftTw + 285, 990, 1290, 240);
-    lblRetrieveEmail = MakePanelLink(login, "lblRetrieveEmail", QStringLiteral("Lost your password?"), 120, 1440, 1740);
-    menu.lblChangePassword =
-        MakePanelLink(login, "lblChangePassword", QStringLiteral("Change Password"), 120, 1740, 1380);
-    picConnect = MakePanelCommand(login, "picConnect", QStringLiteral("Login"), kOkCommandLeftTw, kCommandTopTw);
-    menu.picCancel =
-        MakePanelCommand(login, "picCancel", QStringLiteral("Cancel"), kCancelCommandLeftTw, kCommandTopTw);
+    addRows(login, {{&menu.txtName, "Account Name:", "txtName", 240, false},
+                    {&menu.txtPassword, "Password:", "txtPassword", 600, true}});
+    menu.chkSavePassword = new platform::TickLabel(login);
+    build::place(menu.chkSavePassword, "chkSavePassword", {kAccountBoxLeftTw, 990, kTickWidthTw, kTickHeightTw});
+    dressPanelTick(menu.chkSavePassword);
+    dressPanelCaption(
+        build::label(login, "", QStringLiteral("Save password?"), {kAccountBoxLeftTw + 285, 990, 1290, 240}));
+    lblRetrieveEmail = dressPanelLink(build::clickLabel(
+        login, "lblRetrieveEmail", QStringLiteral("Lost your password?"), {120, 1440, 1740, kLinkHeightTw}));
+    menu.lblChangePassword = dressPanelLink(build::clickLabel(
+        login, "lblChangePassword", QStringLiteral("Change Password"), {120, 1740, 1380, kLinkHeightTw}));
+    picConnect = dressPanelCommand(
+        build::clickLabel(login, "picConnect", QStringLiteral("Login"), commandPlace(kOkCommandLeftTw, kCommandTopTw)));
+    menu.picCancel = dressPanelCommand(build::clickLabel(login, "picCancel", QStringLiteral("Cancel"),
+                                                         commandPlace(kCancelCommandLeftTw, kCommandTopTw)));
 
     // New account panel.
     QWidget* create = menu.picNewAccountMenu;
-    MakePanelTitle(create, QStringLiteral("New Account"));
-    menu.txtNAName = MakeAccountRow(create, QStringLiteral("Account Name:"), "txtNAName", kFirstRowTopTw, false);
-    menu.txtNAPass =
-        MakeAccountRow(create, QStringLiteral("Password:"), "txtNAPass", kFirstRowTopTw + kRowStepTw, true);
-    txtNAPass2 = MakeAccountRow(create, QStringLiteral("Password (again):"), "txtNAPass2",
-                                kFirstRowTopTw + 2 * kRowStepTw, true);
+    dressPanelTitle(build::label(create, "", QStringLiteral("New Account"), kTitlePlace));
+    addRows(create, {{&menu.txtNAName, "Account Name:", "txtNAName", kFirstRowTopTw, false},
+                     {&menu.txtNAPass, "Password:", "txtNAPass", kFirstRowTopTw + kRowStepTw, true},
+                     {&txtNAPass2, "Password (again):", "txtNAPass2", kFirstRowTopTw + 2 * kRowStepTw, true}});
     // Below the two lines of "Password (again):".
-    menu.chkTermsConditions = MakePanelTick(create, "chkTermsConditions", 120, 1650);
-    MakePanelCaption(create, QStringLiteral("agree to"), 405, 1650, 750, 240);
-    lblTermsConditions =
-        MakePanelLink(create, "lblTermsConditions", QStringLiteral("terms and conditions"), 1200, 1650, 1830);
-    cmdCreateNewAccount =
-        MakePanelCommand(create, "cmdCreateNewAccount", QStringLiteral("Create"), kOkCommandLeftTw, kCommandTopTw);
-    menu.cmdCancelNewAccount =
-        MakePanelCommand(create, "cmdCancelNewAccount", QStringLiteral("Cancel"), kCancelCommandLeftTw, kCommandTopTw);
+    menu.chkTermsConditions = new platform::TickLabel(create);
+    build::place(menu.chkTermsConditions, "chkTermsConditions", {120, 1650, kTickWidthTw, kTickHeightTw});
+    dressPanelTick(menu.chkTermsConditions);
+    dressPanelCaption(build::label(create, "", QStringLiteral("agree to"), {405, 1650, 750, 240}));
+    lblTermsConditions = dressPanelLink(build::clickLabel(
+        create, "lblTermsConditions", QStringLiteral("terms and conditions"), {1200, 1650, 1830, kLinkHeightTw}));
+    cmdCreateNewAccount = dressPanelCommand(build::clickLabel(create, "cmdCreateNewAccount", QStringLiteral("Create"),
+                                                              commandPlace(kOkCommandLeftTw, kCommandTopTw)));
+    menu.cmdCancelNewAccount = dressPanelCommand(build::clickLabel(
+        create, "cmdCancelNewAccount", QStringLiteral("Cancel"), commandPlace(kCancelCommandLeftTw, kCommandTopTw)));
 
     // Delete account panel: the explanation takes two lines below the title.
     QWidget* remove = menu.picDelAccountMenu;
-    MakePanelTitle(remove, QStringLiteral("Delete Account"));
-    QLabel* explanation =
-        MakePanelCaption(remove, QStringLiteral("Enter a account name and password of the account you wish to delete."),
-                         120, 390, 3330, 420);
+    dressPanelTitle(build::label(remove, "", QStringLiteral("Delete Account"), kTitlePlace));
+    QLabel* explanation = dressPanelCaption(
+        build::label(remove, "", QStringLiteral("Enter a account name and password of the account you wish to delete."),
+                     {120, 390, 3330, 420}));
     explanation->setWordWrap(true);
-    menu.txtAccountNameDel = MakeAccountRow(remove, QStringLiteral("Account Name:"), "txtAccountNameDel", 900, false);
-    menu.txtPasswordDel = MakeAccountRow(remove, QStringLiteral("Password:"), "txtPasswordDel", 900 + kRowStepTw, true);
-    cmdDeleteAccount =
-        MakePanelCommand(remove, "cmdDeleteAccount", QStringLiteral("Delete"), kOkCommandLeftTw, kCommandTopTw);
-    menu.picCancelDel =
-        MakePanelCommand(remove, "picCancelDel", QStringLiteral("Cancel"), kCancelCommandLeftTw, kCommandTopTw);
+    addRows(remove, {{&menu.txtAccountNameDel, "Account Name:", "txtAccountNameDel", 900, false},
+                     {&menu.txtPasswordDel, "Password:", "txtPasswordDel", 900 + kRowStepTw, true}});
+    cmdDeleteAccount = dressPanelCommand(build::clickLabel(remove, "cmdDeleteAccount", QStringLiteral("Delete"),
+                                                           commandPlace(kOkCommandLeftTw, kCommandTopTw)));
+    menu.picCancelDel = dressPanelCommand(build::clickLabel(remove, "picCancelDel", QStringLiteral("Cancel"),
+                                                            commandPlace(kCancelCommandLeftTw, kCommandTopTw)));
 
     // Change password panel.
     QWidget* change = menu.picChangePass;
-    MakePanelTitle(change, QStringLiteral("Change Password"));
-    menu.txtCPAccountName =
-        MakeAccountRow(change, QStringLiteral("Account Name:"), "txtCPAccountName", kFirstRowTopTw, false);
-    menu.txtOldPassword =
-        MakeAccountRow(change, QStringLiteral("Old Password:"), "txtOldPassword", kFirstRowTopTw + kRowStepTw, true);
-    menu.txtNewPassword = MakeAccountRow(change, QStringLiteral("New Password:"), "txtNewPassword",
-                                         kFirstRowTopTw + 2 * kRowStepTw, true);
-    txtNewPassword2 =
-        MakeAccountRow(change, QStringLiteral("(again):"), "txtNewPassword2", kFirstRowTopTw + 3 * kRowStepTw, true);
-    picOkChangePass =
-        MakePanelCommand(change, "picOkChangePass", QStringLiteral("Ok"), kOkCommandLeftTw, kCommandTopTw);
-    menu.picCancelChangePass =
-        MakePanelCommand(change, "picCancelChangePass", QStringLiteral("Cancel"), kCancelCommandLeftTw, kCommandTopTw);
+    dressPanelTitle(build::label(change, "", QStringLiteral("Change Password"), kTitlePlace));
+    addRows(change, {{&menu.txtCPAccountName, "Account Name:", "txtCPAccountName", kFirstRowTopTw, false},
+                     {&menu.txtOldPassword, "Old Password:", "txtOldPassword", kFirstRowTopTw + kRowStepTw, true},
+                     {&menu.txtNewPassword, "New Password:", "txtNewPassword", kFirstRowTopTw + 2 * kRowStepTw, true},
+                     {&txtNewPassword2, "(again):", "txtNewPassword2", kFirstRowTopTw + 3 * kRowStepTw, true}});
+    picOkChangePass = dressPanelCommand(build::clickLabel(change, "picOkChangePass", QStringLiteral("Ok"),
+                                                          commandPlace(kOkCommandLeftTw, kCommandTopTw)));
+    menu.picCancelChangePass = dressPanelCommand(build::clickLabel(
+        change, "picCancelChangePass", QStringLiteral("Cancel"), commandPlace(kCancelCommandLeftTw, kCommandTopTw)));
 
     picConnect->onClick = [] { picConnect_Click(); };
     lblRetrieveEmail->onClick = [] { lblRetrieveEmail_Click(); };

@@ -11,6 +11,7 @@
 #include "client/ui/menu/frmMainMenuPanels.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace velmora {
 
@@ -32,37 +34,9 @@ constexpr int kSpriteBoxTw = 565;
 constexpr int kRowTextLeftTw = 1380;
 constexpr int kListCommandTopTw = 2340;
 
-platform::ClickLabel* makeSlotLabel(QWidget* panel, const char* name, int index, const QString& caption, int leftTw,
-                                    int topTw, int widthTw)
+// A sprite preview's look: a framed well, which a free slot leaves empty.
+platform::PictureBox* dressPreview(platform::PictureBox* preview)
 {
-    auto* label = new platform::ClickLabel(panel);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setProperty("index", index);
-    StylePanelCaption(label);
-    label->setCursor(Qt::PointingHandCursor); // a click chooses the row
-    label->setText(caption);
-    platform::placeTw(label, leftTw, topTw, widthTw, 210); // three lines beside a preview
-    return label;
-}
-
-// A caption and its value label beside it, the value in its own colour.
-QLabel* makeValue(QWidget* panel, const char* name, const QString& caption, int leftTw, int topTw, QColor colour)
-{
-    MakePanelCaption(panel, caption, leftTw, topTw, 480);
-    QLabel* value = MakePanelCaption(panel, QStringLiteral("0"), leftTw + 540, topTw, 1050);
-    value->setObjectName(QString::fromLatin1(name));
-    QPalette palette = value->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    value->setPalette(palette);
-    return value;
-}
-
-// A sprite preview: a framed well, which a free slot leaves empty.
-platform::PictureBox* makePreview(QWidget* panel, const char* name, int leftTw, int topTw)
-{
-    auto* preview = new platform::PictureBox(panel);
-    preview->setObjectName(QString::fromLatin1(name));
-    platform::placeTw(preview, leftTw, topTw, kSpriteBoxTw, kSpriteBoxTw);
     QImage well(preview->size(), QImage::Format_RGB32);
     well.fill(QColor(176, 156, 116));
     QPainter painter(&well);
@@ -145,49 +119,62 @@ bool advancePreviewFrame(platform::PictureBox* frmMainMenu::*panel)
 
 void LoginPanels::buildCharacterControls(frmMainMenu& menu)
 {
+    namespace build = platform::build;
     QWidget* list = menu.picCharsMenu;
     // The selection shape lies beneath the rows it outlines; its Top is that of the chosen row's preview.
     shpCharSelect = new QFrame(list);
-    shpCharSelect->setObjectName(QStringLiteral("shpCharSelect"));
+    build::place(shpCharSelect, "shpCharSelect", {60, kRowTopTw, 3450, 705});
     shpCharSelect->setFrameShape(QFrame::Box);
     QPalette outline = shpCharSelect->palette();
     outline.setColor(QPalette::WindowText, QColor(150, 30, 20));
     shpCharSelect->setPalette(outline);
-    platform::placeTw(shpCharSelect, 60, kRowTopTw, 3450, 705);
     shpCharSelect->hide();
     for (int i = 0; i < 3; ++i) {
         const int top = kRowTopTw + i * kListRowStepTw;
-        MakePanelCaption(list, QStringLiteral("Char%1:").arg(i + 1), 120, top + 30, 570, 210);
-        picCharSprite[i] = makePreview(list, "picCharSprite", 720, top);
-        picCharSprite[i]->setProperty("index", i);
+        dressPanelCaption(build::label(list, "", QStringLiteral("Char%1:").arg(i + 1), {120, top + 30, 570, 210}));
+        picCharSprite[i] =
+            dressPreview(build::picture(list, {"picCharSprite", i}, {720, top, kSpriteBoxTw, kSpriteBoxTw}));
         picCharSprite[i]->setCursor(Qt::PointingHandCursor);
-        menu.lblCharName[i] =
-            makeSlotLabel(list, "lblCharName", i, QStringLiteral("Character Name"), kRowTextLeftTw, top + 30, 2010);
-        lblLevelTbl[i] = makeSlotLabel(list, "lblLevelTbl", i, QStringLiteral("Level"), kRowTextLeftTw, top + 240, 480);
-        lblCharacterLevel[i] =
-            makeSlotLabel(list, "lblCharacterLevel", i, QStringLiteral("999"), 1920, top + 240, 1470);
-        lblCharacterClass[i] =
-            makeSlotLabel(list, "lblCharacterClass", i, QStringLiteral("Class"), kRowTextLeftTw, top + 450, 2010);
+        // Three lines beside the preview; a click on any of them chooses the row.
+        const std::tuple<platform::ClickLabel**, const char*, QString, platform::RectTw> lines[] = {
+            {&menu.lblCharName[i],
+             "lblCharName",
+             QStringLiteral("Character Name"),
+             {kRowTextLeftTw, top + 30, 2010, 210}},
+            {&lblLevelTbl[i], "lblLevelTbl", QStringLiteral("Level"), {kRowTextLeftTw, top + 240, 480, 210}},
+            {&lblCharacterLevel[i], "lblCharacterLevel", QStringLiteral("999"), {1920, top + 240, 1470, 210}},
+            {&lblCharacterClass[i],
+             "lblCharacterClass",
+             QStringLiteral("Class"),
+             {kRowTextLeftTw, top + 450, 2010, 210}},
+        };
+        for (const auto& [target, name, caption, at] : lines) {
+            *target = build::clickLabel(list, {name, i}, caption, at);
+            dressPanelCaption(*target);
+            (*target)->onClick = [i] { SelectCharSlot(i); };
+        }
+        // Never shown: it keeps the place every new control has.
         lblSprite[i] = new QLabel(list);
-        lblSprite[i]->setObjectName(QStringLiteral("lblSprite"));
+        build::place(lblSprite[i], "lblSprite", platform::RectTw::fromPixels(lblSprite[i]->geometry()));
         lblSprite[i]->hide();
-        for (platform::ClickLabel* label :
-             {menu.lblCharName[i], lblLevelTbl[i], lblCharacterLevel[i], lblCharacterClass[i]})
-            label->onClick = [i] { SelectCharSlot(i); };
         picCharSprite[i]->onClick = [i] { picCharSprite_Click(i); };
         picCharSprite[i]->onDblClick = [i] { picCharSprite_DblClick(i); };
     }
     shpCharSelect->lower();
     // "New" and "Use" share a place: a free slot shows only "New", a used one "Use" instead.
-    picNewChar = MakePanelCommand(list, "picNewChar", QStringLiteral("New"), 120, kListCommandTopTw, 780);
-    picUseChar = MakePanelCommand(list, "picUseChar", QStringLiteral("Use"), 120, kListCommandTopTw, 780);
+    picNewChar = dressPanelCommand(
+        build::clickLabel(list, "picNewChar", QStringLiteral("New"), commandPlace(120, kListCommandTopTw, 780)));
+    picUseChar = dressPanelCommand(
+        build::clickLabel(list, "picUseChar", QStringLiteral("Use"), commandPlace(120, kListCommandTopTw, 780)));
     picUseChar->setToolTip(QStringLiteral("Log in with this character"));
-    picUseCharInvisible =
-        MakePanelCommand(list, "picUseCharInvisible", QStringLiteral("Hide"), 960, kListCommandTopTw, 780);
+    picUseCharInvisible = dressPanelCommand(build::clickLabel(list, "picUseCharInvisible", QStringLiteral("Hide"),
+                                                              commandPlace(960, kListCommandTopTw, 780)));
     picUseCharInvisible->setToolTip(QStringLiteral("Invisible Admin Login"));
     picUseCharInvisible->hide();
-    picDelChar = MakePanelCommand(list, "picDelChar", QStringLiteral("Delete"), 1800, kListCommandTopTw, 780);
-    cmdCancelChar = MakePanelCommand(list, "cmdCancelChar", QStringLiteral("Cancel"), 2640, kListCommandTopTw, 780);
+    picDelChar = dressPanelCommand(
+        build::clickLabel(list, "picDelChar", QStringLiteral("Delete"), commandPlace(1800, kListCommandTopTw, 780)));
+    cmdCancelChar = dressPanelCommand(
+        build::clickLabel(list, "cmdCancelChar", QStringLiteral("Cancel"), commandPlace(2640, kListCommandTopTw, 780)));
     picNewChar->onClick = [] { picNewChar_Click(); };
     picUseChar->onClick = [] { picUseChar_Click(); };
     picUseCharInvisible->onClick = [] { picUseCharInvisible_Click(); };
@@ -201,28 +188,44 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
     tmrBltCharCreateSprite->pauseWhileHidden(list, true);
 
     QWidget* creation = menu.picNewCharMenu;
-    MakePanelTitle(creation, QStringLiteral("Character Creation"));
-    MakePanelCaption(creation, QStringLiteral("Name:"), 120, 450, 480);
-    menu.txtNewCharName = MakePanelTextBox(creation, "txtNewCharName", 660, 420, 1950, false);
-    menu.cmbClass = new platform::ComboBox(creation);
-    menu.cmbClass->setObjectName(QStringLiteral("cmbClass"));
+    dressPanelTitle(build::label(creation, "", QStringLiteral("Character Creation"), kTitlePlace));
+    dressPanelCaption(build::label(creation, "", QStringLiteral("Name:"), {120, 450, 480, kCaptionHeightTw}));
+    menu.txtNewCharName =
+        dressPanelTextBox(build::textBox(creation, "txtNewCharName", {660, 420, 1950, kTextBoxHeightTw},
+                                         {.maxLength = kAccountTextMaxLength}),
+                          false);
+    menu.cmbClass = build::dropDown(creation, "cmbClass", {660, 780, 1950, 315});
     menu.cmbClass->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
-    platform::placeTw(menu.cmbClass, 660, 780, 1950, 315);
-    picCharSprite2 = makePreview(creation, "picCharSprite2", 2790, 420);
-    lblHP = makeValue(creation, "lblHP", QStringLiteral("HP"), 120, 1230, QColor(128, 0, 0));
-    lblMP = makeValue(creation, "lblMP", QStringLiteral("MP"), 1740, 1230, QColor(0, 0, 128));
-    lblSTR = makeValue(creation, "lblSTR", QStringLiteral("STR"), 120, 1470, QColor(128, 128, 128));
-    lblDEF = makeValue(creation, "lblDEF", QStringLiteral("DEF"), 1740, 1470, QColor(128, 128, 128));
-    lblSpeed = makeValue(creation, "lblSpeed", QStringLiteral("SPEED"), 120, 1710, QColor(128, 128, 128));
-    lblMagi = makeValue(creation, "lblMagi", QStringLiteral("MAGI"), 1740, 1710, QColor(128, 128, 128));
-    menu.chkUltimate = MakePanelTick(creation, "chkUltimate", 120, 2010);
+    picCharSprite2 = dressPreview(build::picture(creation, "picCharSprite2", {2790, 420, kSpriteBoxTw, kSpriteBoxTw}));
+    // Each class value: its caption, and the value beside it in its own colour.
+    const std::tuple<QLabel**, const char*, QString, int, int, QColor> values[] = {
+        {&lblHP, "lblHP", QStringLiteral("HP"), 120, 1230, QColor(128, 0, 0)},
+        {&lblMP, "lblMP", QStringLiteral("MP"), 1740, 1230, QColor(0, 0, 128)},
+        {&lblSTR, "lblSTR", QStringLiteral("STR"), 120, 1470, QColor(128, 128, 128)},
+        {&lblDEF, "lblDEF", QStringLiteral("DEF"), 1740, 1470, QColor(128, 128, 128)},
+        {&lblSpeed, "lblSpeed", QStringLiteral("SPEED"), 120, 1710, QColor(128, 128, 128)},
+        {&lblMagi, "lblMagi", QStringLiteral("MAGI"), 1740, 1710, QColor(128, 128, 128)},
+    };
+    for (const auto& [target, name, caption, leftTw, topTw, colour] : values) {
+        dressPanelCaption(build::label(creation, "", caption, {leftTw, topTw, 480, kCaptionHeightTw}));
+        QLabel* value = dressPanelCaption(
+            build::label(creation, name, QStringLiteral("0"), {leftTw + 540, topTw, 1050, kCaptionHeightTw}));
+        QPalette palette = value->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        value->setPalette(palette);
+        *target = value;
+    }
+    menu.chkUltimate = new platform::TickLabel(creation);
+    build::place(menu.chkUltimate, "chkUltimate", {120, 2010, kTickWidthTw, kTickHeightTw});
+    dressPanelTick(menu.chkUltimate);
     menu.chkUltimate->hide();
-    lblUltimateCharText = MakePanelCaption(creation, QStringLiteral("Ultimate Character"), 405, 2010, 1650, 240);
-    lblUltimateCharText->setObjectName(QStringLiteral("lblUltimateCharText"));
+    lblUltimateCharText = dressPanelCaption(
+        build::label(creation, "lblUltimateCharText", QStringLiteral("Ultimate Character"), {405, 2010, 1650, 240}));
     lblUltimateCharText->hide();
-    picAddChar = MakePanelCommand(creation, "picAddChar", QStringLiteral("Ok"), kOkCommandLeftTw, kCommandTopTw);
-    cmdCancelNewChar =
-        MakePanelCommand(creation, "cmdCancelNewChar", QStringLiteral("Cancel"), kCancelCommandLeftTw, kCommandTopTw);
+    picAddChar = dressPanelCommand(
+        build::clickLabel(creation, "picAddChar", QStringLiteral("Ok"), commandPlace(kOkCommandLeftTw, kCommandTopTw)));
+    cmdCancelNewChar = dressPanelCommand(build::clickLabel(creation, "cmdCancelNewChar", QStringLiteral("Cancel"),
+                                                           commandPlace(kCancelCommandLeftTw, kCommandTopTw)));
     tmrBltNewCharSprite = new platform::Timer(this, 1);
     tmrBltNewCharSprite->setObjectName(QStringLiteral("tmrBltNewCharSprite"));
     tmrBltNewCharSprite->onTick = [] { tmrBltNewCharSprite_Timer(); };
@@ -232,9 +235,7 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
     menu.cmbClass->onClick = [] { cmbClass_Click(); };
 
     // The message of the day: green text in the narrow face the design names, over the panel's dark board.
-    lblMotd = MakePanelCaption(menu.picMotd, QString(), menu_layout::MotdText.left, menu_layout::MotdText.top,
-                               menu_layout::MotdText.width, menu_layout::MotdText.height);
-    lblMotd->setObjectName(QStringLiteral("lblMotd"));
+    lblMotd = dressPanelCaption(build::label(menu.picMotd, "lblMotd", {}, menu_layout::MotdText));
     lblMotd->setFont(platform::designFont("Arial Narrow", 12));
     lblMotd->setWordWrap(true);
     lblMotd->setAlignment(Qt::AlignTop | Qt::AlignLeft);

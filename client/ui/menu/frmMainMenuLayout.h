@@ -4,12 +4,11 @@
 // them and the art generator paints under the same rectangles, so a picture never drifts from its control.
 // Header only: the art generator includes it without linking the windows.
 
-#include "client/ui/TwipsRect.h"
+#include "platform/ui/Twips.h"
 
 namespace velmora::menu_layout {
 
-using twips::px;
-using twips::RectTw;
+using platform::RectTw;
 
 inline constexpr RectTw Window{0, 0, 6000, 5400};
 

@@ -10,6 +10,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/Twips.h"
 
 #include <QObject>
 #include <array>
@@ -121,27 +122,35 @@ void ShowClassValues(int index);
 void tmrBltCharCreateSprite_Timer();
 void tmrBltNewCharSprite_Timer();
 
-// The controls of the panels, in the look every panel shares (positions in twips on the panel). Text is
-// drawn with the bundled bitmap fonts, so each caption's size is known exactly.
-// A caption: plain ink on the panel's art. StylePanelCaption gives a label that look.
-void StylePanelCaption(QLabel* label);
-QLabel* MakePanelCaption(QWidget* panel, const QString& text, int leftTw, int topTw, int widthTw, int heightTw = 225);
-// A panel's title, in the wider font, across the top.
-QLabel* MakePanelTitle(QWidget* panel, const QString& text);
+// The look every panel's controls share, put on controls the builders made (places in twips on the panel). Text
+// is drawn with the bundled bitmap fonts, so each caption's size is known exactly.
+// A caption: plain ink on the panel's art.
+QLabel* dressPanelCaption(QLabel* label);
+// A panel's title: a caption in the wider font, across the top (kTitlePlace).
+QLabel* dressPanelTitle(QLabel* label);
 // A command label (a caption used as a button), drawn as a raised plate.
-platform::ClickLabel* MakePanelCommand(QWidget* panel, const char* name, const QString& caption, int leftTw, int topTw,
-                                       int widthTw = 960);
+platform::ClickLabel* dressPanelCommand(platform::ClickLabel* label);
 // A link: underlined, in the link colour, with the pointing hand.
-platform::ClickLabel* MakePanelLink(QWidget* panel, const char* name, const QString& caption, int leftTw, int topTw,
-                                    int widthTw);
-// A check box label, 225 x 240 twips.
-platform::TickLabel* MakePanelTick(QWidget* panel, const char* name, int leftTw, int topTw);
-// A text box of at most 20 characters, one line high; a password box shows "*".
-platform::TextBox* MakePanelTextBox(QWidget* panel, const char* name, int leftTw, int topTw, int widthTw,
-                                    bool password);
-// The account panels' rows: a caption in the left column and its text box beside it, at row `topTw`.
-platform::TextBox* MakeAccountRow(QWidget* panel, const QString& caption, const char* boxName, int topTw,
-                                  bool password);
+platform::ClickLabel* dressPanelLink(platform::ClickLabel* label);
+// A check box label (kTickWidthTw x kTickHeightTw).
+platform::TickLabel* dressPanelTick(platform::TickLabel* tick);
+// A one-line text box in the caption font; a password box shows "*". The account boxes take at most
+// kAccountTextMaxLength characters.
+platform::TextBox* dressPanelTextBox(platform::TextBox* box, bool password);
+// An account row's caption: one that is wider than its column takes two lines.
+QLabel* fitAccountCaption(QLabel* caption);
+
+// Heights and widths the panels' controls share.
+inline constexpr int kCaptionHeightTw = 225;
+inline constexpr int kCommandWidthTw = 960;
+inline constexpr int kCommandHeightTw = 285;
+inline constexpr int kLinkHeightTw = 240;
+inline constexpr int kTickWidthTw = 225;
+inline constexpr int kTickHeightTw = 240;
+inline constexpr int kTextBoxHeightTw = 285;
+inline constexpr int kAccountTextMaxLength = 20;
+inline constexpr platform::RectTw kTitlePlace{120, 90, 3330, kCaptionHeightTw};
+
 // Rows of the account panels below a title, and the place of their two command plates.
 inline constexpr int kFirstRowTopTw = 450;
 inline constexpr int kAccountBoxLeftTw = 1500;
@@ -150,6 +159,23 @@ inline constexpr int kRowStepTw = 360;
 inline constexpr int kCommandTopTw = 2310;
 inline constexpr int kOkCommandLeftTw = 1440;
 inline constexpr int kCancelCommandLeftTw = 2490;
+
+// The account panels' rows: a caption in the left column and its text box beside it, at row `topTw`. The box is
+// wide enough to show all 20 characters it takes, so a long name is never partly scrolled out of sight; the
+// caption column beside it holds "Account Name:".
+constexpr platform::RectTw accountCaptionPlace(int topTw)
+{
+    return {120, topTw + 30, kAccountBoxLeftTw - 120 - 60, kCaptionHeightTw};
+}
+constexpr platform::RectTw accountBoxPlace(int topTw)
+{
+    return {kAccountBoxLeftTw, topTw, kAccountBoxWidthTw, kTextBoxHeightTw};
+}
+// A command plate at a place on the panel, kCommandWidthTw wide unless told.
+constexpr platform::RectTw commandPlace(int leftTw, int topTw, int widthTw = kCommandWidthTw)
+{
+    return {leftTw, topTw, widthTw, kCommandHeightTw};
+}
 
 // Whether a typed name holds any code below 32 or above 126.
 bool HasNonPrintableAscii(std::string_view name);

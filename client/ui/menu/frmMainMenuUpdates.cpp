@@ -10,6 +10,7 @@
 #include "platform/sys/Numeric.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/DoEvents.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
@@ -21,7 +22,7 @@
 
 namespace velmora {
 
-using platform::placeTw;
+namespace build = platform::build;
 
 namespace {
 
@@ -48,10 +49,9 @@ std::int32_t percentOf(std::int64_t bytesRead, std::int64_t bytesTotal)
     return static_cast<std::int32_t>(percent > top ? top : percent);
 }
 
-QLabel* updaterLine(QWidget* panel, const char* name, int topTw, int heightTw)
+// The updater's lines are centred across the panel.
+QLabel* centred(QLabel* label)
 {
-    QLabel* label = MakePanelCaption(panel, QString(), 120, topTw, 3330, heightTw);
-    label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -62,39 +62,44 @@ void frmMainMenu::buildUpdatePanels()
 {
     // Terms update: why the panel came, the box with its link, Ok and Cancel.
     QWidget* terms = picTermsConditionsUpdate;
-    MakePanelTitle(terms, QStringLiteral("Update"));
-    QLabel* why = MakePanelCaption(
-        terms, QStringLiteral("The terms and conditions have recently been updated. You must accept them to continue."),
-        120, 450, 3330, 720);
+    dressPanelTitle(build::label(terms, "", QStringLiteral("Update"), kTitlePlace));
+    QLabel* why = dressPanelCaption(build::label(
+        terms, "",
+        QStringLiteral("The terms and conditions have recently been updated. You must accept them to continue."),
+        {120, 450, 3330, 720}));
     why->setWordWrap(true);
     why->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    chkTermsConditions2 = MakePanelTick(terms, "chkTermsConditions2", 120, 1590);
-    MakePanelCaption(terms, QStringLiteral("agree to"), 405, 1590, 750, 240);
-    lblTermsConditions2 =
-        MakePanelLink(terms, "lblTermsConditions2", QStringLiteral("terms and conditions"), 1200, 1590, 1830);
-    lblTermsConditionsUpdateOk =
-        MakePanelCommand(terms, "lblTermsConditionsUpdateOk", QStringLiteral("Ok"), kOkCommandLeftTw, kCommandTopTw);
-    lblTermsConditionsUpdateCancel = MakePanelCommand(terms, "lblTermsConditionsUpdateCancel", QStringLiteral("Cancel"),
-                                                      kCancelCommandLeftTw, kCommandTopTw);
+    chkTermsConditions2 = new platform::TickLabel(terms);
+    build::place(chkTermsConditions2, "chkTermsConditions2", {120, 1590, kTickWidthTw, kTickHeightTw});
+    dressPanelTick(chkTermsConditions2);
+    dressPanelCaption(build::label(terms, "", QStringLiteral("agree to"), {405, 1590, 750, 240}));
+    lblTermsConditions2 = dressPanelLink(build::clickLabel(
+        terms, "lblTermsConditions2", QStringLiteral("terms and conditions"), {1200, 1590, 1830, kLinkHeightTw}));
+    lblTermsConditionsUpdateOk = dressPanelCommand(build::clickLabel(
+        terms, "lblTermsConditionsUpdateOk", QStringLiteral("Ok"), commandPlace(kOkCommandLeftTw, kCommandTopTw)));
+    lblTermsConditionsUpdateCancel =
+        dressPanelCommand(build::clickLabel(terms, "lblTermsConditionsUpdateCancel", QStringLiteral("Cancel"),
+                                            commandPlace(kCancelCommandLeftTw, kCommandTopTw)));
     lblTermsConditions2->onClick = [this] { lblTermsConditions2_Click(); };
     lblTermsConditionsUpdateOk->onClick = [this] { lblTermsConditionsUpdateOk_Click(); };
     lblTermsConditionsUpdateCancel->onClick = [this] { lblTermsConditionsUpdateCancel_Click(); };
 
     // Updater: the status line, the file, the bar, the amounts and one command.
     QWidget* updater = picUpdater;
-    lblUpdater1 = updaterLine(updater, "lblUpdater1", 300, 330);
+    lblUpdater1 = centred(dressPanelCaption(build::label(updater, "lblUpdater1", {}, {120, 300, 3330, 330})));
     lblUpdater1->setFont(platform::designFont("Verdana", 13));
-    lblFileName = updaterLine(updater, "lblFileName", 780, 240);
+    lblFileName = centred(dressPanelCaption(build::label(updater, "lblFileName", {}, {120, 780, 3330, 240})));
     const platform::PropertyBag saved = updaterBarProperties();
     PB = new velmora::PB(updater, &saved);
-    PB->setObjectName(QStringLiteral("PB"));
-    placeTw(PB, 240, 1155, 3090, 330);
-    lblUpdater2 = updaterLine(updater, "lblUpdater2", 1635, 240);
-    cmdOk = MakePanelCommand(updater, "cmdOk", QStringLiteral("Cancel"), (menu_layout::Panel.width - 960) / 2,
-                             kCommandTopTw);
+    build::place(PB, "PB", {240, 1155, 3090, 330});
+    lblUpdater2 = centred(dressPanelCaption(build::label(updater, "lblUpdater2", {}, {120, 1635, 3330, 240})));
+    cmdOk = dressPanelCommand(
+        build::clickLabel(updater, "cmdOk", QStringLiteral("Cancel"),
+                          commandPlace((menu_layout::Panel.width - kCommandWidthTw) / 2, kCommandTopTw)));
     cmdOk->onClick = [this] { cmdOk_Click(); };
+    // Downloads the files; never shown, it keeps the place every new control has.
     DL = new platform::net::DownloadControl(updater);
-    DL->setObjectName(QStringLiteral("DL"));
+    build::place(DL, "DL", platform::RectTw::fromPixels(DL->geometry()));
     DL->hide();
     DL->onProgress = [this](std::int64_t read, std::int64_t total, const std::string& key) {
         DL_Progress(read, total, key);

@@ -3,6 +3,7 @@
 #include "client/net/modAccountRequests.h"
 #include "client/render/GameArt.h"
 #include "client/ui/menu/frmNewPlayerLayout.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
@@ -13,11 +14,6 @@ namespace velmora {
 namespace {
 
 namespace layout = new_player_layout;
-
-void placeTwRect(QWidget* control, const menu_layout::RectTw& r)
-{
-    platform::placeTw(control, r.left, r.top, r.width, r.height);
-}
 
 // Stands in for the picture while it is missing: the two signs as plain plates with their words.
 QImage plainSigns()
@@ -50,11 +46,9 @@ frmNewPlayer::frmNewPlayer()
 
     // Image controls without a picture: the signs of the background take the clicks.
     cmdDetour = new platform::ClickArea(this);
-    cmdDetour->setObjectName(QStringLiteral("cmdDetour"));
-    placeTwRect(cmdDetour, layout::Detour);
+    platform::build::place(cmdDetour, "cmdDetour", layout::Detour);
     cmdSkip = new platform::ClickArea(this);
-    cmdSkip->setObjectName(QStringLiteral("cmdSkip"));
-    placeTwRect(cmdSkip, layout::Skip);
+    platform::build::place(cmdSkip, "cmdSkip", layout::Skip);
     for (platform::ClickArea* sign : {cmdDetour, cmdSkip})
         sign->setCursor(Qt::PointingHandCursor);
     cmdDetour->onClick = [this] { cmdDetour_Click(); };

@@ -2,6 +2,7 @@
 
 #include "client/core/modGameLogic.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
@@ -29,21 +30,16 @@ frmSendGetData::frmSendGetData()
     setPalette(parchment);
     setAutoFillBackground(true);
 
-    lblStatus = new QLabel(this);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setTextFormat(Qt::PlainText);
-    lblStatus->setAlignment(Qt::AlignCenter);
-    lblStatus->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
+    namespace build = platform::build;
+    lblStatus =
+        build::label(this, "lblStatus", {}, {120, 120, kWidthTw - kQuitWidthTw - 240, kHeightTw - 240},
+                     {.align = Qt::AlignCenter, .font = platform::bitmapUiFont(platform::BitmapUiFont::Caption)});
     lblStatus->setStyleSheet(QStringLiteral("QLabel { color: rgb(48, 32, 16); }"));
-    platform::placeTw(lblStatus, 120, 120, kWidthTw - kQuitWidthTw - 240, kHeightTw - 240);
 
-    picQuit = new platform::ClickLabel(QStringLiteral("x"), this);
-    picQuit->setObjectName(QStringLiteral("picQuit"));
-    picQuit->setAlignment(Qt::AlignCenter);
-    picQuit->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
-    picQuit->setCursor(Qt::PointingHandCursor);
+    picQuit =
+        build::clickLabel(this, "picQuit", QStringLiteral("x"), {kWidthTw - kQuitWidthTw, 0, kQuitWidthTw, 225},
+                          {.align = Qt::AlignCenter, .font = platform::bitmapUiFont(platform::BitmapUiFont::Title)});
     picQuit->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(150, 40, 30); color: rgb(255, 240, 220); }"));
-    platform::placeTw(picQuit, kWidthTw - kQuitWidthTw, 0, kQuitWidthTw, 225);
     picQuit->onClick = [this] { picQuit_Click(); };
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/ui/menu/frmMainMenu.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
@@ -66,12 +67,11 @@ frmTermsConditions::frmTermsConditions()
     setFixedSize(platform::tw(kWidthTw), platform::tw(kHeightTw));
 
     txtTermsConditions = new QPlainTextEdit(this);
-    txtTermsConditions->setObjectName(QStringLiteral("txtTermsConditions"));
+    platform::build::place(txtTermsConditions, "txtTermsConditions", {0, 0, kWidthTw, kHeightTw});
     txtTermsConditions->setReadOnly(true);
     txtTermsConditions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtTermsConditions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtTermsConditions->setFont(platform::designFont("Arial", 13));
-    platform::placeTw(txtTermsConditions, 0, 0, kWidthTw, kHeightTw);
 }
 
 void frmTermsConditions::Form_Load()
