@@ -74,28 +74,29 @@ TEST_F(MapEditorTest, ThePickerDrawsTheSheetGridFrameAndCustomTileset)
     e.lstCustomTilesets->AddItem(QStringLiteral("Walls"));
     e.lstCustomTilesets->setListIndex(1);
     e.fraCustomTilesets->show();
+    MapEditor.TilesetPanelShown = true; // as after the server's answer
     e.UpdatePickerScrollRange();
     e.scrlPicture->setValue(0);
     PickEditorTile(1, 0, 2 * 32 + 3, 32 + 3); // cell (3, 2): tile 25
-    EXPECT_EQ(MapEditorDisplay.EditorTileY * 7 + MapEditorDisplay.EditorTileX, 25);
+    EXPECT_EQ(MapEditor.TileY * 7 + MapEditor.TileX, 25);
     PickEditorTile(1, 0, 5 * 32 + 3, 3); // beside the set: the choice stays
-    EXPECT_EQ(MapEditorDisplay.EditorTileY * 7 + MapEditorDisplay.EditorTileX, 25);
+    EXPECT_EQ(MapEditor.TileY * 7 + MapEditor.TileX, 25);
     EXPECT_TRUE(matchesGoldenImage(golden("picker_custom_tileset.png"), e.picBack->image()));
 }
 
 TEST_F(MapEditorTest, TheViewShowsTheEditorsMarksWhileTheWindowSaysSo)
 {
     frmMapEditor& e = enter();
-    EXPECT_TRUE(MapEditorDisplay.chkShowAttributes) << "the window's switches are mirrored";
+    EXPECT_TRUE(MapEditor.ShowAttributes) << "the window's switches write the record";
     e.chkShowMapGrid->setChecked(false);
-    EXPECT_FALSE(MapEditorDisplay.chkShowMapGrid);
+    EXPECT_FALSE(MapEditor.ShowMapGrid);
     e.chkShowCursorTexture->setChecked(true);
-    EXPECT_TRUE(MapEditorDisplay.chkShowCursorTexture);
+    EXPECT_TRUE(MapEditor.ShowCursorTile);
     e.tabsSel->setTab(EditorTabOptions);
-    EXPECT_EQ(MapEditorDisplay.tabsSel, EditorTabOptions);
+    EXPECT_EQ(MapEditor.Tab, EditorTabOptions);
     e.cmdCancel_Click();
-    EXPECT_FALSE(MapEditorDisplay.chkShowAttributes) << "unloaded: the design values the frame uses for staff";
-    EXPECT_FALSE(MapEditorDisplay.chkShowCursorTexture);
+    EXPECT_FALSE(MapEditor.ShowAttributes) << "unloaded: the design values the frame uses for staff";
+    EXPECT_FALSE(MapEditor.ShowCursorTile);
 }
 
 } // namespace
