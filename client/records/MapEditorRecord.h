@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace velmora {
 
@@ -113,6 +114,19 @@ struct MapEditorRecord {
     platform::draw::Rect TilesetPanelUpButton{384, 0, 416, 32};
     platform::draw::Rect TilesetPanelDownButton{384, 352, 416, 384};
     platform::draw::Rect TilesetPanelThumb{392, 32, 408, 48};
+
+    // The attribute frames' values that painting writes into a tile: the sprite, the web address and the sign's
+    // text (as their boxes show them, in cp1252), the sign's kind, the tile type entry (-1 none), the minigame
+    // tile's kind (0 the game menu, 1 a flag; none until one is chosen), its game and the flag's colour (0 blue,
+    // 1 red; none until chosen).
+    int Sprite = 0;
+    std::string Url;
+    std::string SignText;
+    int SignType = -1;
+    int TileType = -1;
+    std::optional<int> MinigameKind;
+    int GameType = -1;
+    std::optional<int> FlagColour;
 
     // The sign frame's load: whether a click on a sign tile loads its text instead of painting, and whether the
     // frame's button cancels (it reads "Cancel" from the click that starts a load until a click or a loaded sign

@@ -14,6 +14,7 @@
 #include "client/render/frmGFX.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modChatOutput.h"
+#include "platform/sys/Cp1252.h"
 #include "platform/sys/StateReset.h"
 #include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MousePointer.h"
@@ -144,6 +145,12 @@ frmMapEditor::frmMapEditor()
     for (int i = 0; i < 2; ++i)
         optMgTileType[std::size_t(i)]->onClick = [this, i] { optMgTileType_Click(i); };
     cmbTileType->onClick = [this] { cmbTileType_Click(); };
+    cmbGameType->onClick = [this] { MapEditor.GameType = cmbGameType->ListIndex(); };
+    for (int i = 0; i < 2; ++i)
+        optFlagColor[std::size_t(i)]->onClick = [i] { MapEditor.FlagColour = i; };
+    cmbSignType->onClick = [this] { MapEditor.SignType = cmbSignType->ListIndex(); };
+    txtSign->onChange = [this] { MapEditor.SignText = platform::fromUnicode(txtSign->Text()); };
+    txtURL->onChange = [this] { MapEditor.Url = platform::fromUnicode(txtURL->Text()); };
     cmdSignQuest->onClick = [this] { cmdSignQuest_Click(); };
     cmdSignLoad->onClick = [this] { cmdSignLoad_Click(); };
     scrlAttSel->onChange = [this] { scrlAttSel_Change(); };
@@ -812,6 +819,7 @@ void frmMapEditor::attributeOption_Click(EditorAttribute attribute)
 
 void frmMapEditor::optMgTileType_Click(int index)
 {
+    MapEditor.MinigameKind = index;
     for (platform::OptionButton* colour : optFlagColor)
         colour->setEnabled(index == 1);
 }
@@ -819,6 +827,7 @@ void frmMapEditor::optMgTileType_Click(int index)
 void frmMapEditor::cmbTileType_Click()
 {
     const int chosen = cmbTileType->ListIndex();
+    MapEditor.TileType = chosen;
     if (chosen < 0 || cmbTileType->List(chosen) != QStringLiteral("<new>") || cmbTileType->ListCount() >= 26)
         return;
     ++CurrentMapExtra.TileTypeCount;
@@ -848,6 +857,7 @@ void frmMapEditor::setSignLoad(bool pending)
 
 void frmMapEditor::scrlAttSel_Change()
 {
+    MapEditor.Sprite = scrlAttSel->value();
     lblAttSel->setText(QString::number(scrlAttSel->value()));
 }
 

@@ -52,19 +52,21 @@ frmMapResource::frmMapResource()
     for (int k = 1; k <= kGiveItems; ++k) {
         GiveItem& g = give[std::size_t(k - 1)];
         const int top = 8 + (k - 1) * 84;
-        g.frame = build::frame(this, {"%s", k - 1}, QStringLiteral("Give Item %1").arg(k), px(324, top, 320, 80));
-        g.chkItem = build::checkBox(g.frame, {"%s", k - 1}, QStringLiteral("enable"), px(8, 18, 70, 18));
+        g.frame =
+            build::frame(this, {"fraGiveItem", k - 1}, QStringLiteral("Give Item %1").arg(k), px(324, top, 320, 80));
+        g.chkItem = build::checkBox(g.frame, {"chkItem", k - 1}, QStringLiteral("enable"), px(8, 18, 70, 18));
         build::label(g.frame, "lblNumCaption", QStringLiteral("Num"), px(80, 19, 30, 16));
-        g.scrlNum = build::scrollBar(g.frame, {"%s", k - 1}, px(112, 18, 156, 17),
+        g.scrlNum = build::scrollBar(g.frame, {"scrlNum", k - 1}, px(112, 18, 156, 17),
                                      {.min = 0, .max = 0, .value = 0, .largeStep = 10});
-        g.lblNum = build::label(g.frame, {"%s", k - 1}, QStringLiteral("0"), px(274, 19, 38, 16));
-        g.lblItemName = build::label(g.frame, {"%s", k - 1}, QString(), px(80, 37, 232, 16));
-        g.value.lblTxtValue = build::label(g.frame, {"%s", k - 1}, QStringLiteral("Value"), px(8, 57, 36, 16));
-        g.value.scrlValue = build::scrollBar(g.frame, {"%s", k - 1}, px(46, 56, 84, 17),
+        g.lblNum = build::label(g.frame, {"lblNum", k - 1}, QStringLiteral("0"), px(274, 19, 38, 16));
+        g.lblItemName = build::label(g.frame, {"lblItemName", k - 1}, QString(), px(80, 37, 232, 16));
+        g.value.lblTxtValue = build::label(g.frame, {"lblTxtVal", k - 1}, QStringLiteral("Value"), px(8, 57, 36, 16));
+        g.value.scrlValue = build::scrollBar(g.frame, {"scrlValue", k - 1}, px(46, 56, 84, 17),
                                              {.min = 1, .max = 32767, .value = 1, .largeStep = 10});
-        g.value.lblValue = build::label(g.frame, {"%s", k - 1}, QStringLiteral("0"), px(134, 57, 36, 16));
-        g.lblDropChance = build::label(g.frame, {"%s", k - 1}, QStringLiteral("Chance 1 out of"), px(172, 57, 96, 16));
-        g.txtChance = build::textBox(g.frame, {"%s", k - 1}, px(270, 54, 42, 22));
+        g.value.lblValue = build::label(g.frame, {"lblValue", k - 1}, QStringLiteral("0"), px(134, 57, 36, 16));
+        g.lblDropChance =
+            build::label(g.frame, {"lblDropChance", k - 1}, QStringLiteral("Chance 1 out of"), px(172, 57, 96, 16));
+        g.txtChance = build::textBox(g.frame, {"txtChance", k - 1}, px(270, 54, 42, 22));
         g.txtChance->setEnabled(false);
         g.scrlNum->setEnabled(false);
         g.value.scrlValue->setEnabled(false);

@@ -66,7 +66,7 @@ void loadSign(frmMapEditor& editor, const TileRecord& tile, const std::string& t
 {
     if (tile.Type != TileKindSign)
         return;
-    const std::string typed = platform::fromUnicode(editor.txtSign->Text());
+    const std::string& typed = MapEditor.SignText;
     if (trimmed(text) != trimmed(replaceAll(typed, "\r\n", kSignBreak))) {
         editor.txtSign->setText(platform::toUnicode(replaceAll(trimmed(text), kSignBreak, "\r\n")));
         if (tile.Data1 >= 0 && tile.Data1 < editor.cmbSignType->ListCount())
@@ -100,7 +100,7 @@ void paintAttribute(frmMapEditor& editor, const ClickedTile& c)
         return;
     switch (*option) {
     case EditorAttribute::TileType:
-        extra.TileType(c.x, c.y) = static_cast<std::uint8_t>(std::max(editor.cmbTileType->ListIndex(), 0));
+        extra.TileType(c.x, c.y) = static_cast<std::uint8_t>(std::max(MapEditor.TileType, 0));
         return;
     case EditorAttribute::DirBlocks:
         setDirBlocks(c, 1);
@@ -109,7 +109,7 @@ void paintAttribute(frmMapEditor& editor, const ClickedTile& c)
         extra.Footprint(c.x, c.y).NoFootprints = 1;
         return;
     case EditorAttribute::Minigame:
-        if (!editor.optMgTileType[0]->Value() && !editor.optMgTileType[1]->Value())
+        if (!MapEditor.MinigameKind)
             return; // neither kind chosen: the tile stays as it is
         break;
     default:
@@ -162,28 +162,24 @@ void paintAttribute(frmMapEditor& editor, const ClickedTile& c)
         extra.DoorList(c.x, c.y) = KeyOpenDoorList(EditorKeyOpenDoors);
         break;
     case EditorAttribute::Sprite:
-        setKind(t, TileKindSprite, editor.scrlAttSel->value(), 0, 0, 0);
+        setKind(t, TileKindSprite, MapEditor.Sprite, 0, 0, 0);
         break;
     case EditorAttribute::Health:
         setKind(t, EditorHealthKind, EditorHealthValue, EditorHealthItem, 0, 0);
         break;
     case EditorAttribute::Url:
         setKind(t, TileKindUrl, 0, 0, 0, 0);
-        text = trimmed(platform::fromUnicode(editor.txtURL->Text()));
+        text = trimmed(MapEditor.Url);
         break;
     case EditorAttribute::Sign:
-        setKind(t, TileKindSign, std::max(editor.cmbSignType->ListIndex(), 0), EditorSignQuest, EditorSignQuestLevel,
-                0);
-        text = replaceAll(trimmed(platform::fromUnicode(editor.txtSign->Text())), "\r\n", kSignBreak);
+        setKind(t, TileKindSign, std::max(MapEditor.SignType, 0), EditorSignQuest, EditorSignQuestLevel, 0);
+        text = replaceAll(trimmed(MapEditor.SignText), "\r\n", kSignBreak);
         break;
     case EditorAttribute::Minigame:
-        if (editor.optMgTileType[0]->Value()) {
-            setKind(t, TileKindGameMenu, std::max(editor.cmbGameType->ListIndex(), 0), 0, 0, 0);
+        if (*MapEditor.MinigameKind == 0) {
+            setKind(t, TileKindGameMenu, std::max(MapEditor.GameType, 0), 0, 0, 0);
         } else {
-            const std::int32_t colour = editor.optFlagColor[0]->Value()   ? 0
-                                        : editor.optFlagColor[1]->Value() ? 1
-                                                                          : t.Data1;
-            setKind(t, TileKindFlag, colour, 0, 0, 0);
+            setKind(t, TileKindFlag, MapEditor.FlagColour.value_or(t.Data1), 0, 0, 0);
         }
         break;
     case EditorAttribute::PetShelter:
