@@ -10,7 +10,7 @@
 #include "client/records/PlayerRecords.h"
 #include "client/records/SocialRecords.h"
 #include "client/records/modOptions.h"
-#include "client/render/MapEditorView.h"
+#include "client/records/MapEditorRecord.h"
 #include "client/render/ViewPlacement.h"
 #include "client/render/modDirectX.h"
 #include "client/render/modText.h"
@@ -107,7 +107,7 @@ bool mouseOn(int x, int y)
 
 bool editorLettersShown()
 {
-    return InEditor && MapEditorDisplay.chkShowAttributes;
+    return InEditor && MapEditor.ShowAttributes;
 }
 
 // The marks and letters on map tiles and the texts of map-text tiles. While the map editor shows its letters,

@@ -4,7 +4,7 @@
 #include "client/net/modPlayRequests.h"
 #include "client/records/GameSession.h"
 #include "client/records/ProgramVersion.h"
-#include "client/render/MapEditorView.h" // InEditor
+#include "client/records/MapEditorRecord.h" // InEditor
 
 #include <array>
 #include <cstdint>

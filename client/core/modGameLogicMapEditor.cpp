@@ -8,7 +8,7 @@
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/modOptions.h"
-#include "client/render/MapEditorView.h"
+#include "client/records/MapEditorRecord.h"
 #include "client/render/frmGFX.h"
 #include "client/render/modDirectX.h"
 #include "client/ui/game/frmMainVelmora.h"
@@ -30,8 +30,8 @@ std::string trimmed(std::string_view text)
 void endSession()
 {
     InEditor = false;
-    MapEditorDisplay.TilesetEditing = false;
-    TilesetPanelDragging = false;
+    MapEditor.TilesetEditing = false;
+    MapEditor.TilesetPanelDragging = false;
     // The tool state lives in the game window's pointer: no pick tool outlives the session.
     if (platform::forms::isLoaded<frmMainVelmora>()) {
         frmMainVelmora& game = platform::forms::get<frmMainVelmora>();
@@ -92,10 +92,11 @@ void LeaveMapEditor()
     if (loaded) {
         frmMapEditor& editor = platform::forms::get<frmMapEditor>();
         editor.fraCustomTilesets->hide();
+        MapEditor.TilesetPanelShown = false;
         MEPos = editor.scrlPicture->value();
     }
     InEditor = false;
-    MapEditorDisplay.TilesetEditing = false;
+    MapEditor.TilesetEditing = false;
     if (loaded)
         SaveOwnOption("MEPos", MEPos);
     endSession();

@@ -15,7 +15,7 @@
 #include "client/records/PlayerRecords.h"
 #include "client/records/SocialRecords.h"
 #include "client/records/modOptions.h"
-#include "client/render/MapEditorView.h"
+#include "client/records/MapEditorRecord.h"
 #include "client/render/modBarDrawing.h"
 #include "client/render/modContainerDrawing.h"
 #include "client/render/modDirectX.h"
@@ -254,19 +254,19 @@ void drawObjectsAboveFringes()
 
 void drawEditorMarks()
 {
-    const auto& show = MapEditorDisplay;
-    if (InEditor && show.chkShowCursorTexture && show.tabsSel == 0)
+    const auto& show = MapEditor;
+    if (InEditor && show.ShowCursorTile && show.Tab == 0)
         call(FrameHooks.DrawEditorCursorTile);
     call(FrameHooks.DrawWebLinkIcon);
     if (!InEditor)
         return;
     for (int y = 0; y < MapHeight; ++y) {
         for (int x = 0; x < MapWidth; ++x) {
-            if (show.chkShowTileTypes && CurrentMapExtra.TileType(x, y) > 0)
+            if (show.ShowTileTypes && CurrentMapExtra.TileType(x, y) > 0)
                 call(FrameHooks.DrawTileNumber, x, y);
-            if (show.chkShowDirBlocks)
+            if (show.ShowDirBlocks)
                 call(FrameHooks.DrawDirectionalBlocks, x, y);
-            if (show.chkShowNoFootprints)
+            if (show.ShowNoFootprints)
                 call(FrameHooks.DrawNoFootprintMark, x, y);
         }
     }

@@ -14,7 +14,7 @@
 #include "client/net/modStaffRequests.h"
 #include "client/records/FixedText.h"
 #include "client/records/PlayerRecords.h"
-#include "client/render/MapEditorView.h"
+#include "client/records/MapEditorRecord.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modChatOutput.h"
 #include "platform/sys/Cp1252.h"

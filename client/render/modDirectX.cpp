@@ -6,7 +6,7 @@
 #include "client/records/modGraphicsPack.h"
 #include "client/records/modOptions.h"
 #include "client/render/GameArt.h"
-#include "client/render/MapEditorView.h"
+#include "client/records/MapEditorRecord.h"
 #include "client/render/frmGFX.h"
 #include "client/render/modSound.h"
 #include "platform/sys/Numeric.h"

@@ -2,7 +2,7 @@
 
 #include "client/records/PlayerRecords.h"
 #include "client/records/TilePresets.h"
-#include "client/render/MapEditorView.h"
+#include "client/records/MapEditorRecord.h"
 #include "client/render/ViewPlacement.h"
 #include "client/render/modDirectX.h"
 #include "client/render/modTileDrawing.h"
@@ -58,8 +58,8 @@ void drawTileNumber(std::int16_t tile, int x, int y)
 
 void DrawTilePresetGrid()
 {
-    const auto& editor = MapEditorDisplay;
-    if (!InEditor || !editor.chkPresetTiles || !(editor.cmdPTUse == "Use" || editor.PresetChoosingCursor))
+    const auto& editor = MapEditor;
+    if (!InEditor || !editor.PresetsOn || editor.PresetMode == PresetStep::Placing)
         return;
     ViewCopy(ResourceSurface(PRESETTILEGRID), {0, 0, 320, 320}, 96, 32).draw();
     for (int row = 1; row <= PresetSide; ++row)
@@ -69,25 +69,25 @@ void DrawTilePresetGrid()
 
 void PresetGridTiles(int column, int row)
 {
-    const auto& show = MapEditorDisplay;
-    const int chosen = show.cmbPresetTiles;
+    const auto& show = MapEditor;
+    const int chosen = show.Preset;
     if (chosen < 0 || chosen > TilePresetCount || column < 1 || column > PresetSide || row < 1 || row > PresetSide)
         return;
     const TileRecord& t = TilePresets[chosen].Tile(column - 1, row - 1);
     const int x = kTileSize * column + 64, y = kTileSize * row;
-    if (layerShown(t.Ground, show.chkShowGround))
+    if (layerShown(t.Ground, show.ShowGround))
         drawLayer(t.Ground, x, y, false);
-    drawAnimatedOrStill(t.Anim, show.chkShowAnimL, t.Mask, show.chkShowMask, x, y);
-    if (layerShown(t.Mask2, show.chkShowMask2))
+    drawAnimatedOrStill(t.Anim, show.ShowAnimL, t.Mask, show.ShowMask, x, y);
+    if (layerShown(t.Mask2, show.ShowMask2))
         drawLayer(t.Mask2, x, y, true);
-    drawAnimatedOrStill(t.FringeAnim, show.chkShowAnimU, t.Fringe, show.chkShowFringe, x, y);
-    if (layerShown(t.Fringe2, show.chkShowFringe2))
+    drawAnimatedOrStill(t.FringeAnim, show.ShowAnimU, t.Fringe, show.ShowFringe, x, y);
+    if (layerShown(t.Fringe2, show.ShowFringe2))
         drawLayer(t.Fringe2, x, y, true);
 }
 
 void DrawCustomTilesetPanel()
 {
-    auto& editor = MapEditorDisplay;
+    auto& editor = MapEditor;
     if (!InEditor || !editor.TilesetEditing)
         return;
     FillInView({0, 0, kViewWidth, kViewHeight}, rgb(10, 10, 10));
@@ -107,7 +107,7 @@ void DrawCustomTilesetPanel()
     FillInView(editor.TilesetPanelDownButton, bar);
     FillInView({398, 32, 402, 351}, bar);
     // The thumb's travel of 304 pixels stands for rows 0 to H - 12.
-    const int scrollRows = editor.ChosenTilesetHeight - 12;
+    const int scrollRows = CurrentTileset.Height - 12;
     const int top = scrollRows > 0 ? RoundPixel(32 + double(editor.TilesetPanelRow) / scrollRows * 304) : 32;
     Rect& thumb = editor.TilesetPanelThumb;
     thumb.top = top;

@@ -4,7 +4,7 @@
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/modOptions.h"
-#include "client/render/MapEditorView.h"
+#include "client/records/MapEditorRecord.h"
 #include "client/render/ViewPlacement.h"
 #include "client/render/ViewState.h"
 #include "client/render/modDirectX.h"
@@ -98,8 +98,8 @@ void DrawWebLinkIcon()
 
 void DrawEditorCursorTile()
 {
-    const auto& editor = MapEditorDisplay;
-    const int left = kTileSize * editor.EditorTileX, top = kTileSize * editor.EditorTileY;
+    const auto& editor = MapEditor;
+    const int left = kTileSize * editor.TileX, top = kTileSize * editor.TileY;
     drawOnScreen(TileSurface, {left, top, left + kTileSize, top + kTileSize}, RoundPixel(MousePixelX) - 16,
                  RoundPixel(MousePixelY) - 16);
 }

@@ -3,7 +3,7 @@
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/modOptions.h"
-#include "client/render/MapEditorView.h"
+#include "client/records/MapEditorRecord.h"
 #include "client/render/ViewPlacement.h"
 #include "client/render/modDirectX.h"
 #include "platform/sys/StateReset.h"
@@ -72,14 +72,14 @@ void drawLowerScrolledTile(OwnTile own, const MapRecord& map, int x, int y, int 
 // The fringe layers at (dx, dy), for the fixed view and each map of the 3 x 3 view alike.
 void drawFringes(const TileRecord& t, int dx, int dy)
 {
-    const auto& show = MapEditorDisplay;
+    const auto& show = MapEditor;
     if (BlinkState == 1 && t.FringeAnim > 0) {
-        if (TileLayerShown(show.chkShowAnimU))
+        if (TileLayerShown(show.ShowAnimU))
             copyTile(dx, dy, t.FringeAnim, true);
-    } else if (TileLayerShown(show.chkShowFringe) && t.Fringe >= 1) {
+    } else if (TileLayerShown(show.ShowFringe) && t.Fringe >= 1) {
         copyTile(dx, dy, t.Fringe, true);
     }
-    if (TileLayerShown(show.chkShowFringe2) && t.Fringe2 > 0)
+    if (TileLayerShown(show.ShowFringe2) && t.Fringe2 > 0)
         copyTile(dx, dy, t.Fringe2, true);
 }
 
@@ -123,19 +123,19 @@ void DrawLowerTileFixed(int x, int y)
 {
     const TileRecord& t = CurrentMap.Tile(x, y);
     const bool open = TileStates(x, y).OpenState != 0;
-    const auto& show = MapEditorDisplay;
+    const auto& show = MapEditor;
     const int dx = kTile * x, dy = kTile * y;
 
-    if (TileLayerShown(show.chkShowGround))
+    if (TileLayerShown(show.ShowGround))
         copyTile(dx, dy, t.Ground, false);
     if (BlinkState == 1 && t.Anim > 0) {
-        if (TileLayerShown(show.chkShowAnimL))
+        if (TileLayerShown(show.ShowAnimL))
             copyTile(dx, dy, t.Anim, true);
-    } else if (TileLayerShown(show.chkShowMask) && t.Mask >= 1 &&
+    } else if (TileLayerShown(show.ShowMask) && t.Mask >= 1 &&
                !((t.Type == TileKindKeyDoor || t.Type == TileKindPasswordDoor) && open)) {
         copyTile(dx, dy, t.Mask, true);
     }
-    if (TileLayerShown(show.chkShowMask2) && t.Mask2 >= 1 &&
+    if (TileLayerShown(show.ShowMask2) && t.Mask2 >= 1 &&
         !((t.Type == TileKindPasswordDoor || t.Type == TileKindChest || t.Type == TileKindItemHolder) && open))
         copyTile(dx, dy, t.Mask2, true);
 
@@ -162,7 +162,7 @@ void DrawLowerTileScrolled(int x, int y)
 void DrawUpperTileFixed(int x, int y)
 {
     drawFringes(CurrentMap.Tile(x, y), kTile * x, kTile * y);
-    if (InEditor && MapEditorDisplay.chkShowMapGrid) {
+    if (InEditor && MapEditor.ShowMapGrid) {
         const int left = kTile * x, top = kTile * y;
         const auto grey = platform::draw::rgb(200, 200, 200);
         BackBuffer.fill({left, top, left + kTile, top + 1}, grey);

@@ -26,7 +26,6 @@ std::uint8_t EditorItemHolderTakeKey = 0, EditorItemHolderLink = 0;
 std::string EditorItemHolderText;
 std::int16_t EditorSignQuest = 0;
 std::uint8_t EditorSignQuestLevel = 0;
-bool EditorSignLoadPending = false;
 std::int32_t EditorResourceTool = 0;
 std::uint8_t EditorResourceDelay = 0;
 FixedTable<std::int32_t, 1, 5> EditorResourceGiveItem{}, EditorResourceGiveValue{}, EditorResourceGiveChance{};
@@ -88,10 +87,6 @@ std::string CommentsFromBoxText(const std::string& text)
     return comments;
 }
 
-std::int32_t PresetCursorX = 0, PresetCursorY = 0;
-std::int32_t EditorCustomTileX = 0, EditorCustomTileY = 0;
-bool TilesetPanelDragging = false;
-
 bool IsPointInRect(int x, int y, const platform::draw::Rect& rect)
 {
     return x >= rect.left && x <= rect.right && y >= rect.top && y <= rect.bottom;
@@ -152,16 +147,15 @@ EditedMapState MapBeforeEdit;
 std::deque<EditedMapState> UndoEntries;
 std::int32_t UndoIndex = 0;
 VELMORA_STATE_RESET(mapEditorState, EditorWarpMap, EditorWarpX, EditorWarpY, EditorWarpLevel, EditorItemNum,
-    EditorItemValue, EditorItemQuest, EditorItemQuestLevel, EditorItemReqQuest, EditorItemReqQuestLevel,
-    EditorKeyItem, EditorKeyTakeKey, EditorDoorCloseOnStep, EditorKeyWarp, EditorTileText, EditorChestItem,
-    EditorChestKeyItem, EditorChestTakeKey, EditorChestValue, EditorChestSpawnSecs, EditorChestQuest,
-    EditorChestQuestLevel, EditorItemHolderSlots, EditorItemHolderKeyItem, EditorItemHolderTakeKey,
-    EditorItemHolderLink, EditorItemHolderText, EditorSignQuest, EditorSignQuestLevel, EditorSignLoadPending,
-    EditorResourceTool, EditorResourceDelay, EditorResourceMessage, EditorQuestNum, EditorQuestLevel,
-    EditorQuestUse, EditorQuestSound, EditorQuestMessage, EditorHealthKind, EditorHealthValue, EditorHealthItem,
-    EditorKeyOpenDoors, PresetCursorX, PresetCursorY, EditorCustomTileX, EditorCustomTileY, TilesetPanelDragging,
-    MapBeforeEdit, UndoEntries, UndoIndex, EditorResourceGiveItem, EditorResourceGiveValue,
-    EditorResourceGiveChance);
+                    EditorItemValue, EditorItemQuest, EditorItemQuestLevel, EditorItemReqQuest, EditorItemReqQuestLevel,
+                    EditorKeyItem, EditorKeyTakeKey, EditorDoorCloseOnStep, EditorKeyWarp, EditorTileText,
+                    EditorChestItem, EditorChestKeyItem, EditorChestTakeKey, EditorChestValue, EditorChestSpawnSecs,
+                    EditorChestQuest, EditorChestQuestLevel, EditorItemHolderSlots, EditorItemHolderKeyItem,
+                    EditorItemHolderTakeKey, EditorItemHolderLink, EditorItemHolderText, EditorSignQuest,
+                    EditorSignQuestLevel, EditorResourceTool, EditorResourceDelay, EditorResourceMessage,
+                    EditorQuestNum, EditorQuestLevel, EditorQuestUse, EditorQuestSound, EditorQuestMessage,
+                    EditorHealthKind, EditorHealthValue, EditorHealthItem, EditorKeyOpenDoors, MapBeforeEdit,
+                    UndoEntries, UndoIndex, EditorResourceGiveItem, EditorResourceGiveValue, EditorResourceGiveChance);
 
 void ResetUndoHistory()
 {

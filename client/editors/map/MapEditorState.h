@@ -1,7 +1,7 @@
 #pragma once
-// The map editor's state outside its window: the parameters the attribute dialogs store and painting writes
-// into tiles, the custom tileset and preset state painting and the picker read, the copy of the map taken when
-// a session starts, and the undo history.
+// The map editor's data beside its record (client/records/MapEditorRecord.h): the parameters the attribute
+// dialogs store and painting writes into tiles, the copy of the map taken when a session starts, and the undo
+// history.
 #include "client/records/MapRecords.h"
 #include "client/records/TilePresets.h"
 #include "platform/draw/Surface.h"
@@ -35,7 +35,6 @@ extern std::uint8_t EditorItemHolderTakeKey, EditorItemHolderLink;
 extern std::string EditorItemHolderText;
 extern std::int16_t EditorSignQuest;
 extern std::uint8_t EditorSignQuestLevel;
-extern bool EditorSignLoadPending;
 extern std::int32_t EditorResourceTool;
 extern std::uint8_t EditorResourceDelay;
 extern FixedTable<std::int32_t, 1, 5> EditorResourceGiveItem, EditorResourceGiveValue, EditorResourceGiveChance;
@@ -59,12 +58,6 @@ extern std::vector<DoorSlot> EditorKeyOpenDoors;
 // The door list text of a key-open tile: column, separator, row, separator for each door.
 std::string KeyOpenDoorList(const std::vector<DoorSlot>& doors);
 
-// State of the preset and custom tileset panels that painting and the picker read (their windows' parts
-// come later): the preset's cursor cell, the set shown in the picker, the cell chosen in it, and whether the
-// tileset panel's thumb is being dragged.
-extern std::int32_t PresetCursorX, PresetCursorY;
-extern std::int32_t EditorCustomTileX, EditorCustomTileY;
-extern bool TilesetPanelDragging;
 // Whether (x, y) lies inside the rectangle; all four edges belong to it.
 bool IsPointInRect(int x, int y, const platform::draw::Rect& rect);
 

@@ -54,16 +54,19 @@ std::int32_t FindItemByName(const QString& term, std::int32_t from)
     return 0;
 }
 
-void ItemSearch::build(QWidget* parent, int x, int y, int width)
+void ItemSearch::build(QWidget* parent, platform::RectTw row)
 {
-    using namespace tiledialog;
-    lblSearch = label(parent, "lblSearch", QStringLiteral("Search:"), {x, y + 3, 46, 16});
+    namespace build = platform::build;
+    using tiledialog::px;
+    const QRect at = row.pixels();
+    const int x = at.x(), y = at.y(), width = at.width(), height = at.height();
+    lblSearch = build::label(parent, "lblSearch", QStringLiteral("Search:"), px(x, y + 3, 46, 16));
     const int buttons = 60 + 4 + 30;
-    txtSearch = textBox(parent, "txtSearch", {}, {x + 48, y, width - 48 - buttons - 8, 22});
+    txtSearch = build::textBox(parent, "txtSearch", px(x + 48, y, width - 48 - buttons - 8, height));
     txtSearch->setToolTip(QStringLiteral("Search Term"));
-    cmdSearch = button(parent, "cmdSearch", "Search", {x + width - buttons, y, 60, 22});
+    cmdSearch = build::button(parent, "cmdSearch", QStringLiteral("Search"), px(x + width - buttons, y, 60, height));
     cmdSearch->setToolTip(QStringLiteral("Search from beginning"));
-    cmdSearchNext = button(parent, "cmdSearchNext", ">>", {x + width - 30, y, 30, 22});
+    cmdSearchNext = build::button(parent, "cmdSearchNext", QStringLiteral(">>"), px(x + width - 30, y, 30, height));
     cmdSearchNext->setToolTip(QStringLiteral("Next"));
     cmdSearch->onClick = [this] { run(false); };
     cmdSearchNext->onClick = [this] { run(true); };
@@ -105,27 +108,24 @@ void ItemValueControls::applyItemRule(std::int32_t item) const
     scrlValue->setMaximum(Items[item].Type == 12 ? 32767 : 32);
 }
 
-void QuestProgressBlock::build(QWidget* parent, const QString& caption, const QRect& place, int index)
+void QuestProgressBlock::build(QWidget* parent, const QString& caption, platform::RectTw place, int index)
 {
-    using namespace tiledialog;
-    frame = tiledialog::frame(parent, "frmQuest", caption, place);
-    const int w = place.width();
-    lblNum = label(frame, "lblQuestNumCaption", QStringLiteral("Num"), {8, 22, 30, 16});
-    lblQuestProgNum = label(frame, "lblQuestProgNum", QStringLiteral("0"), {40, 22, 36, 16});
-    lblQuestProgName = label(frame, "lblQuestProgName", QStringLiteral("Quest Name"), {80, 22, w - 88, 16});
-    scrlQuestProg = bar(frame, "scrlQuestProg", 0, 1000, 0, 10, {8, 40, w - 16, 17});
-    lblLevelCaption = label(frame, "lblQuestLevelCaption", QStringLiteral("If on progress level:"), {8, 63, 120, 16});
-    lblQuestProgLevel = label(frame, "lblQuestProgLevel", QStringLiteral("0"), {130, 63, 30, 16});
-    scrlQuestProgLevel = bar(frame, "scrlQuestProgLevel", 0, 99, 0, 10, {8, 81, w - 16 - 58, 17});
-    cmdViewQuest = button(frame, "cmdViewQuest", "View", {w - 58, 78, 50, 22});
-    if (index >= 0) {
-        for (QWidget* c : {static_cast<QWidget*>(frame), static_cast<QWidget*>(lblNum),
-                           static_cast<QWidget*>(lblQuestProgNum), static_cast<QWidget*>(lblQuestProgName),
-                           static_cast<QWidget*>(scrlQuestProg), static_cast<QWidget*>(lblLevelCaption),
-                           static_cast<QWidget*>(lblQuestProgLevel), static_cast<QWidget*>(scrlQuestProgLevel),
-                           static_cast<QWidget*>(cmdViewQuest)})
-            setIndex(c, index);
-    }
+    namespace build = platform::build;
+    using tiledialog::px;
+    frame = build::frame(parent, {"frmQuest", index}, caption, place);
+    const int w = place.pixels().width();
+    lblNum = build::label(frame, {"lblQuestNumCaption", index}, QStringLiteral("Num"), px(8, 22, 30, 16));
+    lblQuestProgNum = build::label(frame, {"lblQuestProgNum", index}, QStringLiteral("0"), px(40, 22, 36, 16));
+    lblQuestProgName =
+        build::label(frame, {"lblQuestProgName", index}, QStringLiteral("Quest Name"), px(80, 22, w - 88, 16));
+    scrlQuestProg = build::scrollBar(frame, {"scrlQuestProg", index}, px(8, 40, w - 16, 17),
+                                     {.min = 0, .max = 1000, .value = 0, .largeStep = 10});
+    lblLevelCaption = build::label(frame, {"lblQuestLevelCaption", index}, QStringLiteral("If on progress level:"),
+                                   px(8, 63, 120, 16));
+    lblQuestProgLevel = build::label(frame, {"lblQuestProgLevel", index}, QStringLiteral("0"), px(130, 63, 30, 16));
+    scrlQuestProgLevel = build::scrollBar(frame, {"scrlQuestProgLevel", index}, px(8, 81, w - 16 - 58, 17),
+                                          {.min = 0, .max = 99, .value = 0, .largeStep = 10});
+    cmdViewQuest = build::button(frame, {"cmdViewQuest", index}, QStringLiteral("View"), px(w - 58, 78, 50, 22));
     scrlQuestProg->onChange = [this] { scrlQuestProg_Change(); };
     scrlQuestProgLevel->onChange = [this] { scrlQuestProgLevel_Change(); };
     cmdViewQuest->onClick = [this] { cmdViewQuest_Click(); };
@@ -153,71 +153,6 @@ void QuestProgressBlock::cmdViewQuest_Click() const
 }
 
 namespace tiledialog {
-
-namespace {
-template <class T> T* named(T* control, const char* name, const QRect& place)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(place);
-    return control;
-}
-} // namespace
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption, const QRect& place)
-{
-    return named(new QLabel(caption, parent), name, place);
-}
-
-platform::ScrollBar* bar(QWidget* parent, const char* name, int min, int max, int value, int largeStep,
-                         const QRect& place)
-{
-    auto* b = named(new platform::ScrollBar(Qt::Horizontal, parent), name, place);
-    b->setRange(min, max);
-    b->setValue(value);
-    b->setPageStep(largeStep);
-    return b;
-}
-
-platform::CommandButton* button(QWidget* parent, const char* name, const char* caption, const QRect& place)
-{
-    return named(new platform::CommandButton(QString::fromLatin1(caption), parent), name, place);
-}
-
-platform::TextBox* textBox(QWidget* parent, const char* name, const QString& text, const QRect& place, int maxLength)
-{
-    auto* t = named(new platform::TextBox(parent), name, place);
-    if (maxLength > 0)
-        t->setMaxLength(maxLength);
-    t->setText(text);
-    return t;
-}
-
-platform::CheckBox* check(QWidget* parent, const char* name, const char* caption, const QRect& place)
-{
-    return named(new platform::CheckBox(QString::fromLatin1(caption), parent), name, place);
-}
-
-platform::OptionButton* option(QWidget* parent, const char* name, const char* caption, const QRect& place)
-{
-    return named(new platform::OptionButton(QString::fromLatin1(caption), parent), name, place);
-}
-
-platform::Frame* frame(QWidget* parent, const char* name, const QString& caption, const QRect& place)
-{
-    return named(new platform::Frame(caption, parent), name, place);
-}
-
-void setIndex(QWidget* control, int index)
-{
-    control->setProperty("index", index);
-}
-
-void setUpDialog(platform::Form* form, const char* name, const char* caption, int width, int height)
-{
-    form->setObjectName(QString::fromLatin1(name));
-    form->setCaption(QString::fromLatin1(caption));
-    form->setFixedSize(width, height);
-}
 
 void showOwnedBesideEditor(platform::Form* form)
 {

@@ -1,15 +1,17 @@
 #pragma once
 // What the map editor's tile dialogs share: the item search by name, the rule that shows an item's value
 // controls, the quest progression block with its "View" button, the warning box, the lenient reading of typed
-// numbers, and small builders for their controls (positions in pixels, the editor's font). Each dialog builds
-// these once from here; none carries its own copy.
+// numbers, and how the dialogs are shown beside the editor. The dialogs list their places in pixels and convert
+// them with px() (PixelPlaces.h) where they list them. Each dialog builds these once from here; none carries its own
+// copy.
+#include "client/editors/map/PixelPlaces.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Sliders.h"
 #include "platform/ui/TextBox.h"
 
-#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -45,8 +47,8 @@ struct ItemSearch {
     platform::CommandButton* cmdSearchNext = nullptr;
     std::function<platform::ScrollBar*()> target;
 
-    // Label, box and the two buttons in one row of `width` pixels at (x, y).
-    void build(QWidget* parent, int x, int y, int width);
+    // Label, box and the two buttons in one row at `row` (its height is the box's).
+    void build(QWidget* parent, platform::RectTw row);
     // Puts the first match into the target bar (its change handler runs), or warns "Item not found.".
     void run(bool next);
 };
@@ -78,27 +80,14 @@ struct QuestProgressBlock {
     platform::CommandButton* cmdViewQuest = nullptr;
 
     // The frame at `place` in `parent`; `index` >= 0 marks the controls as element `index` of their arrays.
-    void build(QWidget* parent, const QString& caption, const QRect& place, int index = -1);
+    void build(QWidget* parent, const QString& caption, platform::RectTw place, int index = -1);
     void scrlQuestProg_Change() const;
     void scrlQuestProgLevel_Change() const;
     void cmdViewQuest_Click() const;
 };
 
-// Control builders: the object name, the caption and the place in pixels.
 namespace tiledialog {
-QLabel* label(QWidget* parent, const char* name, const QString& caption, const QRect& place);
-platform::ScrollBar* bar(QWidget* parent, const char* name, int min, int max, int value, int largeStep,
-                         const QRect& place);
-platform::CommandButton* button(QWidget* parent, const char* name, const char* caption, const QRect& place);
-platform::TextBox* textBox(QWidget* parent, const char* name, const QString& text, const QRect& place,
-                           int maxLength = 0);
-platform::CheckBox* check(QWidget* parent, const char* name, const char* caption, const QRect& place);
-platform::OptionButton* option(QWidget* parent, const char* name, const char* caption, const QRect& place);
-platform::Frame* frame(QWidget* parent, const char* name, const QString& caption, const QRect& place);
-// Marks a control as element `index` of its control array.
-void setIndex(QWidget* control, int index);
-// The dialog's caption, fixed client size and object name.
-void setUpDialog(platform::Form* form, const char* name, const char* caption, int width, int height);
+using mapwindows::px;
 // Shows an owned dialog beside the editor when it is not visible yet (a visible one stays as it is).
 void showOwnedBesideEditor(platform::Form* form);
 // Shows a dialog modal over the editor; returns when it is closed.

@@ -3,8 +3,8 @@
 #include "client/net/modMapUpload.h"
 #include "client/records/FixedText.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/Twips.h"
 
 #include <QLabel>
 
@@ -19,36 +19,17 @@ constexpr int kMaxHeight = 250;
 
 frmCreateCustomTileset::frmCreateCustomTileset()
 {
-    setObjectName(QStringLiteral("frmCreateCustomTileset"));
-    setCaption(QStringLiteral("New Tileset"));
-    setClientSizeTw(4200, 1800);
-    setFixedSize(size());
-
-    auto* nameCaption = new QLabel(QStringLiteral("Name:"), this);
-    nameCaption->setObjectName(QStringLiteral("lblName"));
-    platform::placeTw(nameCaption, 120, 180, 840, 285);
-    txtCustomTilesetName = new platform::TextBox(this);
-    txtCustomTilesetName->setObjectName(QStringLiteral("txtCustomTilesetName"));
-    platform::placeTw(txtCustomTilesetName, 1020, 120, 3000, 330);
-
-    auto* heightCaption = new QLabel(QStringLiteral("Height:"), this);
-    heightCaption->setObjectName(QStringLiteral("lblHeight"));
-    platform::placeTw(heightCaption, 120, 660, 840, 285);
-    scrlCustomTilesetHeight = new platform::ScrollBar(Qt::Horizontal, this);
-    scrlCustomTilesetHeight->setObjectName(QStringLiteral("scrlCustomTilesetHeight"));
-    platform::placeTw(scrlCustomTilesetHeight, 1020, 660, 2400, 255);
-    scrlCustomTilesetHeight->setMinimum(kMinHeight);
-    scrlCustomTilesetHeight->setPageStep(10);
-    lblCustomTilesetHeight = new QLabel(QString::number(kMinHeight), this);
-    lblCustomTilesetHeight->setObjectName(QStringLiteral("lblCustomTilesetHeight"));
-    platform::placeTw(lblCustomTilesetHeight, 3540, 660, 540, 285);
-
-    cmdOk = new platform::CommandButton(QStringLiteral("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    platform::placeTw(cmdOk, 1020, 1200, 1380, 405);
-    cmdCancel = new platform::CommandButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    platform::placeTw(cmdCancel, 2640, 1200, 1380, 405);
+    namespace build = platform::build;
+    build::window(this, "frmCreateCustomTileset", QStringLiteral("New Tileset"), 4200, 1800);
+    build::label(this, "lblName", QStringLiteral("Name:"), {120, 180, 840, 285});
+    txtCustomTilesetName = build::textBox(this, "txtCustomTilesetName", {1020, 120, 3000, 330});
+    build::label(this, "lblHeight", QStringLiteral("Height:"), {120, 660, 840, 285});
+    scrlCustomTilesetHeight = build::scrollBar(this, "scrlCustomTilesetHeight", {1020, 660, 2400, 255},
+                                               {.min = kMinHeight, .max = kMaxHeight, .largeStep = 10});
+    lblCustomTilesetHeight =
+        build::label(this, "lblCustomTilesetHeight", QString::number(kMinHeight), {3540, 660, 540, 285});
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), {1020, 1200, 1380, 405});
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {2640, 1200, 1380, 405});
 
     scrlCustomTilesetHeight->onChange = [this] { scrlCustomTilesetHeight_Change(); };
     scrlCustomTilesetHeight->onScroll = [this] { scrlCustomTilesetHeight_Change(); };

@@ -11,25 +11,25 @@
 namespace velmora {
 
 using namespace tiledialog;
+namespace build = platform::build;
 
 frmKeyOpen::frmKeyOpen()
 {
-    setUpDialog(this, "frmKeyOpen", "Key Open", 260, 300);
-    lblHelp = label(this, "lblHelp", QStringLiteral("To add a door to be unlocked click on one in the game screen."),
-                    {12, 8, 236, 34});
+    build::window(this, "frmKeyOpen", QStringLiteral("Key Open"), platform::toTwips(260), platform::toTwips(300));
+    lblHelp =
+        build::label(this, "lblHelp", QStringLiteral("To add a door to be unlocked click on one in the game screen."),
+                     px(12, 8, 236, 34));
     lblHelp->setWordWrap(true);
-    lstDoors = new platform::ListBox(this);
-    lstDoors->setObjectName(QStringLiteral("lstDoors"));
-    lstDoors->setGeometry(12, 46, 160, 150);
-    cmdDelete = button(this, "cmdDelete", "Delete", {180, 46, 68, 24});
-    label(this, "lblXCaption", QStringLiteral("X"), {12, 207, 16, 16});
-    scrlX = bar(this, "scrlX", 0, 15, 0, 1, {30, 206, 180, 17});
-    lblX = label(this, "lblX", QStringLiteral("0"), {218, 207, 30, 16});
-    label(this, "lblYCaption", QStringLiteral("Y"), {12, 231, 16, 16});
-    scrlY = bar(this, "scrlY", 0, 11, 0, 1, {30, 230, 180, 17});
-    lblY = label(this, "lblY", QStringLiteral("0"), {218, 231, 30, 16});
-    cmdOk = button(this, "cmdOk", "Ok", {12, 264, 112, 24});
-    cmdCancel = button(this, "cmdCancel", "Cancel", {136, 264, 112, 24});
+    lstDoors = build::listBox(this, "lstDoors", px(12, 46, 160, 150));
+    cmdDelete = build::button(this, "cmdDelete", QStringLiteral("Delete"), px(180, 46, 68, 24));
+    build::label(this, "lblXCaption", QStringLiteral("X"), px(12, 207, 16, 16));
+    scrlX = build::scrollBar(this, "scrlX", px(30, 206, 180, 17), {.min = 0, .max = 15, .value = 0, .largeStep = 1});
+    lblX = build::label(this, "lblX", QStringLiteral("0"), px(218, 207, 30, 16));
+    build::label(this, "lblYCaption", QStringLiteral("Y"), px(12, 231, 16, 16));
+    scrlY = build::scrollBar(this, "scrlY", px(30, 230, 180, 17), {.min = 0, .max = 11, .value = 0, .largeStep = 1});
+    lblY = build::label(this, "lblY", QStringLiteral("0"), px(218, 231, 30, 16));
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), px(12, 264, 112, 24));
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), px(136, 264, 112, 24));
     scrlX->onChange = [this] { lblX->setText(QString::number(scrlX->value())); };
     scrlY->onChange = [this] { lblY->setText(QString::number(scrlY->value())); };
     cmdDelete->onClick = [this] { cmdDelete_Click(); };

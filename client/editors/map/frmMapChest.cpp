@@ -11,34 +11,38 @@
 namespace velmora {
 
 using namespace tiledialog;
+namespace build = platform::build;
 
 frmMapChest::frmMapChest()
 {
-    setUpDialog(this, "frmMapChest", "Map Chest", 330, 430);
-    search.build(this, 12, 12, 306);
+    build::window(this, "frmMapChest", QStringLiteral("Map Chest"), platform::toTwips(330), platform::toTwips(430));
+    search.build(this, px(12, 12, 306, 22));
     search.target = [this] { return GetSearchTargetValue(); };
 
-    fraGiveItem = frame(this, "fraGiveItem", QStringLiteral("Give Item"), {12, 42, 306, 92});
-    scrlGiveItem = bar(fraGiveItem, "scrlGiveItem", 0, 2000, 0, 10, {8, 24, 240, 17});
-    lblGiveItem = label(fraGiveItem, "lblGiveItem", QStringLiteral("0"), {256, 25, 42, 16});
-    lblGiveItemName = label(fraGiveItem, "lblGiveItemName", {}, {8, 44, 290, 16});
-    value.lblTxtValue = label(fraGiveItem, "lblTxtValue", QStringLiteral("Value"), {8, 66, 40, 16});
-    value.scrlValue = bar(fraGiveItem, "scrlValue", 1, 32767, 1, 10, {50, 65, 198, 17});
-    value.lblValue = label(fraGiveItem, "lblValue", QStringLiteral("1"), {256, 66, 42, 16});
+    fraGiveItem = build::frame(this, "fraGiveItem", QStringLiteral("Give Item"), px(12, 42, 306, 92));
+    scrlGiveItem = build::scrollBar(fraGiveItem, "scrlGiveItem", px(8, 24, 240, 17),
+                                    {.min = 0, .max = 2000, .value = 0, .largeStep = 10});
+    lblGiveItem = build::label(fraGiveItem, "lblGiveItem", QStringLiteral("0"), px(256, 25, 42, 16));
+    lblGiveItemName = build::label(fraGiveItem, "lblGiveItemName", QString(), px(8, 44, 290, 16));
+    value.lblTxtValue = build::label(fraGiveItem, "lblTxtValue", QStringLiteral("Value"), px(8, 66, 40, 16));
+    value.scrlValue = build::scrollBar(fraGiveItem, "scrlValue", px(50, 65, 198, 17),
+                                       {.min = 1, .max = 32767, .value = 1, .largeStep = 10});
+    value.lblValue = build::label(fraGiveItem, "lblValue", QStringLiteral("1"), px(256, 66, 42, 16));
 
-    fraKey = frame(this, "fraKey", QStringLiteral("Key"), {12, 140, 306, 88});
-    scrlKeyItem = bar(fraKey, "scrlKeyItem", 0, 2000, 0, 10, {8, 24, 240, 17});
-    lblKeyItem = label(fraKey, "lblKeyItem", QStringLiteral("0"), {256, 25, 42, 16});
-    lblKeyName = label(fraKey, "lblKeyName", QStringLiteral("*none*"), {8, 44, 290, 16});
-    chkTake = check(fraKey, "chkTake", "Take key away upon use", {8, 64, 290, 18});
+    fraKey = build::frame(this, "fraKey", QStringLiteral("Key"), px(12, 140, 306, 88));
+    scrlKeyItem = build::scrollBar(fraKey, "scrlKeyItem", px(8, 24, 240, 17),
+                                   {.min = 0, .max = 2000, .value = 0, .largeStep = 10});
+    lblKeyItem = build::label(fraKey, "lblKeyItem", QStringLiteral("0"), px(256, 25, 42, 16));
+    lblKeyName = build::label(fraKey, "lblKeyName", QStringLiteral("*none*"), px(8, 44, 290, 16));
+    chkTake = build::checkBox(fraKey, "chkTake", QStringLiteral("Take key away upon use"), px(8, 64, 290, 18));
 
-    label(this, "lblSpawnCaption", QStringLiteral("Spawn time:"), {12, 239, 76, 16});
-    txtSpawnSecs = textBox(this, "txtSpawnSecs", QStringLiteral("0"), {90, 236, 80, 22});
-    label(this, "lblSecondsCaption", QStringLiteral("seconds"), {176, 239, 60, 16});
+    build::label(this, "lblSpawnCaption", QStringLiteral("Spawn time:"), px(12, 239, 76, 16));
+    txtSpawnSecs = build::textBox(this, "txtSpawnSecs", px(90, 236, 80, 22), {.text = QStringLiteral("0")});
+    build::label(this, "lblSecondsCaption", QStringLiteral("seconds"), px(176, 239, 60, 16));
 
-    quest.build(this, QStringLiteral("Quest Progression"), {12, 266, 306, 116});
-    cmdOk = button(this, "cmdOk", "Ok", {12, 394, 147, 24});
-    cmdCancel = button(this, "cmdCancel", "Cancel", {171, 394, 147, 24});
+    quest.build(this, QStringLiteral("Quest Progression"), px(12, 266, 306, 116));
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), px(12, 394, 147, 24));
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), px(171, 394, 147, 24));
 
     scrlGiveItem->onChange = [this] { scrlGiveItem_Change(); };
     scrlKeyItem->onChange = [this] { scrlKeyItem_Change(); };

@@ -8,32 +8,36 @@
 namespace velmora {
 
 using namespace tiledialog;
+namespace build = platform::build;
 
 frmMapContainer::frmMapContainer()
 {
-    setUpDialog(this, "frmMapContainer", "Map Container", 330, 326);
-    label(this, "lblSlotsCaption", QStringLiteral("Slots"), {12, 15, 40, 16});
-    scrlSlots = bar(this, "scrlSlots", 0, 32767, 0, 1, {54, 14, 214, 17});
-    lblSlots = label(this, "lblSlots", QStringLiteral("0"), {276, 15, 42, 16});
+    build::window(this, "frmMapContainer", QStringLiteral("Map Container"), platform::toTwips(330),
+                  platform::toTwips(326));
+    build::label(this, "lblSlotsCaption", QStringLiteral("Slots"), px(12, 15, 40, 16));
+    scrlSlots =
+        build::scrollBar(this, "scrlSlots", px(54, 14, 214, 17), {.min = 0, .max = 32767, .value = 0, .largeStep = 1});
+    lblSlots = build::label(this, "lblSlots", QStringLiteral("0"), px(276, 15, 42, 16));
 
-    fraKey = frame(this, "fraKey", QStringLiteral("Key"), {12, 40, 306, 116});
-    search.build(fraKey, 8, 22, 290);
+    fraKey = build::frame(this, "fraKey", QStringLiteral("Key"), px(12, 40, 306, 116));
+    search.build(fraKey, px(8, 22, 290, 22));
     search.target = [this] { return scrlKeyItem; };
-    label(fraKey, "lblKeyCaption", QStringLiteral("Item #"), {8, 53, 44, 16});
-    scrlKeyItem = bar(fraKey, "scrlKeyItem", 0, 0, 0, 10, {54, 52, 194, 17});
-    lblKeyItem = label(fraKey, "lblKeyItem", QStringLiteral("0"), {256, 53, 42, 16});
-    lblKeyName = label(fraKey, "lblKeyName", QStringLiteral("*none*"), {8, 72, 290, 16});
-    chkTake = check(fraKey, "chkTake", "Take key away upon use", {8, 92, 290, 18});
+    build::label(fraKey, "lblKeyCaption", QStringLiteral("Item #"), px(8, 53, 44, 16));
+    scrlKeyItem =
+        build::scrollBar(fraKey, "scrlKeyItem", px(54, 52, 194, 17), {.min = 0, .max = 0, .value = 0, .largeStep = 10});
+    lblKeyItem = build::label(fraKey, "lblKeyItem", QStringLiteral("0"), px(256, 53, 42, 16));
+    lblKeyName = build::label(fraKey, "lblKeyName", QStringLiteral("*none*"), px(8, 72, 290, 16));
+    chkTake = build::checkBox(fraKey, "chkTake", QStringLiteral("Take key away upon use"), px(8, 92, 290, 18));
 
-    fraOpenMsg = frame(this, "fraOpenMsg", QStringLiteral("First-Open Message"), {12, 162, 306, 56});
-    txtOpenMsg = textBox(fraOpenMsg, "txtOpenMsg", {}, {8, 24, 256, 22}, kTextLength);
-    cmdOpenMsgHelp = button(fraOpenMsg, "cmdOpenMsgHelp", "?", {270, 24, 28, 22});
-    fraPlayerLink = frame(this, "fraPlayerLink", QStringLiteral("Link to Player"), {12, 224, 306, 56});
-    txtPlayerLink = textBox(fraPlayerLink, "txtPlayerLink", {}, {8, 24, 256, 22}, kTextLength);
-    cmdLinkPlayerHelp = button(fraPlayerLink, "cmdLinkPlayerHelp", "?", {270, 24, 28, 22});
+    fraOpenMsg = build::frame(this, "fraOpenMsg", QStringLiteral("First-Open Message"), px(12, 162, 306, 56));
+    txtOpenMsg = build::textBox(fraOpenMsg, "txtOpenMsg", px(8, 24, 256, 22), {.maxLength = kTextLength});
+    cmdOpenMsgHelp = build::button(fraOpenMsg, "cmdOpenMsgHelp", QStringLiteral("?"), px(270, 24, 28, 22));
+    fraPlayerLink = build::frame(this, "fraPlayerLink", QStringLiteral("Link to Player"), px(12, 224, 306, 56));
+    txtPlayerLink = build::textBox(fraPlayerLink, "txtPlayerLink", px(8, 24, 256, 22), {.maxLength = kTextLength});
+    cmdLinkPlayerHelp = build::button(fraPlayerLink, "cmdLinkPlayerHelp", QStringLiteral("?"), px(270, 24, 28, 22));
 
-    cmdOk = button(this, "cmdOk", "Ok", {12, 290, 147, 24});
-    cmdCancel = button(this, "cmdCancel", "Cancel", {171, 290, 147, 24});
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), px(12, 290, 147, 24));
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), px(171, 290, 147, 24));
     scrlSlots->onChange = [this] { scrlSlots_Change(); };
     scrlKeyItem->onChange = [this] { scrlKeyItem_Change(); };
     txtOpenMsg->onChange = [this] { txtOpenMsg_Change(); };

@@ -4,16 +4,19 @@
 #include "client/core/modGameLogic.h"
 #include "client/editors/content/frmQuestProgress.h"
 #include "client/editors/map/MapEditorState.h"
+#include "client/editors/map/PixelPlaces.h"
 #include "client/editors/map/modMapPainting.h"
 #include "client/editors/map/modTileDialogs.h"
 #include "client/editors/map/modTilePicker.h"
 #include "client/records/ContentRecords.h"
+#include "client/records/MapEditorRecord.h"
 #include "client/records/PlayerRecords.h"
-#include "client/render/MapEditorView.h"
 #include "client/render/frmGFX.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modChatOutput.h"
+#include "platform/sys/Cp1252.h"
 #include "platform/sys/StateReset.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
@@ -38,46 +41,13 @@ constexpr int kPageWidth = 190; // the inner width of a tab page
 constexpr int kRow = 18;        // one option or check box
 const QString kWebPrefix = QStringLiteral("http://");
 
-template <class T> T* named(T* control, const char* name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
+namespace build = platform::build;
+using mapwindows::px;
 
-platform::OptionButton* option(QWidget* parent, const char* name, const char* caption, int x, int y, int w)
+// The row of a check or option button at (x, y), `w` wide.
+constexpr platform::RectTw row(int x, int y, int w)
 {
-    auto* o = named(new platform::OptionButton(QString::fromLatin1(caption), parent), name);
-    o->setGeometry(x, y, w, kRow);
-    return o;
-}
-
-platform::CheckBox* check(QWidget* parent, const char* name, const char* caption, int x, int y, int w, bool on)
-{
-    auto* c = named(new platform::CheckBox(QString::fromLatin1(caption), parent), name);
-    c->setGeometry(x, y, w, kRow);
-    c->setChecked(on);
-    return c;
-}
-
-platform::CommandButton* button(QWidget* parent, const char* name, const char* caption, const QRect& place)
-{
-    auto* b = named(new platform::CommandButton(QString::fromLatin1(caption), parent), name);
-    b->setGeometry(place);
-    return b;
-}
-
-platform::Frame* frame(QWidget* parent, const char* name, const char* caption, const QRect& place)
-{
-    auto* f = named(new platform::Frame(QString::fromLatin1(caption), parent), name);
-    f->setGeometry(place);
-    return f;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption, const QRect& place)
-{
-    auto* l = named(new QLabel(caption, parent), name);
-    l->setGeometry(place);
-    return l;
+    return px(x, y, w, kRow);
 }
 
 frmMainVelmora* gameWindow()
@@ -116,40 +86,34 @@ frmMapEditor::frmMapEditor()
     QWidget* area = menu->clientArea();
     buildPicker(area);
 
-    tabsSel = named(new platform::TabControl(area), "tabsSel");
+    tabsSel = new platform::TabControl(area);
     tabsSel->setTabs(4);
     const char* captions[] = {"Layers", "Attributes", "Comments", "Options"};
     for (int i = 0; i < 4; ++i)
         tabsSel->setTabCaption(i, QString::fromLatin1(captions[i]));
+    build::place(tabsSel, "tabsSel", {}); // laid out with the window (layOut)
     tabsSel->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 4px; }"));
     tabsSel->tabBar()->setUsesScrollButtons(false);
     tabsSel->tabBar()->setExpanding(false);
     buildLayersTab(tabsSel->page(EditorTabLayers));
     buildAttributesTab(tabsSel->page(EditorTabAttributes));
-    txtMapComments = named(new platform::MultiLineTextBox(tabsSel->page(EditorTabComments)), "txtMapComments");
-    txtMapComments->setMaxLength(kCommentsMaxLength);
-    txtMapComments->setScrollBars(platform::ScrollVertical);
+    txtMapComments =
+        build::textArea(tabsSel->page(EditorTabComments), "txtMapComments", {}, {.maxLength = kCommentsMaxLength});
     txtMapComments->setRefusedCharacters(QString(QChar(0xB6))); // the stored comments' line-end mark
     buildOptionsTab(tabsSel->page(EditorTabOptions));
 
-    fraCustomTilesets = frame(area, "fraCustomTilesets", "Custom Tilesets", {0, 0, 10, 10});
-    lstCustomTilesets = named(new platform::ListBox(fraCustomTilesets), "lstCustomTilesets");
+    fraCustomTilesets = build::frame(area, "fraCustomTilesets", QStringLiteral("Custom Tilesets"), px(0, 0, 10, 10));
+    lstCustomTilesets = build::listBox(fraCustomTilesets, "lstCustomTilesets", {});
     lstCustomTilesets->AddItem(QStringLiteral("Full Tileset"));
     lstCustomTilesets->setListIndex(0);
     fraCustomTilesets->hide();
     buildPresetPanel();
     buildTilesetPanel();
 
-    // Every control that feeds the view's display record keeps it in step.
-    for (platform::CheckBox* c : {chkShowGround, chkShowMask, chkShowAnimL, chkShowMask2, chkShowFringe, chkShowAnimU,
-                                  chkShowFringe2, chkShowAttributes, chkShowDirBlocks, chkShowTileTypes,
-                                  chkShowNoFootprints, chkShowMapGrid, chkShowCursorTexture, chkPresetTiles})
-        connect(c, &QCheckBox::toggled, this, [this] { mirrorDisplay(); });
-    connect(chkShowSelectionGrid, &QCheckBox::toggled, this, [this](bool on) {
-        on ? ShowTileSelectionGrid() : HideTileSelectionGrid();
-        DrawEditorTileset();
-    });
-    tabsSel->onClick = [this](int previous) { tabsSel_Click(previous); };
+    tabsSel->onClick = [this](int previous) {
+        MapEditor.Tab = tabsSel->Tab();
+        tabsSel_Click(previous);
+    };
     cmdSend->onClick = [this] { cmdSend_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
     cmdFillLayer->onClick = [this] { cmdFillLayer_Click(); };
@@ -167,18 +131,45 @@ frmMapEditor::frmMapEditor()
             picBack_MouseDown(b, s, x, y);
     };
     picMapEditor->onMouseDown = [](int, int, float, float) { LeavePickTool(); };
+    for (int i = 0; i < EditorLayerCount; ++i) {
+        const auto which = static_cast<EditorLayer>(i);
+        layerOption(which)->onClick = [which] { MapEditor.Layer = which; };
+    }
     for (int i = 0; i < EditorAttributeCount; ++i) {
         const auto which = static_cast<EditorAttribute>(i);
-        attributeOptions[std::size_t(i)]->onClick = [this, which] { attributeOption_Click(which); };
+        attributeOptions[std::size_t(i)]->onClick = [this, which] {
+            MapEditor.Attribute = which;
+            attributeOption_Click(which);
+        };
     }
     for (int i = 0; i < 2; ++i)
         optMgTileType[std::size_t(i)]->onClick = [this, i] { optMgTileType_Click(i); };
     cmbTileType->onClick = [this] { cmbTileType_Click(); };
+    cmbGameType->onClick = [this] { MapEditor.GameType = cmbGameType->ListIndex(); };
+    for (int i = 0; i < 2; ++i)
+        optFlagColor[std::size_t(i)]->onClick = [i] { MapEditor.FlagColour = i; };
+    cmbSignType->onClick = [this] { MapEditor.SignType = cmbSignType->ListIndex(); };
+    txtSign->onChange = [this] { MapEditor.SignText = platform::fromUnicode(txtSign->Text()); };
+    txtURL->onChange = [this] { MapEditor.Url = platform::fromUnicode(txtURL->Text()); };
     cmdSignQuest->onClick = [this] { cmdSignQuest_Click(); };
     cmdSignLoad->onClick = [this] { cmdSignLoad_Click(); };
     scrlAttSel->onChange = [this] { scrlAttSel_Change(); };
+    chkShowCursorTexture->onClick = [this] { MapEditor.ShowCursorTile = chkShowCursorTexture->isChecked(); };
+    chkShowSelectionGrid->onClick = [this] {
+        const bool on = chkShowSelectionGrid->isChecked();
+        MapEditor.ShowSelectionGrid = on;
+        on ? ShowTileSelectionGrid() : HideTileSelectionGrid();
+        DrawEditorTileset();
+    };
     onMouseDown = [](int, int, float, float) { LeavePickTool(); };
     onClick = [] { LeavePickTool(); };
+
+    // The view's switches start on once they report to the record: every tile layer, attribute mark and the
+    // map grid shown. (The layer and attribute chosen at the start are the record's own starting values.)
+    for (platform::CheckBox* shown :
+         {chkShowFringe2, chkShowAnimU, chkShowFringe, chkShowMask2, chkShowAnimL, chkShowMask, chkShowGround,
+          chkShowAttributes, chkShowDirBlocks, chkShowTileTypes, chkShowNoFootprints, chkShowMapGrid})
+        shown->setChecked(true);
 }
 
 void frmMapEditor::buildMenu()
@@ -200,79 +191,94 @@ void frmMapEditor::buildMenu()
 
 void frmMapEditor::buildPicker(QWidget* area)
 {
-    picMapEditor = named(new platform::PictureBox(area), "picMapEditor");
-    picMapEditor->setBackColor(palette().color(QPalette::Window));
-    picBack = named(new platform::PictureBox(picMapEditor), "picBack");
-    scrlPicture = named(new platform::ScrollBar(Qt::Vertical, picMapEditor), "scrlPicture");
-    scrlPicture->setMinimum(0);
-    picTools = named(new platform::PictureBox(picMapEditor), "picTools");
-    picTools->setBackColor(palette().color(QPalette::Window));
-    cmdSend = button(picTools, "cmdSend", "Send", {8, 8, 104, 24});
-    cmdCancel = button(picTools, "cmdCancel", "Cancel", {120, 8, 104, 24});
-    auto* first = named(new platform::Line(picMapEditor), "lnMapEditorBorder");
+    // The picker's column is laid out with the window (layOut); only the tools strip's buttons have places.
+    const QColor face = palette().color(QPalette::Window);
+    picMapEditor = build::picture(area, "picMapEditor", {}, {.back = face});
+    picBack = build::picture(picMapEditor, "picBack", {});
+    scrlPicture = build::scrollBar(picMapEditor, "scrlPicture", {},
+                                   {.min = 0, .max = 99, .largeStep = 10, .orientation = Qt::Vertical});
+    picTools = build::picture(picMapEditor, "picTools", {}, {.back = face});
+    cmdSend = build::button(picTools, "cmdSend", QStringLiteral("Send"), px(8, 8, 104, 24));
+    cmdCancel = build::button(picTools, "cmdCancel", QStringLiteral("Cancel"), px(120, 8, 104, 24));
+    // The grid's lines are placed by their ends (SetTileSelectionGrid).
+    auto* first = new platform::Line(picMapEditor);
+    build::place(first, "lnMapEditorBorder", {});
     first->hide();
     lnMapEditorBorder.add(0, first);
 }
 
 void frmMapEditor::buildLayersTab(QWidget* page)
 {
-    fraLayers = frame(page, "fraLayers", "Layers", {4, 4, kPageWidth - 8, 172});
+    fraLayers = build::frame(page, "fraLayers", QStringLiteral("Layers"), px(4, 4, kPageWidth - 8, 172));
     // Stacked as the layers lie: the ground at the bottom, players drawn between the lower and upper ones.
-    optFringe2 = option(fraLayers, "optFringe2", "Fringe 2", 8, 18, 150);
-    optFrngAnim = option(fraLayers, "optFrngAnim", "Animation", 8, 36, 150);
-    optFringe = option(fraLayers, "optFringe", "Fringe", 8, 54, 150);
-    lblPlayers = label(fraLayers, "lblPlayers", QStringLiteral("-players-"), {24, 72, 120, kRow});
-    optMask2 = option(fraLayers, "optMask2", "Mask 2", 8, 90, 150);
-    optAnim = option(fraLayers, "optAnim", "Animation", 8, 108, 150);
-    optMask = option(fraLayers, "optMask", "Mask", 8, 126, 150);
-    optGround = option(fraLayers, "optGround", "Ground", 8, 144, 150);
+    optFringe2 = build::option(fraLayers, "optFringe2", QStringLiteral("Fringe 2"), row(8, 18, 150));
+    optFrngAnim = build::option(fraLayers, "optFrngAnim", QStringLiteral("Animation"), row(8, 36, 150));
+    optFringe = build::option(fraLayers, "optFringe", QStringLiteral("Fringe"), row(8, 54, 150));
+    lblPlayers = build::label(fraLayers, "lblPlayers", QStringLiteral("-players-"), row(24, 72, 120));
+    optMask2 = build::option(fraLayers, "optMask2", QStringLiteral("Mask 2"), row(8, 90, 150));
+    optAnim = build::option(fraLayers, "optAnim", QStringLiteral("Animation"), row(8, 108, 150));
+    optMask = build::option(fraLayers, "optMask", QStringLiteral("Mask"), row(8, 126, 150));
+    optGround = build::option(fraLayers, "optGround", QStringLiteral("Ground"), row(8, 144, 150));
     optGround->setValue(true);
-    cmdFillLayer = button(page, "cmdFillLayer", "Fill", {4, 180, 54, 24});
-    cmdClear = button(page, "cmdClear", "Clear", {62, 180, 54, 24});
-    cmdFindTile = button(page, "cmdFindTile", "Find", {120, 180, 54, 24});
-    chkCustomTilesets = check(page, "chkCustomTilesets", "Custom Tilesets", 4, 210, kPageWidth - 8, false);
-    chkPresetTiles = check(page, "chkPresetTiles", "Saved Tile Presets", 4, 230, kPageWidth - 8, false);
-    frmPresetTiles = frame(page, "frmPresetTiles", "Saved Tile Presets", {4, 252, kPageWidth - 8, 92});
-    cmbPresetTiles = named(new platform::ComboBox(frmPresetTiles), "cmbPresetTiles");
-    cmbPresetTiles->setGeometry(8, 18, kPageWidth - 24, 22);
-    cmdPTUse = button(frmPresetTiles, "cmdPTUse", "Use", {8, 44, 60, 22});
-    lblPTInfo = label(frmPresetTiles, "lblPTInfo", QStringLiteral("Mode: Editing"), {8, 68, kPageWidth - 24, 18});
+    cmdFillLayer = build::button(page, "cmdFillLayer", QStringLiteral("Fill"), px(4, 180, 54, 24));
+    cmdClear = build::button(page, "cmdClear", QStringLiteral("Clear"), px(62, 180, 54, 24));
+    cmdFindTile = build::button(page, "cmdFindTile", QStringLiteral("Find"), px(120, 180, 54, 24));
+    chkCustomTilesets =
+        build::checkBox(page, "chkCustomTilesets", QStringLiteral("Custom Tilesets"), row(4, 210, kPageWidth - 8));
+    chkPresetTiles =
+        build::checkBox(page, "chkPresetTiles", QStringLiteral("Saved Tile Presets"), row(4, 230, kPageWidth - 8));
+    frmPresetTiles =
+        build::frame(page, "frmPresetTiles", QStringLiteral("Saved Tile Presets"), px(4, 252, kPageWidth - 8, 92));
+    cmbPresetTiles = build::dropDown(frmPresetTiles, "cmbPresetTiles", px(8, 18, kPageWidth - 24, 22));
+    cmdPTUse = build::button(frmPresetTiles, "cmdPTUse", QStringLiteral("Use"), presetButtonPlace(2));
+    lblPTInfo =
+        build::label(frmPresetTiles, "lblPTInfo", QStringLiteral("Mode: Editing"), px(8, 68, kPageWidth - 24, 18));
     frmPresetTiles->hide(); // the saved presets' panel joins with its own part of the editor
-    picSelect = named(new platform::PictureBox(page), "picSelect");
-    picSelect->setGeometry(4, 350, kTile, kTile);
-    chkShowCursorTexture = check(page, "chkShowCursorTexture", "Show at Cursor", 42, 357, kPageWidth - 46, false);
-    frmLastEdit = frame(page, "frmLastEdit", "Last Editor", {4, 388, kPageWidth - 8, 64});
-    lblLastEditor = label(frmLastEdit, "lblLastEditor", QString(), {8, 18, kPageWidth - 24, kRow});
-    lblMapComments = named(new platform::ClickLabel(QStringLiteral("read comments"), frmLastEdit), "lblMapComments");
-    lblMapComments->setGeometry(8, 38, 100, kRow);
+    picSelect = build::picture(page, "picSelect", px(4, 350, kTile, kTile));
+    chkShowCursorTexture =
+        build::checkBox(page, "chkShowCursorTexture", QStringLiteral("Show at Cursor"), row(42, 357, kPageWidth - 46));
+    frmLastEdit = build::frame(page, "frmLastEdit", QStringLiteral("Last Editor"), px(4, 388, kPageWidth - 8, 64));
+    lblLastEditor = build::label(frmLastEdit, "lblLastEditor", QString(), row(8, 18, kPageWidth - 24));
+    lblMapComments = build::clickLabel(frmLastEdit, "lblMapComments", QStringLiteral("read comments"), row(8, 38, 100));
     QFont link = lblMapComments->font();
     link.setUnderline(true);
     lblMapComments->setFont(link);
     lblMapComments->setStyleSheet(QStringLiteral("color: #1a4fb0;"));
-    lblMapComments->setCursor(Qt::PointingHandCursor);
 }
 
 void frmMapEditor::buildAttributesTab(QWidget* page)
 {
-    fraAttribs = frame(page, "fraAttribs", "Attributes", {4, 4, kPageWidth - 8, 272});
+    fraAttribs = build::frame(page, "fraAttribs", QStringLiteral("Attributes"), px(4, 4, kPageWidth - 8, 272));
     struct Spec {
         platform::OptionButton** member;
         const char* name;
         const char* caption;
     };
     const Spec specs[EditorAttributeCount] = {
-        {&optBlocked, "optBlocked", "Blocked"},       {&optWarp, "optWarp", "Warp"},
-        {&optItem, "optItem", "Item"},                {&optNpcAvoid, "optNpcAvoid", "Npc Avoid"},
-        {&optKey, "optKey", "Key"},                   {&optKeyOpen, "optKeyOpen", "Key Open"},
-        {&optPassword, "optPassword", "Password"},    {&optSprite, "optSprite", "Sprite"},
-        {&optHealth, "optHealth", "Health"},          {&optResource, "optResource", "Resource"},
-        {&optMinigame, "optMinigame", "Minigame"},    {&optURL, "optURL", "URL"},
-        {&optSign, "optSign", "Sign"},                {&optChest, "optChest", "Chest"},
-        {&optItemHold, "optItemHold", "Item Hold"},   {&optPetShelter, "optPetShelter", "Pets"},
-        {&optQuest, "optQuest", "Quest"},             {&optMailbox, "optMailbox", "Mailbox"},
-        {&optMapText, "optMapText", "Text"},          {&optGuildCapture, "optGuildCapture", "GuildCaptr"},
-        {&optAccountBank, "optAccountBank", "Bank"},  {&optProperty, "optProperty", "Property"},
-        {&optTileType, "optTileType", "Tile Type"},   {&optDirBlocks, "optDirBlocks", "Directional Block"},
+        {&optBlocked, "optBlocked", "Blocked"},
+        {&optWarp, "optWarp", "Warp"},
+        {&optItem, "optItem", "Item"},
+        {&optNpcAvoid, "optNpcAvoid", "Npc Avoid"},
+        {&optKey, "optKey", "Key"},
+        {&optKeyOpen, "optKeyOpen", "Key Open"},
+        {&optPassword, "optPassword", "Password"},
+        {&optSprite, "optSprite", "Sprite"},
+        {&optHealth, "optHealth", "Health"},
+        {&optResource, "optResource", "Resource"},
+        {&optMinigame, "optMinigame", "Minigame"},
+        {&optURL, "optURL", "URL"},
+        {&optSign, "optSign", "Sign"},
+        {&optChest, "optChest", "Chest"},
+        {&optItemHold, "optItemHold", "Item Hold"},
+        {&optPetShelter, "optPetShelter", "Pets"},
+        {&optQuest, "optQuest", "Quest"},
+        {&optMailbox, "optMailbox", "Mailbox"},
+        {&optMapText, "optMapText", "Text"},
+        {&optGuildCapture, "optGuildCapture", "GuildCaptr"},
+        {&optAccountBank, "optAccountBank", "Bank"},
+        {&optProperty, "optProperty", "Property"},
+        {&optTileType, "optTileType", "Tile Type"},
+        {&optDirBlocks, "optDirBlocks", "Directional Block"},
         {&optNoFootprints, "optNoFootprints", "No Footprints"},
     };
     constexpr int kPairs = 11; // the first 22 in two columns, the last three (longer captions) across
@@ -286,7 +292,8 @@ void frmMapEditor::buildAttributesTab(QWidget* page)
         } else {
             y = 18 + (kPairs + i - 2 * kPairs) * kRow;
         }
-        *specs[i].member = option(fraAttribs, specs[i].name, specs[i].caption, x, y, w);
+        *specs[i].member =
+            build::option(fraAttribs, specs[i].name, QString::fromLatin1(specs[i].caption), row(x, y, w));
         attributeOptions[std::size_t(i)] = *specs[i].member;
     }
     optBlocked->setValue(true);
@@ -297,84 +304,83 @@ void frmMapEditor::buildAttributesTab(QWidget* page)
     optGuildCapture->setToolTip(QStringLiteral("Create a guild capture tile"));
 
     const int buttonWidth = (kPageWidth - 8 - 12) / 4;
-    cmdFillAtt = button(page, "cmdFillAtt", "Fill", {4, 280, buttonWidth, 24});
-    cmdClear2 = button(page, "cmdClear2", "Clear", {8 + buttonWidth, 280, buttonWidth, 24});
-    cmdInfoAtt = button(page, "cmdInfoAtt", "Info", {12 + 2 * buttonWidth, 280, buttonWidth, 24});
-    cmdLoadAtt = button(page, "cmdLoadAtt", "Load", {16 + 3 * buttonWidth, 280, buttonWidth, 24});
+    cmdFillAtt = build::button(page, "cmdFillAtt", QStringLiteral("Fill"), px(4, 280, buttonWidth, 24));
+    cmdClear2 = build::button(page, "cmdClear2", QStringLiteral("Clear"), px(8 + buttonWidth, 280, buttonWidth, 24));
+    cmdInfoAtt =
+        build::button(page, "cmdInfoAtt", QStringLiteral("Info"), px(12 + 2 * buttonWidth, 280, buttonWidth, 24));
+    cmdLoadAtt =
+        build::button(page, "cmdLoadAtt", QStringLiteral("Load"), px(16 + 3 * buttonWidth, 280, buttonWidth, 24));
 
     // The frames share one place below the buttons; at most one is shown.
-    const QRect place(4, 310, kPageWidth - 8, 190);
+    constexpr int kLeft = 4, kTop = 310, kWidth = kPageWidth - 8;
     const int inner = kPageWidth - 24;
-    frmAttSelecter = frame(page, "frmAttSelecter", "Attribute", {place.x(), place.y(), place.width(), 86});
-    scrlAttSel = named(new platform::ScrollBar(Qt::Horizontal, frmAttSelecter), "scrlAttSel");
-    scrlAttSel->setGeometry(8, 20, inner - 44, 17);
-    lblAttSel = label(frmAttSelecter, "lblAttSel", QStringLiteral("0"), {inner - 30, 20, 38, 17});
-    picSprites = named(new platform::PictureBox(frmAttSelecter), "picSprites");
-    picSprites->setGeometry(8, 42, 36, 36);
-    picSprite = named(new platform::PictureBox(picSprites), "picSprite");
-    picSprite->setGeometry(2, 2, kTile, kTile);
+    frmAttSelecter = build::frame(page, "frmAttSelecter", QStringLiteral("Attribute"), px(kLeft, kTop, kWidth, 86));
+    scrlAttSel = build::scrollBar(frmAttSelecter, "scrlAttSel", px(8, 20, inner - 44, 17),
+                                  {.min = 0, .max = 99, .largeStep = 10});
+    lblAttSel = build::label(frmAttSelecter, "lblAttSel", QStringLiteral("0"), px(inner - 30, 20, 38, 17));
+    picSprites = build::picture(frmAttSelecter, "picSprites", px(8, 42, 36, 36));
+    picSprite = build::picture(picSprites, "picSprite", px(2, 2, kTile, kTile));
 
-    frmSign = frame(page, "frmSign", "Sign Text", place);
-    label(frmSign, "lblSignType", QStringLiteral("Type:"), {8, 20, 36, 20});
-    cmbSignType = named(new platform::ComboBox(frmSign), "cmbSignType");
-    cmbSignType->setGeometry(46, 19, inner - 38, 22);
-    txtSign = named(new platform::MultiLineTextBox(frmSign), "txtSign");
-    txtSign->setGeometry(8, 46, inner, 104);
-    txtSign->setMaxLength(kSignMaxLength);
-    txtSign->setScrollBars(platform::ScrollVertical);
+    frmSign = build::frame(page, "frmSign", QStringLiteral("Sign Text"), px(kLeft, kTop, kWidth, 190));
+    build::label(frmSign, "lblSignType", QStringLiteral("Type:"), px(8, 20, 36, 20));
+    cmbSignType = build::dropDown(frmSign, "cmbSignType", px(46, 19, inner - 38, 22));
+    txtSign = build::textArea(frmSign, "txtSign", px(8, 46, inner, 104), {.maxLength = kSignMaxLength});
     txtSign->setRefusedCharacters(QString(QChar(0xD1))); // a stored sign's line-break mark
-    cmdSignQuest = button(frmSign, "cmdSignQuest", "Quest", {8, 156, (inner - 4) / 2, 24});
-    cmdSignLoad = button(frmSign, "cmdSignLoad", "Load", {12 + (inner - 4) / 2, 156, (inner - 4) / 2, 24});
+    cmdSignQuest = build::button(frmSign, "cmdSignQuest", QStringLiteral("Quest"), px(8, 156, (inner - 4) / 2, 24));
+    cmdSignLoad = build::button(frmSign, "cmdSignLoad", QStringLiteral("Load"),
+                                px(12 + (inner - 4) / 2, 156, (inner - 4) / 2, 24));
 
-    frmURL = frame(page, "frmURL", "URL", {place.x(), place.y(), place.width(), 52});
-    txtURL = named(new platform::TextBox(frmURL), "txtURL");
-    txtURL->setGeometry(8, 20, inner, 22);
+    frmURL = build::frame(page, "frmURL", QStringLiteral("URL"), px(kLeft, kTop, kWidth, 52));
+    txtURL = build::textBox(frmURL, "txtURL", px(8, 20, inner, 22));
 
-    frmMiniGame = frame(page, "frmMiniGame", "Minigame", {place.x(), place.y(), place.width(), 112});
-    optMgTileType[0] = option(frmMiniGame, "optMgTileType", "Game Menu Opener", 8, 18, inner);
-    optMgTileType[0]->setProperty("Index", 0);
-    cmbGameType = named(new platform::ComboBox(frmMiniGame), "cmbGameType");
-    cmbGameType->setGeometry(24, 38, inner - 16, 22);
-    optMgTileType[1] = option(frmMiniGame, "optMgTileType", "Place flag:", 8, 64, inner);
-    optMgTileType[1]->setProperty("Index", 1);
-    auto* colours = named(new QWidget(frmMiniGame), "fraFlagColor"); // its own option group
-    colours->setGeometry(24, 84, inner - 16, kRow);
-    optFlagColor[0] = option(colours, "optFlagColor", "Blue", 0, 0, 60);
-    optFlagColor[0]->setProperty("Index", 0);
-    optFlagColor[1] = option(colours, "optFlagColor", "Red", 66, 0, 60);
-    optFlagColor[1]->setProperty("Index", 1);
+    frmMiniGame = build::frame(page, "frmMiniGame", QStringLiteral("Minigame"), px(kLeft, kTop, kWidth, 112));
+    optMgTileType[0] =
+        build::option(frmMiniGame, {"optMgTileType", 0}, QStringLiteral("Game Menu Opener"), row(8, 18, inner));
+    cmbGameType = build::dropDown(frmMiniGame, "cmbGameType", px(24, 38, inner - 16, 22));
+    optMgTileType[1] =
+        build::option(frmMiniGame, {"optMgTileType", 1}, QStringLiteral("Place flag:"), row(8, 64, inner));
+    QWidget* colours = build::place(new QWidget(frmMiniGame), "fraFlagColor", row(24, 84, inner - 16)); // own group
+    optFlagColor[0] = build::option(colours, {"optFlagColor", 0}, QStringLiteral("Blue"), row(0, 0, 60));
+    optFlagColor[1] = build::option(colours, {"optFlagColor", 1}, QStringLiteral("Red"), row(66, 0, 60));
 
-    frmTileType = frame(page, "frmTileType", "Tile Type", {place.x(), place.y(), place.width(), 52});
-    label(frmTileType, "lblTileType", QStringLiteral("Type:"), {8, 20, 36, 20});
-    cmbTileType = named(new platform::ComboBox(frmTileType), "cmbTileType");
-    cmbTileType->setGeometry(46, 19, inner - 38, 22);
+    frmTileType = build::frame(page, "frmTileType", QStringLiteral("Tile Type"), px(kLeft, kTop, kWidth, 52));
+    build::label(frmTileType, "lblTileType", QStringLiteral("Type:"), px(8, 20, 36, 20));
+    cmbTileType = build::dropDown(frmTileType, "cmbTileType", px(46, 19, inner - 38, 22));
 
-    for (QWidget* f : {static_cast<QWidget*>(frmAttSelecter), static_cast<QWidget*>(frmSign),
-                       static_cast<QWidget*>(frmURL), static_cast<QWidget*>(frmMiniGame),
-                       static_cast<QWidget*>(frmTileType)})
+    for (QWidget* f :
+         {static_cast<QWidget*>(frmAttSelecter), static_cast<QWidget*>(frmSign), static_cast<QWidget*>(frmURL),
+          static_cast<QWidget*>(frmMiniGame), static_cast<QWidget*>(frmTileType)})
         f->hide();
 }
 
 void frmMapEditor::buildOptionsTab(QWidget* page)
 {
-    auto* tiles = frame(page, "fraTileDisplay", "Tile Display", {4, 4, kPageWidth - 8, 172});
+    // Each switch reports to the record's field through its own Click (a value set from code raises it too).
     const int w = kPageWidth - 24;
-    chkShowFringe2 = check(tiles, "chkShowFringe2", "Fringe 2", 8, 18, w, true);
-    chkShowAnimU = check(tiles, "chkShowAnimU", "Animation", 8, 36, w, true);
-    chkShowFringe = check(tiles, "chkShowFringe", "Fringe", 8, 54, w, true);
-    label(tiles, "lblDisplayPlayers", QStringLiteral("-players-"), {24, 72, 120, kRow});
-    chkShowMask2 = check(tiles, "chkShowMask2", "Mask 2", 8, 90, w, true);
-    chkShowAnimL = check(tiles, "chkShowAnimL", "Animation", 8, 108, w, true);
-    chkShowMask = check(tiles, "chkShowMask", "Mask", 8, 126, w, true);
-    chkShowGround = check(tiles, "chkShowGround", "Ground", 8, 144, w, true);
-    auto* marks = frame(page, "fraAttributeDisplay", "Attribute Display", {4, 180, kPageWidth - 8, 94});
-    chkShowAttributes = check(marks, "chkShowAttributes", "Attributes", 8, 18, w, true);
-    chkShowDirBlocks = check(marks, "chkShowDirBlocks", "Dir Blocks", 8, 36, w, true);
-    chkShowTileTypes = check(marks, "chkShowTileTypes", "Tile Types", 8, 54, w, true);
-    chkShowNoFootprints = check(marks, "chkShowNoFootprints", "No Footprints Icon", 8, 72, w, true);
-    auto* grids = frame(page, "fraGrids", "Grids", {4, 278, kPageWidth - 8, 58});
-    chkShowMapGrid = check(grids, "chkShowMapGrid", "Map", 8, 18, w, true);
-    chkShowSelectionGrid = check(grids, "chkShowSelectionGrid", "Tileset", 8, 36, w, false);
+    auto viewSwitch = [w](QWidget* parent, const char* name, const char* caption, int y, bool MapEditorRecord::*shown) {
+        platform::CheckBox* box = build::checkBox(parent, name, QString::fromLatin1(caption), row(8, y, w));
+        box->onClick = [box, shown] { MapEditor.*shown = box->isChecked(); };
+        return box;
+    };
+    auto* tiles = build::frame(page, "fraTileDisplay", QStringLiteral("Tile Display"), px(4, 4, kPageWidth - 8, 172));
+    chkShowFringe2 = viewSwitch(tiles, "chkShowFringe2", "Fringe 2", 18, &MapEditorRecord::ShowFringe2);
+    chkShowAnimU = viewSwitch(tiles, "chkShowAnimU", "Animation", 36, &MapEditorRecord::ShowAnimU);
+    chkShowFringe = viewSwitch(tiles, "chkShowFringe", "Fringe", 54, &MapEditorRecord::ShowFringe);
+    build::label(tiles, "lblDisplayPlayers", QStringLiteral("-players-"), row(24, 72, 120));
+    chkShowMask2 = viewSwitch(tiles, "chkShowMask2", "Mask 2", 90, &MapEditorRecord::ShowMask2);
+    chkShowAnimL = viewSwitch(tiles, "chkShowAnimL", "Animation", 108, &MapEditorRecord::ShowAnimL);
+    chkShowMask = viewSwitch(tiles, "chkShowMask", "Mask", 126, &MapEditorRecord::ShowMask);
+    chkShowGround = viewSwitch(tiles, "chkShowGround", "Ground", 144, &MapEditorRecord::ShowGround);
+    auto* marks =
+        build::frame(page, "fraAttributeDisplay", QStringLiteral("Attribute Display"), px(4, 180, kPageWidth - 8, 94));
+    chkShowAttributes = viewSwitch(marks, "chkShowAttributes", "Attributes", 18, &MapEditorRecord::ShowAttributes);
+    chkShowDirBlocks = viewSwitch(marks, "chkShowDirBlocks", "Dir Blocks", 36, &MapEditorRecord::ShowDirBlocks);
+    chkShowTileTypes = viewSwitch(marks, "chkShowTileTypes", "Tile Types", 54, &MapEditorRecord::ShowTileTypes);
+    chkShowNoFootprints =
+        viewSwitch(marks, "chkShowNoFootprints", "No Footprints Icon", 72, &MapEditorRecord::ShowNoFootprints);
+    auto* grids = build::frame(page, "fraGrids", QStringLiteral("Grids"), px(4, 278, kPageWidth - 8, 58));
+    chkShowMapGrid = viewSwitch(grids, "chkShowMapGrid", "Map", 18, &MapEditorRecord::ShowMapGrid);
+    chkShowSelectionGrid = build::checkBox(grids, "chkShowSelectionGrid", QStringLiteral("Tileset"), row(8, 36, w));
 }
 
 void frmMapEditor::Form_Load()
@@ -389,7 +395,6 @@ void frmMapEditor::Form_Load()
     setTop(50);
     layOut();
     tabsSel->setTab(EditorTabLayers);
-    mirrorDisplay();
     DrawEditorTileset();
 }
 
@@ -406,8 +411,8 @@ void frmMapEditor::layOut()
     tabsSel->setGeometry(kTabsLeft, 2, std::max(w - kTabsLeft - 2, kPageWidth + 4), h - 4);
     fitTabCaptions();
     txtMapComments->setGeometry(4, 4, kPageWidth - 8, std::min(h - 40, 300));
-    fraCustomTilesets->setGeometry(tabsSel->geometry().right() + 6, 2,
-                                   platform::tw(kWideWidthTw - kDesignWidthTw) - 10, h - 4);
+    fraCustomTilesets->setGeometry(tabsSel->geometry().right() + 6, 2, platform::tw(kWideWidthTw - kDesignWidthTw) - 10,
+                                   h - 4);
     layOutTilesetPanel();
 }
 
@@ -437,14 +442,14 @@ void frmMapEditor::Form_Resize()
 {
     if (WindowState() == platform::WindowMinimized)
         return;
-    const int wanted = chkCustomTilesets->isChecked() ? kWideWidthTw : kDesignWidthTw;
+    const int wanted = MapEditor.CustomTilesetsOn ? kWideWidthTw : kDesignWidthTw;
     if (Width() != wanted)
         setWidth(wanted);
     if (height() < platform::tw(kMinHeightTw))
         setHeight(kMinHeightTw);
     layOut();
     UpdatePickerScrollRange();
-    if (chkShowSelectionGrid->isChecked())
+    if (MapEditor.ShowSelectionGrid)
         SetTileSelectionGrid();
     DrawEditorTileset();
 }
@@ -461,11 +466,8 @@ void frmMapEditor::Form_Unload(int& /*cancel*/)
 {
     EmptyUndoHistory();
     CloseMapReportWithEditor();
-    // Unloaded, the view's record holds the window's design values again; the chosen tile stays.
-    const int tileX = MapEditorDisplay.EditorTileX, tileY = MapEditorDisplay.EditorTileY;
-    MapEditorDisplay = MapEditorDisplaySwitches{};
-    MapEditorDisplay.EditorTileX = tileX;
-    MapEditorDisplay.EditorTileY = tileY;
+    // Unloaded, the record holds the window's starting values again with the marks off; the chosen cells stay.
+    ResetMapEditorRecord();
 }
 
 void frmMapEditor::Form_Activate()
@@ -491,7 +493,7 @@ void frmMapEditor::SetTileSelectionGrid()
 {
     const int h = picBack->height();
     const int rows = static_cast<int>(std::nearbyint(double(h) / kTile));
-    const bool shown = chkShowSelectionGrid->isChecked();
+    const bool shown = MapEditor.ShowSelectionGrid;
     // Lines 0..7 vertical, 8 on horizontal, in picMapEditor's pixels (the picker lies at its origin).
     const int count = 8 + rows + 1;
     for (int i = 0; i < count; ++i) {
@@ -522,36 +524,25 @@ void frmMapEditor::HideTileSelectionGrid()
         line->hide();
 }
 
-std::optional<EditorLayer> frmMapEditor::CheckedLayer() const
-{
-    for (int i = 0; i < EditorLayerCount; ++i) {
-        if (layerOption(static_cast<EditorLayer>(i))->isChecked())
-            return static_cast<EditorLayer>(i);
-    }
-    return std::nullopt;
-}
-
 platform::OptionButton* frmMapEditor::layerOption(EditorLayer layer) const
 {
     switch (layer) {
-    case EditorLayer::Ground: return optGround;
-    case EditorLayer::Mask: return optMask;
-    case EditorLayer::Anim: return optAnim;
-    case EditorLayer::Mask2: return optMask2;
-    case EditorLayer::Fringe: return optFringe;
-    case EditorLayer::FringeAnim: return optFrngAnim;
-    case EditorLayer::Fringe2: return optFringe2;
+    case EditorLayer::Ground:
+        return optGround;
+    case EditorLayer::Mask:
+        return optMask;
+    case EditorLayer::Anim:
+        return optAnim;
+    case EditorLayer::Mask2:
+        return optMask2;
+    case EditorLayer::Fringe:
+        return optFringe;
+    case EditorLayer::FringeAnim:
+        return optFrngAnim;
+    case EditorLayer::Fringe2:
+        return optFringe2;
     }
     return optGround;
-}
-
-std::optional<EditorAttribute> frmMapEditor::CheckedAttribute() const
-{
-    for (int i = 0; i < EditorAttributeCount; ++i) {
-        if (attributeOptions[std::size_t(i)]->isChecked())
-            return static_cast<EditorAttribute>(i);
-    }
-    return std::nullopt;
 }
 
 platform::OptionButton* frmMapEditor::attributeOption(EditorAttribute attribute) const
@@ -584,11 +575,11 @@ void frmMapEditor::toggleTool(int pointer)
 void frmMapEditor::HideAttributeFrames()
 {
     LeavePickTool();
-    for (QWidget* f : {static_cast<QWidget*>(frmAttSelecter), static_cast<QWidget*>(frmSign),
-                       static_cast<QWidget*>(frmURL), static_cast<QWidget*>(frmMiniGame),
-                       static_cast<QWidget*>(frmTileType)})
+    for (QWidget* f :
+         {static_cast<QWidget*>(frmAttSelecter), static_cast<QWidget*>(frmSign), static_cast<QWidget*>(frmURL),
+          static_cast<QWidget*>(frmMiniGame), static_cast<QWidget*>(frmTileType)})
         f->hide();
-    EditorSignLoadPending = false;
+    MapEditor.SignLoadPending = false;
     if (MapEditorDialogs.hideWithFrames)
         MapEditorDialogs.hideWithFrames();
 }
@@ -611,32 +602,11 @@ void frmMapEditor::UpdatePickerScrollRange()
 {
     const int shownRows = picBack->height() / kTile;
     int maximum = 0;
-    if (CustomTilesetInUse(*this))
+    if (MapEditor.CustomTilesetInPicker())
         maximum = CurrentTileset.Height - shownRows;
     else
         maximum = static_cast<int>(std::nearbyint(double(frmGFX.picTiles.height() - picBack->height()) / kTile));
     scrlPicture->setMaximum(std::max(maximum, 0));
-}
-
-void frmMapEditor::mirrorDisplay()
-{
-    MapEditorDisplaySwitches& show = MapEditorDisplay;
-    show.chkShowGround = chkShowGround->isChecked();
-    show.chkShowMask = chkShowMask->isChecked();
-    show.chkShowAnimL = chkShowAnimL->isChecked();
-    show.chkShowMask2 = chkShowMask2->isChecked();
-    show.chkShowFringe = chkShowFringe->isChecked();
-    show.chkShowAnimU = chkShowAnimU->isChecked();
-    show.chkShowFringe2 = chkShowFringe2->isChecked();
-    show.chkShowMapGrid = chkShowMapGrid->isChecked();
-    show.chkShowCursorTexture = chkShowCursorTexture->isChecked();
-    show.chkShowTileTypes = chkShowTileTypes->isChecked();
-    show.chkShowDirBlocks = chkShowDirBlocks->isChecked();
-    show.chkShowNoFootprints = chkShowNoFootprints->isChecked();
-    show.chkShowAttributes = chkShowAttributes->isChecked();
-    show.tabsSel = tabsSel->Tab();
-    show.chkPresetTiles = chkPresetTiles->isChecked();
-    show.cmdPTUse = cmdPTUse->text().toStdString();
 }
 
 void frmMapEditor::cmdSend_Click()
@@ -709,8 +679,7 @@ void frmMapEditor::mnuRedo_Click()
 void frmMapEditor::tabsSel_Click(int /*previousTab*/)
 {
     LeavePickTool();
-    mirrorDisplay();
-    if (tabsSel->Tab() == EditorTabAttributes)
+    if (MapEditor.Tab == EditorTabAttributes)
         reshowAttributeFrames();
 }
 
@@ -719,15 +688,16 @@ void frmMapEditor::reshowAttributeFrames()
     for (QWidget* f : {static_cast<QWidget*>(frmMiniGame), static_cast<QWidget*>(frmSign),
                        static_cast<QWidget*>(frmURL), static_cast<QWidget*>(frmAttSelecter)})
         f->hide();
-    if (optMinigame->isChecked())
+    const std::optional<EditorAttribute> chosen = MapEditor.Attribute;
+    if (chosen == EditorAttribute::Minigame)
         frmMiniGame->show();
-    if (optSign->isChecked())
+    if (chosen == EditorAttribute::Sign)
         frmSign->show();
-    if (optURL->isChecked()) {
+    if (chosen == EditorAttribute::Url) {
         presetUrl();
         frmURL->show();
     }
-    if (optSprite->isChecked())
+    if (chosen == EditorAttribute::Sprite)
         frmAttSelecter->show();
 }
 
@@ -798,32 +768,58 @@ void frmMapEditor::attributeOption_Click(EditorAttribute attribute)
     }
     HideAttributeFrames();
     switch (attribute) {
-    case EditorAttribute::Warp: show(dialogs.showWarp); break;
-    case EditorAttribute::Item: show(dialogs.showItem); break;
-    case EditorAttribute::Key: show(dialogs.showKey); break;
+    case EditorAttribute::Warp:
+        show(dialogs.showWarp);
+        break;
+    case EditorAttribute::Item:
+        show(dialogs.showItem);
+        break;
+    case EditorAttribute::Key:
+        show(dialogs.showKey);
+        break;
     case EditorAttribute::KeyOpen:
         EditorKeyOpenDoors.clear();
         show(dialogs.showKeyOpen);
         break;
-    case EditorAttribute::Password: show(dialogs.showPassword); break;
-    case EditorAttribute::Health: show(dialogs.showHealth); break;
-    case EditorAttribute::Resource: show(dialogs.showResource); break;
-    case EditorAttribute::Minigame: frmMiniGame->show(); break;
+    case EditorAttribute::Password:
+        show(dialogs.showPassword);
+        break;
+    case EditorAttribute::Health:
+        show(dialogs.showHealth);
+        break;
+    case EditorAttribute::Resource:
+        show(dialogs.showResource);
+        break;
+    case EditorAttribute::Minigame:
+        frmMiniGame->show();
+        break;
     case EditorAttribute::Url:
         presetUrl();
         frmURL->show();
         break;
-    case EditorAttribute::Chest: show(dialogs.showChest); break;
-    case EditorAttribute::ItemHold: show(dialogs.showItemHold); break;
-    case EditorAttribute::Quest: show(dialogs.showQuest); break;
-    case EditorAttribute::MapText: show(dialogs.showMapText); break;
-    case EditorAttribute::GuildCapture: show(dialogs.showGuildCapture); break;
-    default: break;
+    case EditorAttribute::Chest:
+        show(dialogs.showChest);
+        break;
+    case EditorAttribute::ItemHold:
+        show(dialogs.showItemHold);
+        break;
+    case EditorAttribute::Quest:
+        show(dialogs.showQuest);
+        break;
+    case EditorAttribute::MapText:
+        show(dialogs.showMapText);
+        break;
+    case EditorAttribute::GuildCapture:
+        show(dialogs.showGuildCapture);
+        break;
+    default:
+        break;
     }
 }
 
 void frmMapEditor::optMgTileType_Click(int index)
 {
+    MapEditor.MinigameKind = index;
     for (platform::OptionButton* colour : optFlagColor)
         colour->setEnabled(index == 1);
 }
@@ -831,6 +827,7 @@ void frmMapEditor::optMgTileType_Click(int index)
 void frmMapEditor::cmbTileType_Click()
 {
     const int chosen = cmbTileType->ListIndex();
+    MapEditor.TileType = chosen;
     if (chosen < 0 || cmbTileType->List(chosen) != QStringLiteral("<new>") || cmbTileType->ListCount() >= 26)
         return;
     ++CurrentMapExtra.TileTypeCount;
@@ -846,19 +843,21 @@ void frmMapEditor::cmdSignQuest_Click()
 
 void frmMapEditor::cmdSignLoad_Click()
 {
-    if (cmdSignLoad->text() == QStringLiteral("Load")) {
-        txtSign->setText(QStringLiteral("Click on a sign tile to load existing text..."));
-        EditorSignLoadPending = true;
-        cmdSignLoad->setText(QStringLiteral("Cancel"));
-    } else {
-        txtSign->setText(QString());
-        EditorSignLoadPending = false;
-        cmdSignLoad->setText(QStringLiteral("Load"));
-    }
+    const bool start = !MapEditor.SignLoadCancels;
+    txtSign->setText(start ? QStringLiteral("Click on a sign tile to load existing text...") : QString());
+    setSignLoad(start);
+}
+
+void frmMapEditor::setSignLoad(bool pending)
+{
+    MapEditor.SignLoadPending = pending;
+    MapEditor.SignLoadCancels = pending;
+    cmdSignLoad->setText(pending ? QStringLiteral("Cancel") : QStringLiteral("Load"));
 }
 
 void frmMapEditor::scrlAttSel_Change()
 {
+    MapEditor.Sprite = scrlAttSel->value();
     lblAttSel->setText(QString::number(scrlAttSel->value()));
 }
 

@@ -8,6 +8,7 @@
 // The saved tile presets, the custom tileset panel and the map-wide menu commands have files of their own
 // (frmMapEditorPresets, frmMapEditorTilesets, frmMapEditorMapMenu); the attribute dialogs are installed
 // through AttributeDialogs below.
+#include "client/records/MapEditorRecord.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ClickArea.h"
 #include "platform/ui/ControlArray.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Sliders.h"
 #include "platform/ui/TabControl.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
 
 #include <array>
 #include <cstdint>
@@ -31,29 +33,11 @@ class QLabel;
 
 namespace velmora {
 
-// The seven layers in the order the tests of painting, fill, clear and find walk them.
-enum class EditorLayer { Ground, Mask, Anim, Mask2, Fringe, FringeAnim, Fringe2 };
-inline constexpr int EditorLayerCount = 7;
-
-// The attribute options of the palette, in the order of the tab.
-enum class EditorAttribute {
-    Blocked, Warp, Item, NpcAvoid, Key, KeyOpen, Password, Sprite, Health, Resource, Minigame, Url, Sign,
-    Chest, ItemHold, PetShelter, Quest, Mailbox, MapText, GuildCapture, AccountBank, Property, TileType,
-    DirBlocks, NoFootprints
-};
-inline constexpr int EditorAttributeCount = 25;
-
-// The tabs of tabsSel.
-inline constexpr int EditorTabLayers = 0;
-inline constexpr int EditorTabAttributes = 1;
-inline constexpr int EditorTabComments = 2;
-inline constexpr int EditorTabOptions = 3;
-
 // The attribute dialogs the palette opens and the "Load" tool fills. Each is installed by the dialog's own
 // module when it exists; one not installed does nothing, so choosing its option only selects the kind.
 struct AttributeDialogs {
-    std::function<void()> showWarp, showItem, showKey, showKeyOpen, showPassword, showHealth, showResource,
-        showChest, showItemHold, showQuest, showMapText, showGuildCapture;
+    std::function<void()> showWarp, showItem, showKey, showKeyOpen, showPassword, showHealth, showResource, showChest,
+        showItemHold, showQuest, showMapText, showGuildCapture;
     // "Load": the dialog of that kind filled from map tile (x, y).
     std::function<void(int x, int y)> loadWarp, loadResource, loadChest, loadQuest;
     // Hidden with the palette's frames (the map text dialog).
@@ -85,17 +69,17 @@ public:
     void ShowTileSelectionGrid();
     void HideTileSelectionGrid();
 
-    // The checked layer option, or none.
-    std::optional<EditorLayer> CheckedLayer() const;
+    // The option of a layer and of an attribute kind (the chosen ones are MapEditor.Layer and .Attribute).
     platform::OptionButton* layerOption(EditorLayer layer) const;
-    // The checked attribute option, or none.
-    std::optional<EditorAttribute> CheckedAttribute() const;
     platform::OptionButton* attributeOption(EditorAttribute attribute) const;
 
     // Leaves a pick tool: the game window's pointer 2 or 14 becomes 0.
     static void LeavePickTool();
     // Hides the palette's frames and ends a pending sign load.
     void HideAttributeFrames();
+    // Starts or ends the sign frame's load: the record's flags and the button's caption.
+    void setSignLoad(bool pending);
+
     // Records an undo step and brings Undo and Redo up to date.
     void RecordUndoStep();
     void UpdateUndoMenu();
@@ -206,7 +190,7 @@ public:
     // Tab "Comments".
     platform::MultiLineTextBox* txtMapComments = nullptr;
 
-    // Tab "Options": what the view shows (mirrored in MapEditorDisplay).
+    // Tab "Options": what the view shows (each box writes its field of MapEditor).
     platform::CheckBox *chkShowGround = nullptr, *chkShowMask = nullptr, *chkShowAnimL = nullptr,
                        *chkShowMask2 = nullptr, *chkShowFringe = nullptr, *chkShowAnimU = nullptr,
                        *chkShowFringe2 = nullptr, *chkShowAttributes = nullptr, *chkShowDirBlocks = nullptr,
@@ -258,7 +242,7 @@ public:
     platform::TextBox* txtCustomTilesetName = nullptr;
     platform::ScrollBar* scrlCustomTilesetHeight = nullptr;
     QLabel* lblCustomTilesetHeight = nullptr;
-    std::vector<TilesetListEntry> TilesetList;   // set N at N - 1
+    std::vector<TilesetListEntry> TilesetList;      // set N at N - 1
     std::vector<std::int32_t> ListedTilesetNumbers; // list position k >= 1 at k - 1
 
     // The map-wide commands of the menu (frmMapEditorMapMenu.cpp).
@@ -284,8 +268,8 @@ private:
     void buildMenu();
     void layOut();
     void fitTabCaptions();
-    // Copies the window's display switches, tab, chosen tile and panels into MapEditorDisplay.
-    void mirrorDisplay();
+    // The place of the preset panel's button in column 0 ("New"), 1 ("Save") or 2 ("Use").
+    platform::RectTw presetButtonPlace(int column) const;
     // Shows again the frames of the checked option when the "Attributes" tab is reopened.
     void reshowAttributeFrames();
     void presetUrl();

@@ -1,11 +1,14 @@
 // The map editor's saved tile presets: the panel on the "Layers" tab that names, chooses and saves presets
 // and switches between filling a preset ("Use"), choosing its cursor cell ("Ok") and stamping it ("Edit").
-// Painting and the view read the mode from MapEditorDisplay and PresetCursorX/Y.
+// Painting and the view read the panel's state from the record (MapEditor: PresetsOn, Preset, PresetMode and the
+// preset's cursor cell).
 #include "client/editors/map/MapEditorState.h"
+#include "client/editors/map/PixelPlaces.h"
 #include "client/editors/map/frmMapEditor.h"
+#include "client/records/MapEditorRecord.h"
 #include "client/records/TilePresets.h"
-#include "client/render/MapEditorView.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 
@@ -25,36 +28,31 @@ QString fromCp1252(const std::string& text)
 
 } // namespace
 
-void frmMapEditor::buildPresetPanel()
+platform::RectTw frmMapEditor::presetButtonPlace(int column) const
 {
     const int inner = frmPresetTiles->width() - 16;
     const int third = (inner - 8) / 3;
-    cmdPTNew = new platform::CommandButton(QStringLiteral("New"), frmPresetTiles);
-    cmdPTNew->setObjectName(QStringLiteral("cmdPTNew"));
-    cmdPTNew->setGeometry(8, 44, third, 22);
-    cmdPTSave = new platform::CommandButton(QStringLiteral("Save"), frmPresetTiles);
-    cmdPTSave->setObjectName(QStringLiteral("cmdPTSave"));
-    cmdPTSave->setGeometry(12 + third, 44, third, 22);
-    cmdPTUse->setGeometry(16 + 2 * third, 44, inner - 8 - 2 * third, 22);
+    const int left = 8 + column * (third + 4);
+    return mapwindows::px(left, 44, column < 2 ? third : inner - 8 - 2 * third, 22);
+}
+
+void frmMapEditor::buildPresetPanel()
+{
+    namespace build = platform::build;
+    using mapwindows::px;
+    const int inner = frmPresetTiles->width() - 16;
+    cmdPTNew = build::button(frmPresetTiles, "cmdPTNew", QStringLiteral("New"), presetButtonPlace(0));
+    cmdPTSave = build::button(frmPresetTiles, "cmdPTSave", QStringLiteral("Save"), presetButtonPlace(1));
 
     // The naming panel lies over the list and the buttons while a name is asked for.
-    picPTName = new platform::PictureBox(frmPresetTiles);
-    picPTName->setObjectName(QStringLiteral("picPTName"));
-    picPTName->setBackColor(palette().color(QPalette::Window));
-    picPTName->setGeometry(8, 16, inner, 72);
-    auto* caption = new QLabel(QStringLiteral("Name:"), picPTName);
-    caption->setObjectName(QStringLiteral("lblPTName"));
-    caption->setGeometry(0, 4, 40, 18);
-    txtPTName = new platform::TextBox(picPTName);
-    txtPTName->setObjectName(QStringLiteral("txtPTName"));
-    txtPTName->setGeometry(42, 2, inner - 42, 22);
-    txtPTName->setMaxLength(kNameLength);
-    cmdPTNameOk = new platform::CommandButton(QStringLiteral("Ok"), picPTName);
-    cmdPTNameOk->setObjectName(QStringLiteral("cmdPTNameOk"));
-    cmdPTNameOk->setGeometry(0, 30, (inner - 4) / 2, 22);
-    cmdPTNameCancel = new platform::CommandButton(QStringLiteral("Cancel"), picPTName);
-    cmdPTNameCancel->setObjectName(QStringLiteral("cmdPTNameCancel"));
-    cmdPTNameCancel->setGeometry((inner - 4) / 2 + 4, 30, inner - (inner - 4) / 2 - 4, 22);
+    picPTName =
+        build::picture(frmPresetTiles, "picPTName", px(8, 16, inner, 72), {.back = palette().color(QPalette::Window)});
+    build::label(picPTName, "lblPTName", QStringLiteral("Name:"), px(0, 4, 40, 18));
+    txtPTName = build::textBox(picPTName, "txtPTName", px(42, 2, inner - 42, 22), {.maxLength = kNameLength});
+    const int half = (inner - 4) / 2;
+    cmdPTNameOk = build::button(picPTName, "cmdPTNameOk", QStringLiteral("Ok"), px(0, 30, half, 22));
+    cmdPTNameCancel =
+        build::button(picPTName, "cmdPTNameCancel", QStringLiteral("Cancel"), px(half + 4, 30, inner - half - 4, 22));
     picPTName->hide();
 
     chkPresetTiles->onClick = [this] { chkPresetTiles_Click(); };
@@ -94,6 +92,7 @@ void frmMapEditor::LoadMEPresetTiles()
 void frmMapEditor::chkPresetTiles_Click()
 {
     const bool on = chkPresetTiles->isChecked();
+    MapEditor.PresetsOn = on;
     frmPresetTiles->setVisible(on);
     for (platform::CommandButton* b : {cmdFillLayer, cmdClear, cmdFindTile})
         b->setEnabled(!on);
@@ -103,48 +102,50 @@ void frmMapEditor::chkPresetTiles_Click()
 
 void frmMapEditor::cmbPresetTiles_Click()
 {
-    MapEditorDisplay.cmbPresetTiles = cmbPresetTiles->ListIndex();
-    MapEditorDisplay.PresetChoosingCursor = false;
+    MapEditor.Preset = cmbPresetTiles->ListIndex();
+    MapEditor.PresetMode = PresetStep::Filling;
     cmdPTUse->setText(QStringLiteral("Use"));
     lblPTInfo->setText(QStringLiteral("Mode: Editing"));
-    mirrorDisplay();
 }
 
 void frmMapEditor::cmdPTNew_Click()
 {
-    MapEditorDisplay.PresetChoosingCursor = false;
+    MapEditor.PresetMode = PresetStep::Filling;
     cmdPTUse->setText(QStringLiteral("Use"));
     txtPTName->setText(QString());
     picPTName->show();
     picPTName->QWidget::raise();
-    mirrorDisplay();
 }
 
 void frmMapEditor::cmdPTSave_Click()
 {
-    if (cmdPTUse->text() != QStringLiteral("Use") || MapEditorDisplay.PresetChoosingCursor)
+    if (MapEditor.PresetMode != PresetStep::Filling)
         return;
     WritePresetTileFile(cmbPresetTiles->ListIndex() + 1); // refuses the "*n/a*" entry (no preset 1)
 }
 
 void frmMapEditor::cmdPTUse_Click()
 {
-    const QString caption = cmdPTUse->text();
-    if (caption == QStringLiteral("Use")) {
-        MapEditorDisplay.PresetChoosingCursor = true;
-        PresetCursorX = 5;
-        PresetCursorY = 5;
+    // Filling, then choosing the cursor cell, then placing, then filling again.
+    switch (MapEditor.PresetMode) {
+    case PresetStep::Filling:
+        MapEditor.PresetMode = PresetStep::ChoosingCursor;
+        MapEditor.PresetCursorX = 5;
+        MapEditor.PresetCursorY = 5;
         cmdPTUse->setText(QStringLiteral("Ok"));
         lblPTInfo->setText(QStringLiteral("Choose cursor location..."));
-    } else if (caption == QStringLiteral("Ok")) {
-        MapEditorDisplay.PresetChoosingCursor = false;
+        break;
+    case PresetStep::ChoosingCursor:
+        MapEditor.PresetMode = PresetStep::Placing;
         cmdPTUse->setText(QStringLiteral("Edit"));
         lblPTInfo->setText(QStringLiteral("Mode: Placing"));
-    } else {
+        break;
+    case PresetStep::Placing:
+        MapEditor.PresetMode = PresetStep::Filling;
         cmdPTUse->setText(QStringLiteral("Use"));
         lblPTInfo->setText(QStringLiteral("Mode: Editing"));
+        break;
     }
-    mirrorDisplay();
 }
 
 void frmMapEditor::cmdPTNameOk_Click()

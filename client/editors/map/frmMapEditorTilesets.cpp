@@ -3,17 +3,19 @@
 // filters them by owner, shows a chosen set in the picker and edits a set's name, height and tiles (painted on the play
 // field) before saving it back to its file and the server (`SendSaveCustomTileset`).
 #include "client/editors/map/MapEditorState.h"
+#include "client/editors/map/PixelPlaces.h"
 #include "client/editors/map/frmCreateCustomTileset.h"
 #include "client/editors/map/frmMapEditor.h"
 #include "client/editors/map/modTilePicker.h"
 #include "client/editors/map/modTilesetPanel.h"
 #include "client/net/modMapUpload.h"
+#include "client/records/MapEditorRecord.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/TilePresets.h"
-#include "client/render/MapEditorView.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Ini.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 
@@ -32,49 +34,32 @@ QString shown(const std::string& text)
     return platform::toUnicode(text);
 }
 
-void setChosenTileset(const CustomTilesetRecord& set)
-{
-    CurrentTileset = set;
-    MapEditorDisplay.ChosenTilesetHeight = set.Height;
-}
-
 } // namespace
 
 void frmMapEditor::buildTilesetPanel()
 {
-    lblOwners = new QLabel(QStringLiteral("Owners:"), fraCustomTilesets);
-    lblOwners->setObjectName(QStringLiteral("lblOwners"));
-    lstOwners = new platform::ListBox(fraCustomTilesets);
-    lstOwners->setObjectName(QStringLiteral("lstOwners"));
+    // The panel's controls are laid out with the window (layOutTilesetPanel); the settings' captions have places.
+    namespace build = platform::build;
+    using mapwindows::px;
+    lblOwners = build::label(fraCustomTilesets, "lblOwners", QStringLiteral("Owners:"), {});
+    lstOwners = build::listBox(fraCustomTilesets, "lstOwners", {});
     lstOwners->setCheckBoxStyle(true);
-    auto makeButton = [this](const char* name, const char* caption) {
-        auto* b = new platform::CommandButton(QString::fromLatin1(caption), fraCustomTilesets);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
-    cmdCustomTilesetNew = makeButton("cmdCustomTilesetNew", "New");
-    cmdCustomTilesetEdit = makeButton("cmdCustomTilesetEdit", "Edit");
-    cmdCustomTilesetCancel = makeButton("cmdCustomTilesetCancel", "Cancel");
+    cmdCustomTilesetNew = build::button(fraCustomTilesets, "cmdCustomTilesetNew", QStringLiteral("New"), {});
+    cmdCustomTilesetEdit = build::button(fraCustomTilesets, "cmdCustomTilesetEdit", QStringLiteral("Edit"), {});
+    cmdCustomTilesetCancel = build::button(fraCustomTilesets, "cmdCustomTilesetCancel", QStringLiteral("Cancel"), {});
     cmdCustomTilesetCancel->hide();
 
-    picCustomTilesetSettings = new platform::Frame(QStringLiteral("Settings"), fraCustomTilesets);
-    picCustomTilesetSettings->setObjectName(QStringLiteral("picCustomTilesetSettings"));
-    auto* nameCaption = new QLabel(QStringLiteral("Name:"), picCustomTilesetSettings);
-    nameCaption->setObjectName(QStringLiteral("lblCustomTilesetName"));
-    nameCaption->setGeometry(8, 22, 48, 18);
-    txtCustomTilesetName = new platform::TextBox(picCustomTilesetSettings);
-    txtCustomTilesetName->setObjectName(QStringLiteral("txtCustomTilesetName"));
-    auto* heightCaption = new QLabel(QStringLiteral("Height:"), picCustomTilesetSettings);
-    heightCaption->setObjectName(QStringLiteral("lblCustomTilesetHeightCaption"));
-    heightCaption->setGeometry(8, 52, 48, 18);
-    scrlCustomTilesetHeight = new platform::ScrollBar(Qt::Horizontal, picCustomTilesetSettings);
-    scrlCustomTilesetHeight->setObjectName(QStringLiteral("scrlCustomTilesetHeight"));
-    scrlCustomTilesetHeight->setMinimum(kMinHeight);
-    scrlCustomTilesetHeight->setMaximum(MaxCustomTilesetHeight);
-    scrlCustomTilesetHeight->setPageStep(10);
-    scrlCustomTilesetHeight->setValue(kMinHeight);
-    lblCustomTilesetHeight = new QLabel(QString::number(kMinHeight), picCustomTilesetSettings);
-    lblCustomTilesetHeight->setObjectName(QStringLiteral("lblCustomTilesetHeight"));
+    picCustomTilesetSettings =
+        build::frame(fraCustomTilesets, "picCustomTilesetSettings", QStringLiteral("Settings"), {});
+    build::label(picCustomTilesetSettings, "lblCustomTilesetName", QStringLiteral("Name:"), px(8, 22, 48, 18));
+    txtCustomTilesetName = build::textBox(picCustomTilesetSettings, "txtCustomTilesetName", {});
+    build::label(picCustomTilesetSettings, "lblCustomTilesetHeightCaption", QStringLiteral("Height:"),
+                 px(8, 52, 48, 18));
+    scrlCustomTilesetHeight =
+        build::scrollBar(picCustomTilesetSettings, "scrlCustomTilesetHeight", {},
+                         {.min = kMinHeight, .max = MaxCustomTilesetHeight, .value = kMinHeight, .largeStep = 10});
+    lblCustomTilesetHeight =
+        build::label(picCustomTilesetSettings, "lblCustomTilesetHeight", QString::number(kMinHeight), {});
     picCustomTilesetSettings->hide();
 
     chkCustomTilesets->onClick = [this] { chkCustomTilesets_Click(); };
@@ -112,7 +97,8 @@ void frmMapEditor::layOutTilesetPanel()
 
 void frmMapEditor::chkCustomTilesets_Click()
 {
-    if (chkCustomTilesets->isChecked()) {
+    MapEditor.CustomTilesetsOn = chkCustomTilesets->isChecked();
+    if (MapEditor.CustomTilesetsOn) {
         InitEditorButtonRects();
         chkCustomTilesets->setEnabled(false); // until the server has answered
         tilesetCheckRepeated_ = false;
@@ -120,9 +106,10 @@ void frmMapEditor::chkCustomTilesets_Click()
         return;
     }
     // Unticked during an edit: the edit ends as Cancel ends it, so no edit stays open without its panel.
-    if (MapEditorDisplay.TilesetEditing)
+    if (MapEditor.TilesetEditing)
         endTilesetEdit();
     fraCustomTilesets->hide();
+    MapEditor.TilesetPanelShown = false;
     setWidth(kDesignWidthTw);
     UpdatePickerScrollRange();
     DrawEditorTileset();
@@ -131,6 +118,7 @@ void frmMapEditor::chkCustomTilesets_Click()
 void frmMapEditor::ShowCustomTilesetPanel()
 {
     fraCustomTilesets->show();
+    MapEditor.TilesetPanelShown = true;
     setWidth(kWideWidthTw);
     layOut();
     chkCustomTilesets->setEnabled(true);
@@ -206,9 +194,10 @@ void frmMapEditor::lstOwners_Click()
 void frmMapEditor::lstCustomTilesets_Click()
 {
     const int k = lstCustomTilesets->ListIndex();
+    MapEditor.TilesetEntry = k;
     if (k >= 1 && std::size_t(k) <= ListedTilesetNumbers.size()) {
         if (auto set = ReadCustomTilesetFile(ListedTilesetNumbers[std::size_t(k - 1)]))
-            setChosenTileset(*set);
+            CurrentTileset = *set;
     }
     UpdatePickerScrollRange();
     scrlPicture->setValue(0);
@@ -222,10 +211,10 @@ void frmMapEditor::cmdCustomTilesetNew_Click()
 
 void frmMapEditor::cmdCustomTilesetEdit_Click()
 {
-    MapEditorDisplaySwitches& panel = MapEditorDisplay;
+    MapEditorRecord& panel = MapEditor;
     const int k = lstCustomTilesets->ListIndex();
-    if (cmdCustomTilesetEdit->text() == QStringLiteral("Edit")) {
-        if (panel.TilesetEditing || k < 1)
+    if (!panel.TilesetEditing) {
+        if (k < 1)
             return;
         const std::string owner = trimBlanks(CurrentTileset.Owner);
         if (!owner.empty() && owner != GetPlayerName(MyIndex)) {
@@ -261,7 +250,7 @@ void frmMapEditor::cmdCustomTilesetEdit_Click()
     const int shownHeight = std::clamp<int>(edited.Height, kMinHeight, MaxCustomTilesetHeight);
     if (scrlCustomTilesetHeight->value() != shownHeight)
         edited.resizeKeepingRows(std::int16_t(scrlCustomTilesetHeight->value()));
-    setChosenTileset(edited);
+    CurrentTileset = edited;
     const std::int32_t n = ListedTilesetNumbers[std::size_t(k - 1)];
     WriteCustomTilesetFile(n, CurrentTileset);
     SendSaveCustomTileset(n);
@@ -280,9 +269,9 @@ void frmMapEditor::endTilesetEdit()
     cmdCustomTilesetCancel->hide();
     cmdCustomTilesetEdit->setText(QStringLiteral("Edit"));
     cmdCustomTilesetNew->show();
-    MapEditorDisplay.TilesetEditing = false;
-    MapEditorDisplay.EditedTileset = {};
-    TilesetPanelDragging = false;
+    MapEditor.TilesetEditing = false;
+    MapEditor.EditedTileset = {};
+    MapEditor.TilesetPanelDragging = false;
     picCustomTilesetSettings->hide();
     UpdatePickerScrollRange();
     DrawEditorTileset();

@@ -7,19 +7,22 @@
 namespace velmora {
 
 using namespace tiledialog;
+namespace build = platform::build;
 
 frmMapGuildCapture::frmMapGuildCapture()
 {
-    setUpDialog(this, "frmMapGuildCapture", "Guild Capture Point Required Item", 320, 150);
-    search.build(this, 12, 12, 296);
+    build::window(this, "frmMapGuildCapture", QStringLiteral("Guild Capture Point Required Item"),
+                  platform::toTwips(320), platform::toTwips(150));
+    search.build(this, px(12, 12, 296, 22));
     search.target = [this] { return scrlItem; };
-    lblItemNum = label(this, "lblItemNum", QStringLiteral("Item"), {12, 46, 40, 16});
-    lblName = label(this, "lblName", {}, {54, 46, 254, 16});
-    label(this, "lblItemCaption", QStringLiteral("Item"), {12, 74, 40, 16});
-    scrlItem = bar(this, "scrlItem", 1, 1, 1, 10, {54, 73, 210, 17});
-    lblItem = label(this, "lblItem", QStringLiteral("1"), {270, 74, 38, 16});
-    cmdOk = button(this, "cmdOk", "Ok", {12, 114, 142, 24});
-    cmdCancel = button(this, "cmdCancel", "Cancel", {166, 114, 142, 24});
+    lblItemNum = build::label(this, "lblItemNum", QStringLiteral("Item"), px(12, 46, 40, 16));
+    lblName = build::label(this, "lblName", QString(), px(54, 46, 254, 16));
+    build::label(this, "lblItemCaption", QStringLiteral("Item"), px(12, 74, 40, 16));
+    scrlItem =
+        build::scrollBar(this, "scrlItem", px(54, 73, 210, 17), {.min = 1, .max = 1, .value = 1, .largeStep = 10});
+    lblItem = build::label(this, "lblItem", QStringLiteral("1"), px(270, 74, 38, 16));
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), px(12, 114, 142, 24));
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), px(166, 114, 142, 24));
     scrlItem->onChange = [this] { scrlItem_Change(); };
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };

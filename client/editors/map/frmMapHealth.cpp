@@ -10,6 +10,7 @@
 namespace velmora {
 
 using namespace tiledialog;
+namespace build = platform::build;
 
 namespace {
 // Factors of the list positions 0..8; position 9 is "MAX".
@@ -18,25 +19,26 @@ constexpr std::array<std::int64_t, 9> kFactors{1, 2, 3, 4, 5, 10, 100, 1000, 100
 
 frmMapHealth::frmMapHealth()
 {
-    setUpDialog(this, "frmMapHealth", "Map Heal/Damage", 330, 210);
-    optHeal = option(this, "optHeal", "Heal", {12, 10, 80, 18});
-    optDamage = option(this, "optDamage", "Damage", {100, 10, 90, 18});
+    build::window(this, "frmMapHealth", QStringLiteral("Map Heal/Damage"), platform::toTwips(330),
+                  platform::toTwips(210));
+    optHeal = build::option(this, "optHeal", QStringLiteral("Heal"), px(12, 10, 80, 18));
+    optDamage = build::option(this, "optDamage", QStringLiteral("Damage"), px(100, 10, 90, 18));
     optHeal->setValue(true);
-    label(this, "lblAmountCaption", QStringLiteral("Ammount of HP to change:"), {12, 36, 170, 16});
-    lblVital = label(this, "lblVital", QStringLiteral("1"), {186, 36, 132, 16});
-    label(this, "lblVitalCaption", QStringLiteral("Vital"), {12, 61, 36, 16});
-    scrlVital = bar(this, "scrlVital", 1, 1, 1, 100, {50, 60, 170, 17});
-    label(this, "lblTimes", QStringLiteral("x"), {226, 61, 10, 16});
-    cmbMult = new platform::ComboBox(this);
-    cmbMult->setObjectName(QStringLiteral("cmbMult"));
-    cmbMult->setGeometry(240, 57, 78, 22);
-    label(this, "lblWearCaption", QStringLiteral("Cancel effect if wearing:"), {12, 92, 200, 16});
-    label(this, "lblItemCaption", QStringLiteral("Item"), {12, 117, 36, 16});
-    scrlItem = bar(this, "scrlItem", 0, 0, 0, 10, {50, 116, 220, 17});
-    lblItem = label(this, "lblItem", QStringLiteral("0"), {276, 117, 42, 16});
-    lblItemName = label(this, "lblItemName", {}, {50, 138, 268, 16});
-    cmdOk = button(this, "cmdOk", "Ok", {12, 174, 147, 24});
-    cmdCancel = button(this, "cmdCancel", "Cancel", {171, 174, 147, 24});
+    build::label(this, "lblAmountCaption", QStringLiteral("Ammount of HP to change:"), px(12, 36, 170, 16));
+    lblVital = build::label(this, "lblVital", QStringLiteral("1"), px(186, 36, 132, 16));
+    build::label(this, "lblVitalCaption", QStringLiteral("Vital"), px(12, 61, 36, 16));
+    scrlVital =
+        build::scrollBar(this, "scrlVital", px(50, 60, 170, 17), {.min = 1, .max = 1, .value = 1, .largeStep = 100});
+    build::label(this, "lblTimes", QStringLiteral("x"), px(226, 61, 10, 16));
+    cmbMult = build::dropDown(this, "cmbMult", px(240, 57, 78, 22));
+    build::label(this, "lblWearCaption", QStringLiteral("Cancel effect if wearing:"), px(12, 92, 200, 16));
+    build::label(this, "lblItemCaption", QStringLiteral("Item"), px(12, 117, 36, 16));
+    scrlItem =
+        build::scrollBar(this, "scrlItem", px(50, 116, 220, 17), {.min = 0, .max = 0, .value = 0, .largeStep = 10});
+    lblItem = build::label(this, "lblItem", QStringLiteral("0"), px(276, 117, 42, 16));
+    lblItemName = build::label(this, "lblItemName", QString(), px(50, 138, 268, 16));
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), px(12, 174, 147, 24));
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), px(171, 174, 147, 24));
     scrlVital->onChange = [this] { ShowAmount(); };
     cmbMult->onClick = [this] { ShowAmount(); };
     scrlItem->onChange = [this] { scrlItem_Change(); };

@@ -8,33 +8,35 @@
 namespace velmora {
 
 using namespace tiledialog;
+namespace build = platform::build;
 
 frmMapItem::frmMapItem()
 {
-    setUpDialog(this, "frmMapItem", "Map Item", 330, 330);
-    search.build(this, 12, 12, 306);
+    build::window(this, "frmMapItem", QStringLiteral("Map Item"), platform::toTwips(330), platform::toTwips(330));
+    search.build(this, px(12, 12, 306, 22));
     search.target = [this] { return scrlItem; };
-    label(this, "lblItemCaption", QStringLiteral("Item"), {12, 46, 40, 16});
-    scrlItem = bar(this, "scrlItem", 1, 1, 1, 10, {54, 45, 214, 17});
-    lblItem = label(this, "lblItem", QStringLiteral("1"), {276, 46, 42, 16});
-    lblName = label(this, "lblName", {}, {54, 66, 264, 16});
-    value.lblTxtValue = label(this, "lblTxtValue", QStringLiteral("Value"), {12, 92, 40, 16});
-    value.scrlValue = bar(this, "scrlValue", 1, 32767, 1, 10, {54, 91, 214, 17});
-    value.lblValue = label(this, "lblValue", QStringLiteral("1"), {276, 92, 42, 16});
+    build::label(this, "lblItemCaption", QStringLiteral("Item"), px(12, 46, 40, 16));
+    scrlItem =
+        build::scrollBar(this, "scrlItem", px(54, 45, 214, 17), {.min = 1, .max = 1, .value = 1, .largeStep = 10});
+    lblItem = build::label(this, "lblItem", QStringLiteral("1"), px(276, 46, 42, 16));
+    lblName = build::label(this, "lblName", QString(), px(54, 66, 264, 16));
+    value.lblTxtValue = build::label(this, "lblTxtValue", QStringLiteral("Value"), px(12, 92, 40, 16));
+    value.scrlValue =
+        build::scrollBar(this, "scrlValue", px(54, 91, 214, 17), {.min = 1, .max = 32767, .value = 1, .largeStep = 10});
+    value.lblValue = build::label(this, "lblValue", QStringLiteral("1"), px(276, 92, 42, 16));
 
     tabQuest = new platform::TabControl(this);
-    tabQuest->setObjectName(QStringLiteral("tabQuest"));
-    tabQuest->setGeometry(12, 118, 306, 166);
+    build::place(tabQuest, "tabQuest", px(12, 118, 306, 166));
     tabQuest->setTabs(2);
     tabQuest->setTabCaption(0, QStringLiteral("Quest Progression"));
     tabQuest->setTabCaption(1, QStringLiteral("Only View if (Quest)"));
     const QString captions[2] = {QStringLiteral("Quest Progression (on pickup)"),
                                  QStringLiteral("Current Quest Progress (otherwise no item)")};
     for (int i = 0; i < 2; ++i)
-        frmQuest[std::size_t(i)].build(tabQuest->page(i), captions[i], {4, 4, 292, 116}, i);
+        frmQuest[std::size_t(i)].build(tabQuest->page(i), captions[i], px(4, 4, 292, 116), i);
 
-    cmdOk = button(this, "cmdOk", "Ok", {12, 294, 147, 24});
-    cmdCancel = button(this, "cmdCancel", "Cancel", {171, 294, 147, 24});
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), px(12, 294, 147, 24));
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), px(171, 294, 147, 24));
     scrlItem->onChange = [this] { scrlItem_Change(); };
     value.showValueOnChange();
     cmdOk->onClick = [this] { cmdOk_Click(); };

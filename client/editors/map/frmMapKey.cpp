@@ -8,37 +8,43 @@
 namespace velmora {
 
 using namespace tiledialog;
+namespace build = platform::build;
 
 frmMapKey::frmMapKey()
 {
-    setUpDialog(this, "frmMapKey", "Map Key", 330, 360);
-    search.build(this, 12, 12, 306);
+    build::window(this, "frmMapKey", QStringLiteral("Map Key"), platform::toTwips(330), platform::toTwips(360));
+    search.build(this, px(12, 12, 306, 22));
     search.target = [this] { return scrlItem; };
-    label(this, "lblItemCaption", QStringLiteral("Item"), {12, 46, 40, 16});
-    scrlItem = bar(this, "scrlItem", 1, 1, 1, 10, {54, 45, 214, 17});
-    lblItem = label(this, "lblItem", QStringLiteral("1"), {276, 46, 42, 16});
-    label(this, "lblNameCaption", QStringLiteral("Item:"), {12, 68, 40, 16});
-    lblName = label(this, "lblName", {}, {54, 68, 264, 16});
-    chkTake = check(this, "chkTake", "Take key away upon use", {12, 92, 306, 18});
-    chkStepClose = check(this, "chkStepClose", "Close door when stepped on", {12, 114, 306, 18});
-    chkWarp = check(this, "chkWarp", "Warp", {12, 136, 306, 18});
+    build::label(this, "lblItemCaption", QStringLiteral("Item"), px(12, 46, 40, 16));
+    scrlItem =
+        build::scrollBar(this, "scrlItem", px(54, 45, 214, 17), {.min = 1, .max = 1, .value = 1, .largeStep = 10});
+    lblItem = build::label(this, "lblItem", QStringLiteral("1"), px(276, 46, 42, 16));
+    build::label(this, "lblNameCaption", QStringLiteral("Item:"), px(12, 68, 40, 16));
+    lblName = build::label(this, "lblName", QString(), px(54, 68, 264, 16));
+    chkTake = build::checkBox(this, "chkTake", QStringLiteral("Take key away upon use"), px(12, 92, 306, 18));
+    chkStepClose =
+        build::checkBox(this, "chkStepClose", QStringLiteral("Close door when stepped on"), px(12, 114, 306, 18));
+    chkWarp = build::checkBox(this, "chkWarp", QStringLiteral("Warp"), px(12, 136, 306, 18));
 
-    fraWarp = frame(this, "fraWarp", QStringLiteral("Warp"), {12, 158, 306, 156});
+    fraWarp = build::frame(this, "fraWarp", QStringLiteral("Warp"), px(12, 158, 306, 156));
     fraWarp->setEnabled(false);
-    label(fraWarp, "lblWarpMapCaption", QStringLiteral("Map"), {8, 27, 40, 16});
-    txtWarpMap = textBox(fraWarp, "txtWarpMap", QStringLiteral("1"), {76, 24, 80, 22});
-    label(fraWarp, "lblWarpXCaption", QStringLiteral("X"), {8, 55, 40, 16});
-    scrlWarpX = bar(fraWarp, "scrlWarpX", 0, 15, 0, 1, {76, 54, 174, 17});
-    lblWarpX = label(fraWarp, "lblWarpX", QStringLiteral("0"), {258, 55, 40, 16});
-    label(fraWarp, "lblWarpYCaption", QStringLiteral("Y"), {8, 79, 40, 16});
-    scrlWarpY = bar(fraWarp, "scrlWarpY", 0, 11, 0, 1, {76, 78, 174, 17});
-    lblWarpY = label(fraWarp, "lblWarpY", QStringLiteral("0"), {258, 79, 40, 16});
-    label(fraWarp, "lblWarpLevelCaption", QStringLiteral("Level Req:"), {8, 104, 66, 16});
-    txtWarpLevelReq = textBox(fraWarp, "txtWarpLevelReq", QStringLiteral("1"), {76, 101, 80, 22});
-    cmdWarpCurLoc = button(fraWarp, "cmdWarpCurLoc", "Use Current Location", {8, 128, 290, 22});
+    build::label(fraWarp, "lblWarpMapCaption", QStringLiteral("Map"), px(8, 27, 40, 16));
+    txtWarpMap = build::textBox(fraWarp, "txtWarpMap", px(76, 24, 80, 22), {.text = QStringLiteral("1")});
+    build::label(fraWarp, "lblWarpXCaption", QStringLiteral("X"), px(8, 55, 40, 16));
+    scrlWarpX =
+        build::scrollBar(fraWarp, "scrlWarpX", px(76, 54, 174, 17), {.min = 0, .max = 15, .value = 0, .largeStep = 1});
+    lblWarpX = build::label(fraWarp, "lblWarpX", QStringLiteral("0"), px(258, 55, 40, 16));
+    build::label(fraWarp, "lblWarpYCaption", QStringLiteral("Y"), px(8, 79, 40, 16));
+    scrlWarpY =
+        build::scrollBar(fraWarp, "scrlWarpY", px(76, 78, 174, 17), {.min = 0, .max = 11, .value = 0, .largeStep = 1});
+    lblWarpY = build::label(fraWarp, "lblWarpY", QStringLiteral("0"), px(258, 79, 40, 16));
+    build::label(fraWarp, "lblWarpLevelCaption", QStringLiteral("Level Req:"), px(8, 104, 66, 16));
+    txtWarpLevelReq = build::textBox(fraWarp, "txtWarpLevelReq", px(76, 101, 80, 22), {.text = QStringLiteral("1")});
+    cmdWarpCurLoc =
+        build::button(fraWarp, "cmdWarpCurLoc", QStringLiteral("Use Current Location"), px(8, 128, 290, 22));
 
-    cmdOk = button(this, "cmdOk", "Ok", {12, 324, 147, 24});
-    cmdCancel = button(this, "cmdCancel", "Cancel", {171, 324, 147, 24});
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), px(12, 324, 147, 24));
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), px(171, 324, 147, 24));
     scrlItem->onChange = [this] { scrlItem_Change(); };
     chkWarp->onClick = [this] { chkWarp_Click(); };
     scrlWarpX->onChange = [this] { lblWarpX->setText(QString::number(scrlWarpX->value())); };

@@ -6,15 +6,18 @@
 namespace velmora {
 
 using namespace tiledialog;
+namespace build = platform::build;
 
 frmMapKeyPass::frmMapKeyPass()
 {
-    setUpDialog(this, "frmMapKeyPass", "Map Password", 250, 110);
-    label(this, "lblPasswordCaption", QStringLiteral("Password:"), {12, 15, 70, 16});
-    txtPassword = textBox(this, "txtPassword", {}, {84, 12, 154, 22}, kPasswordLength);
-    chkStepClose = check(this, "chkStepClose", "Close door when stepped on", {12, 44, 226, 18});
-    cmdOk = button(this, "cmdOk", "Ok", {12, 76, 107, 24});
-    cmdCancel = button(this, "cmdCancel", "Cancel", {131, 76, 107, 24});
+    build::window(this, "frmMapKeyPass", QStringLiteral("Map Password"), platform::toTwips(250),
+                  platform::toTwips(110));
+    build::label(this, "lblPasswordCaption", QStringLiteral("Password:"), px(12, 15, 70, 16));
+    txtPassword = build::textBox(this, "txtPassword", px(84, 12, 154, 22), {.maxLength = kPasswordLength});
+    chkStepClose =
+        build::checkBox(this, "chkStepClose", QStringLiteral("Close door when stepped on"), px(12, 44, 226, 18));
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), px(12, 76, 107, 24));
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), px(131, 76, 107, 24));
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
 }

@@ -2,6 +2,7 @@
 
 #include "client/core/modMusic.h"
 #include "client/editors/content/frmQuestProgress.h"
+#include "client/editors/map/PixelPlaces.h"
 #include "client/net/modEditorRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/MapRecords.h"
@@ -10,9 +11,9 @@
 #include "client/ui/game/frmHelpMsg.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/DoEvents.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/Twips.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -22,54 +23,16 @@
 
 namespace velmora {
 
-
 namespace {
 
+namespace build = platform::build;
+using mapwindows::px;
+
+constexpr int kWidthTw = 8460;
+constexpr int kHeightTw = 8520;
 constexpr int kNameLength = 20;
 constexpr int kRow = 22;
 const QString kTitle = QStringLiteral("Velmora Map Properties");
-
-template <class T> T* named(T* control, const char* name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
-QLabel* label(QWidget* parent, const char* name, const char* caption, const QRect& place)
-{
-    auto* l = named(new QLabel(QString::fromLatin1(caption), parent), name);
-    l->setGeometry(place);
-    return l;
-}
-
-platform::TextBox* textBox(QWidget* parent, const char* name, const QRect& place)
-{
-    auto* t = named(new platform::TextBox(parent), name);
-    t->setGeometry(place);
-    t->setText(QStringLiteral("0"));
-    return t;
-}
-
-platform::ComboBox* combo(QWidget* parent, const char* name, const QRect& place)
-{
-    auto* c = named(new platform::ComboBox(parent), name);
-    c->setGeometry(place);
-    return c;
-}
-
-platform::CheckBox* check(QWidget* parent, const char* name, const char* caption, const QRect& place)
-{
-    auto* c = named(new platform::CheckBox(QString::fromLatin1(caption), parent), name);
-    c->setGeometry(place);
-    return c;
-}
-
-platform::CommandButton* button(QWidget* parent, const char* name, const char* caption, const QRect& place)
-{
-    auto* b = named(new platform::CommandButton(QString::fromLatin1(caption), parent), name);
-    b->setGeometry(place);
-    return b;
-}
 
 QString shown(std::string_view text)
 {
@@ -92,93 +55,82 @@ bool accessAtLeast(int level)
 
 frmMapProperties::frmMapProperties()
 {
-    setObjectName(QStringLiteral("frmMapProperties"));
-    setCaption(QStringLiteral("Map Properties"));
-    setClientSizeTw(8460, 8520);
-    setFixedSize(size());
+    build::window(this, "frmMapProperties", QStringLiteral("Map Properties"), kWidthTw, kHeightTw);
 
     // Top area, left column.
-    label(this, "lblName", "Name", {8, 10, 60, 18});
-    txtName = named(new platform::TextBox(this), "txtName");
-    txtName->setGeometry(74, 8, 190, kRow);
-    txtName->setMaxLength(kNameLength);
-    label(this, "lblMoral", "Moral", {8, 38, 60, 18});
-    cmbMoral = combo(this, "cmbMoral", {74, 36, 190, kRow});
-    for (const char* moral : {"None (red)", "Safe Zone (white)", "Arena (gray)", "Savage (yellow)", "Danger (orange)",
-                              "Peril (black)"})
+    build::label(this, "lblName", QStringLiteral("Name"), px(8, 10, 60, 18));
+    txtName = build::textBox(this, "txtName", px(74, 8, 190, kRow), {.maxLength = kNameLength});
+    build::label(this, "lblMoral", QStringLiteral("Moral"), px(8, 38, 60, 18));
+    cmbMoral = build::dropDown(this, "cmbMoral", px(74, 36, 190, kRow));
+    for (const char* moral :
+         {"None (red)", "Safe Zone (white)", "Arena (gray)", "Savage (yellow)", "Danger (orange)", "Peril (black)"})
         cmbMoral->AddItem(QString::fromLatin1(moral));
-    label(this, "lblShop", "Shop", {8, 66, 60, 18});
-    cmbShop = combo(this, "cmbShop", {74, 64, 140, kRow});
-    cmdEditShop = button(this, "cmdEditShop", "Edit", {218, 64, 46, kRow});
-    label(this, "lblWeather", "Weather", {8, 94, 60, 18});
-    cmbWeather = combo(this, "cmbWeather", {74, 92, 190, kRow});
-    optOutside = named(new platform::OptionButton(QStringLiteral("Outside"), this), "optOutside");
-    optOutside->setGeometry(74, 118, 90, 18);
-    optInside = named(new platform::OptionButton(QStringLiteral("Inside"), this), "optInside");
-    optInside->setGeometry(168, 118, 90, 18);
-    label(this, "lblGuild", "Guild", {8, 144, 60, 18});
-    cmbGuild = combo(this, "cmbGuild", {74, 142, 190, kRow});
-    label(this, "lblPKLimitCaption", "PK Limit", {8, 172, 60, 18});
-    scrlPKLimit = named(new platform::ScrollBar(Qt::Horizontal, this), "scrlPKLimit");
-    scrlPKLimit->setGeometry(74, 172, 146, 18);
-    lblPKLimit = label(this, "lblPKLimit", "0", {224, 172, 40, 18});
-    label(this, "lblGCA", "Guild Capture Area", {8, 198, 120, 18});
-    cmbGCA = combo(this, "cmbGCA", {130, 196, 134, kRow});
-    chkIsCaptureMap = check(this, "chkIsCaptureMap", "Is Capture Map", {130, 222, 134, 18});
+    build::label(this, "lblShop", QStringLiteral("Shop"), px(8, 66, 60, 18));
+    cmbShop = build::dropDown(this, "cmbShop", px(74, 64, 140, kRow));
+    cmdEditShop = build::button(this, "cmdEditShop", QStringLiteral("Edit"), px(218, 64, 46, kRow));
+    build::label(this, "lblWeather", QStringLiteral("Weather"), px(8, 94, 60, 18));
+    cmbWeather = build::dropDown(this, "cmbWeather", px(74, 92, 190, kRow));
+    optOutside = build::option(this, "optOutside", QStringLiteral("Outside"), px(74, 118, 90, 18));
+    optInside = build::option(this, "optInside", QStringLiteral("Inside"), px(168, 118, 90, 18));
+    build::label(this, "lblGuild", QStringLiteral("Guild"), px(8, 144, 60, 18));
+    cmbGuild = build::dropDown(this, "cmbGuild", px(74, 142, 190, kRow));
+    build::label(this, "lblPKLimitCaption", QStringLiteral("PK Limit"), px(8, 172, 60, 18));
+    scrlPKLimit = build::scrollBar(this, "scrlPKLimit", px(74, 172, 146, 18), {.min = 0, .max = 99, .largeStep = 10});
+    lblPKLimit = build::label(this, "lblPKLimit", QStringLiteral("0"), px(224, 172, 40, 18));
+    build::label(this, "lblGCA", QStringLiteral("Guild Capture Area"), px(8, 198, 120, 18));
+    cmbGCA = build::dropDown(this, "cmbGCA", px(130, 196, 134, kRow));
+    chkIsCaptureMap = build::checkBox(this, "chkIsCaptureMap", QStringLiteral("Is Capture Map"), px(130, 222, 134, 18));
 
     // Tabs "Boot", "Options", "Music", "Tutorial".
-    SSTab1 = named(new platform::TabControl(this), "SSTab1");
+    SSTab1 = new platform::TabControl(this);
     SSTab1->setTabs(4);
     const char* tabs[] = {"Boot", "Options", "Music", "Tutorial"};
     for (int i = 0; i < 4; ++i)
         SSTab1->setTabCaption(i, QString::fromLatin1(tabs[i]));
-    SSTab1->setGeometry(8, 248, 262, 184);
+    build::place(SSTab1, "SSTab1", px(8, 248, 262, 184));
     QWidget* boot = SSTab1->page(0);
-    label(boot, "lblBootMap", "Boot Map", {6, 8, 70, 18});
-    txtBootMap = textBox(boot, "txtBootMap", {80, 6, 70, 20});
-    label(boot, "lblBootX", "Boot X", {6, 32, 70, 18});
-    txtBootX = textBox(boot, "txtBootX", {80, 30, 44, 20});
-    label(boot, "lblBootY", "Boot Y", {134, 32, 50, 18});
-    txtBootY = textBox(boot, "txtBootY", {188, 30, 44, 20});
-    label(boot, "lblDeathMap", "Death Map", {6, 58, 70, 18});
-    txtDeathMap = textBox(boot, "txtDeathMap", {80, 56, 70, 20});
-    label(boot, "lblDeathX", "Death X", {6, 82, 70, 18});
-    txtDeathX = textBox(boot, "txtDeathX", {80, 80, 44, 20});
-    label(boot, "lblDeathY", "Death Y", {134, 82, 50, 18});
-    txtDeathY = textBox(boot, "txtDeathY", {188, 80, 44, 20});
-    label(boot, "lblSavageDrop", "Drop on death:", {6, 108, 90, 18});
-    cmbSavageDrop = combo(boot, "cmbSavageDrop", {98, 106, 150, kRow});
-    label(boot, "lblSavageMoral", "(for savage moral)", {98, 130, 150, 18});
+    build::label(boot, "lblBootMap", QStringLiteral("Boot Map"), px(6, 8, 70, 18));
+    txtBootMap = build::textBox(boot, "txtBootMap", px(80, 6, 70, 20), {.text = QStringLiteral("0")});
+    build::label(boot, "lblBootX", QStringLiteral("Boot X"), px(6, 32, 70, 18));
+    txtBootX = build::textBox(boot, "txtBootX", px(80, 30, 44, 20), {.text = QStringLiteral("0")});
+    build::label(boot, "lblBootY", QStringLiteral("Boot Y"), px(134, 32, 50, 18));
+    txtBootY = build::textBox(boot, "txtBootY", px(188, 30, 44, 20), {.text = QStringLiteral("0")});
+    build::label(boot, "lblDeathMap", QStringLiteral("Death Map"), px(6, 58, 70, 18));
+    txtDeathMap = build::textBox(boot, "txtDeathMap", px(80, 56, 70, 20), {.text = QStringLiteral("0")});
+    build::label(boot, "lblDeathX", QStringLiteral("Death X"), px(6, 82, 70, 18));
+    txtDeathX = build::textBox(boot, "txtDeathX", px(80, 80, 44, 20), {.text = QStringLiteral("0")});
+    build::label(boot, "lblDeathY", QStringLiteral("Death Y"), px(134, 82, 50, 18));
+    txtDeathY = build::textBox(boot, "txtDeathY", px(188, 80, 44, 20), {.text = QStringLiteral("0")});
+    build::label(boot, "lblSavageDrop", QStringLiteral("Drop on death:"), px(6, 108, 90, 18));
+    cmbSavageDrop = build::dropDown(boot, "cmbSavageDrop", px(98, 106, 150, kRow));
+    build::label(boot, "lblSavageMoral", QStringLiteral("(for savage moral)"), px(98, 130, 150, 18));
     QWidget* options = SSTab1->page(1);
-    chkNoDrops = check(options, "chkNoDrops", "Prevent Item Drops", {8, 8, 220, 18});
-    chkNoDuels = check(options, "chkNoDuels", "Prevent Duelling", {8, 30, 220, 18});
-    chkBlind = check(options, "chkBlind", "Force Blindness", {8, 52, 220, 18});
-    chkPlayerClip = check(options, "chkPlayerClip", "Player Clipping", {8, 74, 220, 18});
-    chkHidePets = check(options, "chkHidePets", "Hide Pets", {8, 96, 220, 18});
+    chkNoDrops = build::checkBox(options, "chkNoDrops", QStringLiteral("Prevent Item Drops"), px(8, 8, 220, 18));
+    chkNoDuels = build::checkBox(options, "chkNoDuels", QStringLiteral("Prevent Duelling"), px(8, 30, 220, 18));
+    chkBlind = build::checkBox(options, "chkBlind", QStringLiteral("Force Blindness"), px(8, 52, 220, 18));
+    chkPlayerClip = build::checkBox(options, "chkPlayerClip", QStringLiteral("Player Clipping"), px(8, 74, 220, 18));
+    chkHidePets = build::checkBox(options, "chkHidePets", QStringLiteral("Hide Pets"), px(8, 96, 220, 18));
     QWidget* music = SSTab1->page(2);
-    label(music, "lblMusicCaption", "Music", {8, 10, 44, 18});
-    scrlMusic = named(new platform::ScrollBar(Qt::Horizontal, music), "scrlMusic");
-    scrlMusic->setGeometry(56, 10, 150, 18);
-    scrlMusic->setRange(0, 255);
-    lblMusic = label(music, "lblMusic", "0", {212, 10, 40, 18});
-    lblMusicName = label(music, "lblMusicName", "", {8, 36, 240, 18});
-    cmdMusicPlay = button(music, "cmdMusicPlay", "Play", {8, 62, 70, 24});
+    build::label(music, "lblMusicCaption", QStringLiteral("Music"), px(8, 10, 44, 18));
+    scrlMusic = build::scrollBar(music, "scrlMusic", px(56, 10, 150, 18), {.min = 0, .max = 255, .largeStep = 10});
+    lblMusic = build::label(music, "lblMusic", QStringLiteral("0"), px(212, 10, 40, 18));
+    lblMusicName = build::label(music, "lblMusicName", QString(), px(8, 36, 240, 18));
+    cmdMusicPlay = build::button(music, "cmdMusicPlay", QStringLiteral("Play"), px(8, 62, 70, 24));
     // The tutorial setting has no control a person uses: its bar and labels stay hidden and pass it through.
     QWidget* tutorial = SSTab1->page(3);
-    lblTutorialCaption = label(tutorial, "lblTutorialCaption", "Tutorial", {8, 10, 60, 18});
-    scrlTutorial = named(new platform::ScrollBar(Qt::Horizontal, tutorial), "scrlTutorial");
-    scrlTutorial->setGeometry(70, 10, 130, 18);
-    scrlTutorial->setRange(0, 255);
-    lblTutorial = label(tutorial, "lblTutorial", "0", {206, 10, 40, 18});
+    lblTutorialCaption = build::label(tutorial, "lblTutorialCaption", QStringLiteral("Tutorial"), px(8, 10, 60, 18));
+    scrlTutorial =
+        build::scrollBar(tutorial, "scrlTutorial", px(70, 10, 130, 18), {.min = 0, .max = 255, .largeStep = 10});
+    lblTutorial = build::label(tutorial, "lblTutorial", QStringLiteral("0"), px(206, 10, 40, 18));
     for (QWidget* w : {static_cast<QWidget*>(lblTutorialCaption), static_cast<QWidget*>(scrlTutorial),
                        static_cast<QWidget*>(lblTutorial)})
         w->hide();
 
     // Tab "Connections".
-    SSTab2 = named(new platform::TabControl(this), "SSTab2");
+    SSTab2 = new platform::TabControl(this);
     SSTab2->setTabs(1);
     SSTab2->setTabCaption(0, QStringLiteral("Connections"));
-    SSTab2->setGeometry(8, 440, 262, 118);
+    build::place(SSTab2, "SSTab2", px(8, 440, 262, 118));
     QWidget* links = SSTab2->page(0);
     const char* directions[] = {"Up", "Down", "Left", "Right"};
     const char* labelNames[] = {"lblUp", "lblDown", "lblLeft", "lblRight"};
@@ -186,55 +138,52 @@ frmMapProperties::frmMapProperties()
     platform::TextBox** boxes[] = {&txtUp, &txtDown, &txtLeft, &txtRight};
     for (int d = 0; d < 4; ++d) {
         const int x = 6 + 58 * d;
-        label(links, labelNames[d], directions[d], {x, 6, 54, 18});
-        *boxes[d] = textBox(links, boxNames[d], {x, 24, 52, 20});
-        chkLink[std::size_t(d)] = check(links, "chkLink", "Link", {x, 50, 54, 18});
-        chkLink[std::size_t(d)]->setProperty("index", d);
+        build::label(links, labelNames[d], QString::fromLatin1(directions[d]), px(x, 6, 54, 18));
+        *boxes[d] = build::textBox(links, boxNames[d], px(x, 24, 52, 20), {.text = QStringLiteral("0")});
+        chkLink[std::size_t(d)] = build::checkBox(links, {"chkLink", d}, QStringLiteral("Link"), px(x, 50, 54, 18));
     }
-    cmdConnectionsHelp = button(links, "cmdConnectionsHelp", "?", {236, 24, 20, 20});
+    cmdConnectionsHelp = build::button(links, "cmdConnectionsHelp", QStringLiteral("?"), px(236, 24, 20, 20));
 
     // The NPC slots, right column.
-    label(this, "lblNpcs", "NPC's", {284, 10, 100, 18});
-    lstNpcs = named(new platform::ListBox(this), "lstNpcs");
-    lstNpcs->setGeometry(284, 28, 272, 250);
-    cmbNpc = combo(this, "cmbNpc", {284, 284, 272, kRow});
-    label(this, "lblTileType", "Tile Type:", {284, 314, 62, 18});
-    cmbTileType = combo(this, "cmbTileType", {348, 312, 70, kRow});
-    label(this, "lblMinionOf", "Minion of:", {426, 314, 62, 18});
-    cmbMinionOf = combo(this, "cmbMinionOf", {490, 312, 66, kRow});
-    label(this, "lblMinionMsg", "Boss msg:", {284, 342, 62, 18});
-    txtMinionMsg = named(new platform::TextBox(this), "txtMinionMsg");
-    txtMinionMsg->setGeometry(348, 340, 208, kRow);
-    txtMinionMsg->setMaxLength(kMinionMessageLength);
-    cmdNPCAdd = button(this, "cmdNPCAdd", "Add", {284, 370, 64, 24});
+    build::label(this, "lblNpcs", QStringLiteral("NPC's"), px(284, 10, 100, 18));
+    lstNpcs = build::listBox(this, "lstNpcs", px(284, 28, 272, 250));
+    cmbNpc = build::dropDown(this, "cmbNpc", px(284, 284, 272, kRow));
+    build::label(this, "lblTileType", QStringLiteral("Tile Type:"), px(284, 314, 62, 18));
+    cmbTileType = build::dropDown(this, "cmbTileType", px(348, 312, 70, kRow));
+    build::label(this, "lblMinionOf", QStringLiteral("Minion of:"), px(426, 314, 62, 18));
+    cmbMinionOf = build::dropDown(this, "cmbMinionOf", px(490, 312, 66, kRow));
+    build::label(this, "lblMinionMsg", QStringLiteral("Boss msg:"), px(284, 342, 62, 18));
+    txtMinionMsg = build::textBox(this, "txtMinionMsg", px(348, 340, 208, kRow), {.maxLength = kMinionMessageLength});
+    cmdNPCAdd = build::button(this, "cmdNPCAdd", QStringLiteral("Add"), px(284, 370, 64, 24));
     cmdNPCAdd->setToolTip(QStringLiteral("Add the above npc to the selected map npc slot."));
-    cmdNPCDelete = button(this, "cmdNPCDelete", "Delete", {352, 370, 64, 24});
+    cmdNPCDelete = build::button(this, "cmdNPCDelete", QStringLiteral("Delete"), px(352, 370, 64, 24));
     cmdNPCDelete->setToolTip(QStringLiteral("Delete selected map npc."));
-    cmdNPCCopy = button(this, "cmdNPCCopy", "Copy Down", {420, 370, 88, 24});
+    cmdNPCCopy = build::button(this, "cmdNPCCopy", QStringLiteral("Copy Down"), px(420, 370, 88, 24));
     cmdNPCCopy->setToolTip(QStringLiteral("Copy selected map npc down into the next npc slot."));
-    cmdNPCConv = button(this, "cmdNPCConv", "Conv", {284, 398, 56, 24});
+    cmdNPCConv = build::button(this, "cmdNPCConv", QStringLiteral("Conv"), px(284, 398, 56, 24));
     cmdNPCConv->setToolTip(QStringLiteral("Convo Editor (developers only)"));
-    cmdNPCQuestKill = button(this, "cmdNPCQuestKill", "Quest (kill)", {344, 398, 100, 24});
+    cmdNPCQuestKill = build::button(this, "cmdNPCQuestKill", QStringLiteral("Quest (kill)"), px(344, 398, 100, 24));
     cmdNPCQuestKill->setToolTip(QStringLiteral("Assign quest progress on death (developers only)"));
-    cmdNPCQuestVis = button(this, "cmdNPCQuestVis", "Quest (visible)", {448, 398, 108, 24});
+    cmdNPCQuestVis = build::button(this, "cmdNPCQuestVis", QStringLiteral("Quest (visible)"), px(448, 398, 108, 24));
     cmdNPCQuestVis->setToolTip(QStringLiteral("Assign quest NPC visibility (developers only)"));
-    label(this, "lblQuestLegend", "<q> = has quest assigned", {284, 430, 272, 18});
-    label(this, "lblConvLegend", "<c> = has conv assigned", {284, 448, 272, 18});
-    chkMinionOnlyOne = check(this, "chkMinionOnlyOne", "Only 1 minion", {284, 472, 200, 18});
+    build::label(this, "lblQuestLegend", QStringLiteral("<q> = has quest assigned"), px(284, 430, 272, 18));
+    build::label(this, "lblConvLegend", QStringLiteral("<c> = has conv assigned"), px(284, 448, 272, 18));
+    chkMinionOnlyOne =
+        build::checkBox(this, "chkMinionOnlyOne", QStringLiteral("Only 1 minion"), px(284, 472, 200, 18));
     chkMinionOnlyOne->setToolTip(QStringLiteral("Only allow 1 minion to spawn at a time (randomly chosen)"));
 
-    cmdOk = button(this, "cmdOk", "Ok", {380, 530, 84, 26});
-    cmdCancel = button(this, "cmdCancel", "Cancel", {472, 530, 84, 26});
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), px(380, 530, 84, 26));
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), px(472, 530, 84, 26));
 
     // The loading panel covers the window while the lists fill.
-    picLoading = named(new platform::PictureBox(this), "picLoading");
-    picLoading->setBackColor(palette().color(QPalette::Window));
-    picLoading->setGeometry(0, 0, width() - platform::tw(120), height() - platform::tw(120));
-    lblLoadInfo = label(picLoading, "lblLoadInfo", "", {40, 220, picLoading->width() - 80, 20});
-    lblLoadInfo->setAlignment(Qt::AlignCenter);
-    pgLoad = named(new platform::ProgressBar(picLoading), "pgLoad");
-    pgLoad->setGeometry(40, 246, picLoading->width() - 80, 22);
-    cmdCancelLoading = button(picLoading, "cmdCancelLoading", "Cancel", {picLoading->width() / 2 - 42, 280, 84, 26});
+    picLoading = build::picture(this, "picLoading", {0, 0, kWidthTw - 120, kHeightTw - 120},
+                                {.back = palette().color(QPalette::Window)});
+    const int loadingWidth = picLoading->width();
+    lblLoadInfo = build::label(picLoading, "lblLoadInfo", QString(), px(40, 220, loadingWidth - 80, 20),
+                               {.align = Qt::AlignCenter});
+    pgLoad = build::progressBar(picLoading, "pgLoad", px(40, 246, loadingWidth - 80, 22));
+    cmdCancelLoading =
+        build::button(picLoading, "cmdCancelLoading", QStringLiteral("Cancel"), px(loadingWidth / 2 - 42, 280, 84, 26));
     picLoading->hide();
     tmrLoad = new platform::Timer(this, 1, false);
 
@@ -486,17 +435,17 @@ void frmMapProperties::cmdOk_Click()
         std::int64_t lo, hi;
         std::int64_t value = 0;
     };
-    std::array<Typed, 10> typed{{{txtUp, "Up", -32768, 32767},
-                                 {txtDown, "Down", -32768, 32767},
-                                 {txtLeft, "Left", -32768, 32767},
-                                 {txtRight, "Right", -32768, 32767},
-                                 {txtBootMap, "Boot Map", -32768, 32767},
-                                 {txtBootX, "Boot X", 0, 255},
-                                 {txtBootY, "Boot Y", 0, 255},
-                                 {txtDeathMap, "Death Map", std::numeric_limits<std::int32_t>::min(),
-                                  std::numeric_limits<std::int32_t>::max()},
-                                 {txtDeathX, "Death X", 0, 255},
-                                 {txtDeathY, "Death Y", 0, 255}}};
+    std::array<Typed, 10> typed{
+        {{txtUp, "Up", -32768, 32767},
+         {txtDown, "Down", -32768, 32767},
+         {txtLeft, "Left", -32768, 32767},
+         {txtRight, "Right", -32768, 32767},
+         {txtBootMap, "Boot Map", -32768, 32767},
+         {txtBootX, "Boot X", 0, 255},
+         {txtBootY, "Boot Y", 0, 255},
+         {txtDeathMap, "Death Map", std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()},
+         {txtDeathX, "Death X", 0, 255},
+         {txtDeathY, "Death Y", 0, 255}}};
     for (Typed& t : typed) {
         const double v = platform::roundHalfEven(platform::numericValue(platform::fromUnicode(t.box->Text())));
         if (!(v >= double(t.lo) && v <= double(t.hi))) {
@@ -526,8 +475,8 @@ void frmMapProperties::cmdOk_Click()
     extra.DeathX = std::uint8_t(typed[8].value);
     extra.DeathY = std::uint8_t(typed[9].value);
     map.Shop = std::int16_t(entryOr(cmbShop, shopOutside_, map.Shop));
-    extra.Weather = std::int16_t(entryOr(cmbWeather, weatherOutside_ && optInside->isChecked() == (map.Indoors == 1),
-                                         extra.Weather));
+    extra.Weather = std::int16_t(
+        entryOr(cmbWeather, weatherOutside_ && optInside->isChecked() == (map.Indoors == 1), extra.Weather));
     extra.CaptureArea = std::uint8_t(entryOr(cmbGCA, captureOutside_, extra.CaptureArea));
     extra.IsCaptureMap = std::uint8_t(chkIsCaptureMap->Value());
     map.Guild = std::uint8_t(entryOr(cmbGuild, guildOutside_, map.Guild));
@@ -588,7 +537,8 @@ void frmMapProperties::scrlMusic_Change()
 {
     const int value = scrlMusic->value();
     lblMusic->setText(QString::number(value));
-    lblMusicName->setText(value >= 1 && value <= MusicAreaCount ? shown(trimBlanks(MusicAreas[value].Name)) : QString());
+    lblMusicName->setText(value >= 1 && value <= MusicAreaCount ? shown(trimBlanks(MusicAreas[value].Name))
+                                                                : QString());
 }
 
 void frmMapProperties::cmdMusicPlay_Click()
@@ -653,8 +603,8 @@ void frmMapProperties::UpdateNPC(int n)
     const std::int32_t npc = SlotNpc[std::size_t(n)];
     // An NPC number outside the table shows no name rather than reading past it.
     const std::string name = npc >= 1 && npc <= NpcCount ? Npcs[npc].Name.trimmed() : std::string();
-    std::string line = std::to_string(slot) + ":" + MAPNPCTileType(slot) + MAPNPCQuestStar(slot) +
-                       MAPNPCConvStar(slot) + " " + name;
+    std::string line =
+        std::to_string(slot) + ":" + MAPNPCTileType(slot) + MAPNPCQuestStar(slot) + MAPNPCConvStar(slot) + " " + name;
     if (SlotMinionOf[std::size_t(n)] != 0)
         line += " [m:" + std::to_string(SlotMinionOf[std::size_t(n)]) + " '" + SlotMinionMsg[std::size_t(n)] + "']";
     lstNpcs->setList(n, shown(line));

@@ -8,28 +8,23 @@
 namespace velmora {
 
 using namespace tiledialog;
+namespace build = platform::build;
 
 frmMapQuestTile::frmMapQuestTile()
 {
-    setUpDialog(this, "frmMapQuestTile", "Map Quest Tile", 330, 390);
-    frmQuest.build(this, QStringLiteral("Quest Progression"), {12, 8, 306, 116}, 0);
-    fraType = frame(this, "fraType", QStringLiteral("Type"), {12, 130, 306, 46});
-    optType[0] = option(fraType, "optType", "Walk On", {8, 20, 120, 18});
-    optType[1] = option(fraType, "optType", "Use", {140, 20, 120, 18});
-    setIndex(optType[0], 0);
-    setIndex(optType[1], 1);
+    build::window(this, "frmMapQuestTile", QStringLiteral("Map Quest Tile"), platform::toTwips(330),
+                  platform::toTwips(390));
+    frmQuest.build(this, QStringLiteral("Quest Progression"), px(12, 8, 306, 116), 0);
+    fraType = build::frame(this, "fraType", QStringLiteral("Type"), px(12, 130, 306, 46));
+    optType[0] = build::option(fraType, {"optType", 0}, QStringLiteral("Walk On"), px(8, 20, 120, 18));
+    optType[1] = build::option(fraType, {"optType", 1}, QStringLiteral("Use"), px(140, 20, 120, 18));
     optType[0]->setValue(true);
-    fraMessage = frame(this, "fraMessage", QStringLiteral("Player Message"), {12, 182, 306, 100});
-    txtPlayerMsg = new platform::MultiLineTextBox(fraMessage);
-    txtPlayerMsg->setObjectName(QStringLiteral("txtPlayerMsg"));
-    txtPlayerMsg->setGeometry(8, 20, 290, 72);
-    txtPlayerMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    fraSound = frame(this, "fraSound", QStringLiteral("Sound"), {12, 288, 306, 56});
-    cmbSound = new platform::ComboBox(fraSound);
-    cmbSound->setObjectName(QStringLiteral("cmbSound"));
-    cmbSound->setGeometry(8, 22, 290, 24);
-    cmdOk = button(this, "cmdOk", "Ok", {12, 354, 147, 24});
-    cmdCancel = button(this, "cmdCancel", "Cancel", {171, 354, 147, 24});
+    fraMessage = build::frame(this, "fraMessage", QStringLiteral("Player Message"), px(12, 182, 306, 100));
+    txtPlayerMsg = build::textArea(fraMessage, "txtPlayerMsg", px(8, 20, 290, 72));
+    fraSound = build::frame(this, "fraSound", QStringLiteral("Sound"), px(12, 288, 306, 56));
+    cmbSound = build::dropDown(fraSound, "cmbSound", px(8, 22, 290, 24));
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), px(12, 354, 147, 24));
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), px(171, 354, 147, 24));
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
 }
@@ -37,8 +32,8 @@ frmMapQuestTile::frmMapQuestTile()
 void frmMapQuestTile::Form_Load()
 {
     cmbSound->Clear();
-    for (const char* entry : {"None", "Key", "Pain", "Sword Hit", "Sword Miss", "Blocked", "Buy", "Quest Secret",
-                              "Quest Appear"})
+    for (const char* entry :
+         {"None", "Key", "Pain", "Sword Hit", "Sword Miss", "Blocked", "Buy", "Quest Secret", "Quest Appear"})
         cmbSound->AddItem(QString::fromLatin1(entry));
     cmbSound->setListIndex(0);
 }

@@ -13,6 +13,7 @@
 namespace velmora {
 
 using namespace tiledialog;
+namespace build = platform::build;
 
 namespace {
 const char* const kInformation =
@@ -24,27 +25,26 @@ const char* const kInformation =
 
 frmMapResource::frmMapResource()
 {
-    setUpDialog(this, "frmMapResource", "Map Resource", 656, 470);
+    build::window(this, "frmMapResource", QStringLiteral("Map Resource"), platform::toTwips(656),
+                  platform::toTwips(470));
     // Left column: the search, the use item, the message, the delay and the information.
-    search.build(this, 12, 12, 300);
+    search.build(this, px(12, 12, 300, 22));
     search.target = [this] { return GetSearchTargetValue(); };
-    label(this, "lblUseCaption", QStringLiteral("Use item:"), {12, 44, 70, 16});
-    label(this, "lblUseNumCaption", QStringLiteral("Num"), {12, 65, 30, 16});
-    scrlUseNum = bar(this, "scrlUseNum", 0, 1, 1, 10, {44, 64, 220, 17});
-    lblUseNum = label(this, "lblUseNum", QStringLiteral("0"), {270, 65, 42, 16});
-    lblUseItemName = label(this, "lblUseItemName", {}, {44, 85, 268, 16});
-    label(this, "lblMessageCaption", QStringLiteral("Message to player on use:"), {12, 110, 200, 16});
-    txtMessage = new platform::MultiLineTextBox(this);
-    txtMessage->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage->setGeometry(12, 128, 300, 70);
-    txtMessage->setMaxLength(kMessageLength);
-    txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    label(this, "lblDelayCaption", QStringLiteral("Delay"), {12, 211, 40, 16});
-    scrlDelay = bar(this, "scrlDelay", 5, 60, 5, 10, {54, 210, 150, 17});
-    txtDelay = label(this, "txtDelay", QStringLiteral("0"), {210, 211, 30, 16});
-    label(this, "lblSecondsCaption", QStringLiteral("(seconds)"), {242, 211, 70, 16});
-    platform::Frame* info = frame(this, "fraInformation", QStringLiteral("Information"), {12, 236, 300, 188});
-    QLabel* infoText = label(info, "lblInformation", QString::fromLatin1(kInformation), {8, 20, 284, 162});
+    build::label(this, "lblUseCaption", QStringLiteral("Use item:"), px(12, 44, 70, 16));
+    build::label(this, "lblUseNumCaption", QStringLiteral("Num"), px(12, 65, 30, 16));
+    scrlUseNum =
+        build::scrollBar(this, "scrlUseNum", px(44, 64, 220, 17), {.min = 0, .max = 1, .value = 1, .largeStep = 10});
+    lblUseNum = build::label(this, "lblUseNum", QStringLiteral("0"), px(270, 65, 42, 16));
+    lblUseItemName = build::label(this, "lblUseItemName", QString(), px(44, 85, 268, 16));
+    build::label(this, "lblMessageCaption", QStringLiteral("Message to player on use:"), px(12, 110, 200, 16));
+    txtMessage = build::textArea(this, "txtMessage", px(12, 128, 300, 70), {.maxLength = kMessageLength});
+    build::label(this, "lblDelayCaption", QStringLiteral("Delay"), px(12, 211, 40, 16));
+    scrlDelay =
+        build::scrollBar(this, "scrlDelay", px(54, 210, 150, 17), {.min = 5, .max = 60, .value = 5, .largeStep = 10});
+    txtDelay = build::label(this, "txtDelay", QStringLiteral("0"), px(210, 211, 30, 16));
+    build::label(this, "lblSecondsCaption", QStringLiteral("(seconds)"), px(242, 211, 70, 16));
+    platform::Frame* info = build::frame(this, "fraInformation", QStringLiteral("Information"), px(12, 236, 300, 188));
+    QLabel* infoText = build::label(info, "lblInformation", QString::fromLatin1(kInformation), px(8, 20, 284, 162));
     infoText->setWordWrap(true);
     infoText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -52,21 +52,21 @@ frmMapResource::frmMapResource()
     for (int k = 1; k <= kGiveItems; ++k) {
         GiveItem& g = give[std::size_t(k - 1)];
         const int top = 8 + (k - 1) * 84;
-        g.frame = frame(this, "fraGiveItem", QStringLiteral("Give Item %1").arg(k), {324, top, 320, 80});
-        g.chkItem = check(g.frame, "chkItem", "enable", {8, 18, 70, 18});
-        label(g.frame, "lblNumCaption", QStringLiteral("Num"), {80, 19, 30, 16});
-        g.scrlNum = bar(g.frame, "scrlNum", 0, 0, 0, 10, {112, 18, 156, 17});
-        g.lblNum = label(g.frame, "lblNum", QStringLiteral("0"), {274, 19, 38, 16});
-        g.lblItemName = label(g.frame, "lblItemName", {}, {80, 37, 232, 16});
-        g.value.lblTxtValue = label(g.frame, "lblTxtVal", QStringLiteral("Value"), {8, 57, 36, 16});
-        g.value.scrlValue = bar(g.frame, "scrlValue", 1, 32767, 1, 10, {46, 56, 84, 17});
-        g.value.lblValue = label(g.frame, "lblValue", QStringLiteral("0"), {134, 57, 36, 16});
-        g.lblDropChance = label(g.frame, "lblDropChance", QStringLiteral("Chance 1 out of"), {172, 57, 96, 16});
-        g.txtChance = textBox(g.frame, "txtChance", {}, {270, 54, 42, 22});
-        for (QWidget* c : std::initializer_list<QWidget*>{g.frame, g.chkItem, g.scrlNum, g.lblNum, g.lblItemName,
-                                                          g.value.lblTxtValue, g.value.scrlValue, g.value.lblValue,
-                                                          g.lblDropChance, g.txtChance})
-            setIndex(c, k - 1);
+        g.frame =
+            build::frame(this, {"fraGiveItem", k - 1}, QStringLiteral("Give Item %1").arg(k), px(324, top, 320, 80));
+        g.chkItem = build::checkBox(g.frame, {"chkItem", k - 1}, QStringLiteral("enable"), px(8, 18, 70, 18));
+        build::label(g.frame, "lblNumCaption", QStringLiteral("Num"), px(80, 19, 30, 16));
+        g.scrlNum = build::scrollBar(g.frame, {"scrlNum", k - 1}, px(112, 18, 156, 17),
+                                     {.min = 0, .max = 0, .value = 0, .largeStep = 10});
+        g.lblNum = build::label(g.frame, {"lblNum", k - 1}, QStringLiteral("0"), px(274, 19, 38, 16));
+        g.lblItemName = build::label(g.frame, {"lblItemName", k - 1}, QString(), px(80, 37, 232, 16));
+        g.value.lblTxtValue = build::label(g.frame, {"lblTxtVal", k - 1}, QStringLiteral("Value"), px(8, 57, 36, 16));
+        g.value.scrlValue = build::scrollBar(g.frame, {"scrlValue", k - 1}, px(46, 56, 84, 17),
+                                             {.min = 1, .max = 32767, .value = 1, .largeStep = 10});
+        g.value.lblValue = build::label(g.frame, {"lblValue", k - 1}, QStringLiteral("0"), px(134, 57, 36, 16));
+        g.lblDropChance =
+            build::label(g.frame, {"lblDropChance", k - 1}, QStringLiteral("Chance 1 out of"), px(172, 57, 96, 16));
+        g.txtChance = build::textBox(g.frame, {"txtChance", k - 1}, px(270, 54, 42, 22));
         g.txtChance->setEnabled(false);
         g.scrlNum->setEnabled(false);
         g.value.scrlValue->setEnabled(false);
@@ -76,8 +76,8 @@ frmMapResource::frmMapResource()
         g.txtChance->onChange = [this, k] { txtChance_Change(k); };
     }
 
-    cmdOk = button(this, "cmdOk", "Ok", {324, 434, 154, 24});
-    cmdCancel = button(this, "cmdCancel", "Cancel", {490, 434, 154, 24});
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), px(324, 434, 154, 24));
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), px(490, 434, 154, 24));
     scrlUseNum->onChange = [this] { scrlUseNum_Change(); };
     scrlDelay->onChange = [this] { txtDelay->setText(QString::number(scrlDelay->value())); };
     cmdOk->onClick = [this] { cmdOk_Click(); };

@@ -9,13 +9,14 @@
 namespace velmora {
 
 using namespace tiledialog;
+namespace build = platform::build;
 
 frmMapText::frmMapText()
 {
-    setUpDialog(this, "frmMapText", "Map Text", 320, 250);
-    label(this, "lblTextCaption", QStringLiteral("Text:"), {12, 15, 40, 16});
-    txtText = textBox(this, "txtText", {}, {54, 12, 254, 22}, kTextLength);
-    platform::Frame* colour = frame(this, "fraColour", QStringLiteral("Colour"), {12, 42, 296, 100});
+    build::window(this, "frmMapText", QStringLiteral("Map Text"), platform::toTwips(320), platform::toTwips(250));
+    build::label(this, "lblTextCaption", QStringLiteral("Text:"), px(12, 15, 40, 16));
+    txtText = build::textBox(this, "txtText", px(54, 12, 254, 22), {.maxLength = kTextLength});
+    platform::Frame* colour = build::frame(this, "fraColour", QStringLiteral("Colour"), px(12, 42, 296, 100));
     struct Row {
         platform::ScrollBar** bar;
         QLabel** value;
@@ -26,9 +27,10 @@ frmMapText::frmMapText()
                         {&scrlBlue, &lblBlue, "scrlBlue", "lblBlue", "lblBlueCaption", "Blue:"}};
     for (int i = 0; i < 3; ++i) {
         const int y = 24 + 24 * i;
-        label(colour, rows[i].captionName, QString::fromLatin1(rows[i].caption), {8, y, 44, 16});
-        *rows[i].bar = bar(colour, rows[i].name, 0, 255, 255, 16, {54, y, 190, 17});
-        *rows[i].value = label(colour, rows[i].valueName, QStringLiteral("255"), {252, y, 36, 16});
+        build::label(colour, rows[i].captionName, QString::fromLatin1(rows[i].caption), px(8, y, 44, 16));
+        *rows[i].bar = build::scrollBar(colour, rows[i].name, px(54, y, 190, 17),
+                                        {.min = 0, .max = 255, .value = 255, .largeStep = 16});
+        *rows[i].value = build::label(colour, rows[i].valueName, QStringLiteral("255"), px(252, y, 36, 16));
         platform::ScrollBar* b = *rows[i].bar;
         QLabel* v = *rows[i].value;
         b->onChange = [this, b, v] {
@@ -36,12 +38,12 @@ frmMapText::frmMapText()
             RefreshTextPreview();
         };
     }
-    txtShowText = textBox(this, "txtShowText", {}, {12, 150, 296, 56});
+    txtShowText = build::textBox(this, "txtShowText", px(12, 150, 296, 56));
     txtShowText->setReadOnly(true);
     txtShowText->setFocusPolicy(Qt::NoFocus);
     txtShowText->setAlignment(Qt::AlignCenter);
-    cmdOk = button(this, "cmdOk", "Ok", {12, 216, 142, 24});
-    cmdCancel = button(this, "cmdCancel", "Cancel", {166, 216, 142, 24});
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), px(12, 216, 142, 24));
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), px(166, 216, 142, 24));
     txtText->onChange = [this] { RefreshTextPreview(); };
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
@@ -57,8 +59,8 @@ std::int32_t frmMapText::PackedColour() const
 void frmMapText::RefreshTextPreview()
 {
     const QColor colour(scrlRed->value(), scrlGreen->value(), scrlBlue->value());
-    txtShowText->setStyleSheet(QStringLiteral("QLineEdit { background-color: #000000; color: %1; }")
-                                   .arg(colour.name()));
+    txtShowText->setStyleSheet(
+        QStringLiteral("QLineEdit { background-color: #000000; color: %1; }").arg(colour.name()));
     txtShowText->setText(txtText->Text());
 }
 

@@ -12,23 +12,24 @@
 namespace velmora {
 
 using namespace tiledialog;
+namespace build = platform::build;
 
 frmMapWarp::frmMapWarp()
 {
-    setUpDialog(this, "frmMapWarp", "Map Warp", 260, 190);
-    label(this, "lblMapCaption", QStringLiteral("Map"), {12, 15, 40, 16});
-    txtMap = textBox(this, "txtMap", QStringLiteral("1"), {60, 12, 80, 22});
-    label(this, "lblXCaption", QStringLiteral("X"), {12, 45, 40, 16});
-    scrlX = bar(this, "scrlX", 0, 15, 0, 1, {60, 44, 150, 17});
-    lblX = label(this, "lblX", QStringLiteral("0"), {218, 45, 30, 16});
-    label(this, "lblYCaption", QStringLiteral("Y"), {12, 72, 40, 16});
-    scrlY = bar(this, "scrlY", 0, 11, 0, 1, {60, 71, 150, 17});
-    lblY = label(this, "lblY", QStringLiteral("0"), {218, 72, 30, 16});
-    label(this, "lblLevelCaption", QStringLiteral("Level Req:"), {12, 101, 70, 16});
-    txtLevelReq = textBox(this, "txtLevelReq", QStringLiteral("1"), {84, 98, 80, 22});
-    cmdCurLoc = button(this, "cmdCurLoc", "Use Current Location", {12, 128, 236, 24});
-    cmdOk = button(this, "cmdOk", "Ok", {12, 158, 114, 24});
-    cmdCancel = button(this, "cmdCancel", "Cancel", {134, 158, 114, 24});
+    build::window(this, "frmMapWarp", QStringLiteral("Map Warp"), platform::toTwips(260), platform::toTwips(190));
+    build::label(this, "lblMapCaption", QStringLiteral("Map"), px(12, 15, 40, 16));
+    txtMap = build::textBox(this, "txtMap", px(60, 12, 80, 22), {.text = QStringLiteral("1")});
+    build::label(this, "lblXCaption", QStringLiteral("X"), px(12, 45, 40, 16));
+    scrlX = build::scrollBar(this, "scrlX", px(60, 44, 150, 17), {.min = 0, .max = 15, .value = 0, .largeStep = 1});
+    lblX = build::label(this, "lblX", QStringLiteral("0"), px(218, 45, 30, 16));
+    build::label(this, "lblYCaption", QStringLiteral("Y"), px(12, 72, 40, 16));
+    scrlY = build::scrollBar(this, "scrlY", px(60, 71, 150, 17), {.min = 0, .max = 11, .value = 0, .largeStep = 1});
+    lblY = build::label(this, "lblY", QStringLiteral("0"), px(218, 72, 30, 16));
+    build::label(this, "lblLevelCaption", QStringLiteral("Level Req:"), px(12, 101, 70, 16));
+    txtLevelReq = build::textBox(this, "txtLevelReq", px(84, 98, 80, 22), {.text = QStringLiteral("1")});
+    cmdCurLoc = build::button(this, "cmdCurLoc", QStringLiteral("Use Current Location"), px(12, 128, 236, 24));
+    cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), px(12, 158, 114, 24));
+    cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), px(134, 158, 114, 24));
 
     txtMap->onChange = [this] { txtMap_Change(); };
     scrlX->onChange = [this] { lblX->setText(QString::number(scrlX->value())); };

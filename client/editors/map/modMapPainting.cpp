@@ -1,9 +1,9 @@
 #include "client/editors/map/modMapPainting.h"
 
 #include "client/editors/map/MapEditorState.h"
+#include "client/records/MapEditorRecord.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/modOptions.h"
-#include "client/render/MapEditorView.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/ui/MousePointer.h"
@@ -24,7 +24,7 @@ const std::string kSignBreak = "\xD1"; // how a sign's text stores a line break
 std::int16_t field16(std::int32_t value)
 {
     return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, std::numeric_limits<std::int16_t>::min(),
-                                                               std::numeric_limits<std::int16_t>::max()));
+                                                              std::numeric_limits<std::int16_t>::max()));
 }
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to)
@@ -66,7 +66,7 @@ void loadSign(frmMapEditor& editor, const TileRecord& tile, const std::string& t
 {
     if (tile.Type != TileKindSign)
         return;
-    const std::string typed = platform::fromUnicode(editor.txtSign->Text());
+    const std::string& typed = MapEditor.SignText;
     if (trimmed(text) != trimmed(replaceAll(typed, "\r\n", kSignBreak))) {
         editor.txtSign->setText(platform::toUnicode(replaceAll(trimmed(text), kSignBreak, "\r\n")));
         if (tile.Data1 >= 0 && tile.Data1 < editor.cmbSignType->ListCount())
@@ -74,8 +74,7 @@ void loadSign(frmMapEditor& editor, const TileRecord& tile, const std::string& t
     }
     EditorSignQuest = tile.Data2;
     EditorSignQuestLevel = static_cast<std::uint8_t>(std::clamp<int>(tile.Data3, 0, 255));
-    EditorSignLoadPending = false;
-    editor.cmdSignLoad->setText(QStringLiteral("Load"));
+    editor.setSignLoad(false);
 }
 
 void setKind(TileRecord& t, std::uint8_t kind, std::int32_t d1, std::int32_t d2, std::int32_t d3, std::int32_t d4)
@@ -92,16 +91,16 @@ void paintAttribute(frmMapEditor& editor, const ClickedTile& c)
     TileRecord& t = CurrentMap.Tile(c.x, c.y);
     MapExtraRecord& extra = CurrentMapExtra;
     std::string& text = extra.TileText(c.x, c.y);
-    if (EditorSignLoadPending) {
+    if (MapEditor.SignLoadPending) {
         loadSign(editor, t, text);
         return;
     }
-    const auto option = editor.CheckedAttribute();
+    const auto option = MapEditor.Attribute;
     if (!option)
         return;
     switch (*option) {
     case EditorAttribute::TileType:
-        extra.TileType(c.x, c.y) = static_cast<std::uint8_t>(std::max(editor.cmbTileType->ListIndex(), 0));
+        extra.TileType(c.x, c.y) = static_cast<std::uint8_t>(std::max(MapEditor.TileType, 0));
         return;
     case EditorAttribute::DirBlocks:
         setDirBlocks(c, 1);
@@ -110,7 +109,7 @@ void paintAttribute(frmMapEditor& editor, const ClickedTile& c)
         extra.Footprint(c.x, c.y).NoFootprints = 1;
         return;
     case EditorAttribute::Minigame:
-        if (!editor.optMgTileType[0]->Value() && !editor.optMgTileType[1]->Value())
+        if (!MapEditor.MinigameKind)
             return; // neither kind chosen: the tile stays as it is
         break;
     default:
@@ -163,27 +162,24 @@ void paintAttribute(frmMapEditor& editor, const ClickedTile& c)
         extra.DoorList(c.x, c.y) = KeyOpenDoorList(EditorKeyOpenDoors);
         break;
     case EditorAttribute::Sprite:
-        setKind(t, TileKindSprite, editor.scrlAttSel->value(), 0, 0, 0);
+        setKind(t, TileKindSprite, MapEditor.Sprite, 0, 0, 0);
         break;
     case EditorAttribute::Health:
         setKind(t, EditorHealthKind, EditorHealthValue, EditorHealthItem, 0, 0);
         break;
     case EditorAttribute::Url:
         setKind(t, TileKindUrl, 0, 0, 0, 0);
-        text = trimmed(platform::fromUnicode(editor.txtURL->Text()));
+        text = trimmed(MapEditor.Url);
         break;
     case EditorAttribute::Sign:
-        setKind(t, TileKindSign, std::max(editor.cmbSignType->ListIndex(), 0), EditorSignQuest, EditorSignQuestLevel, 0);
-        text = replaceAll(trimmed(platform::fromUnicode(editor.txtSign->Text())), "\r\n", kSignBreak);
+        setKind(t, TileKindSign, std::max(MapEditor.SignType, 0), EditorSignQuest, EditorSignQuestLevel, 0);
+        text = replaceAll(trimmed(MapEditor.SignText), "\r\n", kSignBreak);
         break;
     case EditorAttribute::Minigame:
-        if (editor.optMgTileType[0]->Value()) {
-            setKind(t, TileKindGameMenu, std::max(editor.cmbGameType->ListIndex(), 0), 0, 0, 0);
+        if (*MapEditor.MinigameKind == 0) {
+            setKind(t, TileKindGameMenu, std::max(MapEditor.GameType, 0), 0, 0, 0);
         } else {
-            const std::int32_t colour = editor.optFlagColor[0]->Value()   ? 0
-                                        : editor.optFlagColor[1]->Value() ? 1
-                                                                          : t.Data1;
-            setKind(t, TileKindFlag, colour, 0, 0, 0);
+            setKind(t, TileKindFlag, MapEditor.FlagColour.value_or(t.Data1), 0, 0, 0);
         }
         break;
     case EditorAttribute::PetShelter:
@@ -227,10 +223,10 @@ void paintAttribute(frmMapEditor& editor, const ClickedTile& c)
     }
 }
 
-void clearAttribute(frmMapEditor& editor, const ClickedTile& c)
+void clearAttribute(const ClickedTile& c)
 {
     MapExtraRecord& extra = CurrentMapExtra;
-    const auto option = editor.CheckedAttribute();
+    const auto option = MapEditor.Attribute;
     if (option == EditorAttribute::TileType) {
         extra.TileType(c.x, c.y) = 0;
         return;
@@ -248,38 +244,38 @@ void clearAttribute(frmMapEditor& editor, const ClickedTile& c)
 // The preset chosen in the panel's list, or none when the list has no valid preset chosen.
 TilePresetRecord* chosenPreset()
 {
-    const int index = MapEditorDisplay.cmbPresetTiles;
+    const int index = MapEditor.Preset;
     if (TilePresetCount < 1 || index < 0 || index >= TilePresetCount || !TilePresets.contains(index))
         return nullptr;
     return &TilePresets[index];
 }
 
-void paintPreset(frmMapEditor& editor, const ClickedTile& c, int button)
+void paintPreset(const ClickedTile& c, int button)
 {
-    const auto layer = editor.CheckedLayer();
+    const auto layer = MapEditor.Layer;
     TilePresetRecord* preset = chosenPreset();
     if (!layer || !preset)
         return;
     const int column = c.x - 2, row = c.y;
     const bool inGrid = column >= 1 && column <= PresetSide && row >= 1 && row <= PresetSide;
-    const MapEditorDisplaySwitches& panel = MapEditorDisplay;
+    const MapEditorRecord& panel = MapEditor;
     if (button == 2) {
         if (inGrid)
             TileLayer(preset->Tile(column - 1, row - 1), *layer) = 0;
         return;
     }
-    if (panel.cmdPTUse == "Use" && !panel.PresetChoosingCursor) {
+    if (panel.PresetMode == PresetStep::Filling) {
         if (inGrid)
             TileLayer(preset->Tile(column - 1, row - 1), *layer) = ChosenTileNumber();
-    } else if (panel.PresetChoosingCursor) {
+    } else if (panel.PresetMode == PresetStep::ChoosingCursor) {
         if (inGrid) {
-            PresetCursorX = column;
-            PresetCursorY = row;
+            MapEditor.PresetCursorX = column;
+            MapEditor.PresetCursorY = row;
         }
-    } else if (panel.cmdPTUse == "Edit") {
+    } else {
         for (int j = 1; j <= PresetSide; ++j) {
             for (int i = 1; i <= PresetSide; ++i) {
-                const int mx = c.x - PresetCursorX + i, my = c.y - PresetCursorY + j;
+                const int mx = c.x - MapEditor.PresetCursorX + i, my = c.y - MapEditor.PresetCursorY + j;
                 if (!TileGrid<TileRecord>::contains(mx, my))
                     continue;
                 TileRecord& cell = preset->Tile(i - 1, j - 1);
@@ -294,13 +290,13 @@ void paintPreset(frmMapEditor& editor, const ClickedTile& c, int button)
     }
 }
 
-void paintTileset(frmMapEditor& editor, int button, float x, float y)
+void paintTileset(int button, float x, float y)
 {
-    MapEditorDisplaySwitches& panel = MapEditorDisplay;
-    if (editor.chkCustomTilesets->isChecked() && button == 1 &&
+    MapEditorRecord& panel = MapEditor;
+    if (panel.CustomTilesetsOn && button == 1 &&
         IsPointInRect(int(std::lround(x)), int(std::lround(y)), panel.TilesetPanelThumb))
-        TilesetPanelDragging = true;
-    if (TilesetPanelDragging)
+        MapEditor.TilesetPanelDragging = true;
+    if (MapEditor.TilesetPanelDragging)
         return;
     const int column = static_cast<int>(std::floor(x / kTile)) - 4;
     const int row = static_cast<int>(std::floor(y / kTile)) + 1 + panel.TilesetPanelRow;
@@ -318,20 +314,27 @@ void paintTileset(frmMapEditor& editor, int button, float x, float y)
 std::int16_t& TileLayer(TileRecord& tile, EditorLayer layer)
 {
     switch (layer) {
-    case EditorLayer::Ground: return tile.Ground;
-    case EditorLayer::Mask: return tile.Mask;
-    case EditorLayer::Anim: return tile.Anim;
-    case EditorLayer::Mask2: return tile.Mask2;
-    case EditorLayer::Fringe: return tile.Fringe;
-    case EditorLayer::FringeAnim: return tile.FringeAnim;
-    case EditorLayer::Fringe2: return tile.Fringe2;
+    case EditorLayer::Ground:
+        return tile.Ground;
+    case EditorLayer::Mask:
+        return tile.Mask;
+    case EditorLayer::Anim:
+        return tile.Anim;
+    case EditorLayer::Mask2:
+        return tile.Mask2;
+    case EditorLayer::Fringe:
+        return tile.Fringe;
+    case EditorLayer::FringeAnim:
+        return tile.FringeAnim;
+    case EditorLayer::Fringe2:
+        return tile.Fringe2;
     }
     return tile.Ground;
 }
 
 std::int16_t ChosenTileNumber()
 {
-    return field16(MapEditorDisplay.EditorTileY * 7 + MapEditorDisplay.EditorTileX);
+    return field16(MapEditor.TileY * 7 + MapEditor.TileX);
 }
 
 void PaintMapEditorTile(int button, int /*shift*/, float x, float y)
@@ -339,8 +342,8 @@ void PaintMapEditorTile(int button, int /*shift*/, float x, float y)
     if (!InEditor || !platform::forms::isLoaded<frmMapEditor>())
         return;
     frmMapEditor& editor = platform::forms::get<frmMapEditor>();
-    if (MapEditorDisplay.TilesetEditing) {
-        paintTileset(editor, button, x, y);
+    if (MapEditor.TilesetEditing) {
+        paintTileset(button, x, y);
         return;
     }
     const int pointer = gamePointer();
@@ -351,24 +354,24 @@ void PaintMapEditorTile(int button, int /*shift*/, float x, float y)
     const ClickedTile c = PlayFieldMapTile(x, y);
     if (!TileGrid<TileRecord>::contains(c.x, c.y))
         return;
-    const bool layersTab = editor.tabsSel->Tab() == EditorTabLayers;
+    const bool layersTab = MapEditor.Tab == EditorTabLayers;
     // While a preset is being stamped ("Edit"), the right button erases on the map as without presets.
-    const bool stampErase = button == 2 && MapEditorDisplay.cmdPTUse == "Edit";
-    if (layersTab && editor.chkPresetTiles->isChecked() && !stampErase) {
-        paintPreset(editor, c, button);
+    const bool stampErase = button == 2 && MapEditor.PresetMode == PresetStep::Placing;
+    if (layersTab && MapEditor.PresetsOn && !stampErase) {
+        paintPreset(c, button);
         return;
     }
     if (button == 1) {
         if (!layersTab) {
             paintAttribute(editor, c);
-        } else if (const auto layer = editor.CheckedLayer()) {
+        } else if (const auto layer = MapEditor.Layer) {
             TileLayer(CurrentMap.Tile(c.x, c.y), *layer) = ChosenTileNumber();
         }
         return;
     }
     if (!layersTab) {
-        clearAttribute(editor, c);
-    } else if (const auto layer = editor.CheckedLayer()) {
+        clearAttribute(c);
+    } else if (const auto layer = MapEditor.Layer) {
         TileLayer(CurrentMap.Tile(c.x, c.y), *layer) = 0;
     }
 }
@@ -379,7 +382,7 @@ std::optional<EditorLayer> checkedLayer()
 {
     if (!platform::forms::isLoaded<frmMapEditor>())
         return std::nullopt;
-    return platform::forms::get<frmMapEditor>().CheckedLayer();
+    return MapEditor.Layer;
 }
 
 bool confirmed(const char* question)
@@ -423,7 +426,7 @@ void FillEditorAttributes()
 {
     if (!platform::forms::isLoaded<frmMapEditor>())
         return;
-    const auto option = platform::forms::get<frmMapEditor>().CheckedAttribute();
+    const auto option = MapEditor.Attribute;
     if (option == EditorAttribute::Blocked) {
         for (TileRecord& t : CurrentMap.Tile)
             t.Type = TileKindBlocked;

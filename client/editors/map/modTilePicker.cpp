@@ -4,9 +4,9 @@
 #include "client/editors/map/frmMapEditor.h"
 #include "client/editors/map/modMapPainting.h"
 #include "client/net/modSocialRequests.h"
+#include "client/records/MapEditorRecord.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/modOptions.h"
-#include "client/render/MapEditorView.h"
 #include "client/render/frmGFX.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/ui/MousePointer.h"
@@ -21,10 +21,9 @@ using platform::RasterOp;
 constexpr int kTile = 32;
 constexpr int kPickerWidth = 7 * kTile;
 
-
 // Copies `mask` with AND, then `picture` with OR: the picture's lines over what lies below.
-void laid(QImage& target, int x, int y, int w, int h, const QImage& mask, int mx, int my, const QImage& picture,
-          int px, int py)
+void laid(QImage& target, int x, int y, int w, int h, const QImage& mask, int mx, int my, const QImage& picture, int px,
+          int py)
 {
     platform::bitBlt(target, x, y, w, h, mask, mx, my, RasterOp::SrcAnd);
     platform::bitBlt(target, x, y, w, h, picture, px, py, RasterOp::SrcPaint);
@@ -34,33 +33,27 @@ void showChosenTile(frmMapEditor& editor)
 {
     QImage& preview = editor.picSelect->image();
     preview.fill(Qt::black);
-    const auto& show = MapEditorDisplay;
-    platform::bitBlt(preview, 0, 0, kTile, kTile, frmGFX.picTiles.image(), kTile * show.EditorTileX,
-                     kTile * show.EditorTileY, RasterOp::SrcCopy);
+    const auto& show = MapEditor;
+    platform::bitBlt(preview, 0, 0, kTile, kTile, frmGFX.picTiles.image(), kTile * show.TileX, kTile * show.TileY,
+                     RasterOp::SrcCopy);
     editor.picSelect->Refresh();
 }
 
 void findTile(frmMapEditor& editor, int tx, int ty)
 {
-    const auto layer = editor.CheckedLayer();
+    const auto layer = MapEditor.Layer;
     TileRecord tile = CurrentMap.Tile(tx, ty);
     const int n = layer ? std::max<int>(TileLayer(tile, *layer), 0) : 0;
-    if (!editor.fraCustomTilesets->isHidden())
+    if (MapEditor.TilesetPanelShown)
         editor.chkCustomTilesets->setChecked(false);
-    auto& show = MapEditorDisplay;
-    show.EditorTileY = n / 7;
-    show.EditorTileX = n % 7;
-    editor.scrlPicture->setValue(std::min(show.EditorTileY, editor.scrlPicture->maximum()));
+    auto& show = MapEditor;
+    show.TileY = n / 7;
+    show.TileX = n % 7;
+    editor.scrlPicture->setValue(std::min(show.TileY, editor.scrlPicture->maximum()));
     DrawEditorTileset();
 }
 
 } // namespace
-
-bool CustomTilesetInUse(const frmMapEditor& editor)
-{
-    return !MapEditorDisplay.TilesetEditing && editor.lstCustomTilesets->ListIndex() != 0 &&
-           !editor.fraCustomTilesets->isHidden();
-}
 
 void DrawEditorTileset()
 {
@@ -73,7 +66,7 @@ void DrawEditorTileset()
     QImage buffer(kPickerWidth, std::max(height, 1), QImage::Format_RGB32);
     buffer.fill(Qt::black);
     const QImage sheet = frmGFX.picTiles.image();
-    const bool custom = CustomTilesetInUse(editor);
+    const bool custom = MapEditor.CustomTilesetInPicker();
     if (custom) {
         for (int i = 1; i <= CurrentTileset.Height; ++i) {
             const int y = kTile * (i - 1) - kTile * r;
@@ -88,7 +81,7 @@ void DrawEditorTileset()
     } else {
         platform::bitBlt(buffer, 0, 0, kPickerWidth, height, sheet, 0, kTile * r, RasterOp::SrcCopy);
     }
-    if (editor.chkShowSelectionGrid->isChecked()) {
+    if (MapEditor.ShowSelectionGrid) {
         const QImage grid = frmGFX.pic32grid.image(), mask = frmGFX.pic32gridM.image();
         const int rows = static_cast<int>(std::nearbyint(double(height) / kTile));
         for (int i = 0; i <= rows; ++i)
@@ -96,9 +89,9 @@ void DrawEditorTileset()
     }
     platform::bitBlt(picker, 0, 0, kPickerWidth, height, buffer, 0, 0, RasterOp::SrcCopy);
     const QImage border = frmGFX.pic32Border.image();
-    const auto& show = MapEditorDisplay;
-    const int fx = kTile * (custom ? EditorCustomTileX : show.EditorTileX);
-    const int fy = kTile * (custom ? EditorCustomTileY : show.EditorTileY) - kTile * r;
+    const auto& show = MapEditor;
+    const int fx = kTile * (custom ? MapEditor.CustomTileX : show.TileX);
+    const int fy = kTile * (custom ? MapEditor.CustomTileY : show.TileY) - kTile * r;
     laid(picker, fx, fy, kTile, kTile, border, 0, kTile, border, 0, 0);
     editor.picBack->Refresh();
     showChosenTile(editor);
@@ -109,24 +102,24 @@ void PickEditorTile(int button, int /*shift*/, float x, float y)
     if (!platform::forms::isLoaded<frmMapEditor>())
         return;
     frmMapEditor& editor = platform::forms::get<frmMapEditor>();
-    auto& show = MapEditorDisplay;
+    auto& show = MapEditor;
     if (button == 1) {
         const int column = static_cast<int>(std::floor(x / kTile));
         const int row = static_cast<int>(std::floor(y / kTile + editor.scrlPicture->value()));
-        if (CustomTilesetInUse(editor)) {
+        if (MapEditor.CustomTilesetInPicker()) {
             // Only cells of the set choose: a press beside or below it keeps the choice.
             if (column + 1 < 1 || column + 1 > CurrentTileset.Width || row + 1 < 1 || row + 1 > CurrentTileset.Height)
                 return;
             const int n = CurrentTileset.Tiles(column + 1, row + 1);
-            show.EditorTileY = n / 7;
-            show.EditorTileX = n % 7;
-            EditorCustomTileX = column;
-            EditorCustomTileY = row;
+            show.TileY = n / 7;
+            show.TileX = n % 7;
+            MapEditor.CustomTileX = column;
+            MapEditor.CustomTileY = row;
         } else {
             if (column < 0 || column > 6 || row < 0)
                 return;
-            show.EditorTileX = column;
-            show.EditorTileY = row;
+            show.TileX = column;
+            show.TileY = row;
         }
     }
     DrawEditorTileset();
@@ -149,10 +142,9 @@ void HandleMapViewMouseUp(float x, float y)
         SendRequestTileInfo(static_cast<std::int16_t>(tx), static_cast<std::int16_t>(ty));
         return;
     }
-    frmMapEditor& editor = platform::forms::get<frmMapEditor>();
-    const int tab = editor.tabsSel->Tab();
+    const int tab = MapEditor.Tab;
     if (tab == EditorTabLayers) {
-        findTile(editor, tx, ty);
+        findTile(platform::forms::get<frmMapEditor>(), tx, ty);
         return;
     }
     if (tab != EditorTabAttributes)
@@ -160,11 +152,20 @@ void HandleMapViewMouseUp(float x, float y)
     const AttributeDialogs& dialogs = MapEditorDialogs;
     const std::function<void(int, int)>* loader = nullptr;
     switch (CurrentMap.Tile(tx, ty).Type) {
-    case TileKindResource: loader = &dialogs.loadResource; break;
-    case TileKindChest: loader = &dialogs.loadChest; break;
-    case TileKindQuest: loader = &dialogs.loadQuest; break;
-    case TileKindWarp: loader = &dialogs.loadWarp; break;
-    default: break;
+    case TileKindResource:
+        loader = &dialogs.loadResource;
+        break;
+    case TileKindChest:
+        loader = &dialogs.loadChest;
+        break;
+    case TileKindQuest:
+        loader = &dialogs.loadQuest;
+        break;
+    case TileKindWarp:
+        loader = &dialogs.loadWarp;
+        break;
+    default:
+        break;
     }
     if (loader != nullptr && *loader)
         (*loader)(tx, ty);

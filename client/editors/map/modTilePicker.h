@@ -4,10 +4,6 @@
 // attribute dialog from the clicked tile, "Info" asks the server about it.
 namespace velmora {
 
-class frmMapEditor;
-
-// Whether the picker shows a custom tileset instead of the full sheet.
-bool CustomTilesetInUse(const frmMapEditor& editor);
 // Redraws the picker and the chosen tile's preview.
 void DrawEditorTileset();
 // A press or move on the picker (picker pixels); the left button chooses.

@@ -1,7 +1,7 @@
 #include "client/editors/map/modTilesetPanel.h"
 
 #include "client/editors/map/MapEditorState.h"
-#include "client/render/MapEditorView.h"
+#include "client/records/MapEditorRecord.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,9 +24,9 @@ int scrollRows(int height)
 
 void InitEditorButtonRects()
 {
-    MapEditorDisplay.TilesetPanelUpButton = {384, 0, 416, 32};
-    MapEditorDisplay.TilesetPanelDownButton = {384, 352, 416, 384};
-    MapEditorDisplay.TilesetPanelThumb = {392, 32, 408, 48};
+    MapEditor.TilesetPanelUpButton = {384, 0, 416, 32};
+    MapEditor.TilesetPanelDownButton = {384, 352, 416, 384};
+    MapEditor.TilesetPanelThumb = {392, 32, 408, 48};
 }
 
 std::int16_t TilesetPanelRowAt(float y, int height)
@@ -37,25 +37,25 @@ std::int16_t TilesetPanelRowAt(float y, int height)
 
 void TilesetPanelMouseMove(float /*x*/, float y)
 {
-    MapEditorDisplaySwitches& panel = MapEditorDisplay;
-    if (!panel.TilesetEditing || !TilesetPanelDragging)
+    MapEditorRecord& panel = MapEditor;
+    if (!panel.TilesetEditing || !MapEditor.TilesetPanelDragging)
         return;
     if (y > panel.TilesetPanelUpButton.bottom && y < panel.TilesetPanelDownButton.top)
-        panel.TilesetPanelRow = TilesetPanelRowAt(y, panel.ChosenTilesetHeight);
+        panel.TilesetPanelRow = TilesetPanelRowAt(y, CurrentTileset.Height);
 }
 
 void TilesetPanelMouseUp(int button, float x, float y)
 {
-    MapEditorDisplaySwitches& panel = MapEditorDisplay;
+    MapEditorRecord& panel = MapEditor;
     if (!panel.TilesetEditing || button != 1)
         return;
     const int px = int(std::lround(x)), py = int(std::lround(y));
     if (IsPointInRect(px, py, panel.TilesetPanelUpButton) && panel.TilesetPanelRow > 0)
         --panel.TilesetPanelRow;
     else if (IsPointInRect(px, py, panel.TilesetPanelDownButton) &&
-             panel.TilesetPanelRow < scrollRows(panel.ChosenTilesetHeight))
+             panel.TilesetPanelRow < scrollRows(CurrentTileset.Height))
         ++panel.TilesetPanelRow;
-    TilesetPanelDragging = false;
+    MapEditor.TilesetPanelDragging = false;
 }
 
 } // namespace velmora

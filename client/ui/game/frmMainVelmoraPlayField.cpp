@@ -180,7 +180,7 @@ void frmMainVelmora::picScreen_MouseUp(int button, int /*shift*/, float x, float
     if (passwordBoxShown(*this) || pointerOnOpenContainer())
         return;
     // While a custom tileset is edited the release belongs to its panel: its buttons and the end of a drag.
-    if (MapEditorDisplay.TilesetEditing) {
+    if (MapEditor.TilesetEditing) {
         TilesetPanelMouseUp(button, x, y);
         return;
     }

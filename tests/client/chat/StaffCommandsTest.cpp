@@ -15,7 +15,7 @@
 #include "client/core/modGameLogic.h"
 #include "client/editors/map/frmMapEditor.h"
 #include "client/incoming/LoginReplies.h"
-#include "client/render/MapEditorView.h"
+#include "client/records/MapEditorRecord.h"
 #include "tests/client/chat/ChatRows.h"
 
 namespace velmora::test {

@@ -153,13 +153,13 @@ TEST_F(MapEditorTest, PickToolsFindInfoAndLoadActOnTheMapTileUnderThePointer)
     e.optMask->setChecked(true);
     e.cmdFindTile_Click();
     click(1, 7 * 32 + 16, 5 * 32 + 16);
-    EXPECT_EQ(MapEditorDisplay.EditorTileX, 1);
-    EXPECT_EQ(MapEditorDisplay.EditorTileY, 2);
+    EXPECT_EQ(MapEditor.TileX, 1);
+    EXPECT_EQ(MapEditor.TileY, 2);
     EXPECT_EQ(e.scrlPicture->value(), std::min(2, e.scrlPicture->maximum()));
     EXPECT_EQ(game().MousePointer(), platform::PointerCross) << "the tool stays";
     EXPECT_EQ(CurrentMap.Tile(8, 6).Mask, 15) << "nothing painted";
     click(1, 16, 16); // map tile (1, 1): an empty mask chooses the first tile
-    EXPECT_EQ(MapEditorDisplay.EditorTileX + MapEditorDisplay.EditorTileY, 0);
+    EXPECT_EQ(MapEditor.TileX + MapEditor.TileY, 0);
 
     // "Info" asks about the map tile; outside the map nothing is asked.
     (void)sentSince(server_);

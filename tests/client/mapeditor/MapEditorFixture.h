@@ -7,7 +7,7 @@
 #include "client/editors/map/frmMapEditor.h"
 #include "client/editors/map/modMapPainting.h"
 #include "client/editors/map/modTilePicker.h"
-#include "client/render/MapEditorView.h"
+#include "client/records/MapEditorRecord.h"
 #include "platform/ui/MousePointer.h"
 #include "tests/client/gamewin/GameWindowFixture.h"
 #include "tests/support/Golden.h"
@@ -58,13 +58,13 @@ public:
         me().Access = 4;
         frmGFX.picTiles = syntheticSheet();
         MEPos = 0;
-        MapEditorDisplay = MapEditorDisplaySwitches{};
+        MapEditor = MapEditorRecord{};
         EditorKeyOpenDoors.clear();
         EditorWarpMap = EditorWarpX = EditorWarpY = EditorWarpLevel = 0;
         EditorHealthKind = TileKindDamage;
         EditorHealthValue = EditorHealthItem = 0;
         EditorKeyWarp = 0;
-        EditorSignLoadPending = false;
+        MapEditor.SignLoadPending = false;
         TilePresetCount = 0;
         TilePresets.resetToOne();
     }
@@ -99,8 +99,8 @@ public:
     static QPointF tileCentre(int x, int y) { return {32.0 * x + 16, 32.0 * y + 16}; }
     void chooseTile(int n)
     {
-        MapEditorDisplay.EditorTileX = n % 7;
-        MapEditorDisplay.EditorTileY = n / 7;
+        MapEditor.TileX = n % 7;
+        MapEditor.TileY = n / 7;
     }
 };
 

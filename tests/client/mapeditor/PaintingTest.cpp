@@ -253,21 +253,21 @@ TEST_F(MapEditorTest, SignLoadTakesTheClickedSignsTextInsteadOfPainting)
     e.cmdSignLoad_Click();
     EXPECT_EQ(e.cmdSignLoad->text(), QStringLiteral("Cancel"));
     game().picScreen_MouseDown(1, 0, 16, 16); // not a sign: the load stays pending, nothing is painted
-    EXPECT_TRUE(EditorSignLoadPending);
+    EXPECT_TRUE(MapEditor.SignLoadPending);
     EXPECT_EQ(CurrentMap.Tile(0, 0), TileRecord{});
     game().picScreen_MouseDown(1, 0, 4 * 32 + 16, 4 * 32 + 16);
     EXPECT_EQ(e.txtSign->Text(), QStringLiteral("first\r\nsecond"));
     EXPECT_EQ(e.cmbSignType->ListIndex(), 3);
     EXPECT_EQ(EditorSignQuest, 17);
     EXPECT_EQ(EditorSignQuestLevel, 2);
-    EXPECT_FALSE(EditorSignLoadPending);
+    EXPECT_FALSE(MapEditor.SignLoadPending);
     EXPECT_EQ(e.cmdSignLoad->text(), QStringLiteral("Load"));
     EXPECT_EQ(CurrentMapExtra.TileText(4, 4), "first\xD1second") << "loading writes nothing";
 
     // Another option clears the pending load while the button still reads "Cancel"; its next click restores "Load".
     e.cmdSignLoad_Click();
     attribute(e, EditorAttribute::Blocked);
-    EXPECT_FALSE(EditorSignLoadPending);
+    EXPECT_FALSE(MapEditor.SignLoadPending);
     EXPECT_EQ(e.cmdSignLoad->text(), QStringLiteral("Cancel"));
     e.cmdSignLoad_Click();
     EXPECT_EQ(e.cmdSignLoad->text(), QStringLiteral("Load"));

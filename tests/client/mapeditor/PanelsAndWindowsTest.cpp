@@ -96,14 +96,14 @@ TEST_F(PanelsTest, PresetsAreNamedFilledStampedAndSaved)
     click(1, float(cell.x()), float(cell.y()));
     EXPECT_EQ(TilePresets[0].Tile(3, 1).Ground, 31);
     // "Ok" resets the cursor to (5, 5); the last click counts. "Edit" stamps with the cursor on the clicked tile.
-    PresetCursorX = 1;
+    MapEditor.PresetCursorX = 1;
     e.cmdPTUse_Click();
     EXPECT_EQ(e.cmdPTUse->text().toStdString(), "Ok");
     EXPECT_EQ(e.lblPTInfo->text().toStdString(), "Choose cursor location...");
-    EXPECT_EQ(PresetCursorX, 5);
+    EXPECT_EQ(MapEditor.PresetCursorX, 5);
     const QPointF cursor = tileCentre(2 + 4, 2);
     click(1, float(cursor.x()), float(cursor.y()));
-    EXPECT_EQ(std::pair(PresetCursorX, PresetCursorY), std::pair(4, 2));
+    EXPECT_EQ(std::pair(MapEditor.PresetCursorX, MapEditor.PresetCursorY), std::pair(4, 2));
     e.cmdPTSave_Click(); // not in "Use": nothing written
     EXPECT_EQ(platform::Ini::getString(PresetTileFile(1), "TILES", "pt_G_4-2"), "0");
     e.cmdPTUse_Click();
@@ -147,11 +147,11 @@ TEST_F(PanelsTest, TheOwnerFilterRenumbersAndOnlyOwnOrUnownedSetsAreEdited)
     EXPECT_EQ(e.lstCustomTilesets->List(2).toStdString(), "2: Hill");
     e.lstCustomTilesets->setListIndex(2);
     EXPECT_EQ(CurrentTileset.Name, "Hill") << "position 2 opens set 3";
-    EXPECT_EQ(MapEditorDisplay.ChosenTilesetHeight, 40);
+    EXPECT_EQ(CurrentTileset.Height, 40);
     dialogs.expectMessage(QStringLiteral("You can only edit your own tilesets!"), QStringLiteral("Velmora"),
                           platform::MsgResult::Ok);
     e.cmdCustomTilesetEdit_Click();
-    EXPECT_FALSE(MapEditorDisplay.TilesetEditing);
+    EXPECT_FALSE(MapEditor.TilesetEditing);
     e.lstOwners->setSelected(0, false);
     EXPECT_EQ(e.lstCustomTilesets->ListCount(), 1) << "no owner checked: only the full tileset";
 
@@ -163,15 +163,15 @@ TEST_F(PanelsTest, TheOwnerFilterRenumbersAndOnlyOwnOrUnownedSetsAreEdited)
     deliver("8d", {"3"}); // loaded again: the list holds every set
     e.lstCustomTilesets->setListIndex(2);
     e.cmdCustomTilesetEdit_Click();
-    ASSERT_TRUE(MapEditorDisplay.TilesetEditing);
+    ASSERT_TRUE(MapEditor.TilesetEditing);
     EXPECT_EQ(e.cmdCustomTilesetEdit->text().toStdString(), "Save");
     EXPECT_FALSE(e.lstCustomTilesets->isEnabled());
     chooseTile(8);
     click(1, 4 * 32 + 40, 16); // the panel's first cell is at x 160
-    EXPECT_EQ(MapEditorDisplay.EditedTileset.Tiles(1, 1), 8);
+    EXPECT_EQ(MapEditor.EditedTileset.Tiles(1, 1), 8);
     e.txtCustomTilesetName->setText(QStringLiteral(" Deep Sea "));
     e.cmdCustomTilesetEdit_Click();
-    EXPECT_FALSE(MapEditorDisplay.TilesetEditing);
+    EXPECT_FALSE(MapEditor.TilesetEditing);
     const auto saved = ReadCustomTilesetFile(2);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->Owner, "Mira");
@@ -190,7 +190,7 @@ TEST_F(PanelsTest, TheOwnerFilterRenumbersAndOnlyOwnOrUnownedSetsAreEdited)
     // Unticking during an edit ends it as Cancel does; Cancel leaves the chosen set as it was.
     e.cmdCustomTilesetEdit_Click();
     e.chkCustomTilesets->click();
-    EXPECT_FALSE(MapEditorDisplay.TilesetEditing);
+    EXPECT_FALSE(MapEditor.TilesetEditing);
     EXPECT_EQ(e.cmdCustomTilesetEdit->text().toStdString(), "Edit");
     EXPECT_TRUE(e.fraCustomTilesets->isHidden());
     EXPECT_EQ(e.Width(), frmMapEditor::kDesignWidthTw);
@@ -202,7 +202,7 @@ TEST_F(PanelsTest, FindWithACustomTilesetShownUnticksItAndThePickerShowsTheFullS
     tilesetFile(1, "Cave", "", 44, 100);
     frmMapEditor& e = tilesetPanel(1);
     e.lstCustomTilesets->setListIndex(1);
-    ASSERT_TRUE(CustomTilesetInUse(e));
+    ASSERT_TRUE(MapEditor.CustomTilesetInPicker());
     e.scrlPicture->setValue(3);
     CurrentMap.Tile(0, 0).Ground = 50; // sheet column 1, row 7
     e.cmdFindTile_Click();
@@ -210,8 +210,8 @@ TEST_F(PanelsTest, FindWithACustomTilesetShownUnticksItAndThePickerShowsTheFullS
     EXPECT_FALSE(e.chkCustomTilesets->isChecked());
     EXPECT_TRUE(e.fraCustomTilesets->isHidden()) << "the box's Click ran";
     EXPECT_EQ(e.Width(), frmMapEditor::kDesignWidthTw);
-    EXPECT_FALSE(CustomTilesetInUse(e));
-    EXPECT_EQ(std::pair(MapEditorDisplay.EditorTileX, MapEditorDisplay.EditorTileY), std::pair(1, 7));
+    EXPECT_FALSE(MapEditor.CustomTilesetInPicker());
+    EXPECT_EQ(std::pair(MapEditor.TileX, MapEditor.TileY), std::pair(1, 7));
     EXPECT_EQ(e.scrlPicture->value(), 7);
     EXPECT_EQ(e.picBack->image().pixel(20, 20), sheetColour(7 * 7)) << "the sheet's row 7 at the top";
     EXPECT_EQ(e.picBack->image().pixel(64 + 20, 20), sheetColour(51));
@@ -226,11 +226,11 @@ TEST_F(PanelsTest, SaveWithoutAChosenSetIsRefused)
     e.cmdCustomTilesetEdit_Click();
     deliver("8d", {"1"}); // the sets load again during the edit: "Full Tileset" is chosen
     e.cmdCustomTilesetEdit_Click();
-    EXPECT_TRUE(MapEditorDisplay.TilesetEditing) << "nothing saved, the edit stays";
+    EXPECT_TRUE(MapEditor.TilesetEditing) << "nothing saved, the edit stays";
     EXPECT_EQ(ReadCustomTilesetFile(1)->Revision, 1);
     EXPECT_EQ(sent(), std::vector<std::string>{});
     e.cmdCustomTilesetCancel_Click();
-    EXPECT_FALSE(MapEditorDisplay.TilesetEditing);
+    EXPECT_FALSE(MapEditor.TilesetEditing);
 }
 
 TEST_F(PanelsTest, TheTilesetPanelsThumbAndButtonsScrollItsRows)
@@ -256,21 +256,21 @@ TEST_F(PanelsTest, TheTilesetPanelsThumbAndButtonsScrollItsRows)
     e.cmdCustomTilesetEdit_Click();
     game().picScreen_MouseDown(1, 0, 400, 40); // on the thumb at its start
     game().picScreen_MouseMove(1, 0, 400, 200);
-    EXPECT_EQ(MapEditorDisplay.TilesetPanelRow, 17);
+    EXPECT_EQ(MapEditor.TilesetPanelRow, 17);
     game().picScreen_MouseUp(2, 0, 400, 200); // the right button does not end a drag
     game().picScreen_MouseMove(1, 0, 400, 100);
-    EXPECT_EQ(MapEditorDisplay.TilesetPanelRow, 7);
+    EXPECT_EQ(MapEditor.TilesetPanelRow, 7);
     game().picScreen_MouseUp(1, 0, 100, 100);
     game().picScreen_MouseMove(1, 0, 400, 300);
-    EXPECT_EQ(MapEditorDisplay.TilesetPanelRow, 7) << "the drag ended";
-    MapEditorDisplay.TilesetPanelRow = 31;
+    EXPECT_EQ(MapEditor.TilesetPanelRow, 7) << "the drag ended";
+    MapEditor.TilesetPanelRow = 31;
     for (int i = 0; i < 3; ++i)
         click(1, 400, 370);
-    EXPECT_EQ(MapEditorDisplay.TilesetPanelRow, 32) << "the down button stops at H - 12";
+    EXPECT_EQ(MapEditor.TilesetPanelRow, 32) << "the down button stops at H - 12";
     click(1, 400, 10);
-    EXPECT_EQ(MapEditorDisplay.TilesetPanelRow, 31);
+    EXPECT_EQ(MapEditor.TilesetPanelRow, 31);
     click(2, 400, 10);
-    EXPECT_EQ(MapEditorDisplay.TilesetPanelRow, 31) << "only the left button";
+    EXPECT_EQ(MapEditor.TilesetPanelRow, 31) << "only the left button";
 
     // A set of 12 rows does not scroll.
     e.cmdCustomTilesetCancel_Click();
@@ -279,7 +279,7 @@ TEST_F(PanelsTest, TheTilesetPanelsThumbAndButtonsScrollItsRows)
     e.lstCustomTilesets->setListIndex(1);
     e.cmdCustomTilesetEdit_Click();
     click(1, 400, 370);
-    EXPECT_EQ(MapEditorDisplay.TilesetPanelRow, 0);
+    EXPECT_EQ(MapEditor.TilesetPanelRow, 0);
 }
 
 TEST_F(PanelsTest, EraseAnsweredNoChangesNothingAndUndoOrCancelRestoresBothRecords)

@@ -74,28 +74,78 @@ TEST_F(MapEditorTest, ThePickerDrawsTheSheetGridFrameAndCustomTileset)
     e.lstCustomTilesets->AddItem(QStringLiteral("Walls"));
     e.lstCustomTilesets->setListIndex(1);
     e.fraCustomTilesets->show();
+    MapEditor.TilesetPanelShown = true; // as after the server's answer
     e.UpdatePickerScrollRange();
     e.scrlPicture->setValue(0);
     PickEditorTile(1, 0, 2 * 32 + 3, 32 + 3); // cell (3, 2): tile 25
-    EXPECT_EQ(MapEditorDisplay.EditorTileY * 7 + MapEditorDisplay.EditorTileX, 25);
+    EXPECT_EQ(MapEditor.TileY * 7 + MapEditor.TileX, 25);
     PickEditorTile(1, 0, 5 * 32 + 3, 3); // beside the set: the choice stays
-    EXPECT_EQ(MapEditorDisplay.EditorTileY * 7 + MapEditorDisplay.EditorTileX, 25);
+    EXPECT_EQ(MapEditor.TileY * 7 + MapEditor.TileX, 25);
     EXPECT_TRUE(matchesGoldenImage(golden("picker_custom_tileset.png"), e.picBack->image()));
 }
 
 TEST_F(MapEditorTest, TheViewShowsTheEditorsMarksWhileTheWindowSaysSo)
 {
     frmMapEditor& e = enter();
-    EXPECT_TRUE(MapEditorDisplay.chkShowAttributes) << "the window's switches are mirrored";
+    EXPECT_TRUE(MapEditor.ShowAttributes) << "the window's switches write the record";
     e.chkShowMapGrid->setChecked(false);
-    EXPECT_FALSE(MapEditorDisplay.chkShowMapGrid);
+    EXPECT_FALSE(MapEditor.ShowMapGrid);
     e.chkShowCursorTexture->setChecked(true);
-    EXPECT_TRUE(MapEditorDisplay.chkShowCursorTexture);
+    EXPECT_TRUE(MapEditor.ShowCursorTile);
     e.tabsSel->setTab(EditorTabOptions);
-    EXPECT_EQ(MapEditorDisplay.tabsSel, EditorTabOptions);
+    EXPECT_EQ(MapEditor.Tab, EditorTabOptions);
     e.cmdCancel_Click();
-    EXPECT_FALSE(MapEditorDisplay.chkShowAttributes) << "unloaded: the design values the frame uses for staff";
-    EXPECT_FALSE(MapEditorDisplay.chkShowCursorTexture);
+    EXPECT_FALSE(MapEditor.ShowAttributes) << "unloaded: the design values the frame uses for staff";
+    EXPECT_FALSE(MapEditor.ShowCursorTile);
+}
+
+TEST_F(MapEditorTest, TheWindowsControlsWriteTheRecordAndItsCaptionsFollowIt)
+{
+    frmMapEditor& e = enter();
+    EXPECT_EQ(MapEditor.Layer, EditorLayer::Ground);
+    EXPECT_EQ(MapEditor.Attribute, EditorAttribute::Blocked);
+    // Values set from code reach the record as a person's choices do.
+    e.optFringe2->setValue(true);
+    EXPECT_EQ(MapEditor.Layer, EditorLayer::Fringe2);
+    e.attributeOption(EditorAttribute::Minigame)->setValue(true);
+    EXPECT_EQ(MapEditor.Attribute, EditorAttribute::Minigame);
+    EXPECT_EQ(MapEditor.GameType, 0) << "the window's Load chose the only game";
+    EXPECT_FALSE(MapEditor.MinigameKind);
+    e.optMgTileType[1]->setValue(true);
+    e.optFlagColor[1]->setValue(true);
+    EXPECT_EQ(MapEditor.MinigameKind, 1);
+    EXPECT_EQ(MapEditor.FlagColour, 1);
+    e.attributeOption(EditorAttribute::Sprite)->setValue(true);
+    e.scrlAttSel->setValue(std::min(3, e.scrlAttSel->maximum()));
+    EXPECT_EQ(MapEditor.Sprite, e.scrlAttSel->value());
+    e.attributeOption(EditorAttribute::Url)->setValue(true);
+    EXPECT_EQ(MapEditor.Url, "http://") << "the frame's preset address";
+    e.attributeOption(EditorAttribute::Sign)->setValue(true);
+    e.txtSign->setText(QStringLiteral("Caf\u00e9"));
+    EXPECT_EQ(MapEditor.SignText, "Caf\xE9") << "as the box shows it, in cp1252";
+    EXPECT_EQ(MapEditor.SignType, 0);
+
+    // The preset button's caption shows the record's step; the sign button's its load.
+    const std::pair<PresetStep, const char*> steps[] = {
+        {PresetStep::ChoosingCursor, "Ok"}, {PresetStep::Placing, "Edit"}, {PresetStep::Filling, "Use"}};
+    for (const auto& [step, caption] : steps) {
+        e.cmdPTUse_Click();
+        EXPECT_EQ(MapEditor.PresetMode, step);
+        EXPECT_EQ(e.cmdPTUse->text().toStdString(), caption);
+    }
+    e.cmdSignLoad_Click();
+    EXPECT_TRUE(MapEditor.SignLoadPending);
+    EXPECT_EQ(e.cmdSignLoad->text(), QStringLiteral("Cancel"));
+
+    // Unloaded: the starting values again, the chosen cells kept.
+    chooseTile(12);
+    MapEditor.PresetCursorX = 4;
+    e.cmdCancel_Click();
+    EXPECT_EQ(MapEditor.Layer, EditorLayer::Ground);
+    EXPECT_FALSE(MapEditor.SignLoadPending) << "no load waits into the next session";
+    EXPECT_EQ(MapEditor.PresetMode, PresetStep::Filling);
+    EXPECT_EQ(MapEditor.TileY * 7 + MapEditor.TileX, 12);
+    EXPECT_EQ(MapEditor.PresetCursorX, 4);
 }
 
 } // namespace

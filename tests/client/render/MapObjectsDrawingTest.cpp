@@ -160,8 +160,8 @@ TEST_F(MapObjectsDrawing, TheWebLinkHintAndTheEditorMarks)
          }},
         {"the chosen tile centred on the mouse",
          [] {
-             MapEditorDisplay.EditorTileX = 2;
-             MapEditorDisplay.EditorTileY = 3;
+             MapEditor.TileX = 2;
+             MapEditor.TileY = 3;
              MousePixelX = 100.5f;
              MousePixelY = 200;
          },
@@ -370,45 +370,41 @@ TEST_F(MapObjectsDrawing, TheTilePresetGrid)
     t.Anim = 24;
     t.Fringe = 280;
     t.FringeAnim = 283;
-    auto editing = [](const char* caption, int access, bool maskSwitch) {
+    auto editing = [](PresetStep step, int access, bool maskSwitch) {
         return [=] {
             InEditor = true;
-            MapEditorDisplay.chkPresetTiles = true;
-            MapEditorDisplay.cmdPTUse = caption;
-            MapEditorDisplay.cmbPresetTiles = 1;
-            MapEditorDisplay.chkShowMask = maskSwitch;
+            MapEditor.PresetsOn = true;
+            MapEditor.PresetMode = step;
+            MapEditor.Preset = 1;
+            MapEditor.ShowMask = maskSwitch;
             Players[1].Access = std::uint8_t(access);
         };
     };
     auto grid = [] { return copy(ResourceSurface(PRESETTILEGRID), {0, 0, 320, 320}, 96, 32); };
     auto tile = [](int n, bool key = true) { return copy(TileSurface, TileCell(n), 96, 32, key); };
     runCases({
-        {"\"Use\": the grid and the preset's first cell at (96, 32)", editing("Use", 0, true), DrawTilePresetGrid,
-         [&] {
-             return std::vector<Draw>{grid(), tile(5, false), tile(70), tile(280)};
-         }},
-        {"another caption and no cursor choice: nothing", editing("Edit", 0, true), DrawTilePresetGrid,
-         [] { return std::vector<Draw>{}; }},
-        {"choosing the cursor cell under another caption",
-         [&] {
-             editing("Ok", 0, true)();
-             MapEditorDisplay.PresetChoosingCursor = true;
-         },
+        {"filling: the grid and the preset's first cell at (96, 32)", editing(PresetStep::Filling, 0, true),
          DrawTilePresetGrid,
          [&] {
              return std::vector<Draw>{grid(), tile(5, false), tile(70), tile(280)};
          }},
-        {"staff with the mask switched off see no mask", editing("Use", 2, false), DrawTilePresetGrid,
+        {"placing: nothing", editing(PresetStep::Placing, 0, true), DrawTilePresetGrid,
+         [] { return std::vector<Draw>{}; }},
+        {"choosing the cursor cell", editing(PresetStep::ChoosingCursor, 0, true), DrawTilePresetGrid,
+         [&] {
+             return std::vector<Draw>{grid(), tile(5, false), tile(70), tile(280)};
+         }},
+        {"staff with the mask switched off see no mask", editing(PresetStep::Filling, 2, false), DrawTilePresetGrid,
          [&] {
              return std::vector<Draw>{grid(), tile(5, false), tile(280)};
          }},
-        {"a player below access 2 sees every layer", editing("Use", 1, false), DrawTilePresetGrid,
+        {"a player below access 2 sees every layer", editing(PresetStep::Filling, 1, false), DrawTilePresetGrid,
          [&] {
              return std::vector<Draw>{grid(), tile(5, false), tile(70), tile(280)};
          }},
         {"second blink phase: the animations replace mask and fringe",
          [&] {
-             editing("Use", 0, true)();
+             editing(PresetStep::Filling, 0, true)();
              BlinkState = 1;
          },
          DrawTilePresetGrid,
@@ -417,13 +413,13 @@ TEST_F(MapObjectsDrawing, TheTilePresetGrid)
          }},
         {"a chosen preset beyond the count",
          [&] {
-             editing("Use", 0, true)();
-             MapEditorDisplay.cmbPresetTiles = 3;
+             editing(PresetStep::Filling, 0, true)();
+             MapEditor.Preset = 3;
          },
          DrawTilePresetGrid, [&] { return std::vector<Draw>{grid()}; }},
         {"the editor closed",
          [&] {
-             editing("Use", 0, true)();
+             editing(PresetStep::Filling, 0, true)();
              InEditor = false;
          },
          DrawTilePresetGrid, [] { return std::vector<Draw>{}; }},
@@ -436,14 +432,14 @@ TEST_F(MapObjectsDrawing, TheCustomTilesetPanelAndItsThumb)
     auto tileset = [](int height, int row, int chosenHeight) {
         return [=] {
             InEditor = true;
-            auto& e = MapEditorDisplay;
+            auto& e = MapEditor;
             e.TilesetEditing = true;
             e.EditedTileset.resize(2, std::int16_t(height));
             for (int i = 1; i <= height; ++i)
                 for (int j = 1; j <= 2; ++j)
                     e.EditedTileset.setTile(j, i, std::int16_t(7 * i + j));
             e.TilesetPanelRow = std::int16_t(row);
-            e.ChosenTilesetHeight = std::int16_t(chosenHeight);
+            CurrentTileset.Height = std::int16_t(chosenHeight);
         };
     };
     // Each tile's number stands over its picture, in the bottom-right corner.
@@ -480,19 +476,19 @@ TEST_F(MapObjectsDrawing, TheCustomTilesetPanelAndItsThumb)
         tileset(c.height, c.row, c.chosenHeight)();
         DrawCustomTilesetPanel();
         EXPECT_TRUE(drawn(panel(c.height, c.row, c.thumbTop)));
-        EXPECT_EQ(MapEditorDisplay.TilesetPanelThumb, (Rect{392, c.thumbTop, 408, c.thumbTop + 16}));
+        EXPECT_EQ(MapEditor.TilesetPanelThumb, (Rect{392, c.thumbTop, 408, c.thumbTop + 16}));
     }
     resetRecords();
     tileset(1, 0, 1)();
-    MapEditorDisplay.EditedTileset.setTile(1, 1, 9999);
-    MapEditorDisplay.EditedTileset.setTile(2, 1, -3);
+    MapEditor.EditedTileset.setTile(1, 1, 9999);
+    MapEditor.EditedTileset.setTile(2, 1, -3);
     DrawCustomTilesetPanel();
     auto noTiles = panel(0, 0, 32);
     EXPECT_TRUE(drawn(noTiles)) << "tiles beyond the sheet show neither a picture nor a number";
 
     resetRecords();
     tileset(30, 0, 30)();
-    MapEditorDisplay.TilesetEditing = false;
+    MapEditor.TilesetEditing = false;
     DrawCustomTilesetPanel();
     EXPECT_TRUE(drawn({})) << "no panel unless a tileset is edited";
 }

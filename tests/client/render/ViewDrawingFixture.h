@@ -9,7 +9,7 @@
 #include "client/records/PlayerRecords.h"
 #include "client/records/SocialRecords.h"
 #include "client/records/modOptions.h"
-#include "client/render/MapEditorView.h"
+#include "client/records/MapEditorRecord.h"
 #include "client/render/ViewState.h"
 #include "client/render/modDirectX.h"
 #include "client/render/modText.h"
@@ -116,7 +116,7 @@ protected:
         WeatherFrame = 0;
         WeatherOverlay1 = WeatherOverlay2 = 0;
         InEditor = false;
-        MapEditorDisplay = {};
+        MapEditor = {};
         MouseTileX = MouseTileY = -1;
         MousePixelX = MousePixelY = 0;
         PreviewSprite = 0;

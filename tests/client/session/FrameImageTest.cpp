@@ -97,10 +97,10 @@ TEST_F(FrameImageTest, StaffInTheEditorWithLayersOffTheGridAndTheAttributeLetter
 {
     Players[MyIndex].Access = 2;
     InEditor = true;
-    MapEditorDisplay.chkShowGround = false;
-    MapEditorDisplay.chkShowFringe = false;
-    MapEditorDisplay.chkShowMapGrid = true;
-    MapEditorDisplay.chkShowAttributes = true;
+    MapEditor.ShowGround = false;
+    MapEditor.ShowFringe = false;
+    MapEditor.ShowMapGrid = true;
+    MapEditor.ShowAttributes = true;
     WaitingMailCount = 1;
     EXPECT_TRUE(matchesGolden("staff_editor.png", frame()));
 }

@@ -304,12 +304,12 @@ TEST_F(MapSceneTest, TheMapEditorsMarksAndPresetGridInBothBlinkPhases)
     buildBusyMap();
     Players[MyIndex].Access = 3;
     InEditor = true;
-    auto& e = MapEditorDisplay;
-    e.chkShowTileTypes = e.chkShowDirBlocks = e.chkShowNoFootprints = true;
-    e.chkShowCursorTexture = true;
-    e.tabsSel = 0;
-    e.EditorTileX = 4;
-    e.EditorTileY = 11;
+    auto& e = MapEditor;
+    e.ShowTileTypes = e.ShowDirBlocks = e.ShowNoFootprints = true;
+    e.ShowCursorTile = true;
+    e.Tab = 0;
+    e.TileX = 4;
+    e.TileY = 11;
     MousePixelX = 430;
     MousePixelY = 300;
     CurrentMapExtra.TileType(0, 11) = 25;
@@ -337,10 +337,10 @@ TEST_F(MapSceneTest, TheMapEditorsMarksAndPresetGridInBothBlinkPhases)
             if (r == 2 && (c == 2 || c == 7))
                 t.Fringe = 280, t.FringeAnim = 283;
         }
-    e.chkPresetTiles = true;
-    e.cmdPTUse = "Use";
-    e.cmbPresetTiles = 0;
-    e.chkShowMask = false;
+    e.PresetsOn = true;
+    e.PresetMode = PresetStep::Filling;
+    e.Preset = 0;
+    e.ShowMask = false;
     setUpDrawing();
     BlinkState = 0;
     EXPECT_TRUE(matchesGolden("editor_blink0.png", view()));
@@ -353,7 +353,7 @@ TEST_F(MapSceneTest, TheEditorsLetterOnATileLiesUnderTheNameWrittenOverIt)
     buildBusyMap();
     Players[MyIndex].Access = 3;
     InEditor = true;
-    MapEditorDisplay.chkShowAttributes = true;
+    MapEditor.ShowAttributes = true;
     const int x = Players[MyIndex].X, y = Players[MyIndex].Y - 1; // the name is written over this tile
     CurrentMap.Tile(x, y) = TileRecord{};
     setUpDrawing();
@@ -385,13 +385,13 @@ TEST_F(MapSceneTest, TheCustomTilesetPanelAtTheTopAndScrolledToTheEnd)
     buildBusyMap();
     Players[MyIndex].Access = 3;
     InEditor = true;
-    auto& e = MapEditorDisplay;
+    auto& e = MapEditor;
     e.TilesetEditing = true;
     e.EditedTileset.resize(5, 30);
     for (int i = 1; i <= 30; ++i)
         for (int j = 1; j <= 5; ++j)
             e.EditedTileset.setTile(j, i, std::int16_t(7 * (i - 1) + j));
-    e.ChosenTilesetHeight = 30;
+    CurrentTileset.Height = 30;
     setUpDrawing();
     e.TilesetPanelRow = 0;
     EXPECT_TRUE(matchesGolden("tileset_top.png", view()));

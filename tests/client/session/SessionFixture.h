@@ -16,7 +16,7 @@
 #include "client/records/PlayerRecords.h"
 #include "client/records/SocialRecords.h"
 #include "client/records/modOptions.h"
-#include "client/render/MapEditorView.h"
+#include "client/records/MapEditorRecord.h"
 #include "client/render/modDirectX.h"
 #include "client/render/modSound.h"
 #include "client/render/modTileDrawing.h"
