@@ -106,7 +106,7 @@ QWidget* dressPanel(QWidget* w)
 }
 
 // The window's places in twips; the grids inside the views are drawn in whole cells of pixels.
-namespace at {
+namespace bank_at {
 using platform::RectTw;
 constexpr RectTw Label2{0, 0, 1800, 360};
 constexpr RectTw picBankBorder{120, 480, 5760, platform::toTwips(kViewHeight)};
@@ -128,7 +128,7 @@ constexpr RectTw lblItemDur_Inv{120, 330, 2910, 240};
 constexpr RectTw txtInvVal{120, 600, 1500, 300};
 constexpr RectTw lblDeposit{1740, 570, 1290, 330};
 constexpr RectTw lblClose{8280, 8340, 1200, 330};
-} // namespace at
+} // namespace bank_at
 
 } // namespace
 
@@ -141,34 +141,34 @@ frmItemBank::frmItemBank()
     const build::RangeOptions rows{.max = 99, .largeStep = 10, .orientation = Qt::Vertical};
     const build::TextLook plate{.align = Qt::AlignCenter};
 
-    Label2 = dressCaption(build::label(this, "Label2", QStringLiteral("Bank"), at::Label2));
+    Label2 = dressCaption(build::label(this, "Label2", QStringLiteral("Bank"), bank_at::Label2));
     Label2->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
-    picBankBorder = dressPanel(build::place(new QWidget(this), "picBankBorder", at::picBankBorder));
-    picBankShow = dressPictureBox(build::picture(picBankBorder, "picBankShow", at::picBankShow, {.back = Qt::black}));
-    scrlBank = build::scrollBar(this, "scrlBank", at::scrlBank, rows);
-    Label1 = dressCaption(build::label(this, "Label1", QStringLiteral("Inventory"), at::Label1));
+    picBankBorder = dressPanel(build::place(new QWidget(this), "picBankBorder", bank_at::picBankBorder));
+    picBankShow = dressPictureBox(build::picture(picBankBorder, "picBankShow", bank_at::picBankShow, {.back = Qt::black}));
+    scrlBank = build::scrollBar(this, "scrlBank", bank_at::scrlBank, rows);
+    Label1 = dressCaption(build::label(this, "Label1", QStringLiteral("Inventory"), bank_at::Label1));
     Label1->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
-    picInvBorder = dressPanel(build::place(new QWidget(this), "picInvBorder", at::picInvBorder));
-    picInvShow = dressPictureBox(build::picture(picInvBorder, "picInvShow", at::picInvShow, {.back = Qt::black}));
-    scrlInv = build::scrollBar(this, "scrlInv", at::scrlInv, rows);
+    picInvBorder = dressPanel(build::place(new QWidget(this), "picInvBorder", bank_at::picInvBorder));
+    picInvShow = dressPictureBox(build::picture(picInvBorder, "picInvShow", bank_at::picInvShow, {.back = Qt::black}));
+    scrlInv = build::scrollBar(this, "scrlInv", bank_at::scrlInv, rows);
 
-    picBottom = dressPanel(build::place(new QWidget(this), "picBottom", at::picBottom));
+    picBottom = dressPanel(build::place(new QWidget(this), "picBottom", bank_at::picBottom));
     lblItemName_Bank =
-        dressCaption(build::label(picBottom, "lblItemName_Bank", QStringLiteral("Item Name"), at::lblItemName_Bank));
+        dressCaption(build::label(picBottom, "lblItemName_Bank", QStringLiteral("Item Name"), bank_at::lblItemName_Bank));
     lblItemDur_Bank =
-        dressCaption(build::label(picBottom, "lblItemDur_Bank", QStringLiteral("dur 1/1"), at::lblItemDur_Bank));
-    txtBankVal = build::textBox(picBottom, "txtBankVal", at::txtBankVal, {.text = QStringLiteral("1")});
+        dressCaption(build::label(picBottom, "lblItemDur_Bank", QStringLiteral("dur 1/1"), bank_at::lblItemDur_Bank));
+    txtBankVal = build::textBox(picBottom, "txtBankVal", bank_at::txtBankVal, {.text = QStringLiteral("1")});
     lblWithdraw = dressCommandPlate(
-        build::clickLabel(picBottom, "lblWithdraw", QStringLiteral("Withdraw"), at::lblWithdraw, plate));
-    Picture3 = dressPanel(build::place(new QWidget(this), "Picture3", at::Picture3));
+        build::clickLabel(picBottom, "lblWithdraw", QStringLiteral("Withdraw"), bank_at::lblWithdraw, plate));
+    Picture3 = dressPanel(build::place(new QWidget(this), "Picture3", bank_at::Picture3));
     lblItemName_Inv =
-        dressCaption(build::label(Picture3, "lblItemName_Inv", QStringLiteral("Item Name"), at::lblItemName_Inv));
+        dressCaption(build::label(Picture3, "lblItemName_Inv", QStringLiteral("Item Name"), bank_at::lblItemName_Inv));
     lblItemDur_Inv =
-        dressCaption(build::label(Picture3, "lblItemDur_Inv", QStringLiteral("dur 1/1"), at::lblItemDur_Inv));
-    txtInvVal = build::textBox(Picture3, "txtInvVal", at::txtInvVal, {.text = QStringLiteral("1")});
+        dressCaption(build::label(Picture3, "lblItemDur_Inv", QStringLiteral("dur 1/1"), bank_at::lblItemDur_Inv));
+    txtInvVal = build::textBox(Picture3, "txtInvVal", bank_at::txtInvVal, {.text = QStringLiteral("1")});
     lblDeposit =
-        dressCommandPlate(build::clickLabel(Picture3, "lblDeposit", QStringLiteral("Deposit"), at::lblDeposit, plate));
-    lblClose = dressCommandPlate(build::clickLabel(this, "lblClose", QStringLiteral("Close"), at::lblClose, plate));
+        dressCommandPlate(build::clickLabel(Picture3, "lblDeposit", QStringLiteral("Deposit"), bank_at::lblDeposit, plate));
+    lblClose = dressCommandPlate(build::clickLabel(this, "lblClose", QStringLiteral("Close"), bank_at::lblClose, plate));
 
     picItemBorder = LoadWindowPicture("frmMainVelmora", "picItemBorder");
     picBltItemEquipped = LoadWindowPicture("frmMainVelmora", "picBltItemEquipped");

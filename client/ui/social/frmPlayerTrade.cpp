@@ -30,7 +30,7 @@ constexpr int kEnter = 13;
 // The window's places, designed in pixels: the partner on the left half, the own side on the right.
 constexpr int kWidth = 480;
 constexpr int kHeight = 344;
-namespace at {
+namespace trade_at {
 constexpr RectTw Label1 = RectTw::fromPixels(0, 4, kWidth, 18);
 constexpr RectTw lblRemName = RectTw::fromPixels(16, 28, 208, 16);
 constexpr RectTw picRemItem = RectTw::fromPixels(16, 48, 40, 40);
@@ -53,7 +53,7 @@ constexpr RectTw cmdTrade = RectTw::fromPixels(248, 150, 72, 22);
 constexpr RectTw cmdCancel = RectTw::fromPixels(328, 150, 72, 22);
 constexpr RectTw rtbTradeChat = RectTw::fromPixels(248, 180, 216, 124);
 constexpr RectTw txtTradeMsg = RectTw::fromPixels(248, 310, 216, 22);
-} // namespace at
+} // namespace trade_at
 
 QImage readyPicture(const char* name, const QColor& fill)
 {
@@ -91,45 +91,45 @@ frmPlayerTrade::frmPlayerTrade()
     looks::dressDarkWindow(this);
 
     const QColor black(Qt::black);
-    Label1 = dressCaption(build::label(this, "Label1", QStringLiteral("Player Trade"), at::Label1,
+    Label1 = dressCaption(build::label(this, "Label1", QStringLiteral("Player Trade"), trade_at::Label1,
                                        {.align = Qt::AlignHCenter | Qt::AlignVCenter}));
     Label1->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
 
-    lblRemName = dressCaption(build::label(this, "lblRemName", QStringLiteral("Remote Player"), at::lblRemName));
-    picRemItem = dressPictureBox(build::picture(this, "picRemItem", at::picRemItem, {.back = black}));
+    lblRemName = dressCaption(build::label(this, "lblRemName", QStringLiteral("Remote Player"), trade_at::lblRemName));
+    picRemItem = dressPictureBox(build::picture(this, "picRemItem", trade_at::picRemItem, {.back = black}));
     lblRemItemName =
-        dressCaption(build::label(this, "lblRemItemName", QStringLiteral("Item Name"), at::lblRemItemName));
-    lblRemItemValue = dressCaption(build::label(this, "lblRemItemValue", QStringLiteral("1"), at::lblRemItemValue));
-    lblRemItemDur = dressCaption(build::label(this, "lblRemItemDur", QStringLiteral("dur 1/1"), at::lblRemItemDur));
-    picRemReady = dressPictureBox(build::picture(this, "picRemReady", at::picRemReady, {.back = black}));
-    Label5 = dressCaption(build::label(this, "Label5", QStringLiteral(" ready"), at::Label5));
+        dressCaption(build::label(this, "lblRemItemName", QStringLiteral("Item Name"), trade_at::lblRemItemName));
+    lblRemItemValue = dressCaption(build::label(this, "lblRemItemValue", QStringLiteral("1"), trade_at::lblRemItemValue));
+    lblRemItemDur = dressCaption(build::label(this, "lblRemItemDur", QStringLiteral("dur 1/1"), trade_at::lblRemItemDur));
+    picRemReady = dressPictureBox(build::picture(this, "picRemReady", trade_at::picRemReady, {.back = black}));
+    Label5 = dressCaption(build::label(this, "Label5", QStringLiteral(" ready"), trade_at::Label5));
 
-    lblLocName = dressCaption(build::label(this, "lblLocName", QStringLiteral("Local Player"), at::lblLocName));
-    picLocItem = dressPictureBox(build::picture(this, "picLocItem", at::picLocItem, {.back = black}));
+    lblLocName = dressCaption(build::label(this, "lblLocName", QStringLiteral("Local Player"), trade_at::lblLocName));
+    picLocItem = dressPictureBox(build::picture(this, "picLocItem", trade_at::picLocItem, {.back = black}));
     lblLocItemName =
-        dressCaption(build::label(this, "lblLocItemName", QStringLiteral("Item Name"), at::lblLocItemName));
-    lblLocItemValue = dressCaption(build::label(this, "lblLocItemValue", QStringLiteral("1"), at::lblLocItemValue));
-    lblLocItemDur = dressCaption(build::label(this, "lblLocItemDur", QStringLiteral("dur 1/1"), at::lblLocItemDur));
-    picLocReady = dressPictureBox(build::picture(this, "picLocReady", at::picLocReady, {.back = black}));
+        dressCaption(build::label(this, "lblLocItemName", QStringLiteral("Item Name"), trade_at::lblLocItemName));
+    lblLocItemValue = dressCaption(build::label(this, "lblLocItemValue", QStringLiteral("1"), trade_at::lblLocItemValue));
+    lblLocItemDur = dressCaption(build::label(this, "lblLocItemDur", QStringLiteral("dur 1/1"), trade_at::lblLocItemDur));
+    picLocReady = dressPictureBox(build::picture(this, "picLocReady", trade_at::picLocReady, {.back = black}));
     picLocReady->setCursor(Qt::PointingHandCursor);
-    Label4 = dressCaption(build::label(this, "Label4", QStringLiteral("ready "), at::Label4));
+    Label4 = dressCaption(build::label(this, "Label4", QStringLiteral("ready "), trade_at::Label4));
 
-    lstInv = build::listBox(this, "lstInv", at::lstInv);
+    lstInv = build::listBox(this, "lstInv", trade_at::lstInv);
     lstInv->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
 
-    lblValue = dressCaption(build::label(this, "lblValue", QStringLiteral("Value: "), at::lblValue));
-    txtValue = build::textBox(this, "txtValue", at::txtValue, {.text = QStringLiteral("1")});
+    lblValue = dressCaption(build::label(this, "lblValue", QStringLiteral("Value: "), trade_at::lblValue));
+    txtValue = build::textBox(this, "txtValue", trade_at::txtValue, {.text = QStringLiteral("1")});
     cmdTrade = dressCommandPlate(
-        build::clickLabel(this, "cmdTrade", QStringLiteral("Offer"), at::cmdTrade, {.align = Qt::AlignCenter}));
+        build::clickLabel(this, "cmdTrade", QStringLiteral("Offer"), trade_at::cmdTrade, {.align = Qt::AlignCenter}));
     cmdCancel = dressCommandPlate(
-        build::clickLabel(this, "cmdCancel", QStringLiteral("Cancel"), at::cmdCancel, {.align = Qt::AlignCenter}));
+        build::clickLabel(this, "cmdCancel", QStringLiteral("Cancel"), trade_at::cmdCancel, {.align = Qt::AlignCenter}));
 
     rtbTradeChat = new platform::RichTextBox(this);
-    build::place(rtbTradeChat, "rtbTradeChat", at::rtbTradeChat);
+    build::place(rtbTradeChat, "rtbTradeChat", trade_at::rtbTradeChat);
     rtbTradeChat->setReadOnly(true);
     rtbTradeChat->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
     rtbTradeChat->setMaxLines(kChatLines);
-    txtTradeMsg = build::textBox(this, "txtTradeMsg", at::txtTradeMsg);
+    txtTradeMsg = build::textBox(this, "txtTradeMsg", trade_at::txtTradeMsg);
 
     picReadyImg = readyPicture("picReadyImg", QColor(40, 200, 60));
     picReadyNone = readyPicture("picReadyNone", QColor(90, 80, 70));

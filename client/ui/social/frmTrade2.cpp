@@ -31,7 +31,7 @@ constexpr int kRowsLeft = 8;
 constexpr int kRowsTop = 8;
 constexpr int kDetailLeft = 268;
 constexpr int kButtonTop = 336;
-namespace at {
+namespace shop_at {
 constexpr RectTw lblGiveHeading = RectTw::fromPixels(kDetailLeft, 4, 120, 14);
 constexpr RectTw lblGetHeading = RectTw::fromPixels(kDetailLeft, 160, 120, 14);
 // Offer slot s (1..3) of a side whose first slot is at `top`.
@@ -55,7 +55,7 @@ constexpr RectTw button(int column)
 {
     return RectTw::fromPixels(kDetailLeft + 88 * column, kButtonTop, 80, 24);
 }
-} // namespace at
+} // namespace shop_at
 
 // A button's released or pressed picture from the art, or a plain plate with its caption.
 QImage buttonPicture(const char* name, const QString& caption, bool down)
@@ -138,24 +138,24 @@ frmTrade2::frmTrade2()
     looks::dressDarkWindow(this);
 
     const QColor black(Qt::black);
-    dressCaption(build::label(this, "lblGiveHeading", QStringLiteral("You give"), at::lblGiveHeading));
-    dressCaption(build::label(this, "lblGetHeading", QStringLiteral("You get"), at::lblGetHeading));
+    dressCaption(build::label(this, "lblGiveHeading", QStringLiteral("You give"), shop_at::lblGiveHeading));
+    dressCaption(build::label(this, "lblGetHeading", QStringLiteral("You get"), shop_at::lblGetHeading));
     for (int s = 1; s <= 3; ++s) {
-        const int giveTop = at::slotTop(20, s);
-        const int getTop = at::slotTop(176, s);
-        picGive[s] = dressPictureBox(build::picture(this, {"picGive", s}, at::picture(giveTop), {.back = black}));
+        const int giveTop = shop_at::slotTop(20, s);
+        const int getTop = shop_at::slotTop(176, s);
+        picGive[s] = dressPictureBox(build::picture(this, {"picGive", s}, shop_at::picture(giveTop), {.back = black}));
         lblGiveName[s] =
-            dressCaption(build::label(this, {"lblGiveName", s}, QStringLiteral("Give Item Name"), at::name(giveTop)));
+            dressCaption(build::label(this, {"lblGiveName", s}, QStringLiteral("Give Item Name"), shop_at::name(giveTop)));
         lblGiveStats[s] =
-            dressCaption(build::label(this, {"lblGiveStats", s}, QStringLiteral("Str: 999"), at::stats(giveTop)));
-        picGet[s] = dressPictureBox(build::picture(this, {"picGet", s}, at::picture(getTop), {.back = black}));
+            dressCaption(build::label(this, {"lblGiveStats", s}, QStringLiteral("Str: 999"), shop_at::stats(giveTop)));
+        picGet[s] = dressPictureBox(build::picture(this, {"picGet", s}, shop_at::picture(getTop), {.back = black}));
         lblGetName[s] =
-            dressCaption(build::label(this, {"lblGetName", s}, QStringLiteral("Get Item Name"), at::name(getTop)));
+            dressCaption(build::label(this, {"lblGetName", s}, QStringLiteral("Get Item Name"), shop_at::name(getTop)));
         lblGetStats[s] =
-            dressCaption(build::label(this, {"lblGetStats", s}, QStringLiteral("Str: 999"), at::stats(getTop)));
+            dressCaption(build::label(this, {"lblGetStats", s}, QStringLiteral("Str: 999"), shop_at::stats(getTop)));
     }
     const auto button = [&](const char* name, const char* picture, const QString& caption, int column) {
-        return dressShopButton(dressPictureBox(build::picture(this, name, at::button(column), {.back = black})),
+        return dressShopButton(dressPictureBox(build::picture(this, name, shop_at::button(column), {.back = black})),
                                picture, caption);
     };
     picTrade = button("picTrade", "picGFX_Trade", QStringLiteral("Trade"), 0);

@@ -30,7 +30,7 @@ constexpr int kPageTop = 30;
 constexpr int kPageWidth = 214;
 constexpr int kPageHeight = 262;
 constexpr int kIconRow = kPageHeight - kIcon - 4;
-namespace at {
+namespace who_at {
 constexpr RectTw picWhoButton = RectTw::fromPixels(6, 4, 60, 22);
 constexpr RectTw picIgnoreButton = RectTw::fromPixels(70, 4, 60, 22);
 constexpr RectTw page = RectTw::fromPixels(0, kPageTop, kPageWidth, kPageHeight);
@@ -50,7 +50,7 @@ constexpr RectTw staffTool(int k)
 }
 constexpr RectTw imgWOExpand =
     RectTw::fromPixels(frmWhoOnline::kExpandNarrowX, kPageTop, frmWhoOnline::kExpandWidth, kPageHeight);
-} // namespace at
+} // namespace who_at
 
 platform::PictureBox* icon(QWidget* parent, const char* name, const char* tip, RectTw place)
 {
@@ -75,23 +75,23 @@ frmWhoOnline::frmWhoOnline()
     setCaption(QStringLiteral("Velmora"));
     dressMailWindow(this);
     setHeight(platform::toTwips(kPageTop + kPageHeight + 4));
-    picWhoButton = build::picture(this, "picWhoButton", at::picWhoButton);
-    picIgnoreButton = build::picture(this, "picIgnoreButton", at::picIgnoreButton);
+    picWhoButton = build::picture(this, "picWhoButton", who_at::picWhoButton);
+    picIgnoreButton = build::picture(this, "picIgnoreButton", who_at::picIgnoreButton);
     for (auto* b : {picWhoButton, picIgnoreButton})
         b->setCursor(Qt::PointingHandCursor);
 
-    picWhoOnline = build::place(new QWidget(this), "picWhoOnline", at::page);
-    lstWhoOnline = build::listBox(picWhoOnline, "lstWhoOnline", at::list);
-    imgWOInfo = icon(picWhoOnline, "imgWOInfo", "Info", at::icon(6));
-    imgWOPM = icon(picWhoOnline, "imgWOPM", nullptr, at::icon(34));
-    imgWOIgnore = icon(picWhoOnline, "imgWOIgnore", nullptr, at::icon(62));
-    imgWOkick = icon(picWhoOnline, "imgWOkick", "Kick", at::icon(90));
-    imgWOClose = icon(picWhoOnline, "imgWOClose", "Close", at::closeIcon);
+    picWhoOnline = build::place(new QWidget(this), "picWhoOnline", who_at::page);
+    lstWhoOnline = build::listBox(picWhoOnline, "lstWhoOnline", who_at::list);
+    imgWOInfo = icon(picWhoOnline, "imgWOInfo", "Info", who_at::icon(6));
+    imgWOPM = icon(picWhoOnline, "imgWOPM", nullptr, who_at::icon(34));
+    imgWOIgnore = icon(picWhoOnline, "imgWOIgnore", nullptr, who_at::icon(62));
+    imgWOkick = icon(picWhoOnline, "imgWOkick", "Kick", who_at::icon(90));
+    imgWOClose = icon(picWhoOnline, "imgWOClose", "Close", who_at::closeIcon);
 
-    picStaffTools = build::place(new QWidget(this), "picStaffTools", at::picStaffTools);
+    picStaffTools = build::place(new QWidget(this), "picStaffTools", who_at::picStaffTools);
     int k = 0;
     const auto staff = [&](const char* name, const char* tip) {
-        return icon(picStaffTools, name, tip, at::staffTool(k++));
+        return icon(picStaffTools, name, tip, who_at::staffTool(k++));
     };
     imgWOvoice = staff("imgWOvoice", "Give/Take Voice");
     imgWOjail = staff("imgWOjail", "Send to Jail");
@@ -102,16 +102,16 @@ frmWhoOnline::frmWhoOnline()
     imgWOkill = staff("imgWOkill", "Instant Death");
     imgWOLightning = staff("imgWOLightning", "Ultimate Death");
 
-    picIgnoreList = build::place(new QWidget(this), "picIgnoreList", at::page);
-    lstIgnore = build::listBox(picIgnoreList, "lstIgnore", at::list);
-    imgIgnoreDel = icon(picIgnoreList, "imgIgnoreDel", "Remove", at::icon(6));
-    imgIgnoreClose = icon(picIgnoreList, "imgIgnoreClose", "Close", at::closeIcon);
+    picIgnoreList = build::place(new QWidget(this), "picIgnoreList", who_at::page);
+    lstIgnore = build::listBox(picIgnoreList, "lstIgnore", who_at::list);
+    imgIgnoreDel = icon(picIgnoreList, "imgIgnoreDel", "Remove", who_at::icon(6));
+    imgIgnoreClose = icon(picIgnoreList, "imgIgnoreClose", "Close", who_at::closeIcon);
     picIgnoreList->hide();
 
     imgWOExpandOut = platform::opaqueImage(LoadWindowPicture("frmWhoOnline", "imgWOExpandOut"));
     imgWOExpandIn = platform::opaqueImage(LoadWindowPicture("frmWhoOnline", "imgWOExpandIn"));
     imgWOExpandNorm = platform::opaqueImage(LoadWindowPicture("frmWhoOnline", "imgWOExpandNorm"));
-    imgWOExpand = build::picture(this, "imgWOExpand", at::imgWOExpand);
+    imgWOExpand = build::picture(this, "imgWOExpand", who_at::imgWOExpand);
     imgWOExpand->setPicture(imgWOExpandNorm);
     imgWOExpand->setCursor(Qt::PointingHandCursor);
     imgWOExpand->setToolTip(QStringLiteral("Staff tools"));
