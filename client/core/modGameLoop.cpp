@@ -6,7 +6,6 @@
 #include "client/core/modItemUse.h"
 #include "client/core/modMovement.h"
 #include "client/core/modSmoothMotion.h"
-#include "client/incoming/LoginReplies.h"
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/ContentRecords.h"

@@ -2,12 +2,12 @@
 // side buttons and web links; closing the sign box; and dragging: a panel follows the pointer by its title
 // while the button is held, and the ring picked up on the equipment panel follows it until it leaves the panel.
 #include "client/admin/StaffWindows.h"
-#include "client/incoming/LoginReplies.h"
 #include "client/net/MessageFraming.h"
 #include "client/net/modClientTCP.h"
 #include "client/net/modPlayRequests.h"
 #include "client/net/modSocialRequests.h"
 #include "client/net/modStaffRequests.h"
+#include "client/records/LoginRecords.h"
 #include "client/records/MapRecords.h"
 #include "client/records/PartyRecords.h"
 #include "client/records/PlayerRecords.h"
