@@ -36,9 +36,4 @@ void HandleActionTokenReset(const IncomingFields& f);     // "7f"
 void HandleStatResetOffer(const IncomingFields& f);       // "7n"
 void HandleNextDataSyncStage(const IncomingFields& f);    // "5q"
 
-// Where "4y" hands the download of a fresh updater (folder URL, file name). The start window's updater
-// panel installs it; while none is installed, the start window is unlocked with a status line.
-using UpdaterDownload = void (*)(const std::string& url, const std::string& fileName);
-void SetUpdaterDownload(UpdaterDownload download);
-
 } // namespace velmora

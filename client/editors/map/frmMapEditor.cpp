@@ -1,8 +1,9 @@
 #include "client/editors/map/frmMapEditor.h"
 
-#include "client/admin/frmMapReport.h"
+#include "client/core/LayerHooks.h"
 #include "client/core/modGameLogic.h"
 #include "client/editors/content/frmQuestProgress.h"
+#include "client/editors/map/MapEditorSession.h"
 #include "client/editors/map/MapEditorState.h"
 #include "client/editors/map/modMapPainting.h"
 #include "client/editors/map/modTileDialogs.h"
@@ -460,7 +461,7 @@ void frmMapEditor::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/)
 void frmMapEditor::Form_Unload(int& /*cancel*/)
 {
     EmptyUndoHistory();
-    CloseMapReportWithEditor();
+    AdminWindows().closeMapReportWithEditor();
     // Unloaded, the view's record holds the window's design values again; the chosen tile stays.
     const int tileX = MapEditorDisplay.EditorTileX, tileY = MapEditorDisplay.EditorTileY;
     MapEditorDisplay = MapEditorDisplaySwitches{};

@@ -5,7 +5,6 @@
 // unexpected.
 #include "client/codec/modEncryption.h"
 #include "client/core/LayerHooks.h"
-#include "client/core/modMenuActions.h"
 #include "client/incoming/RouteTable.h"
 #include "client/net/modAccountRequests.h"
 #include "client/net/modClientDataHandling.h"
@@ -15,6 +14,7 @@
 #include "client/records/modPCData.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "client/ui/menu/frmMainMenuPanels.h"
+#include "client/ui/menu/modMenuActions.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/ui/Form.h"
 #include "tests/support/FakeServer.h"

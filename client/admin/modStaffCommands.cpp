@@ -1,4 +1,4 @@
-#include "client/core/modStaffCommands.h"
+#include "client/admin/modStaffCommands.h"
 
 #include "client/admin/frmAdminCreatePet.h"
 #include "client/admin/frmDebug.h"
