@@ -63,7 +63,6 @@ struct GameWindowHooks {
     // The game window: loading it (hidden, toolbar in its normal pictures), its layout, hiding it; leaving the
     // game closes its menus and stops the spell animation; its focus, size and play field.
     Hook<void()> loadGameWindow;
-    Hook<bool()> gameWindowLoaded;
     Hook<void()> layoutGameWindow;
     Hook<void()> hideGameWindow;
     Hook<void()> closeGameWindow;
@@ -76,9 +75,11 @@ struct GameWindowHooks {
     Hook<void()> resetDiceRolls;
     Hook<void()> resetPlayerInfoTables;
 
-    // The session's end: the windows closed before the map report, those before the map editor, the rest.
+    // The session's end: the windows closed before the map report, those before the map editor (answering
+    // whether the game window was loaded when its conversation box came), the rest (its party panel only
+    // when it was).
     Hook<void()> hideSocialWindows;
-    Hook<void(bool gameWindowLoaded)> hideWindowsBeforeMapEditor;
+    Hook<bool()> hideWindowsBeforeMapEditor;
     Hook<void(bool gameWindowLoaded)> hideWindowsAfterMapEditor;
 
     // The boxes over the play field: the NPC conversation, the sign, the door's password prompt.

@@ -201,11 +201,12 @@ void UnloadGameWindows()
     GameWindows().hideSocialWindows(); // steps 7 and 8: the player chat and the shop
     AdminWindows().hideMapReport();    // step 9
     EditorWindows().hideIndexList();   // step 10
-    const bool game = GameWindows().gameWindowLoaded();
-    GameWindows().hideWindowsBeforeMapEditor(game); // steps 11 to 17, the conversation last
+    // Steps 11 to 17, the conversation last.
+    const bool game = GameWindows().hideWindowsBeforeMapEditor();
     if (EditorWindows().mapEditorShown())
-        EditorWindows().leaveMapEditor();          // step 18
-    GameWindows().hideWindowsAfterMapEditor(game); // steps 19 to 22, the party panel last
+        EditorWindows().leaveMapEditor(); // step 18
+    // Steps 19 to 22, the party panel last.
+    GameWindows().hideWindowsAfterMapEditor(game);
 }
 
 } // namespace velmora

@@ -102,7 +102,6 @@ void installStartAndGameWindow(GameWindowHooks& hooks)
     hooks.startWindowShown = [] { return hookedStartWindow().isVisible(); };
 
     hooks.loadGameWindow = [] { hookedGameWindow().ClearButtonSel(""); };
-    hooks.gameWindowLoaded = [] { return platform::forms::isLoaded<frmMainVelmora>(); };
     hooks.layoutGameWindow = [] { LayoutGameWindow(); };
     hooks.hideGameWindow = [] { hookedGameWindow().hide(); };
     hooks.closeGameWindow = [] {
@@ -131,7 +130,7 @@ void installSessionEnd(GameWindowHooks& hooks)
         if (ShopWindowShown())
             platform::forms::get<frmTrade2>().hide();
     };
-    hooks.hideWindowsBeforeMapEditor = [](bool gameLoaded) {
+    hooks.hideWindowsBeforeMapEditor = [] {
         if (CaptureAreaListShown())
             platform::forms::unload<frmGCAList>();
         if (GuildWindowShown())
@@ -139,8 +138,10 @@ void installSessionEnd(GameWindowHooks& hooks)
         hideWhenShown<frmSpriteChange2>(); // the one sprite chooser
         hideWhenShown<frmOptions>();
         hideWhenShown<frmPetShelter>();
+        const bool gameLoaded = platform::forms::isLoaded<frmMainVelmora>();
         if (gameLoaded && !hookedGameWindow().picNpcConvo->isHidden())
             hookedGameWindow().picNpcConvo->hide();
+        return gameLoaded;
     };
     hooks.hideWindowsAfterMapEditor = [](bool gameLoaded) {
         hideWhenShown<frmItemInfo>();
