@@ -2,9 +2,9 @@
 
 #include "client/admin/modAdminSettings.h"
 #include "client/codec/ProtocolBytes.h"
-#include "client/incoming/LoginReplies.h"
 #include "client/net/modClientTCP.h"
 #include "client/net/modStaffRequests.h"
+#include "client/records/LoginRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"

@@ -1,5 +1,6 @@
 #include "client/core/modAttack.h"
 
+#include "client/core/GameWindowState.h"
 #include "client/core/modGameLogic.h"
 #include "client/core/modGameLoop.h"
 #include "client/core/modItemUse.h"
@@ -8,7 +9,6 @@
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/SocialRecords.h"
-#include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
 

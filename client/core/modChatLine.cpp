@@ -1,14 +1,12 @@
 #include "client/core/modChatLine.h"
 
-#include "client/core/modChatCommands.h"
+#include "client/core/LayerHooks.h"
 #include "client/core/modChatFilters.h"
 #include "client/core/modGameLogic.h"
-#include "client/core/modStaffCommands.h"
 #include "client/net/modChatRequests.h"
 #include "client/records/PartyRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/modOptions.h"
-#include "client/ui/game/modChatOutput.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/StateReset.h"
@@ -60,7 +58,7 @@ void sendGuarded(std::string_view typed, ChatRepeatGuard& guard, const char* ref
     if (text.empty())
         return;
     if (!PassRepeatGuard(guard, text)) {
-        AddChatLine(refusal, kWhite, refusalChannel);
+        GameChatLine(refusal, kWhite, refusalChannel);
         return;
     }
     send(text);
@@ -77,7 +75,7 @@ void broadcastLine(std::string_view typed)
     if (text.empty())
         return;
     if (IsShoutingText(text)) {
-        AddChatLine("Please refrain from using too many capital letters in broadcast.", kWhite, 2);
+        GameChatLine("Please refrain from using too many capital letters in broadcast.", kWhite, 2);
         return;
     }
     sendGuarded(text, BroadcastRepeatGuard, "Please refrain from repeating yourself in broadcast.", 2,
@@ -92,7 +90,7 @@ void guildLine(std::string_view typed)
         if (pieces.size() >= 3 && pieces[1].size() <= 4)
             SendAdminGuildMessage(pieces[1], pieces[2]);
         else
-            AddChatLine("Message invalid.", kWhite, 5);
+            GameChatLine("Message invalid.", kWhite, 5);
         return;
     }
     const std::string text = CollapseSpaces(typed);
@@ -103,12 +101,12 @@ void guildLine(std::string_view typed)
 void privateMessage(std::string_view target, std::string_view message)
 {
     if (message.empty()) {
-        AddChatLine("Usage: !playername msghere", kRed, 4);
+        GameChatLine("Usage: !playername msghere", kRed, 4);
         return;
     }
     // The same words to two players are two texts.
     if (!PassRepeatGuard(PrivateRepeatGuard, std::string(message) + std::string(target))) {
-        AddChatLine(kRepeatRefusal, kWhite, 4);
+        GameChatLine(kRepeatRefusal, kWhite, 4);
         return;
     }
     SendPlayerMessage(message, target);
@@ -156,7 +154,7 @@ bool runLine(const std::string& line)
         return false;
     case '%':
         if (!InParty) {
-            AddChatLine("You are not in a party!", kWhite, 1);
+            GameChatLine("You are not in a party!", kWhite, 1);
             return false;
         }
         sendGuarded(rest, TradeRepeatGuard, kRepeatRefusal, 3, [](const std::string& t) { SendPartyMessage(t); });
@@ -174,9 +172,9 @@ bool runLine(const std::string& line)
         break;
     }
 
-    ChatCommandResult command = RunPlayerChatCommand(line);
+    ChatCommandResult command = GameWindows().runPlayerChatCommand(line);
     if (command == ChatCommandResult::NotACommand)
-        command = RunStaffChatCommand(line);
+        command = AdminWindows().runStaffChatCommand(line);
     switch (command) {
     case ChatCommandResult::Done:
         return false;

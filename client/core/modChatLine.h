@@ -18,6 +18,13 @@
 
 namespace velmora {
 
+// What a command runner did with a typed line.
+enum class ChatCommandResult {
+    NotACommand, // no command took the line: it goes on to the staff commands and the map chat
+    Done,        // handled (also when it only printed a usage line or did nothing): the line is cleared
+    KeepLine,    // handled, and the line stays in the chat line as typed
+};
+
 inline constexpr std::size_t ChatInputLimit = 600;
 inline constexpr int ChatEnterLockMs = 500;
 

@@ -1,11 +1,11 @@
 #include "client/core/modFrameText.h"
 
+#include "client/core/GameWindowState.h"
 #include "client/core/modGameLogic.h"
 #include "client/core/modGameLoop.h"
-#include "client/incoming/ChatMessages.h"
-#include "client/incoming/LoginReplies.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/ContentRecords.h"
+#include "client/records/LoginRecords.h"
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/SocialRecords.h"
@@ -14,7 +14,6 @@
 #include "client/render/ViewPlacement.h"
 #include "client/render/modDirectX.h"
 #include "client/render/modText.h"
-#include "client/ui/game/frmMainVelmora.h"
 
 #include <array>
 #include <string_view>

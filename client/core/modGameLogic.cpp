@@ -1,28 +1,11 @@
 #include "client/core/modGameLogic.h"
 
-#include "client/admin/frmMapReport.h"
+#include "client/core/GameWindowState.h"
 #include "client/core/LayerHooks.h"
-#include "client/editors/content/frmIndex.h"
-#include "client/editors/map/frmMapEditor.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/modOptions.h"
 #include "client/records/modTypes.h"
 #include "client/render/modDirectX.h"
-#include "client/ui/game/frmItemInfo.h"
-#include "client/ui/game/frmMainVelmora.h"
-#include "client/ui/game/frmOptions.h"
-#include "client/ui/game/frmPetShelter.h"
-#include "client/ui/game/modDiceRolls.h"
-#include "client/ui/guild/frmGCAList.h"
-#include "client/ui/guild/frmGuild.h"
-#include "client/ui/guild/modGuild.h"
-#include "client/ui/menu/frmMainMenu.h"
-#include "client/ui/social/frmItemBank.h"
-#include "client/ui/social/frmSpriteChange2.h"
-#include "client/ui/social/frmTrade2.h"
-#include "client/ui/social/frmPlayerChat.h"
-#include "client/ui/social/frmPlayerInfo.h"
-#include "client/ui/social/frmWhoOnline.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Paths.h"
@@ -139,27 +122,26 @@ bool Main()
     }
 
     // Loads the game window, hidden, with every toolbar button in its normal picture.
-    platform::forms::get<frmMainVelmora>().ClearButtonSel("");
+    GameWindows().loadGameWindow();
 
     setStartUpFlags();
     ResetTickTimers();
     BankExpansionSlots = {60, 120, 240};
-    ResetDiceRolls();
+    GameWindows().resetDiceRolls();
     for (std::int32_t n = 1; n <= HighIndex; ++n)
         ClearPlayerRecord(n);
     ClearTileOpenStates();
     ClearDuelState();
-    ResetPlayerInfoTables();
+    GameWindows().resetPlayerInfoTables();
 
     // The first use loads the start window; the buttons stay locked until the connection is prepared.
-    auto& menu = platform::forms::get<frmMainMenu>();
-    menu.DisableButtons();
-    menu.show();
+    GameWindows().enableStartButtons(false);
+    GameWindows().showStartWindow();
     platform::DoEvents();
     AppendMenuStatus("Initializing...", StatusColourProgress);
     SetupConnection();
     AppendMenuStatus("Welcome to Velmora v" + ProgramVersionText() + "!", StatusColourWelcome);
-    menu.EnableButtons();
+    GameWindows().enableStartButtons(true);
     return true;
 }
 
@@ -169,14 +151,7 @@ void AppendMenuStatus(std::string_view text, int colour)
         colour = StatusColourProgress;
     mirrorStatusLine(text, colour);
 
-    auto& menu = platform::forms::get<frmMainMenu>();
-    menu.txtStatusMessage->appendLine(platform::toUnicode(text), colour);
-    if (menu.isVisible()) {
-        // The window takes the input focus; a box inside it that had the focus keeps it, so typing goes on.
-        menu.activateWindow();
-        if (!menu.focusWidget())
-            menu.setFocus();
-    }
+    GameWindows().menuStatusLine(text, colour);
     platform::DoEvents();
 }
 
@@ -197,7 +172,7 @@ void ResetTickTimers()
 
 void StartGraphics()
 {
-    LayoutGameWindow();
+    GameWindows().layoutGameWindow();
     AppendMenuStatus("Loading graphics engine...", StatusColourProgress);
     platform::DoEvents();
     SetupDirectDrawAndSound();
@@ -218,45 +193,20 @@ void ShutdownProgram()
     std::_Exit(0);
 }
 
-namespace {
-
-// Hides a window that is loaded and shown; keeps its state for the next session.
-template <typename Window> void hideWhenShown()
-{
-    if (platform::forms::isLoaded<Window>() && platform::forms::get<Window>().isVisible())
-        platform::forms::get<Window>().hide();
-}
-
-} // namespace
-
 void UnloadGameWindows()
 {
     // Each window or panel is closed only when it is shown, in this order; the numbers are the steps of that
     // order. Steps 1-6, the log-in, account and character windows, are panels of the start window here, which
     // keeps them as they are. The conversation and party panels are the game window's.
-    hideWhenShown<frmPlayerChat>(); // step 7
-    if (ShopWindowShown())
-        platform::forms::get<frmTrade2>().hide(); // step 8
-    if (ShownMapReport())
-        ShownMapReport()->hide(); // step 9
-    hideWhenShown<frmIndex>();    // step 10
-    if (CaptureAreaListShown())
-        platform::forms::unload<frmGCAList>(); // step 11
-    if (GuildWindowShown())
-        platform::forms::get<frmGuild>().hide(); // step 12
-    hideWhenShown<frmSpriteChange2>();           // steps 13 and 14: the one sprite chooser
-    hideWhenShown<frmOptions>();                 // step 15
-    hideWhenShown<frmPetShelter>();              // step 16
-    const bool game = platform::forms::isLoaded<frmMainVelmora>();
-    if (game && !platform::forms::get<frmMainVelmora>().picNpcConvo->isHidden())
-        platform::forms::get<frmMainVelmora>().picNpcConvo->hide(); // step 17
-    if (MapEditorWindowShown())
-        LeaveMapEditor(); // step 18
-    hideWhenShown<frmItemInfo>();  // step 19
-    hideWhenShown<frmWhoOnline>(); // step 20
-    CloseItemBankWindow();         // step 21
-    if (game && !platform::forms::get<frmMainVelmora>().picParty->isHidden())
-        platform::forms::get<frmMainVelmora>().picParty->hide(); // step 22
+    GameWindows().hideSocialWindows(); // steps 7 and 8: the player chat and the shop
+    AdminWindows().hideMapReport();    // step 9
+    EditorWindows().hideIndexList();   // step 10
+    // Steps 11 to 17, the conversation last.
+    const bool game = GameWindows().hideWindowsBeforeMapEditor();
+    if (EditorWindows().mapEditorShown())
+        EditorWindows().leaveMapEditor(); // step 18
+    // Steps 19 to 22, the party panel last.
+    GameWindows().hideWindowsAfterMapEditor(game);
 }
 
 } // namespace velmora

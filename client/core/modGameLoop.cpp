@@ -1,12 +1,12 @@
 #include "client/core/modGameLoop.h"
 
+#include "client/core/LayerHooks.h"
 #include "client/core/modAttack.h"
 #include "client/core/modFrameText.h"
 #include "client/core/modGameLogic.h"
 #include "client/core/modItemUse.h"
 #include "client/core/modMovement.h"
 #include "client/core/modSmoothMotion.h"
-#include "client/incoming/LoginReplies.h"
 #include "client/net/modAccountRequests.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/ContentRecords.h"
@@ -28,9 +28,6 @@
 #include "client/render/modSpellDrawing.h"
 #include "client/render/modText.h"
 #include "client/render/modTileDrawing.h"
-#include "client/ui/game/frmMainVelmora.h"
-#include "client/ui/game/modChatOutput.h"
-#include "client/ui/menu/frmMainMenu.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Numeric.h"
 #include "platform/sys/StateReset.h"
@@ -118,16 +115,6 @@ template <typename... Args, typename... Values> void call(const std::function<vo
 {
     if (hook)
         hook(values...);
-}
-
-frmMainVelmora& gameWindow()
-{
-    return platform::forms::get<frmMainVelmora>();
-}
-
-frmMainMenu& startWindow()
-{
-    return platform::forms::get<frmMainMenu>();
 }
 
 const PlayerRecord& me()
@@ -337,7 +324,7 @@ std::string GuildTag(std::int32_t g)
 
 int FrameMinimumMs()
 {
-    const QWidget* field = platform::forms::isLoaded<frmMainVelmora>() ? gameWindow().picScreen : nullptr;
+    const QWidget* field = GameWindows().loadedPlayField();
     return std::max(int(FPSDelay), platform::ScreenRefreshIntervalMs(field));
 }
 
@@ -449,13 +436,12 @@ void RunFrame()
 
 void RunGameSession()
 {
-    if (gameWindow().isVisible())
-        gameWindow().picScreen->setFocus();
+    GameWindows().focusPlayField();
     SelectGameFont(0);
     FrameCountStart = tickNow();
 
     while (InGame) {
-        if (gameWindow().WindowState() != platform::WindowMinimized) {
+        if (!GameWindows().gameWindowMinimized()) {
             UpdateFrameClock();
             RunFrame();
         } else {
@@ -465,10 +451,10 @@ void RunGameSession()
         platform::DoEvents();
     }
 
-    if (startWindow().isVisible())
+    if (GameWindows().startWindowShown())
         return; // the log-out has already taken the client back to the start window
-    startWindow().show();
-    gameWindow().hide();
+    GameWindows().showStartWindow();
+    GameWindows().hideGameWindow();
     AppendMenuStatus("Lost connection detected, shutting down...", StatusColourProgress);
     ReleaseDirectX();
     UnloadGameWindows();
@@ -477,7 +463,7 @@ void RunGameSession()
     platform::MsgBox(QStringLiteral("You have lost your connection to Velmora!"), platform::MsgButtons::OkOnly,
                      platform::MsgIcon::None, QStringLiteral("Velmora"));
     ServerShutdownCountdown = 0;
-    gameWindow().picScreen->present(nullptr, {});
+    GameWindows().clearPlayField();
     AppendMenuStatus("Connection lost.", 12);
 }
 
@@ -511,28 +497,24 @@ void TickLogoutCountdown()
 
 void ReturnToMenu()
 {
-    auto& game = gameWindow();
-    game.tmrSpellAnim->setEnabled(false);
-    game.hide();
-    game.CloseMenus();
+    GameWindows().closeGameWindow();
     platform::DoEvents();
-    auto& menu = startWindow();
-    menu.DisableButtons();
-    menu.show();
+    GameWindows().enableStartButtons(false);
+    GameWindows().showStartWindow();
     platform::DoEvents();
     AppendMenuStatus("Disconnecting...", StatusColourProgress);
     DropConnection();
     InGame = false;
     platform::DoEvents();
     SetupConnection();
-    startWindow().EnableButtons();
+    GameWindows().enableStartButtons(true);
     AppendMenuStatus("Connection closed.", StatusColourProgress);
 }
 
 void CheckLagTimeout()
 {
     if (LagTestStart > 0 && platform::elapsedMoreThan(tickNow(), LagTestStart, 5000)) {
-        AddChatLine("There is no lag.", 16, 7);
+        GameChatLine("There is no lag.", 16, 7);
         LagTestStart = 0;
     }
 }

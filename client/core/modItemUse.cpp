@@ -1,5 +1,6 @@
 #include "client/core/modItemUse.h"
 
+#include "client/core/LayerHooks.h"
 #include "client/core/modGameLoop.h"
 #include "client/net/modActionRequests.h"
 #include "client/net/modPlayRequests.h"
@@ -7,10 +8,6 @@
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/SocialRecords.h"
-#include "client/ui/game/frmMainVelmora.h"
-#include "client/ui/game/modChatOutput.h"
-#include "client/ui/game/modSessionUtilities.h"
-#include "client/ui/social/frmRenameEquip.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
 
@@ -33,7 +30,7 @@ void replaceAll(std::string& text, std::string_view what, std::string_view with)
 
 void lockedMessage()
 {
-    AddChatLine("It's locked and you don't seem to have the proper key.", 15, 7);
+    GameChatLine("It's locked and you don't seem to have the proper key.", 15, 7);
 }
 
 } // namespace
@@ -47,18 +44,16 @@ void UseInventoryItem(std::int32_t slot)
     if (definition.GuildReq != 0) {
         const std::string tag = GuildTag(definition.GuildReq);
         if (tag != platform::trimBlanks(MyGuild.Acronym)) {
-            AddChatLine("This can only be used by members of " + tag + "!", 15, 7);
+            GameChatLine("This can only be used by members of " + tag + "!", 15, 7);
             return;
         }
     }
     if (definition.Type == kItemTypeRenameKit) {
-        auto& rename = platform::forms::get<frmRenameEquip>();
-        rename.SetKitInvNum(slot);
-        rename.showModal(&platform::forms::get<frmMainVelmora>());
+        GameWindows().openRenameKit(slot);
         return;
     }
     if (definition.Type == kItemTypeChangeClass) {
-        OpenChangeClassWindow(slot);
+        GameWindows().openChangeClass(slot);
         return;
     }
     SendUseItem(slot);
@@ -109,19 +104,12 @@ void ShowSignText(std::string_view text)
     }
     replaceAll(shown, "$gcaowner", owner);
 
-    auto& game = platform::forms::get<frmMainVelmora>();
-    const QString caption = platform::toUnicode(shown);
-    game.lblSignText->setText(caption);
-    game.lblSignTextBG->setText(caption);
-    game.lblSignTextBG2->setText(caption);
-    game.picSign->show();
+    GameWindows().showSign(shown);
 }
 
 void SetSignPicture(std::int32_t style)
 {
-    auto& game = platform::forms::get<frmMainVelmora>();
-    const int shown = style >= 0 && style < frmMainVelmora::kSignTypes ? style : 0;
-    game.picSign->setPicture(game.picSign_type[std::size_t(shown)]->picture());
+    GameWindows().setSignPicture(style);
 }
 
 bool UseFrontTile()
@@ -174,19 +162,16 @@ bool UseFrontTile()
         return true;
     case TileKindResource:
         if (!FindAndUseKeyItem(tile.Data1)) {
-            AddChatLine("You don't seem to have the neccessary tool.", 15, 7);
+            GameChatLine("You don't seem to have the neccessary tool.", 15, 7);
         }
         return true;
     case TileKindPasswordDoor: {
-        auto& game = platform::forms::get<frmMainVelmora>();
-        game.picPassword->show();
-        game.txtPassword->setFocus();
+        GameWindows().showDoorPasswordPrompt();
         return true;
     }
     case TileKindSign: {
-        auto& game = platform::forms::get<frmMainVelmora>();
-        if (!game.picSign->isHidden()) {
-            game.picSign->hide();
+        if (GameWindows().signShown()) {
+            GameWindows().hideSign();
             return true;
         }
         const std::string signText = CurrentMapExtra.SignText(fx, fy);

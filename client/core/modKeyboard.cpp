@@ -1,5 +1,7 @@
 #include "client/core/modKeyboard.h"
 
+#include "client/core/GameWindowState.h"
+#include "client/core/LayerHooks.h"
 #include "client/core/modAttack.h"
 #include "client/core/modChatLine.h"
 #include "client/core/modGameLogic.h"
@@ -11,10 +13,6 @@
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/modOptions.h"
-#include "client/ui/game/frmCTF.h"
-#include "client/ui/game/frmMainVelmora.h"
-#include "client/ui/game/modChatOutput.h"
-#include "client/ui/game/modSessionUtilities.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/StateReset.h"
 #include "platform/ui/Keyboard.h"
@@ -46,27 +44,26 @@ void markAction()
     }
 }
 
-void closeConversation(frmMainVelmora& game)
+void closeConversation()
 {
-    game.picNpcConvo->hide();
+    GameWindows().hideConversation();
     ConvOpen = false;
     TalkNpcNum = 0;
 }
 
 void pressArrow(int keyCode)
 {
-    auto& game = platform::forms::get<frmMainVelmora>();
-    if (!game.picNpcConvo->isHidden())
-        closeConversation(game);
-    if (!game.picSign->isHidden())
-        game.picSign->hide();
-    if (platform::forms::isLoaded<frmCTF>() && platform::forms::get<frmCTF>().isVisible())
-        platform::forms::get<frmCTF>().hide();
+    if (GameWindows().conversationShown())
+        closeConversation();
+    if (GameWindows().signShown())
+        GameWindows().hideSign();
+    if (GameWindows().flagLobbyShown())
+        GameWindows().hideFlagLobby();
     UpKeyHeld = keyCode == vk::Up;
     DownKeyHeld = keyCode == vk::Down;
     LeftKeyHeld = keyCode == vk::Left;
     RightKeyHeld = keyCode == vk::Right;
-    CloseInteractionWindows();
+    GameWindows().closeInteractionWindows();
 }
 
 void petCommand(int keyCode, int shift)
@@ -102,8 +99,7 @@ bool isBomb(std::int32_t item)
 // Binds function key n to the selected inventory item: a potion by its first slot, a bomb by its last.
 void bindItemHotkey(std::uint8_t n)
 {
-    auto& game = platform::forms::get<frmMainVelmora>();
-    const std::int32_t slot = InvStyle == 1 ? game.lstInv->ListIndex() + 1 : SelectedInvSlot;
+    const std::int32_t slot = InvStyle == 1 ? GameWindows().inventoryListSlot() : SelectedInvSlot;
     const std::int32_t item = GetPlayerInvItem(MyIndex, slot);
     if (ItemHasAmount(item))
         SendSetHotkey(n, 2, FindFirstSlotWithItem(slot));
@@ -125,7 +121,7 @@ bool useHotkey(std::uint8_t n)
         if (Players[MyIndex].BarLock >= 1 || !OwnActionWaitOver(1000))
             return false;
         if (Players[MyIndex].Moving != 0) {
-            AddChatLine("Cannot cast while walking!", 12, 7);
+            GameChatLine("Cannot cast while walking!", 12, 7);
             return false;
         }
         SendUseHotkey(n);
@@ -149,13 +145,12 @@ bool useHotkey(std::uint8_t n)
 // A press; false when the key handling ends early.
 bool press(int keyCode, int shift)
 {
-    auto& game = platform::forms::get<frmMainVelmora>();
     if (keyCode == vk::Escape) {
-        if (!game.picNpcConvo->isHidden()) {
-            closeConversation(game);
-            game.picSign->hide();
-        } else if (platform::forms::isLoaded<frmCTF>() && platform::forms::get<frmCTF>().isVisible()) {
-            platform::forms::unload<frmCTF>();
+        if (GameWindows().conversationShown()) {
+            closeConversation();
+            GameWindows().hideSign();
+        } else if (GameWindows().flagLobbyShown()) {
+            GameWindows().unloadFlagLobby();
         }
     } else if (keyCode == vk::Return) {
         TryPickUp();
@@ -188,7 +183,7 @@ bool press(int keyCode, int shift)
         case 0:
             return useHotkey(n);
         case 1:
-            SendSetHotkey(n, 1, game.lstSpells->ListIndex() + 1);
+            SendSetHotkey(n, 1, GameWindows().spellListSlot());
             HotkeyAssignMode = 0;
             break;
         case 2:
@@ -254,7 +249,7 @@ void HandleGameKey(int down, int keyCode, int shift)
     }
     if (!EndKeyHeld && AutoRunTogglePending) {
         AutoRun = !AutoRun;
-        AddChatLine(AutoRun ? "Autorun now enabled." : "Autorun now disabled.", 15, 7);
+        GameChatLine(AutoRun ? "Autorun now enabled." : "Autorun now disabled.", 15, 7);
         AutoRunTogglePending = false;
     }
 }

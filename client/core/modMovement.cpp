@@ -1,5 +1,7 @@
 #include "client/core/modMovement.h"
 
+#include "client/core/GameWindowState.h"
+#include "client/core/LayerHooks.h"
 #include "client/core/modChatLine.h"
 #include "client/core/modGameLogic.h"
 #include "client/core/modGameLoop.h"
@@ -12,11 +14,6 @@
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/SocialRecords.h"
-#include "client/ui/game/frmCTF.h"
-#include "client/ui/game/frmMainVelmora.h"
-#include "client/ui/game/modChatOutput.h"
-#include "client/ui/social/frmItemBank.h"
-#include "client/ui/social/frmPlayerChat.h"
 #include "platform/sys/Clock.h"
 
 #include <string>
@@ -123,14 +120,14 @@ Verdict directionTests(std::uint8_t d)
         TileStates(front.x, front.y).OpenState == 0)
         return Verdict::Refuse;
     if (tile.Type == TileKindGameMenu && tile.Data1 == 0)
-        ShowCaptureTheFlagLobby();
+        GameWindows().showFlagLobby();
     if (tile.Type == TileKindWarp) {
         if (DuelActive == 1)
             return Verdict::Refuse;
         if (me.Level < tile.Data4 && !ownInvisible()) {
             const std::int64_t now = platform::GetTickCount();
             if (platform::elapsedMoreThan(now, me.AttackTimer, 1000)) {
-                AddChatLine("You must be at least level " + std::to_string(tile.Data4) + " to continue!", 12, 7);
+                GameChatLine("You must be at least level " + std::to_string(tile.Data4) + " to continue!", 12, 7);
                 me.AttackTimer = static_cast<std::int32_t>(now);
             }
             return Verdict::Refuse;
@@ -200,7 +197,7 @@ bool CheckStepAllowed()
             return false;
         me.CastedSpell = 0;
     }
-    if (PlayerChatShown())
+    if (GameWindows().playerChatShown())
         return false;
     if (ConvOpen || me.XOffset > 0 || me.YOffset > 0)
         return false;
@@ -265,7 +262,7 @@ void StepPlayer()
     }
     if (stepped.Resting == 1)
         stepped.Resting = 0;
-    CloseItemBankWindow();
+    GameWindows().closeItemBank();
     if (CurrentMap.Tile(stepped.X, stepped.Y).Type == TileKindWarp)
         SetWaitingForMap();
 }

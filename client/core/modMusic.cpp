@@ -1,11 +1,11 @@
 #include "client/core/modMusic.h"
 
 #include "assets/sound/MusicTitles.h"
+#include "client/core/LayerHooks.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/MapRecords.h"
 #include "client/records/modOptions.h"
 #include "client/render/modSound.h"
-#include "client/ui/game/frmMusicPlayer.h"
 #include "platform/sys/Numeric.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/StateReset.h"
@@ -109,8 +109,7 @@ void PlayMusic(std::uint8_t n, bool loop)
 {
     OpenMusicFile(platform::programPath("sfx/music/music" + std::to_string(n) + ".mp3").string());
     CurrentMusic = n;
-    frmMusicPlayer& window = MusicPlayerWindow();
-    window.tmrLoop->setEnabled(loop);
+    GameWindows().loopMusic(loop);
     SetMusicVolume(MusicVolume);
     SetMusicBalance(0);
     SetMusicRate(100);
@@ -129,14 +128,13 @@ void LoadMusicTitles()
 
 void StartMusicFade()
 {
-    MusicPlayerWindow().tmrMusicFade->setEnabled(true);
+    GameWindows().startMusicFade();
 }
 
 void PlayMapMusic()
 {
-    // The window is loaded first: its load clears the pending track, which this may set.
-    const frmMusicPlayer& window = MusicPlayerWindow();
-    if (window.chkCustom->Value() == 1)
+    // The player's window is loaded first: its load clears the pending track, which this may set.
+    if (GameWindows().customMusicChosen())
         return;
     const auto fadeOut = [] {
         if (MusicPlaying) {
@@ -155,7 +153,7 @@ void PlayMapMusic()
     // Track numbers are bytes: a larger one names no file and changes nothing.
     if (track > 255)
         return;
-    if (window.tmrMusicFade->Enabled() && track > 0) {
+    if (GameWindows().musicFading() && track > 0) {
         PendingMusic = track;
         return;
     }

@@ -1,23 +1,18 @@
 #include "client/incoming/ChatMessages.h"
 
-#include "client/core/modChatCommands.h"
 #include "client/core/modChatLine.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/records/modFileUtils.h"
 #include "client/records/modOptions.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/modChatCommands.h"
 #include "client/ui/game/modChatOutput.h"
 #include "platform/sys/Clock.h"
-#include "platform/sys/StateReset.h"
 
 #include <limits>
 
 namespace velmora {
-
-std::string NoticeText;
-std::uint8_t NoticeColour = 0;
-VELMORA_STATE_RESET(chatMessages, NoticeText, NoticeColour);
 
 namespace {
 

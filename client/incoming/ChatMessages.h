@@ -4,15 +4,12 @@
 // the play field ("1x"), the answer to "/ping" ("4f"), and the speech of an attacking NPC ("5r") or of a
 // shopkeeper ("5t"). None of them needs a game session.
 #include "client/codec/IncomingFields.h"
+#include "client/core/GameWindowState.h"
 
 #include <cstdint>
 #include <string>
 
 namespace velmora {
-
-// The play-field notice of "1x": its text and palette colour, shown while NoticeTicks is not 0.
-extern std::string NoticeText;
-extern std::uint8_t NoticeColour;
 
 void HandleChatLine(const IncomingFields& f);         // "v", "u", "w", "x", "y"
 void HandleColouredChatLine(const IncomingFields& f); // "7w", "7t"

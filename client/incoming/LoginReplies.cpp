@@ -1,7 +1,7 @@
 #include "client/incoming/LoginReplies.h"
 
+#include "client/core/LayerHooks.h"
 #include "client/core/modGameLogic.h"
-#include "client/core/modMenuActions.h"
 #include "client/net/MessageFraming.h"
 #include "client/net/modAccountRequests.h"
 #include "client/net/modClientTCP.h"
@@ -18,12 +18,12 @@
 #include "client/ui/menu/frmMainMenu.h"
 #include "client/ui/menu/frmMainMenuPanels.h"
 #include "client/ui/menu/frmSendGetData.h"
+#include "client/ui/menu/modMenuActions.h"
 #include "platform/net/Download.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/Shell.h"
-#include "platform/sys/StateReset.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QDate>
@@ -35,29 +35,9 @@
 
 namespace velmora {
 
-std::string WebSiteAddress;
-std::string DonationAddress;
-std::int32_t MapCount = 0;
-Table<std::string, 1> MapNames;
-Table<std::int16_t, 1> IndexWarpMaps;
-std::int32_t WaitingMailCount = 0;
-VELMORA_STATE_RESET(loginReplies, WebSiteAddress, DonationAddress, MapCount, MapNames, IndexWarpMaps,
-    WaitingMailCount);
-
 namespace {
 
 constexpr int kClassCountCap = 255;
-
-UpdaterDownload& updaterDownload()
-{
-    static UpdaterDownload download = nullptr;
-    return download;
-}
-
-// A hook installed by a higher layer or a test is gone at a fresh start.
-VELMORA_STATE_RESET(loginRepliesDownload, platform::ResetStage::Values, [] {
-    updaterDownload() = nullptr;
-});
 
 platform::MsgResult ask(const std::string& text, platform::MsgButtons buttons)
 {
@@ -179,11 +159,6 @@ std::optional<std::vector<std::string>> UpdaterArguments(std::string_view baseUr
     return arguments;
 }
 
-void SetUpdaterDownload(UpdaterDownload download)
-{
-    updaterDownload() = download;
-}
-
 void HandleLoginAlert(const IncomingFields& f)
 {
     const std::string text = f.text(1);
@@ -248,7 +223,7 @@ void HandleUpdaterCheckResult(const IncomingFields& f)
             return;
         }
         // The old updater stays until the new one is complete: the download is renamed over it.
-        if (UpdaterDownload download = updaterDownload()) {
+        if (UpdaterDownload download = InstalledUpdaterDownload()) {
             download(url, fileName);
         } else {
             status("The updater cannot be downloaded by this client.");

@@ -6,7 +6,7 @@
 // Every handler reads all its fields through the checked reader before it changes anything, so a
 // malformed message is dropped whole.
 #include "client/codec/IncomingFields.h"
-#include "client/records/RecordTable.h"
+#include "client/records/LoginRecords.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,18 +15,6 @@
 #include <vector>
 
 namespace velmora {
-
-// Set by the log-in acceptance "3".
-extern std::string WebSiteAddress;
-extern std::string DonationAddress;
-extern std::int32_t MapCount;
-extern Table<std::string, 1> MapNames;       // 1..MapCount
-extern Table<std::int16_t, 1> IndexWarpMaps; // 1..MapCount: the map behind each entry of the warp list
-// Waiting mails, shown over a mailbox tile; the log-in acceptance sets it to 0, the mail messages replace it.
-extern std::int32_t WaitingMailCount;
-
-// The most maps the log-in acceptance may announce.
-inline constexpr int MapCountCap = 10000;
 
 // The updater's arguments for an update offer: the base URL, the archive names, the client's process id,
 // each one argument (a blank inside a field stays inside its argument). Nothing when a name is not a plain
@@ -47,10 +35,5 @@ void HandleInGameClassList(const IncomingFields& f);      // "5"
 void HandleActionTokenReset(const IncomingFields& f);     // "7f"
 void HandleStatResetOffer(const IncomingFields& f);       // "7n"
 void HandleNextDataSyncStage(const IncomingFields& f);    // "5q"
-
-// Where "4y" hands the download of a fresh updater (folder URL, file name). The start window's updater
-// panel installs it; while none is installed, the start window is unlocked with a status line.
-using UpdaterDownload = void (*)(const std::string& url, const std::string& fileName);
-void SetUpdaterDownload(UpdaterDownload download);
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "client/incoming/MapEditorMessages.h"
 
 #include "client/core/modGameLogic.h"
+#include "client/editors/map/MapEditorSession.h"
 #include "client/editors/map/frmMapBackup.h"
 #include "client/incoming/IncomingChecks.h"
 

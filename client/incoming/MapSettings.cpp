@@ -2,8 +2,8 @@
 
 #include "client/core/modMusic.h"
 #include "client/incoming/IncomingChecks.h"
-#include "client/incoming/LoginReplies.h"
 #include "client/records/ContentRecords.h"
+#include "client/records/LoginRecords.h"
 #include "client/records/MapRecords.h"
 
 namespace velmora {

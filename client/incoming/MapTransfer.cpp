@@ -2,6 +2,7 @@
 
 #include "client/core/modGameLogic.h"
 #include "client/core/modMusic.h"
+#include "client/editors/map/MapEditorSession.h"
 #include "client/editors/map/frmMapEditor.h"
 #include "client/net/modPlayRequests.h"
 #include "client/records/ContentRecords.h"

@@ -2,7 +2,7 @@
 
 #include "client/editors/content/frmIndex.h"
 #include "client/editors/content/frmNpcEditor.h"
-#include "client/incoming/LoginReplies.h"
+#include "client/records/LoginRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
 

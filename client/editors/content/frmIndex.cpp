@@ -2,11 +2,11 @@
 
 #include "client/editors/content/frmDeleteItem.h"
 #include "client/editors/content/frmNPCScripting.h"
-#include "client/incoming/LoginReplies.h"
 #include "client/net/modEditorRequests.h"
 #include "client/net/modStaffRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/FixedText.h"
+#include "client/records/LoginRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"

@@ -1,9 +1,9 @@
 // The conversation editor's procedures: opening it on EditedNpcScript, saving the script and closing it.
 #include "client/editors/content/frmNPCScripting.h"
-#include "client/incoming/LoginReplies.h"
 #include "client/net/modEditorRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/FixedText.h"
+#include "client/records/LoginRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "platform/sys/Cp1252.h"
 

@@ -1,8 +1,9 @@
 #include "client/editors/map/frmMapEditor.h"
 
-#include "client/admin/frmMapReport.h"
+#include "client/core/LayerHooks.h"
 #include "client/core/modGameLogic.h"
 #include "client/editors/content/frmQuestProgress.h"
+#include "client/editors/map/MapEditorSession.h"
 #include "client/editors/map/MapEditorState.h"
 #include "client/editors/map/PixelPlaces.h"
 #include "client/editors/map/modMapPainting.h"
@@ -465,7 +466,7 @@ void frmMapEditor::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/)
 void frmMapEditor::Form_Unload(int& /*cancel*/)
 {
     EmptyUndoHistory();
-    CloseMapReportWithEditor();
+    AdminWindows().closeMapReportWithEditor();
     // Unloaded, the record holds the window's starting values again with the marks off; the chosen cells stay.
     ResetMapEditorRecord();
 }

@@ -1,7 +1,7 @@
 // The map editor's commands on the map as a whole: "Copy Map" (the server copies the stored map to another
 // number), "Backup Map" (the server's backups), "Erase Map" (empties the edited copy, one undo step) and
 // "Properties" (the map properties window, which fills its lists from its own timer).
-#include "client/admin/frmMapReport.h"
+#include "client/core/LayerHooks.h"
 #include "client/editors/map/frmMapBackup.h"
 #include "client/editors/map/frmMapEditor.h"
 #include "client/editors/map/frmMapProperties.h"
@@ -24,7 +24,7 @@ void frmMapEditor::mnuCopyMap_Click()
 {
     AddChatLine("Choose a map to copy this one to (it won't copy unsaved changes)...", 14, 7);
     // The staff's map list, owned by the editor, picks the map the stored one is copied to.
-    OpenMapCopyReport(*this);
+    AdminWindows().openMapCopyReport(*this);
 }
 
 void frmMapEditor::mnuBackupMap_Click()

@@ -3,7 +3,7 @@
 #include "client/editors/map/MapEditorState.h"
 #include "client/editors/map/TileDialogParts.h"
 #include "client/editors/map/frmMapEditor.h"
-#include "client/incoming/LoginReplies.h"
+#include "client/records/LoginRecords.h"
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
 

@@ -29,17 +29,9 @@ namespace velmora {
 
 std::uint8_t CurrentChatTab = 0;
 std::int16_t WhoOnlineExpanded = 0;
-bool ConvOpen = false;
-std::uint8_t NoticeTicks = 0;
-std::int16_t SwapSourceSlot = 0;
-std::int32_t InfoSlot = 0;
-std::uint8_t HotkeyAssignMode = 0;
-bool ChatRoomPasswordPrompt = false;
-std::int16_t SelectedInvSlot = 0;
 std::uint8_t SpellPreviewFrame = 0;
 std::int16_t ConvNpcSlot = 0;
-VELMORA_STATE_RESET(frmMainVelmora, CurrentChatTab, WhoOnlineExpanded, ConvOpen, NoticeTicks, SwapSourceSlot,
-    InfoSlot, HotkeyAssignMode, ChatRoomPasswordPrompt, SelectedInvSlot, SpellPreviewFrame, ConvNpcSlot);
+VELMORA_STATE_RESET(frmMainVelmora, CurrentChatTab, WhoOnlineExpanded, SpellPreviewFrame, ConvNpcSlot);
 
 namespace {
 

@@ -6,6 +6,7 @@
 //
 // The socket is not the window's: the connection object owns it for the whole run and listens to it
 // itself. Socket() and the Socket_ handlers are the window's view of that one socket.
+#include "client/core/GameWindowState.h"
 #include "client/records/modOptions.h"
 #include "client/render/ViewState.h"
 #include "platform/draw/SurfaceView.h"
@@ -44,13 +45,6 @@ class ctrlDiceRoll;
 // Window state shared with the drawing, the chat output and the panels.
 extern std::uint8_t CurrentChatTab;    // the tab whose chat box is visible, 0..9
 extern std::int16_t WhoOnlineExpanded; // the who-is-online list is expanded
-extern bool ConvOpen;                  // an NPC conversation box is open
-extern std::uint8_t NoticeTicks;       // 0 no play-field notice; 1 and 2 shown, aged by tmrTorvaldMsg
-extern std::int16_t SwapSourceSlot;    // first slot of a pending inventory swap, 0 none
-extern std::int32_t InfoSlot;          // slot whose item information was asked for
-extern std::uint8_t HotkeyAssignMode;  // 0 none, 1 next F1..F8 binds the spell, 2 binds the item
-extern bool ChatRoomPasswordPrompt;    // the password prompt asks for a chat room's password
-extern std::int16_t SelectedInvSlot;   // slot 1..100 selected in the inventory grid, 0 none
 extern std::uint8_t SpellPreviewFrame; // frame 0..11 of the spell editor's animation preview
 extern std::int16_t ConvNpcSlot;       // map NPC slot 1..15 of the NPC the open conversation belongs to
 

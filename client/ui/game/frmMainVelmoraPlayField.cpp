@@ -1,12 +1,8 @@
 // The play field's mouse: a press searches the clicked tile (and more for staff and the map editor), a
 // double click picks an item out of an open container, a release may open the map's link. Coordinates are
 // pixels of the play field; the button is 1 left, 2 right, 4 middle; the shift mask 1 Shift, 2 Ctrl, 4 Alt.
+#include "client/core/LayerHooks.h"
 #include "client/core/modGameLogic.h"
-#include "client/editors/map/frmKeyOpen.h"
-#include "client/editors/map/frmMapEditor.h"
-#include "client/editors/map/modTilesetPanel.h"
-#include "client/editors/map/modMapPainting.h"
-#include "client/editors/map/modTilePicker.h"
 #include "client/net/modActionRequests.h"
 #include "client/net/modMapUpload.h"
 #include "client/records/MapRecords.h"
@@ -97,8 +93,7 @@ void OpenDoorDialogAtClick(float x, float y)
     const Tile t = clickTile(x, y);
     if (!insideMap(t) || CurrentMap.Tile(t.x, t.y).Type != TileKindKeyDoor)
         return;
-    if (platform::forms::isLoaded<frmKeyOpen>())
-        platform::forms::get<frmKeyOpen>().AddDoor(static_cast<std::int16_t>(t.x), static_cast<std::int16_t>(t.y));
+    EditorWindows().addKeyOpenDoor(static_cast<std::int16_t>(t.x), static_cast<std::int16_t>(t.y));
 }
 
 void frmMainVelmora::connectPlayField()
@@ -121,7 +116,7 @@ void frmMainVelmora::picScreen_MouseDown(int button, int shift, float x, float y
     if (passwordBoxShown(*this) || pointerOnOpenContainer())
         return;
     // While the map editor's key-open dialog is shown, staff clicks add doors to it and do nothing else.
-    if (KeyOpenDialogShown() && GetPlayerAccess(MyIndex) > 1) {
+    if (EditorWindows().keyOpenDialogShown() && GetPlayerAccess(MyIndex) > 1) {
         OpenDoorDialogAtClick(x, y);
         return;
     }
@@ -142,7 +137,7 @@ void frmMainVelmora::picScreen_MouseDown(int button, int shift, float x, float y
         return;
     }
     if (!(button == 2 && !InEditor))
-        PaintMapEditorTile(button, shift, x, y);
+        EditorWindows().paintTile(button, shift, x, y);
     MapRightClickSearch(button, shift, x, y);
 }
 
@@ -166,12 +161,12 @@ void frmMainVelmora::picScreen_DblClick()
 void frmMainVelmora::picScreen_MouseMove(int button, int shift, float x, float y)
 {
     ClearButtonSel("");
-    TilesetPanelMouseMove(x, y); // the thumb of the editor's tileset panel while it is dragged
+    EditorWindows().tilesetPanelMouseMove(x, y); // the thumb of the editor's tileset panel while it is dragged
     // The editor's tileset scroll thumb comes with the tileset panel; its key-open dialog, while shown, keeps
     // the pointer tile as it is and paints nothing.
-    if (KeyOpenDialogShown())
+    if (EditorWindows().keyOpenDialogShown())
         return;
-    PaintMapEditorTile(button, shift, x, y); // a drag with a button held paints every tile it crosses
+    EditorWindows().paintTile(button, shift, x, y); // a drag with a button held paints every tile it crosses
     SetMouseTile(x, y);
 }
 
@@ -181,7 +176,7 @@ void frmMainVelmora::picScreen_MouseUp(int button, int /*shift*/, float x, float
         return;
     // While a custom tileset is edited the release belongs to its panel: its buttons and the end of a drag.
     if (MapEditor.TilesetEditing) {
-        TilesetPanelMouseUp(button, x, y);
+        EditorWindows().tilesetPanelMouseUp(button, x, y);
         return;
     }
     const bool onLink = CurrentMap.Tile(GetPlayerX(MyIndex), GetPlayerY(MyIndex)).Type == TileKindUrl;
@@ -189,10 +184,10 @@ void frmMainVelmora::picScreen_MouseUp(int button, int /*shift*/, float x, float
         SendFollowTileLink();
         return;
     }
-    HandleMapViewMouseUp(x, y);
+    EditorWindows().mapViewMouseUp(x, y);
     // A press, drag and release make one undo step.
-    if (InEditor && platform::forms::isLoaded<frmMapEditor>())
-        platform::forms::get<frmMapEditor>().RecordUndoStep();
+    if (InEditor)
+        EditorWindows().recordUndoStep();
 }
 
 } // namespace velmora

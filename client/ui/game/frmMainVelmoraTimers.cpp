@@ -1,5 +1,5 @@
 // The game window's animation timers: what is counted in ticks rather than in milliseconds.
-#include "client/editors/map/frmMapEditor.h"
+#include "client/core/LayerHooks.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
@@ -113,7 +113,7 @@ void frmMainVelmora::tmrSpellAnim_Timer()
 
 void frmMainVelmora::tmrSprite_Timer()
 {
-    DrawMapEditorSpritePreview(); // only while the editor's window exists; never loads it
+    EditorWindows().drawSpritePreview(); // only while the editor's window exists; never loads it
     if (picNpcConvo->isHidden())
         return;
     // The standing picture (x 96) of the NPC in the conversation's map slot; a slot outside 1..15, an empty

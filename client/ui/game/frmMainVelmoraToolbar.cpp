@@ -1,13 +1,14 @@
 // The game window's toolbar: hover pictures and clicks that open panels or ask the server for them; the other
 // side buttons and web links; closing the sign box; and dragging: a panel follows the pointer by its title
 // while the button is held, and the ring picked up on the equipment panel follows it until it leaves the panel.
-#include "client/admin/StaffWindows.h"
-#include "client/incoming/LoginReplies.h"
+#include "client/core/LayerHooks.h"
 #include "client/net/modActionRequests.h"
 #include "client/net/modChatRequests.h"
+#include "client/net/modClientTCP.h"
 #include "client/net/modPlayRequests.h"
 #include "client/net/modSocialRequests.h"
 #include "client/net/modStaffRequests.h"
+#include "client/records/LoginRecords.h"
 #include "client/records/MapRecords.h"
 #include "client/records/PartyRecords.h"
 #include "client/records/PlayerRecords.h"
@@ -212,7 +213,7 @@ void frmMainVelmora::cmdParty_Click()
 void frmMainVelmora::cmdAdminPanel_Click()
 {
     // Offered from staff level 3 (the button's visibility); the click itself tests nothing.
-    ShowAdminPanel();
+    AdminWindows().showAdminPanel();
 }
 
 void frmMainVelmora::imgQuit_Click()

@@ -1,7 +1,7 @@
 #include "client/ui/game/frmOptions.h"
 
 #include "client/core/modMusic.h"
-#include "client/incoming/LoginReplies.h"
+#include "client/records/LoginRecords.h"
 #include "client/records/modFileUtils.h"
 #include "client/records/modOptions.h"
 #include "client/ui/game/frmMainVelmora.h"

@@ -1,8 +1,8 @@
 #include "client/ui/menu/frmMainMenu.h"
 
+#include "client/core/LayerHooks.h"
 #include "client/core/modGameLogic.h"
 #include "client/core/modMusic.h"
-#include "client/incoming/LoginReplies.h"
 #include "client/net/modClientTCP.h"
 #include "client/net/modStockPhrases.h"
 #include "client/records/modFileUtils.h"

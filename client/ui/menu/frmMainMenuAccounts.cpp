@@ -2,12 +2,12 @@
 // change password. Each checks its boxes first; a request then waits in PendingMenuAction until the
 // server has accepted the version check that RunMenuAction(11) starts.
 #include "client/core/modGameLogic.h"
-#include "client/core/modMenuActions.h"
 #include "client/net/modAccountRequests.h"
 #include "client/records/modINI.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "client/ui/menu/frmMainMenuPanels.h"
 #include "client/ui/menu/frmTermsConditions.h"
+#include "client/ui/menu/modMenuActions.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/ui/ControlBuilders.h"
 #include "platform/ui/MsgBox.h"

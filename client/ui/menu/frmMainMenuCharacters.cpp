@@ -1,7 +1,6 @@
 // The character panels of the start window: the list of the account's three slots and the creation of a
 // character. Both work over the connection the log-in opened; every request goes through RunMenuAction.
 #include "client/core/modGameLogic.h"
-#include "client/core/modMenuActions.h"
 #include "client/net/modAccountRequests.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/ContentRecords.h"
@@ -9,6 +8,7 @@
 #include "client/ui/menu/frmMainMenu.h"
 #include "client/ui/menu/frmMainMenuLayout.h"
 #include "client/ui/menu/frmMainMenuPanels.h"
+#include "client/ui/menu/modMenuActions.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
 #include "platform/ui/ControlBuilders.h"

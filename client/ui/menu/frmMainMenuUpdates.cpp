@@ -1,11 +1,11 @@
 // Two panels of the start window that the server opens: the acceptance of changed terms and conditions
 // (after a log-in) and the download of a fresh updater program (during the version check).
-#include "client/core/modMenuActions.h"
 #include "client/net/modAccountRequests.h"
 #include "client/net/modClientTCP.h"
 #include "client/ui/menu/frmMainMenu.h"
 #include "client/ui/menu/frmMainMenuPanels.h"
 #include "client/ui/menu/frmTermsConditions.h"
+#include "client/ui/menu/modMenuActions.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
 #include "platform/sys/Paths.h"

@@ -4,9 +4,9 @@
 #include "client/admin/frmAdminPanel.h"
 #include "client/admin/frmBanlist.h"
 #include "client/admin/modAdminSettings.h"
-#include "client/incoming/LoginReplies.h"
 #include "client/records/BanRecords.h"
 #include "client/records/BankRecords.h"
+#include "client/records/LoginRecords.h"
 #include "platform/ui/Twips.h"
 #include "tests/client/gamewin/GameWindowFixture.h"
 

@@ -3,7 +3,6 @@
 // player "Mira" (number 1 of 5) in game, every chat option at its default, a manual clock, scripted message
 // boxes and a fake server connected through the real connection.
 #include "client/core/LayerHooks.h"
-#include "client/core/modChatCommands.h"
 #include "client/core/modChatLine.h"
 #include "client/core/modGameLogic.h"
 #include "client/net/modClientTCP.h"
@@ -12,6 +11,7 @@
 #include "client/records/modOptions.h"
 #include "client/records/modTypes.h"
 #include "client/ui/game/frmMainVelmora.h"
+#include "client/ui/game/modChatCommands.h"
 #include "client/ui/game/modChatOutput.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Cp1252.h"

@@ -14,7 +14,7 @@
 #include "client/admin/frmWheelofChance.h"
 #include "client/core/modGameLogic.h"
 #include "client/editors/map/frmMapEditor.h"
-#include "client/incoming/LoginReplies.h"
+#include "client/records/LoginRecords.h"
 #include "client/records/MapEditorRecord.h"
 #include "tests/client/chat/ChatRows.h"
 

@@ -2,7 +2,7 @@
 // its save and the script a "0l" built from it reopens.
 #include "client/editors/content/frmIndex.h"
 #include "client/editors/content/frmNPCScripting.h"
-#include "client/incoming/LoginReplies.h"
+#include "client/records/LoginRecords.h"
 #include "tests/client/RequestGolden.h"
 #include "tests/client/editors/EditorFixture.h"
 #include "tests/support/ContentEditMessages.h"

@@ -2,8 +2,8 @@
 // small and large sprites, and the map list ("3p") it asks for with its warp requests.
 #include "client/editors/content/frmNpcEditor.h"
 #include "client/editors/content/frmQuestProgress.h"
-#include "client/incoming/LoginReplies.h"
 #include "client/net/modStaffRequests.h"
+#include "client/records/LoginRecords.h"
 #include "tests/client/RequestGolden.h"
 #include "tests/client/editors/EditorFixture.h"
 #include "tests/support/ContentEditMessages.h"

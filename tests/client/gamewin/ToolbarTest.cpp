@@ -1,6 +1,6 @@
 // The toolbar's clicks that stay on this side (the trade button on a shop map, the party button, the quest
 // panel), the web links and the joke picture, and panels dragged by their titles with the pointer placed.
-#include "client/incoming/LoginReplies.h"
+#include "client/records/LoginRecords.h"
 #include "client/records/PartyRecords.h"
 #include "platform/sys/Numeric.h"
 #include "platform/sys/Shell.h"

@@ -1,6 +1,6 @@
 // The exact bytes of every request the guild windows, the typed guild commands and the guild-shop tag send,
 // against one golden file.
-#include "client/core/modChatCommands.h"
+#include "client/ui/game/modChatCommands.h"
 #include "client/ui/guild/frmCreateGuild.h"
 #include "client/ui/guild/frmGuildBuy.h"
 #include "client/ui/guild/frmGuildDeposit.h"

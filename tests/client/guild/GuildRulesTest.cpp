@@ -1,5 +1,5 @@
 // The rank rules of promoting, demoting and removing, the typed guild commands and the storing of one seat.
-#include "client/core/modChatCommands.h"
+#include "client/ui/game/modChatCommands.h"
 #include "tests/client/guild/GuildFixture.h"
 
 namespace velmora::test {

@@ -1,6 +1,6 @@
 // The guild window's panels, the member list and its selection, the message of the day, the bank and shop
 // panels with their dialogs, the experience bar, and the creation and hand-over dialogs.
-#include "client/core/modChatCommands.h"
+#include "client/ui/game/modChatCommands.h"
 #include "client/ui/game/modSessionUtilities.h"
 #include "client/ui/guild/frmCreateGuild.h"
 #include "client/ui/guild/frmGuildDeposit.h"

@@ -2,12 +2,13 @@
 // spawns, tile states, player states, rising texts, containers, timed bars, target, emotes, markers and
 // map settings. Every malformed message is dropped whole.
 #include "client/codec/ProtocolBytes.h"
+#include "client/core/LayerHooks.h"
 #include "client/core/modGameLogic.h"
 #include "client/core/modMusic.h"
-#include "client/incoming/LoginReplies.h"
 #include "client/incoming/RouteTable.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/GameSession.h"
+#include "client/records/LoginRecords.h"
 #include "client/records/MapRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/render/modSound.h"
@@ -73,6 +74,7 @@ class MapLife : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        InstallLayerHooks(); // the map's music reaches the music player's timers through the window hooks
         UseGameAudio(&audio_);
         ASSERT_TRUE(CreatePlayerTable(kLifePlayers, PlayerTableCap));
         MyIndex = kOwn;

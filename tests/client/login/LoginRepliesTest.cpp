@@ -3,6 +3,7 @@
 // action-token reset and the stat-reset offer.
 #include "client/incoming/LoginReplies.h"
 
+#include "client/core/LayerHooks.h"
 #include "client/core/modGameLogic.h"
 #include "client/net/MessageFraming.h"
 #include "client/records/BanRecords.h"

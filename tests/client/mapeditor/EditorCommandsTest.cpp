@@ -1,4 +1,5 @@
 // Undo and redo, fill and clear, the pick tools and the attribute palette of the map editor's window.
+#include "client/editors/map/MapEditorSession.h"
 #include "tests/client/mapeditor/MapEditorFixture.h"
 
 namespace velmora::test {

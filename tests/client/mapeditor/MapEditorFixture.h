@@ -3,6 +3,7 @@
 // the picture store filled from the build's art, and a small synthetic tile sheet (7 x 12 tiles, each its own
 // colour) in place of the game's. `enter` starts a map editor session as "0n" does.
 #include "client/core/modGameLogic.h"
+#include "client/editors/map/MapEditorSession.h"
 #include "client/editors/map/MapEditorState.h"
 #include "client/editors/map/frmMapEditor.h"
 #include "client/editors/map/modMapPainting.h"

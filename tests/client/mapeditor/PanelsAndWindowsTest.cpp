@@ -3,6 +3,7 @@
 // tileset panel on the play field, and how the windows look.
 #include "client/admin/frmMapReport.h"
 #include "client/editors/content/frmQuestProgress.h"
+#include "client/editors/map/MapEditorSession.h"
 #include "client/editors/map/frmCreateCustomTileset.h"
 #include "client/editors/map/frmMapBackup.h"
 #include "client/editors/map/frmMapProperties.h"

@@ -1,6 +1,7 @@
 // The session around editing (enter, send, cancel, leave by a map message) and the upload's exact bytes:
 // "MAPDATA" for two fixture maps that between them take every branch, read back by a decoder written from
 // the message's description, and the other requests of the editor against one golden file.
+#include "client/editors/map/MapEditorSession.h"
 #include "client/net/modClientTCP.h"
 #include "client/net/modMapUpload.h"
 #include "client/net/modSocialRequests.h"

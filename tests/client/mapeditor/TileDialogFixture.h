@@ -14,7 +14,7 @@
 #include "client/editors/map/frmMapResource.h"
 #include "client/editors/map/frmMapText.h"
 #include "client/editors/map/frmMapWarp.h"
-#include "client/incoming/LoginReplies.h"
+#include "client/records/LoginRecords.h"
 #include "client/ui/game/frmHelpMsg.h"
 #include "platform/sys/Cp1252.h"
 #include "tests/client/mapeditor/MapEditorFixture.h"

@@ -4,6 +4,7 @@
 // it, and each dialog's layout and picture.
 #include "client/core/modGameLogic.h"
 #include "client/editors/content/frmQuestEditor.h"
+#include "client/editors/map/MapEditorSession.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "tests/client/mapeditor/TileDialogFixture.h"
 #include "tests/support/LayoutCheck.h"

@@ -1,6 +1,6 @@
 // The options window in one process: it is filled from the option values, shown modally, and Ok copies the
 // controls back, applies what takes effect at once and writes the options file. Sound goes to a recorder.
-#include "client/incoming/LoginReplies.h"
+#include "client/records/LoginRecords.h"
 #include "client/records/PlayerRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/frmOptions.h"

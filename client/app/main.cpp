@@ -1,5 +1,5 @@
 // The client program: start-up prepares the windows and returns; the event loop runs until the program ends.
-#include "client/core/app/TestControl.h"
+#include "client/app/TestControl.h"
 #include "client/core/modGameLogic.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/modChatLog.h"

@@ -2,17 +2,13 @@
 // The slash commands every player can type into the chat line, the guild member commands among them. A
 // command word of n characters matches when the line's first n characters, lower-cased, equal it; the
 // commands are tried in a fixed order, so where one word begins another the longer one is tried first.
+#include "client/core/modChatLine.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace velmora {
-
-enum class ChatCommandResult {
-    NotACommand, // no command took the line: it goes on to the staff commands and the map chat
-    Done,        // handled (also when it only printed a usage line or did nothing): the line is cleared
-    KeepLine,    // handled, and the line stays in the chat line as typed
-};
 
 // Tick at which "/ping" asked; the server's answer prints the time since.
 extern std::int32_t PingStartTick;

@@ -1,4 +1,4 @@
-#include "client/core/modMenuActions.h"
+#include "client/ui/menu/modMenuActions.h"
 
 #include "client/core/modGameLogic.h"
 #include "client/net/modAccountRequests.h"

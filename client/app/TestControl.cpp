@@ -1,4 +1,4 @@
-#include "client/core/app/TestControl.h"
+#include "client/app/TestControl.h"
 
 #include "client/core/modGameLogic.h"
 #include "client/net/MessageFraming.h"

@@ -1,4 +1,6 @@
 // The map editor's session: entering on the server's grant, sending the edited map, and leaving.
+#include "client/editors/map/MapEditorSession.h"
+
 #include "client/core/modGameLogic.h"
 #include "client/core/modMusic.h"
 #include "client/editors/map/MapEditorState.h"

@@ -8,7 +8,7 @@
 // Matching is that of the player commands, except that some words must be typed in exactly their letter
 // case ("/motd", "/banlist", the editors' "/edit..." and others), some need a blank right after the word
 // ("/voice ", "/opt ", "/ban ", "/bantime ", "/global "), and "/map" must be the whole line.
-#include "client/core/modChatCommands.h"
+#include "client/ui/game/modChatCommands.h"
 
 #include <string>
 
