@@ -1,6 +1,6 @@
 #pragma once
-// The per-character chat log: logs/<character>/<file>, one line per chat line, appended and closed
-// at once so nothing is lost when the client stops.
+// The per-character chat log: logs/<character>/<file>, one line per chat line, each written to the file
+// at once (the file stays open between lines) so nothing is lost when the client stops.
 //
 // A line reads "[" date "] " time "> " text with CR LF. Date and time are local and written the same
 // way whatever the machine's locale: month/day/year ("12/11/2026") and 12-hour time with seconds

@@ -54,11 +54,19 @@ bool ready = false;
 // not repaint the play field: the paint costs far more than the fingerprint of the freshly drawn pixels.
 std::uint64_t lastShownContent = 0;
 std::uint64_t lastShown = 0;
+bool lastShownKnown = false; // `lastShown` is the fingerprint of the pixels shown
 platform::draw::Rect lastSource;
 bool shownKnown = false;
+// A view whose pixels change at every frame (players walking) gains nothing from the fingerprint. After
+// kChangedBeforeSampling such frames in a row only two frames in a row of every kSampledFrames are
+// fingerprinted, enough to see within a few frames that the pixels stopped changing.
+constexpr int kChangedBeforeSampling = 8;
+constexpr int kSampledFrames = 8;
+int changedInARow = 0;
 VELMORA_STATE_RESET(modDirectX, BackBuffer, SpriteSurface, TileSurface, ItemSurface, SpellSurface, BigSpellSurface,
     WeatherSurface1, WeatherSurface2, BigSpriteSurface, TileSheetIsNight, resourceSurfaces, spareBackBuffer,
-    playField, ready, lastShownContent, lastShown, lastSource, shownKnown, playFieldHook);
+    playField, ready, lastShownContent, lastShown, lastShownKnown, lastSource, shownKnown, changedInARow,
+    playFieldHook);
 
 std::uint64_t fingerprint(const platform::draw::Rect& source)
 {
@@ -215,10 +223,22 @@ void PresentBackBuffer(const platform::draw::Rect& source)
         if (sameView && BackBuffer.contentId() == lastShownContent)
             return;
         lastShownContent = BackBuffer.contentId();
-        const std::uint64_t shown = fingerprint(source);
-        if (sameView && shown == lastShown)
-            return;
-        lastShown = shown;
+        if (!sameView)
+            changedInARow = 0;
+        const bool sampling = changedInARow >= kChangedBeforeSampling;
+        if (sampling && changedInARow % kSampledFrames >= 2) {
+            lastShownKnown = false;
+        } else {
+            const std::uint64_t shown = fingerprint(source);
+            if (sameView && lastShownKnown && shown == lastShown) {
+                changedInARow = 0;
+                return;
+            }
+            lastShown = shown;
+            lastShownKnown = true;
+        }
+        if (++changedInARow == kChangedBeforeSampling + kSampledFrames)
+            changedInARow = kChangedBeforeSampling;
     }
     shownKnown = inside;
     lastSource = source;

@@ -51,6 +51,10 @@ void BitmapFont::drawText(Surface& target, int x, int y, std::string_view text, 
     if (target.holdText(*this, x, y, text, colour))
         return;
     const int rowFrom = std::max(0, -y), rowTo = std::min(height(), target.height() - y);
+    // The rows are reached from the first one, taken when the first glyph is drawn: handing out a writable
+    // row marks the surface changed, once per text is enough, and a text that draws nothing changes nothing.
+    Rgb* firstLine = nullptr;
+    const std::size_t stride = target.bytesPerLine() / sizeof(Rgb);
     // Characters wholly left of the surface are skipped by count, so no position can overflow.
     std::size_t i = x < 0 ? std::size_t(-(std::int64_t(x) + 1)) / advance : 0;
     for (x += int(i) * advance; i < text.size(); ++i, x += advance) {
@@ -62,9 +66,11 @@ void BitmapFont::drawText(Surface& target, int x, int y, std::string_view text, 
         // The columns of this cell that lie on the surface, as a mask over the glyph's row bits.
         const int colFrom = std::max(0, -x), colTo = std::min(advance, target.width() - x);
         const unsigned visible = (0xFFu >> colFrom) & (0xFFu << (advance - colTo));
-        for (int row = rowFrom; row < rowTo; ++row) {
+        if (!firstLine)
+            firstLine = target.scanLine(y + rowFrom);
+        Rgb* line = firstLine;
+        for (int row = rowFrom; row < rowTo; ++row, line += stride) {
             unsigned bits = rows[row] & visible;
-            Rgb* line = target.scanLine(y + row);
             while (bits) { // one step per set pixel, leftmost first
                 const int col = std::countl_zero(static_cast<unsigned char>(bits));
                 line[x + col] = colour;

@@ -35,7 +35,7 @@ namespace velmora::platform {
 class RichTextBox : public QTextEdit {
 public:
     // The shortest time between two writes of waiting text while the box is shown.
-    static constexpr int kWriteIntervalMs = 100;
+    static constexpr int kWriteIntervalMs = 200;
 
     explicit RichTextBox(QWidget* parent = nullptr);
     ~RichTextBox() override;

@@ -158,6 +158,51 @@ TEST_F(GameLoopTest, AnIdleFrameNeitherRedrawsNorRepaintsButAChangeShows)
     EXPECT_EQ(shownCell(2, 1), sheetCell(5));
 }
 
+// A view that changes at every frame is shown at every frame, however long it goes on; drawn anew with the same
+// pixels after that, it is repainted for a few frames at most and then no more.
+TEST_F(GameLoopTest, AViewChangingAtEveryFrameShowsEachAndStopsRepaintingSoonAfterItsPixelsStop)
+{
+    auto& g = game();
+    g.show();
+    SetupDirectDrawAndSound();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    g.picScreen->installEventFilter(&counter);
+    const platform::draw::Rect view{0, 0, 512, 384};
+    auto frame = [&](int shade) {
+        BackBuffer.fill({40, 40, 80, 80}, platform::draw::rgb(shade, 0, 0)); // a new content id every time
+        PresentBackBuffer(view);
+        QCoreApplication::processEvents();
+    };
+    frame(0);
+    for (int n = 1; n <= 40; ++n) {
+        counter.paints = 0;
+        frame(n);
+        EXPECT_GT(counter.paints, 0) << "changed frame " << n;
+    }
+    EXPECT_EQ(g.picScreen->snapshot().pixel(50, 50) & 0xFFFFFF, 40u << 16);
+
+    counter.paints = 0;
+    for (int n = 0; n < 10; ++n)
+        frame(40);
+    EXPECT_LE(counter.paints, 8) << "the same pixels are noticed within a few frames";
+    counter.paints = 0;
+    for (int n = 0; n < 10; ++n)
+        frame(40);
+    EXPECT_EQ(counter.paints, 0);
+
+    counter.paints = 0;
+    frame(41);
+    EXPECT_GT(counter.paints, 0);
+    EXPECT_EQ(g.picScreen->snapshot().pixel(50, 50) & 0xFFFFFF, 41u << 16);
+}
+
 TEST_F(GameLoopTest, WithoutAConnectionTheFrameEndsTheSessionAndDrawsNothing)
 {
     SetupDirectDrawAndSound();

@@ -116,6 +116,10 @@ TEST_F(ChatLog, FoldersAreFoundWithoutCaseAndMadeAgainWhenMissing)
     std::filesystem::remove_all(home.file("logs"));
     WriteChatLog("two", "guild.txt");
     EXPECT_EQ(home.read("logs/Alice/guild.txt"), "[12/11/2026] 3:06:46 AM> two\r\n");
+
+    std::filesystem::remove(home.file("logs/Alice/guild.txt")); // the file alone, while the client writes it
+    WriteChatLog("three", "guild.txt");
+    EXPECT_EQ(home.read("logs/Alice/guild.txt"), "[12/11/2026] 3:06:46 AM> three\r\n");
 }
 
 TEST_F(ChatLog, AHostileNameStaysUnderLogs)
