@@ -141,8 +141,9 @@ TEST_F(ShopWindowTest, AmountTagsLeaveTheItemPicturesInView)
                 EXPECT_LE((drawn & tag).height(), drawn.height() / 4);
                 EXPECT_EQ(tag.right(), picture.right()) << "in the picture's corner";
                 EXPECT_TRUE(row.rect().contains(tag));
-                if (amount < 1000)
+                if (amount < 1000) {
                     EXPECT_LE(tag.width(), picture.width() * 2 / 3);
+                }
             }
     }
 }
