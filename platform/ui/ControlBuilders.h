@@ -3,32 +3,25 @@
 // window's code and the remote control refer to it, and places it by its design rectangle in twips. A window
 // whose design gives pixels converts them once where it lists its places (RectTw::fromPixels). Anything a
 // builder needs beyond a name, a caption and a place comes in a small options struct, so every argument means
-// one thing in every window.
+// one thing in every window. The controls' own headers come with it: a window uses what the builders return.
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ClickArea.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/ItemList.h"
+#include "platform/ui/MultiLineTextBox.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/Sliders.h"
+#include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QString>
 #include <optional>
 
-class QLabel;
-class QWidget;
-
 namespace velmora::platform {
-
-class CheckBox;
-class ClickLabel;
-class ComboBox;
-class CommandButton;
-class Frame;
-class ListBox;
-class MultiLineTextBox;
-class OptionButton;
-class PictureBox;
-class ProgressBar;
-class ScrollBar;
-class Slider;
-class TextBox;
 
 namespace build {
 
