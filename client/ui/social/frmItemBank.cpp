@@ -127,7 +127,7 @@ constexpr RectTw lblItemName_Inv{120, 60, 2910, 240};
 constexpr RectTw lblItemDur_Inv{120, 330, 2910, 240};
 constexpr RectTw txtInvVal{120, 600, 1500, 300};
 constexpr RectTw lblDeposit{1740, 570, 1290, 330};
-constexpr RectTw lblClose{8280, 8340, 1200, 330};
+constexpr RectTw lblClose{8280, 8400, 1200, 330};
 } // namespace bank_at
 
 } // namespace
