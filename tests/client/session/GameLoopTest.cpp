@@ -103,6 +103,16 @@ TEST_F(GameLoopTest, FrameClockCountsTheFramesOfEachWholeSecond)
     EXPECT_EQ(FrameCountStart, now());
 }
 
+// Counts the paint events of the widgets it watches.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 TEST_F(GameLoopTest, AFrameLastsAtLeastTheFrameDelayAndTheScreenInterval)
 {
     const int screen = platform::ScreenRefreshIntervalMs(game().picScreen);
@@ -121,14 +131,7 @@ TEST_F(GameLoopTest, AnIdleFrameNeitherRedrawsNorRepaintsButAChangeShows)
     auto& g = game();
     g.show();
     SetupDirectDrawAndSound();
-    struct PaintCounter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            paints += e->type() == QEvent::Paint;
-            return false;
-        }
-    } counter;
+    PaintCounter counter;
     g.picScreen->installEventFilter(&counter);
     auto shownCell = [&](int x, int y) {
         return g.picScreen->snapshot().copy(32 * x, 32 * y, 32, 32).convertToFormat(QImage::Format_RGB32);
@@ -165,14 +168,7 @@ TEST_F(GameLoopTest, AViewChangingAtEveryFrameShowsEachAndStopsRepaintingSoonAft
     auto& g = game();
     g.show();
     SetupDirectDrawAndSound();
-    struct PaintCounter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            paints += e->type() == QEvent::Paint;
-            return false;
-        }
-    } counter;
+    PaintCounter counter;
     g.picScreen->installEventFilter(&counter);
     const platform::draw::Rect view{0, 0, 512, 384};
     auto frame = [&](int shade) {
