@@ -3,6 +3,7 @@
 #include "client/net/modActionRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/PlayerRecords.h"
+#include "client/ui/game/modItemTexts.h"
 #include "client/ui/social/WindowLooks.h"
 #include "platform/sys/Cp1252.h"
 #include "platform/ui/ControlBuilders.h"
@@ -18,18 +19,8 @@ bool IsRepairableSlot(std::int32_t slot)
     if (!Items.contains(item))
         return false;
     const ItemRecord& definition = Items[item];
-    switch (definition.Type) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 20:
-    case 22:
-    case 26:
-        return GetPlayerInvDur(MyIndex, slot) < definition.Data1;
-    default:
-        return false;
-    }
+    // Items that wear out or run out of charges can be repaired.
+    return ItemWearKind(definition.Type) != WearKind::None && GetPlayerInvDur(MyIndex, slot) < definition.Data1;
 }
 
 frmFixItem::frmFixItem()

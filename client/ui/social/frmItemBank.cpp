@@ -68,23 +68,9 @@ void showSlot(const InventorySlot* slot, QLabel* name, QLabel* dur, platform::Te
         name->setText(platform::toUnicode(GetSlotDisplayName(*slot)));
         name->show();
         amount->hide();
-        const char* kind = nullptr;
-        switch (item.Type) {
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 20:
-        case 22:
-            kind = "dur ";
-            break;
-        case 26:
-            kind = "chrg ";
-            break;
-        default:
-            break;
-        }
-        if (kind != nullptr) {
+        const WearKind wear = ItemWearKind(item.Type);
+        if (wear != WearKind::None) {
+            const char* kind = wear == WearKind::Durability ? "dur " : "chrg ";
             dur->setText(QString::fromLatin1(kind) + QString::number(slot->Dur) + QLatin1Char('/') +
                          QString::number(item.Data1));
             dur->show();
