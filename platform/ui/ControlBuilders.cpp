@@ -1,16 +1,5 @@
 #include "platform/ui/ControlBuilders.h"
 
-#include "platform/ui/Buttons.h"
-#include "platform/ui/ClickArea.h"
-#include "platform/ui/Frame.h"
-#include "platform/ui/ItemList.h"
-#include "platform/ui/MultiLineTextBox.h"
-#include "platform/ui/PictureBox.h"
-#include "platform/ui/ProgressBar.h"
-#include "platform/ui/Sliders.h"
-#include "platform/ui/TextBox.h"
-
-#include <QLabel>
 #include <QPalette>
 
 namespace velmora::platform::build {
