@@ -120,7 +120,9 @@ ServerStreamReader& IncomingStream()
             if (const auto& sink = messageSink())
                 sink(message);
         },
-        [] { platform::DoEvents(); },
+        // A chunk's messages follow each other within microseconds; the window system is asked for new
+        // events between them at most once a millisecond.
+        [] { platform::DoEventsAtMostEvery(1000); },
         [] {
             GameConnection().LoseConnection("The server sent a message that is too long. The connection was closed.");
         });

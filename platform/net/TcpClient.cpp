@@ -223,6 +223,10 @@ void TcpClient::onReadable()
             received_.append(readChunk_.data(), static_cast<std::size_t>(n));
             drained += static_cast<std::size_t>(n);
             gotData = true;
+            // Less than a chunk: the socket is empty now, and a read that would only say so is saved (what
+            // comes later, or the end of the stream, wakes the notifier again).
+            if (static_cast<std::size_t>(n) < readChunk_.size())
+                break;
         } else if (n == 0) {
             peerClosed = true;
             break;

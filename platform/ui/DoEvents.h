@@ -8,4 +8,9 @@ namespace velmora::platform {
 
 void DoEvents();
 
+// DoEvents for a caller that pumps after each of many short steps (every message of a chunk): posted
+// events always, the system's events only when `gapMicroseconds` have passed since this last asked for
+// them, because a poll a few microseconds after the one before finds nothing new and costs a system call.
+void DoEventsAtMostEvery(long long gapMicroseconds);
+
 } // namespace velmora::platform
