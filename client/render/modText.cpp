@@ -47,10 +47,8 @@ void DrawOutlinedText(platform::draw::Surface& target, double x, double y, std::
         return;
     const int px = int(platform::roundHalfEven(x)), py = int(platform::roundHalfEven(y));
     const auto outline = platform::draw::fromColorRef(outlineColour);
-    static constexpr int offsets[6][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}, {-1, 0}, {1, 0}};
-    for (const auto& [dx, dy] : offsets)
-        GameFont->drawText(target, px + dx, py + dy, text, outline);
-    GameFont->drawText(target, px, py, text, platform::draw::fromColorRef(colour));
+    static constexpr BitmapFont::Step outlineSteps[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}, {-1, 0}, {1, 0}};
+    GameFont->drawOutlinedText(target, px, py, text, platform::draw::fromColorRef(colour), outline, outlineSteps);
 }
 
 } // namespace velmora

@@ -9,6 +9,8 @@
 #include "platform/draw/Surface.h"
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace velmora::platform::draw {
@@ -31,8 +33,24 @@ public:
     // cut off. Draws nothing while the display is lost.
     void drawText(Surface& target, int x, int y, std::string_view text, Rgb colour) const;
 
+    // One pixel's step to a neighbour: each of dx and dy is -1, 0 or 1.
+    struct Step {
+        int dx = 0, dy = 0;
+    };
+    // The same pixels as writing `text` in `outline` at (x, y) moved by each of `outlineSteps`, then in `colour`
+    // at (x, y), but in one pass: a name with its outline costs about one text, not seven. A draw log sees the
+    // passes it stands for. Steps outside one pixel are left out.
+    void drawOutlinedText(Surface& target, int x, int y, std::string_view text, Rgb colour, Rgb outline,
+                          std::span<const Step> outlineSteps) const;
+
 private:
+    friend class Surface;
     explicit BitmapFont(const BundledFont& font);
+    // The outline's steps as bits: bit 3 * (dy + 1) + (dx + 1) for each step (the centre, bit 4, draws nothing).
+    using Neighbours = std::uint16_t;
+    // Writes an outlined text (see drawOutlinedText) without logging or holding it.
+    void writeOutlined(Surface& target, int x, int y, std::string_view text, Rgb colour, Rgb outline,
+                       Neighbours neighbours) const;
     const BundledFont* font_;
     std::array<const unsigned char*, 256> glyphs_{};
 };

@@ -71,6 +71,8 @@ struct Surface::Frame {
         bool colourKey = false;
         Rgb colour = 0;
         std::size_t textAt = 0, textSize = 0; // a text's bytes in `text`
+        Rgb outline = 0;                      // an outlined text's outline...
+        std::uint16_t outlineNeighbours = 0;  // ...and its steps (0: a plain text)
         bool operator==(const Call&) const = default;
     };
     std::vector<Call> calls, last;
@@ -241,13 +243,14 @@ bool Surface::holds(const Surface* source)
     return true;
 }
 
-bool Surface::holdText(const BitmapFont& font, int x, int y, std::string_view text, Rgb colour)
+bool Surface::holdText(const BitmapFont& font, int x, int y, std::string_view text, Rgb colour, Rgb outline,
+                       std::uint16_t outlineNeighbours)
 {
     if (holding_ != this)
         return false;
     Frame& f = *frame_;
-    f.calls.push_back(
-        {DrawCall::Kind::Text, nullptr, 0, &font, {}, {x, y, x, y}, false, colour, f.text.size(), text.size()});
+    f.calls.push_back({DrawCall::Kind::Text, nullptr, 0, &font, {}, {x, y, x, y}, false, colour, f.text.size(),
+                       text.size(), outline, outlineNeighbours});
     f.text.append(text);
     return true;
 }
@@ -272,10 +275,15 @@ void Surface::carryOut()
         case DrawCall::Kind::Fill:
             fillArea(c.target, c.colour);
             break;
-        case DrawCall::Kind::Text:
-            c.font->drawText(*this, c.target.left, c.target.top, std::string_view(f.text).substr(c.textAt, c.textSize),
-                             c.colour);
+        case DrawCall::Kind::Text: {
+            const std::string_view text = std::string_view(f.text).substr(c.textAt, c.textSize);
+            if (c.outlineNeighbours)
+                c.font->writeOutlined(*this, c.target.left, c.target.top, text, c.colour, c.outline,
+                                      c.outlineNeighbours);
+            else
+                c.font->drawText(*this, c.target.left, c.target.top, text, c.colour);
             break;
+        }
         }
     }
     log_ = log;

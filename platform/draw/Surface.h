@@ -181,7 +181,9 @@ private:
     bool holds(const Surface* source);
     // Carries out the held calls; the rest of the frame is drawn at once.
     void carryOut();
-    bool holdText(const BitmapFont& font, int x, int y, std::string_view text, Rgb colour);
+    // An outlined text holds its outline's colour and steps (see BitmapFont::drawOutlinedText); none is plain.
+    bool holdText(const BitmapFont& font, int x, int y, std::string_view text, Rgb colour, Rgb outline = 0,
+                  std::uint16_t outlineNeighbours = 0);
     void copy(int x, int y, const Surface& source, const Rect& sourceRect, bool colourKey);
     void stretch(const Rect& destRect, const Surface& source, const Rect& sourceRect, bool colourKey);
     void fillArea(const Rect& area, Rgb colour);
