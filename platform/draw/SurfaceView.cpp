@@ -39,7 +39,7 @@ void SurfaceView::present(const Surface* surface, const Rect& source)
 {
     surface_ = surface;
     source_ = source;
-    update();
+    repaint();
 }
 
 void SurfaceView::paintEvent(QPaintEvent*)

@@ -17,8 +17,9 @@ class SurfaceView : public QWidget {
 public:
     explicit SurfaceView(QWidget* parent = nullptr);
 
-    // Shows `source` of `surface` from the next paint on; the surface must outlive the view or be
-    // replaced by another call (nullptr shows nothing).
+    // Shows `source` of `surface`: a shown view paints it at once, as a flip did, without a turn of the event
+    // loop; later paints show it too. The surface must outlive the view or be replaced by another call
+    // (nullptr shows nothing).
     void present(const Surface* surface, const Rect& source);
     const Surface* surface() const { return surface_; }
     const Rect& source() const { return source_; }

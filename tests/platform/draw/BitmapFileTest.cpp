@@ -3,6 +3,8 @@
 #include "platform/draw/Surface.h"
 #include "platform/draw/SurfaceView.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <gtest/gtest.h>
 #include <string>
@@ -164,4 +166,30 @@ TEST(SurfacePresentation, RowsOfAWholeNumberOfKilobytesKeepTheirPixelsThroughEve
     view.resize(2, 2);
     view.present(&s, {510, 1, 512, 3});
     EXPECT_EQ(view.grab().toImage().pixel(1, 1) & 0xFFFFFF, rgb(255, 120, 1));
+}
+
+TEST(SurfacePresentation, AShownViewPaintsWithinPresentAsAFlipWould)
+{
+    // The game loop draws a frame and shows it before it goes on; no event-loop turn (and no wake-up of the
+    // loop) stands between the two.
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    Surface s(8, 4);
+    s.fill(s.rect(), rgb(10, 200, 30));
+    SurfaceView view;
+    view.resize(8, 4);
+    view.show();
+    QCoreApplication::processEvents();
+    view.installEventFilter(&count);
+    view.present(&s, s.rect());
+    EXPECT_EQ(count.paints, 1);
+    view.hide();
+    view.present(&s, s.rect()); // a hidden view paints nothing
+    EXPECT_EQ(count.paints, 1);
 }
