@@ -9,6 +9,7 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -131,9 +132,18 @@ void RichTextBox::selectEnd()
         end.movePosition(QTextCursor::End);
         setTextCursor(end);
         ensureCursorVisible();
-    } else if (verticalScrollBar()->value() != verticalScrollBar()->maximum()) {
+    } else if (scrolledAwayFromTheEnd()) {
         ensureCursorVisible();
     }
+}
+
+bool RichTextBox::scrolledAwayFromTheEnd() const
+{
+    // Brought into view, the last line sits on the bottom edge and the document's bottom margin stays below
+    // it: a box at its end reads up to that margin under the maximum.
+    const QScrollBar* bar = verticalScrollBar();
+    const int margin = static_cast<int>(std::ceil(QTextEdit::document()->documentMargin()));
+    return bar->value() < bar->maximum() - margin;
 }
 
 void RichTextBox::selectStart()

@@ -86,6 +86,8 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    // Whether the box shows less than its last line (as after a person scrolled up).
+    bool scrolledAwayFromTheEnd() const;
     // Text waiting for the document: a run in one format, after a paragraph break when startsParagraph.
     struct Waiting {
         QString text;

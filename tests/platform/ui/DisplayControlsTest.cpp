@@ -499,6 +499,29 @@ TEST(RichTextBoxTest, ALongCappedBoxShowsAndReadsExactlyItsCapBetweenTrims)
     EXPECT_TRUE(sawLinesOverTheCap) << "the box trimmed on every turn";
 }
 
+TEST(RichTextBoxTest, ANewLineBringsAScrolledUpBoxBackToTheEndAndLeavesABoxAtItsEndWhereItIs)
+{
+    RichTextBox box;
+    box.setGeometry(0, 0, 300, 80);
+    box.show();
+    for (int n = 0; n < 40; ++n) {
+        box.selectEnd();
+        box.insertText(QStringLiteral("\r\nline %1").arg(n));
+    }
+    box.writeWaiting();
+    QScrollBar* bar = box.verticalScrollBar();
+    const auto& plain = static_cast<const QTextEdit&>(box);
+    ASSERT_TRUE(plain.viewport()->rect().contains(plain.cursorRect()));
+    const int atEnd = bar->value();
+    box.selectEnd(); // at its end already: nothing moves
+    EXPECT_EQ(bar->value(), atEnd);
+    bar->setValue(atEnd - 30); // a person scrolls up by about two lines
+    ASSERT_FALSE(plain.viewport()->rect().contains(plain.cursorRect()));
+    box.selectEnd();
+    EXPECT_TRUE(plain.viewport()->rect().contains(plain.cursorRect())) << "the newest line is out of view";
+    EXPECT_EQ(bar->value(), atEnd);
+}
+
 TEST(ControlArrayTest, HandlersGetTheIndexAlsoForElementsLoadedAtRunTime)
 {
     QWidget panel;
