@@ -581,8 +581,9 @@ TEST_F(PanelsTest, TheQuestButtonsPickTheSelectedSlotsKillAndVisibilityCondition
             EXPECT_TRUE(q.isModalShowing());
             EXPECT_EQ(q.scrlQuestProg->value(), press.shownQuest);
             EXPECT_EQ(q.scrlQuestProgLevel->value(), press.shownLevel);
-            if (*press.shownName)
+            if (*press.shownName) {
                 EXPECT_EQ(q.lblQuestProgName->text(), QString::fromLatin1(press.shownName));
+            }
             press.act(q);
             q.cmdOk->click();
         });

@@ -103,7 +103,7 @@ TEST(BitmapFont, AnOutlinedTextInOnePassMatchesItsPassesPixelForPixelAndInTheDra
         {5, 4, "Mira"},                       // wholly inside
         {-13, 3, "Player12 [GM]"},            // over the left edge, a cell and a pixel beyond
         {50, -9, "WW WW"},                    // over the top edge
-        {61, 30, std::string("a\x81b\x7F c")}, // over the right and bottom edges; characters without glyphs
+        {61, 30, "a\x81" "b\x7F" " c"},        // over the right and bottom edges; characters without glyphs
         {-1, -1, "x"},                        // the outline alone reaches the surface on two sides
         {8, 45, "under"},                     // only the top outline row shows
         {-71, 10, std::string(12, 'W')},      // most cells left of the surface
