@@ -41,15 +41,25 @@ const BitmapFont& BitmapFont::get(Cell cell)
     return cell == Cell::Medium13 ? medium : large;
 }
 
+bool BitmapFont::reachesRows(const Surface& target, int y) const
+{
+    return y > -height() && y < target.height();
+}
+
+void BitmapFont::logText(Surface& target, int x, int y, std::string_view text, Rgb colour) const
+{
+    if (auto* log = target.drawLog())
+        log->push_back(
+            {DrawCall::Kind::Text, nullptr, {}, {x, y, x + advance, y + height()}, false, colour, std::string(text)});
+}
+
 void BitmapFont::drawText(Surface& target, int x, int y, std::string_view text, Rgb colour) const
 {
     if (isDisplayLost() || target.isNull())
         return;
-    if (y <= -height() || y >= target.height())
+    if (!reachesRows(target, y))
         return;
-    if (auto* log = target.drawLog())
-        log->push_back(
-            {DrawCall::Kind::Text, nullptr, {}, {x, y, x + advance, y + height()}, false, colour, std::string(text)});
+    logText(target, x, y, text, colour);
     if (target.holdText(*this, x, y, text, colour))
         return;
     const int rowFrom = std::max(0, -y), rowTo = std::min(height(), target.height() - y);
@@ -92,13 +102,12 @@ void BitmapFont::drawOutlinedText(Surface& target, int x, int y, std::string_vie
         if (step.dx < -1 || step.dx > 1 || step.dy < -1 || step.dy > 1)
             continue;
         neighbours |= Neighbours(1u << (3 * (step.dy + 1) + step.dx + 1));
-        if (auto* log = target.drawLog(); log && y + step.dy > -height() && y + step.dy < target.height())
-            log->push_back({DrawCall::Kind::Text, nullptr, {}, {x + step.dx, y + step.dy, x + step.dx + advance,
-                            y + step.dy + height()}, false, outline, std::string(text)});
+        // Only a logged pass works out its place (a text far off the surface is drawn without one).
+        if (target.drawLog() && reachesRows(target, y + step.dy))
+            logText(target, x + step.dx, y + step.dy, text, outline);
     }
-    if (auto* log = target.drawLog(); log && y > -height() && y < target.height())
-        log->push_back({DrawCall::Kind::Text, nullptr, {}, {x, y, x + advance, y + height()}, false, colour,
-                        std::string(text)});
+    if (reachesRows(target, y))
+        logText(target, x, y, text, colour);
     neighbours &= Neighbours(~(1u << 4)); // the text itself covers its own place
     if (target.holdText(*this, x, y, text, colour, outline, neighbours))
         return;

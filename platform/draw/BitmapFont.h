@@ -48,6 +48,10 @@ private:
     explicit BitmapFont(const BundledFont& font);
     // The outline's steps as bits: bit 3 * (dy + 1) + (dx + 1) for each step (the centre, bit 4, draws nothing).
     using Neighbours = std::uint16_t;
+    // Whether a text whose cell starts at row y has a row on the surface.
+    bool reachesRows(const Surface& target, int y) const;
+    // Records one text pass in the surface's draw log, if it keeps one.
+    void logText(Surface& target, int x, int y, std::string_view text, Rgb colour) const;
     // Writes an outlined text (see drawOutlinedText) without logging or holding it.
     void writeOutlined(Surface& target, int x, int y, std::string_view text, Rgb colour, Rgb outline,
                        Neighbours neighbours) const;
