@@ -5,6 +5,7 @@
 #include "platform/ui/EventWait.h"
 #include "platform/ui/Keyboard.h"
 #include "tests/client/session/SessionFixture.h"
+#include "tests/support/PaintCounter.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QTest>
@@ -102,16 +103,6 @@ TEST_F(GameLoopTest, FrameClockCountsTheFramesOfEachWholeSecond)
     EXPECT_EQ(FrameCounter, 0);
     EXPECT_EQ(FrameCountStart, now());
 }
-
-// Counts the paint events of the widgets it watches.
-struct PaintCounter : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        paints += e->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 TEST_F(GameLoopTest, AFrameLastsAtLeastTheFrameDelayAndTheScreenInterval)
 {

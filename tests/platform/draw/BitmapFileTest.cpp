@@ -2,9 +2,9 @@
 // refusal of anything else or anything cut short.
 #include "platform/draw/Surface.h"
 #include "platform/draw/SurfaceView.h"
+#include "tests/support/PaintCounter.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QImage>
 #include <gtest/gtest.h>
 #include <string>
@@ -172,14 +172,7 @@ TEST(SurfacePresentation, AShownViewPaintsWithinPresentAsAFlipWould)
 {
     // The game loop draws a frame and shows it before it goes on; no event-loop turn (and no wake-up of the
     // loop) stands between the two.
-    struct PaintCount : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            paints += event->type() == QEvent::Paint;
-            return false;
-        }
-    } count;
+    velmora::test::PaintCounter count;
     Surface s(8, 4);
     s.fill(s.rect(), rgb(10, 200, 30));
     SurfaceView view;
