@@ -210,7 +210,7 @@ std::optional<std::string> SaveCustomTilesetMessage(std::int32_t n)
 {
     const CustomTilesetRecord& set = CurrentTileset;
     std::vector<MessageField> f{n, set.Revision, set.Name, set.Height};
-    f.reserve(4 + set.TileNumbers.size());
+    f.reserve(4 + std::size_t(set.Width) * std::size_t(std::max<int>(set.Height, 0)));
     for (int y = 1; y <= set.Height; ++y)
         for (int x = 1; x <= set.Width; ++x)
             f.emplace_back(set.Tiles(x, y));

@@ -6,6 +6,7 @@
 #include "platform/sys/StateReset.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -17,43 +18,74 @@ std::int32_t TilePresetCount = 0;
 CustomTilesetRecord CurrentTileset;
 VELMORA_STATE_RESET(tilePresets, TilePresets, TilePresetCount, CurrentTileset);
 
-void CustomTilesetRecord::resizeKeepingRows(std::int16_t height)
+namespace {
+
+// Row by row, then column by column: the order the tiles are held and written in.
+bool placedBefore(const HeldTile& a, const HeldTile& b)
 {
-    const std::int16_t kept = std::min(Height, height);
-    std::vector<std::int16_t> old = std::move(TileNumbers);
-    const std::int16_t oldHeight = Height;
-    resize(Width, height);
-    for (int y = 1; y <= kept && y <= oldHeight; ++y) {
-        for (int x = 1; x <= Width; ++x) {
-            const std::size_t from = std::size_t(y - 1) * Width + std::size_t(x - 1);
-            if (from < old.size())
-                setTile(x, y, old[from]);
-        }
-    }
+    return a.Row != b.Row ? a.Row < b.Row : a.Column < b.Column;
 }
+
+bool samePlace(const HeldTile& a, const HeldTile& b)
+{
+    return a.Row == b.Row && a.Column == b.Column;
+}
+
+} // namespace
 
 void CustomTilesetRecord::resize(std::uint8_t width, std::int16_t height)
 {
     Width = width;
+    Height = 0;
+    held_.clear();
+    resizeKeepingRows(height);
+}
+
+void CustomTilesetRecord::resizeKeepingRows(std::int16_t height)
+{
+    const std::int16_t kept = std::max<std::int16_t>(std::min(Height, height), 0);
+    held_.erase(std::find_if(held_.begin(), held_.end(), [kept](const HeldTile& t) { return t.Row > kept; }),
+                held_.end());
     Height = height;
-    TileNumbers.assign(std::size_t(width) * std::size_t(height > 0 ? height : 0), 0);
+    // The new rows are held as 0, so that a file written over keeps none of its old tiles there.
+    held_.reserve(held_.size() + std::size_t(Width) * std::size_t(std::max(height - kept, 0)));
+    for (int y = kept + 1; y <= height; ++y)
+        for (int x = 1; x <= Width; ++x)
+            held_.push_back({std::int16_t(y), std::uint8_t(x), 0});
+}
+
+bool CustomTilesetRecord::insideSize(int x, int y) const
+{
+    return x >= 1 && x <= Width && y >= 1 && y <= Height;
 }
 
 std::int16_t CustomTilesetRecord::Tiles(int x, int y) const
 {
-    if (x < 1 || x > Width || y < 1 || y > Height)
+    if (!insideSize(x, y))
         return 0;
-    const std::size_t at = std::size_t(y - 1) * Width + std::size_t(x - 1);
-    return at < TileNumbers.size() ? TileNumbers[at] : 0;
+    const HeldTile place{std::int16_t(y), std::uint8_t(x), 0};
+    const auto found = std::lower_bound(held_.begin(), held_.end(), place, placedBefore);
+    return found != held_.end() && samePlace(*found, place) ? found->Number : 0;
 }
 
 void CustomTilesetRecord::setTile(int x, int y, std::int16_t tile)
 {
-    if (x < 1 || x > Width || y < 1 || y > Height)
+    if (!insideSize(x, y))
         return;
-    const std::size_t at = std::size_t(y - 1) * Width + std::size_t(x - 1);
-    if (at < TileNumbers.size())
-        TileNumbers[at] = tile;
+    const HeldTile place{std::int16_t(y), std::uint8_t(x), tile};
+    const auto found = std::lower_bound(held_.begin(), held_.end(), place, placedBefore);
+    if (found != held_.end() && samePlace(*found, place))
+        found->Number = tile;
+    else
+        held_.insert(found, place);
+}
+
+void CustomTilesetRecord::holdTiles(std::vector<HeldTile> tiles)
+{
+    std::erase_if(tiles, [this](const HeldTile& t) { return !insideSize(t.Column, t.Row); });
+    std::stable_sort(tiles.begin(), tiles.end(), placedBefore);
+    tiles.erase(std::unique(tiles.begin(), tiles.end(), samePlace), tiles.end());
+    held_ = std::move(tiles);
 }
 
 namespace {
@@ -96,6 +128,31 @@ std::string lowered(std::string text)
         if (c >= 'A' && c <= 'Z')
             c = char(c - 'A' + 'a');
     return text;
+}
+
+// The place a [TILE] key names when it is spelled as the writer spells it ("<column>-<row>", numbers without
+// sign or leading zero, within 255 and 32,767); nothing for any other key.
+std::optional<HeldTile> tilePlaceOfKey(std::string_view key)
+{
+    const std::size_t dash = key.find('-');
+    if (dash == std::string_view::npos)
+        return std::nullopt;
+    auto number = [](std::string_view digits, int most) {
+        if (digits.empty() || digits.size() > 5 || digits.front() == '0')
+            return 0;
+        int value = 0;
+        for (char c : digits) {
+            if (c < '0' || c > '9')
+                return 0;
+            value = value * 10 + (c - '0');
+        }
+        return value <= most ? value : 0;
+    };
+    const int column = number(key.substr(0, dash), 255);
+    const int row = number(key.substr(dash + 1), 32767);
+    if (column == 0 || row == 0)
+        return std::nullopt;
+    return HeldTile{std::int16_t(row), std::uint8_t(column), 0};
 }
 
 bool putAll(const std::filesystem::path& file, std::string_view section,
@@ -193,10 +250,10 @@ bool WriteCustomTilesetFile(std::int32_t n, const CustomTilesetRecord& tileset)
         {"Owner", trimBlanks(tileset.Owner)},           {"Width", std::to_string(tileset.Width)},
         {"Height", std::to_string(tileset.Height)}};
     std::vector<std::pair<std::string, std::string>> tiles;
-    tiles.reserve(std::size_t(tileset.Width) * std::size_t(std::max<int>(tileset.Height, 0)));
-    for (int y = 1; y <= tileset.Height; ++y)
-        for (int x = 1; x <= tileset.Width; ++x)
-            tiles.emplace_back(std::to_string(x) + "-" + std::to_string(y), std::to_string(tileset.Tiles(x, y)));
+    tiles.reserve(tileset.heldTiles().size());
+    for (const HeldTile& t : tileset.heldTiles())
+        if (tileset.insideSize(t.Column, t.Row)) // a size set by hand may have shrunk
+            tiles.emplace_back(std::to_string(t.Column) + "-" + std::to_string(t.Row), std::to_string(t.Number));
     // A name or owner the file cannot hold (a control character) writes nothing at all.
     if (!TilesetTextFitsFile(tileset.Name) || !TilesetTextFitsFile(tileset.Owner))
         return false;
@@ -228,17 +285,15 @@ std::optional<CustomTilesetRecord> ReadCustomTilesetFile(std::int32_t n)
     out.Revision = lenient32(value("Revision"));
     const std::int32_t width = lenient32(value("Width"));
     const std::int32_t height = lenient32(value("Height"));
-    // Sizes a file cannot hold read as empty, never as a huge table.
-    out.resize(std::uint8_t(width >= 0 && width <= 255 ? width : 0),
-               std::int16_t(height >= 0 && height <= 32767 ? height : 0));
-    const auto tiles = sectionOf(file, "TILE");
-    for (int y = 1; y <= out.Height; ++y) {
-        for (int x = 1; x <= out.Width; ++x) {
-            const auto found = tiles.find(std::to_string(x) + "-" + std::to_string(y));
-            if (found != tiles.end())
-                out.setTile(x, y, lenient16(found->second));
-        }
-    }
+    // Sizes a file cannot hold read as empty.
+    out.Width = std::uint8_t(width >= 0 && width <= 255 ? width : 0);
+    out.Height = std::int16_t(height >= 0 && height <= 32767 ? height : 0);
+    // The keys the file has, not every place of the size: a few lines may claim 255 x 32,767 tiles.
+    std::vector<HeldTile> tiles;
+    for (const auto& [key, number] : Ini::getSection(file, "TILE"))
+        if (const auto place = tilePlaceOfKey(key))
+            tiles.push_back({place->Row, place->Column, lenient16(number)});
+    out.holdTiles(std::move(tiles));
     return out;
 }
 

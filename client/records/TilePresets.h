@@ -31,21 +31,40 @@ struct TilePresetRecord {
 extern Table<TilePresetRecord, 0> TilePresets;
 extern std::int32_t TilePresetCount;
 
+// One tile a custom tileset holds: its place (row and column, from 1) and its tile number.
+struct HeldTile {
+    std::int16_t Row = 0;
+    std::uint8_t Column = 0;
+    std::int16_t Number = 0;
+    friend bool operator==(const HeldTile&, const HeldTile&) = default;
+};
+
 struct CustomTilesetRecord {
     std::string Name;
     std::int32_t Revision = 0;
     std::uint8_t Width = 0;  // columns
     std::int16_t Height = 0; // rows
     std::string Owner;       // the owning character's name
-    // The tile numbers row by row; Tiles(x, y) reads x 1..Width, y 1..Height and gives 0 outside.
-    std::vector<std::int16_t> TileNumbers;
-    // Sizes the tiles to Width x Height, all 0 (a negative height gives none).
+    // Sizes the set to Width x Height and holds every tile, all 0 (a negative height gives none).
     void resize(std::uint8_t width, std::int16_t height);
-    // Changes the height keeping the rows that remain; new rows hold 0 (the width stays).
+    // Changes the height keeping the rows that remain; the new rows are held, as 0 (the width stays).
     void resizeKeepingRows(std::int16_t height);
+    // Tiles(x, y) reads x 1..Width, y 1..Height; 0 outside and where the set holds no tile.
     std::int16_t Tiles(int x, int y) const;
+    // Whether (x, y) lies within the size.
+    bool insideSize(int x, int y) const;
+    // Holds tile (x, y) with that number; a place outside the size is passed over.
     void setTile(int x, int y, std::int16_t tile);
+    // Holds exactly the given tiles (in any order): places outside the size and repeats of a place after its
+    // first are left out.
+    void holdTiles(std::vector<HeldTile> tiles);
+    // The tiles held, row by row; the rest of the size reads as 0. A set read from a file holds the tiles the
+    // file names, so a huge size claimed by a small file costs nothing; a set sized by resize holds them all.
+    const std::vector<HeldTile>& heldTiles() const { return held_; }
     friend bool operator==(const CustomTilesetRecord&, const CustomTilesetRecord&) = default;
+
+private:
+    std::vector<HeldTile> held_; // sorted by row, then column; each place once
 };
 
 // The set shown in the editor's picker, loaded from its file when chosen; the edited copy replaces it on Save.
@@ -75,12 +94,15 @@ void LoadPresetTiles();
 bool WritePresetTileCount();
 // Writes preset file k (1..TilePresetCount) from TilePresets(k - 1); false for another k or a failed write.
 bool WritePresetTileFile(std::int32_t k);
-// Writes tileset file n (n >= 1); false when it could not be written (a name or owner holding a line break).
+// Writes tileset file n (n >= 1): [SET] and the tiles it holds, row by row; false when it could not be written
+// (a name or owner holding a line break).
 bool WriteCustomTilesetFile(std::int32_t n, const CustomTilesetRecord& tileset);
 // Whether a tileset's name or owner can stand in its file: no control character (a line break would end the
 // key and start another).
 bool TilesetTextFitsFile(std::string_view text);
-// Tileset file n as the editor reads it (texts trimmed, missing tiles 0), or nothing when it does not exist.
+// Tileset file n as the editor reads it (texts trimmed; the set holds the tiles the file has inside its size,
+// the missing ones read 0), or nothing when it does not exist. Time and memory follow the file, not the size
+// it claims.
 std::optional<CustomTilesetRecord> ReadCustomTilesetFile(std::int32_t n);
 // [INFO] "Total" of the tileset count file (0 when missing).
 std::int32_t CustomTilesetTotal();

@@ -5,12 +5,14 @@
 // data/tilesets/tileset1.ini.
 // Properties:
 // - the preset count lies in 0..MaxTilePresets and the table holds max(count, 1) entries;
-// - a tileset reads with a height of 0..32767 and as many tiles as its width and height say; written back
-//   (when its name and owner fit a settings file) and read again it is the same record.
+// - a tileset reads with a height of 0..32767 and holds tiles only inside its width and height, row by row, each
+//   place once and no more than the file has lines (a huge size claimed by a short file costs nothing); written
+//   back (when its name and owner fit a settings file) and read again it is the same record.
 #include "client/records/TilePresets.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "platform/sys/Ini.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -48,8 +50,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto first = ReadCustomTilesetFile(1);
     if (!first)
         fz::fail("an existing tileset file did not read");
-    if (first->Height < 0 || first->TileNumbers.size() != std::size_t(first->Width) * std::size_t(first->Height))
-        fz::fail("a tileset's tiles do not fit its size");
+    if (first->Height < 0)
+        fz::fail("a tileset with a negative height");
+    const auto& held = first->heldTiles();
+    if (held.size() > std::size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1)
+        fz::fail("a tileset holds more tiles than its file has lines");
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        const HeldTile& t = held[i];
+        if (t.Column < 1 || t.Column > first->Width || t.Row < 1 || t.Row > first->Height)
+            fz::fail("a tileset holds a tile outside its size");
+        if (i > 0 && (held[i - 1].Row > t.Row || (held[i - 1].Row == t.Row && held[i - 1].Column >= t.Column)))
+            fz::fail("a tileset's tiles are not held row by row, each place once");
+    }
     if (!TilesetTextFitsFile(first->Name) || !TilesetTextFitsFile(first->Owner))
         return 0;
     std::filesystem::remove(folder / "data" / "tilesets" / "tileset1.ini");

@@ -7,6 +7,7 @@
 #include "platform/sys/Ini.h"
 #include "tests/client/mapeditor/EditorFilesFixture.h"
 #include "tests/support/MapMessages.h"
+#include "tests/support/ZipBuilder.h"
 
 #include <fstream>
 
@@ -368,6 +369,8 @@ TEST_F(MapDataMessagesTest, ATilesetFileThatShrankKeepsItsOldKeysAndReadsItsSize
     set.resizeKeepingRows(3);
     EXPECT_EQ(set.Tiles(2, 1), 2) << "a taller set keeps its rows";
     EXPECT_EQ(set.Tiles(2, 3), 0);
+    ASSERT_TRUE(WriteCustomTilesetFile(4, set));
+    EXPECT_EQ(ReadCustomTilesetFile(4)->Tiles(1, 2), 0) << "a row that comes back is written over its old keys";
     set.Name = "Line\nbreak";
     EXPECT_FALSE(WriteCustomTilesetFile(5, set));
     EXPECT_FALSE(std::filesystem::exists(CustomTilesetFile(5)));
@@ -376,6 +379,34 @@ TEST_F(MapDataMessagesTest, ATilesetFileThatShrankKeepsItsOldKeysAndReadsItsSize
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->Width, 0) << "missing keys read as 0";
     EXPECT_FALSE(ReadCustomTilesetFile(7));
+}
+
+// A short file may claim 175 x 13,001 tiles: the set holds the keys the file has inside that size, spelled as the
+// writer spells them, and writes back just those.
+TEST_F(MapDataMessagesTest, ATilesetFileClaimingAHugeSizeHoldsOnlyTheTilesItNames)
+{
+    writeFile(CustomTilesetFile(3), "[SET]\r\nName=Tower\r\nWidth=175\r\nHeight=13001\r\n[TILE]\r\n"
+                                    "175-13001=-9\r\n1-1=57\r\n3-3=x\r\n"
+                                    "176-1=1\r\n1-13002=2\r\n0-4=3\r\n01-5=4\r\n5-05=5\r\n+6-6=6\r\n"
+                                    "7-7x=7\r\n8=8\r\n9--9=9\r\n100000-1=10\r\n");
+    auto set = ReadCustomTilesetFile(3);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->Width, 175);
+    EXPECT_EQ(set->Height, 13001);
+    const std::vector<HeldTile> held = {{1, 1, 57}, {3, 3, 0}, {13001, 175, -9}};
+    EXPECT_EQ(set->heldTiles(), held) << "beyond the size, or spelled otherwise, a key names no tile";
+    EXPECT_EQ(set->Tiles(175, 13001), -9);
+    EXPECT_EQ(set->Tiles(2, 2), 0);
+
+    set->setTile(2, 1, 8);
+    set->setTile(1, 1, 58);
+    ASSERT_TRUE(WriteCustomTilesetFile(4, *set));
+    const std::string written = fileText(CustomTilesetFile(4));
+    EXPECT_EQ(written.substr(written.find("[TILE]")), "[TILE]\r\n1-1=58\r\n2-1=8\r\n3-3=0\r\n175-13001=-9\r\n");
+    EXPECT_EQ(ReadCustomTilesetFile(4), set) << "read back the same";
+
+    writeFile(CustomTilesetFile(5), "[SET]\r\nWidth=255\r\nHeight=32767\r\n");
+    EXPECT_TRUE(ReadCustomTilesetFile(5)->heldTiles().empty());
 }
 
 } // namespace
