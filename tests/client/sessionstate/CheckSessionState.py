@@ -16,7 +16,8 @@ registration names its function, or when the kept list has a line "<path> <name>
 spelled as reported: `name`, `Type::name`, `function()::name`.
 
 The reading is lexical: comments, strings, character literals and preprocessor lines are blanked first, then
-braces are followed to tell namespaces, classes and function bodies apart.
+braces are followed to tell namespaces, classes and function bodies apart. State that a macro defines is not
+seen; a declaration `Type name(a);` is taken as a function when its parentheses hold only names.
 
 With --expect-marked the check instead compares what it reports with the lines marked "// reported: <name>"
 and fails on any difference (the test of the check itself).
@@ -188,8 +189,8 @@ class Found:
 
 
 def top_level(stmt):
-    """The statement's tokens outside parentheses, brackets, braces and (before any '=') angle brackets,
-    with the depth each had: [(index, token)]."""
+    """The statement's tokens outside parentheses, brackets, braces and (before any '=') angle brackets:
+    [(index in the statement, token)]."""
     result = []
     depth = 0
     angle = 0
@@ -302,15 +303,47 @@ def is_parameter_list(inner):
     return True
 
 
+def function_pointer(stmt):
+    """A pointer to a function (or an array of them) whose name is in parentheses: `void (*hook)(int) = f;`.
+    Returns (line, name), the name None for a const pointer or a reference; None for no such declarator."""
+    for k in range(1, len(stmt) - 3):
+        if stmt[k][0] == "=":
+            break
+        if stmt[k][0] != "(" or stmt[k + 1][0] not in ("*", "&"):
+            continue
+        j = k + 2
+        constant = False
+        while j < len(stmt) and stmt[j][0] in ("const", "volatile"):
+            constant = constant or stmt[j][0] == "const"
+            j += 1
+        if j + 1 < len(stmt) and IDENT.fullmatch(stmt[j][0]) and stmt[j + 1][0] in (")", "["):
+            # A call through a pointer would follow no type: the words before the '(' must name one.
+            if not IDENT.fullmatch(stmt[k - 1][0]) and stmt[k - 1][0] not in (">", "*", "&"):
+                continue
+            changes = stmt[k + 1][0] == "*" and not constant
+            return stmt[j][1], stmt[j][0] if changes else None
+    return None
+
+
 def declarators(stmt, scope):
-    """The variables a declaration statement (without its ';') defines: [(line, name, is_static)]."""
+    """The variables a declaration statement (without its ';') defines: [(line, name)]."""
     stmt = strip_prefix(stmt)
     if not stmt:
         return []
     first = stmt[0][0]
     if first in ("using", "typedef", "friend", "static_assert", "namespace", "return", "template", "operator",
-                 "goto", "break", "continue", "case", "default", "delete", "throw", "co_return", "asm"):
+                 "goto", "break", "continue", "case", "default", "delete", "throw", "co_return", "asm", "concept"):
         return []
+    pointer = function_pointer(stmt)
+    if pointer:
+        line, name = pointer
+        words = {t for t, _ in stmt}
+        is_static = "static" in words or "thread_local" in words
+        if name is None or "constexpr" in words or ("extern" in words and "=" not in words):
+            return []
+        if (scope == "class" and not (is_static and "inline" in words)) or (scope == "function" and not is_static):
+            return []
+        return [(line, name)]
     top = top_level(stmt)
     words = [t for _, t in top]
     if "->" in words and "=" not in words:

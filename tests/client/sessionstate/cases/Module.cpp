@@ -40,6 +40,8 @@ struct {
 } anonymousState; // reported: anonymousState
 int withParentheses(3); // reported: withParentheses
 template <typename T> T variableTemplate{}; // reported: variableTemplate
+void (*onChange)(int) = nullptr;            // reported: onChange
+bool (*filters[2])(const std::string&);     // reported: filters
 
 // Values that do not change.
 const int Limit = 4;
@@ -51,12 +53,15 @@ constinit const int FixedAtCompileTime = 2;
 const std::array<int, 2> Limits = {1, 2};
 static constexpr char Raw[] = R"(int InRaw = 0; ")";
 int& alias = Unregistered;
+void (*const fixedHandler)(int) = nullptr;
+template <typename T> concept Countable = requires(T t) { t.count(); };
 
 // Declarations that define no variable.
 extern int DefinedElsewhere;
 int function(int value);
 void noParameters();
 void defaults(const std::string& text = {}, int count = 0);
+void (*handlerFor(int signal))(int);
 std::function<int(int)> returnsHook(std::function<void()> hook);
 using Counter = int;
 typedef std::map<int, int> Table;
@@ -65,7 +70,7 @@ class Declared;
 // int InComment = 0;
 /* int InBlock = 0;
    int InBlockToo = 0; */
-SAMPLE_GLOBAL(FromMacro)
+SAMPLE_GLOBAL(FromMacro) // state a macro defines is not seen
 
 class Widget {
 public:
@@ -103,7 +108,10 @@ int cState; // reported: cState
 int counter()
 {
     static int calls = 0; // reported: counter()::calls
+    static void (*lastHandler)(int) = nullptr; // reported: counter()::lastHandler
+    void (*handler)(int) = nullptr;
     int local = 0;
+    (*handler)(local); // a call, no declaration
     for (int i = 0; i < 3; ++i) {
         if (i == 1) {
             static const int kept = 3;
