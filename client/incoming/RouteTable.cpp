@@ -343,6 +343,12 @@ std::unordered_map<std::string, RouteEntry>& routeMap()
     return map;
 }
 
+// A handler a test put in a built-in one's place is gone at a fresh start.
+VELMORA_STATE_RESET(routeTableHandlers, platform::ResetStage::Values, [] {
+    for (auto& [id, entry] : routeMap())
+        entry.replaced = {};
+});
+
 // The own character's sound option: 0 means sound effects are on.
 bool soundEffectsOn()
 {

@@ -129,6 +129,9 @@ ServerStreamReader& IncomingStream()
     return reader;
 }
 
+// A fresh start holds no part of a message.
+VELMORA_STATE_RESET(modClientDataHandlingStream, platform::ResetStage::Connections, [] { IncomingStream().Clear(); });
+
 void ReadServerStream(std::int32_t /*bytesTotal*/)
 {
     // Everything the socket holds is taken: more may have arrived since the event was raised, and

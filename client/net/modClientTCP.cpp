@@ -135,7 +135,6 @@ ServerConnection& GameConnection()
 // installed by the windows are gone at a fresh start.
 VELMORA_STATE_RESET(modClientTCPConnection, platform::ResetStage::Connections, [] {
     GameConnection().ResetToStart();
-    ClearReceiveBuffers();
     dropConnectionHook() = {};
     connectionStatusHook() = {};
 });

@@ -2,6 +2,7 @@
 
 #include "client/records/modFileUtils.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/StateReset.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,9 +15,18 @@ namespace velmora {
 namespace {
 
 struct GameSound {
-    platform::audio::AudioBackend* backend = nullptr; // nullptr: the system's device
+    // The device is held while the player and pool made on it live (members go in reverse order).
+    std::shared_ptr<platform::audio::AudioBackend> backend; // empty: the system's device
     std::unique_ptr<platform::audio::MusicPlayer> music;
     std::unique_ptr<platform::audio::SoundPool> effects;
+
+    void use(std::shared_ptr<platform::audio::AudioBackend> device)
+    {
+        // The old player releases its track on the old device before the device goes.
+        music.reset();
+        effects.reset();
+        backend = std::move(device);
+    }
 };
 
 GameSound& sound()
@@ -26,21 +36,20 @@ GameSound& sound()
     return state;
 }
 
+// A fresh start plays through the system's device, with no player or pool made yet.
+VELMORA_STATE_RESET(modSound, platform::ResetStage::Values, [] { sound().use(nullptr); });
+
 } // namespace
 
 platform::audio::AudioBackend& GameAudio()
 {
-    platform::audio::AudioBackend* backend = sound().backend;
+    platform::audio::AudioBackend* backend = sound().backend.get();
     return backend ? *backend : platform::audio::systemAudio();
 }
 
-void UseGameAudio(platform::audio::AudioBackend* backend)
+void UseGameAudio(std::shared_ptr<platform::audio::AudioBackend> backend)
 {
-    GameSound& state = sound();
-    // The old player releases its track on the old device before the device goes.
-    state.music.reset();
-    state.effects.reset();
-    state.backend = backend;
+    sound().use(std::move(backend));
 }
 
 platform::audio::SoundPool& SoundBufferPool()

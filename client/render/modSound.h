@@ -8,15 +8,17 @@
 #include "platform/audio/MusicPlayer.h"
 #include "platform/audio/SoundPool.h"
 
+#include <memory>
 #include <string_view>
 
 namespace velmora {
 
 // The device the game plays through: the system's sound device unless a test put another in its place.
 platform::audio::AudioBackend& GameAudio();
-// Plays through `backend` from now on (nullptr: the system's device again). The effect pool and the music
-// player are made afresh on it; nothing carries over. For tests.
-void UseGameAudio(platform::audio::AudioBackend* backend);
+// Plays through `backend` from now on (nullptr: the system's device again), which is kept until the next
+// change or the session reset. The effect pool and the music player are made afresh on it; nothing carries
+// over. For tests.
+void UseGameAudio(std::shared_ptr<platform::audio::AudioBackend> backend);
 
 // The effect pool and the one music track, both on GameAudio().
 platform::audio::SoundPool& SoundBufferPool();

@@ -2,6 +2,7 @@
 
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/StateReset.h"
 
 #include <cerrno>
 #include <mutex>
@@ -47,6 +48,8 @@ std::optional<int> spawnProcess(const std::string& program, const std::vector<st
 
 std::mutex spawnMutex;
 SpawnFunction spawnOverride;
+// A spawner a test installed is gone at a fresh start.
+VELMORA_STATE_RESET(shell, spawnOverride);
 
 std::optional<int> spawn(const std::string& program, const std::vector<std::string>& argv, const fs::path& folder)
 {

@@ -1,6 +1,7 @@
 #include "platform/ui/Keyboard.h"
 
 #include "platform/sys/Cp1252.h"
+#include "platform/sys/StateReset.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Twips.h"
 
@@ -208,6 +209,11 @@ public:
 };
 
 QPointer<KeyHandling> g_keys;
+// The filter stays installed; a fresh start holds no key down.
+VELMORA_STATE_RESET(keyboard, ResetStage::Values, [] {
+    if (g_keys)
+        g_keys->down.fill(false);
+});
 
 struct HandlerOutcome {
     std::unique_ptr<QKeyEvent> replacement; // null: the event goes on unchanged

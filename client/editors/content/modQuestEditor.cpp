@@ -20,6 +20,7 @@ VELMORA_STATE_RESET(modQuestEditor, EditedQuest);
 namespace {
 
 QPointer<platform::Form> questEditorRequester;
+VELMORA_STATE_RESET(modQuestEditorRequester, questEditorRequester);
 
 frmQuestEditor& editor()
 {

@@ -22,6 +22,13 @@ Table<std::uint8_t, 0> PlayerInfoInUse;
 Table<QPointer<frmPlayerInfoNorm>, 0> PlayerInfoNormForms;
 Table<std::uint8_t, 0> PlayerInfoNormInUse;
 VELMORA_STATE_RESET(frmPlayerInfo, PlayerInfoForms, PlayerInfoInUse, PlayerInfoNormForms, PlayerInfoNormInUse);
+// The slots own their windows, not the window registry: they end with the other windows.
+VELMORA_STATE_RESET(frmPlayerInfoWindows, platform::ResetStage::Windows, [] {
+    for (const QPointer<frmPlayerInfo>& window : PlayerInfoForms)
+        delete window.data();
+    for (const QPointer<frmPlayerInfoNorm>& window : PlayerInfoNormForms)
+        delete window.data();
+});
 
 void ResetPlayerInfoTables()
 {

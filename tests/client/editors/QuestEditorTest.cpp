@@ -4,6 +4,7 @@
 #include "client/editors/content/frmQuestEditor.h"
 #include "client/editors/content/frmQuestProgress.h"
 #include "client/editors/map/MapEditorState.h"
+#include "client/records/GameSession.h"
 #include "client/records/MapRecords.h"
 #include "tests/client/RequestGolden.h"
 #include "tests/client/editors/EditorFixture.h"
@@ -118,6 +119,24 @@ TEST_F(QuestEditorTest, NoStepsAndNoExperienceOpenAsOneAndLargeExperienceGoesBac
     saved = server_.waitForMessage("SAVEQUEST");
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->fields[3], "50000");
+}
+
+// A window that asked for the editor before a session reset is not the owner of an editor opened after it.
+TEST(QuestEditorRequester, TheSessionResetForgetsTheWindowThatAsked)
+{
+    platform::Form asking; // outside the window registry: the reset leaves it open
+    asking.show();
+    SetQuestEditorRequester(&asking);
+    ResetSessionState();
+    QPointer<QWidget> owner;
+    QTimer::singleShot(0, [&owner] {
+        frmQuestEditor& e = platform::forms::get<frmQuestEditor>();
+        owner = e.parentWidget();
+        e.cmdCancel->click();
+    });
+    OpenQuestEditor(1);
+    EXPECT_NE(owner.data(), &asking);
+    ResetSessionState(); // the editor goes before the window it may belong to
 }
 
 // The picker on the requester's stored pair, Ok writing the choice back.

@@ -2,6 +2,7 @@
 #include "client/incoming/RouteTable.h"
 #include "client/net/modClientDataHandling.h"
 #include "client/net/modClientTCP.h"
+#include "client/records/GameSession.h"
 #include "client/records/modOptions.h"
 #include "tests/client/net/WireText.h"
 #include "tests/support/Golden.h"
@@ -149,12 +150,6 @@ protected:
                 << "the route table has no row for \"" << id << "\"";
         }
     }
-    void TearDown() override
-    {
-        for (const auto& identifier : identifiers)
-            SetMessageHandler(identifier.id, {});
-        PlaySFX = 0;
-    }
     // Who handled the message (nobody: empty).
     std::vector<std::string> reached(const std::string& message)
     {
@@ -166,6 +161,14 @@ protected:
     std::vector<std::string> seen;
     std::vector<std::string> lastFields;
 };
+
+TEST_F(DispatchTest, TheSessionResetPutsTheBuiltInHandlersBack)
+{
+    ASSERT_EQ(reached(wire("a^99^5^")), std::vector<std::string>{"a"});
+    ResetSessionState();
+    SetupConnection();
+    EXPECT_TRUE(reached(wire("a^99^5^")).empty()) << "the built-in handler has it again";
+}
 
 TEST_F(DispatchTest, TheRouteTableListsTheProtocolsIdentifiersInTheDispatchersOrder)
 {

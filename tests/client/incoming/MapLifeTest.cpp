@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,7 @@ protected:
     void SetUp() override
     {
         InstallLayerHooks(); // the map's music reaches the music player's timers through the window hooks
-        UseGameAudio(&audio_);
+        UseGameAudio(recorder_);
         ASSERT_TRUE(CreatePlayerTable(kLifePlayers, PlayerTableCap));
         MyIndex = kOwn;
         SetPlayerMap(kOwn, 7);
@@ -105,13 +106,13 @@ protected:
         MusicPlaying = false;
         CurrentMusic = 0;
         platform::forms::destroyAll();
-        UseGameAudio(nullptr);
     }
 
     PlayerRecord& own() { return Players[kOwn]; }
 
     test::TempProgramFolder folder_;
-    test::AudioRecorder audio_;
+    std::shared_ptr<test::AudioRecorder> recorder_ = std::make_shared<test::AudioRecorder>();
+    test::AudioRecorder& audio_ = *recorder_;
     platform::ManualClock clock_{5000};
 };
 

@@ -1,6 +1,7 @@
 // Player information: "3q" read by the layout the own access level selects, the windows' slots, and the staff
 // window's actions on the name its caption shows after the "/".
 #include "client/records/ContentRecords.h"
+#include "client/records/GameSession.h"
 #include "client/ui/social/frmPlayerInfo.h"
 #include "tests/client/rooms/RoomsFixture.h"
 
@@ -141,6 +142,24 @@ TEST_F(PlayerInfoTest, AnswersTakeTheHighestFreeSlotAndGrowOnlyWhenAllAreInUse)
     for (int n = 0; n < PlayerInfoWindowCap + 2; ++n)
         deliver("3q", plain(0, "00000"));
     EXPECT_EQ(PlayerInfoNormInUse.last(), PlayerInfoWindowCap - 1);
+}
+
+// The slot tables own the windows, not the window registry: the reset ends them whether or not a window owns
+// them (the handler shows them above the game window; this staff window is made but not shown yet).
+TEST_F(PlayerInfoTest, TheSessionResetEndsTheWindowsOfTheSlots)
+{
+    deliver("3q", plain(0, "00000"));
+    const QPointer<frmPlayerInfoNorm> shown = PlayerInfoNormForms[0];
+    const int slot = TakePlayerInfoSlot(PlayerInfoInUse);
+    PlayerInfoForms.growTo(slot, PlayerInfoWindowCap - 1);
+    PlayerInfoForms[slot] = new frmPlayerInfo();
+    const QPointer<frmPlayerInfo> unshown = PlayerInfoForms[slot];
+    ASSERT_TRUE(shown && unshown);
+
+    ResetSessionState();
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_TRUE(unshown.isNull());
+    EXPECT_TRUE(PlayerInfoNormForms.empty() && PlayerInfoForms.empty());
 }
 
 TEST_F(PlayerInfoTest, StaffActionsActOnThePieceAfterTheSlashOfTheTrimmedCaption)

@@ -1,6 +1,5 @@
 #pragma once
-// The social fixture with the market, mail, chat room, who-is-online and player information state at rest, and
-// the player information windows (which the slot tables own, not the form registry) closed after each test.
+// The social fixture with the market, mail, chat room, who-is-online and player information state at rest.
 #include "client/records/MarketRecords.h"
 #include "client/records/SocialRecords.h"
 #include "client/ui/game/frmMainVelmora.h"
@@ -20,16 +19,6 @@ public:
     {
         SocialTest::SetUp();
         ResetPlayerInfoTables(); // as start-up does
-    }
-
-    void TearDown() override
-    {
-        for (auto& w : PlayerInfoForms)
-            delete w.data();
-        for (auto& w : PlayerInfoNormForms)
-            delete w.data();
-        ResetPlayerInfoTables();
-        SocialTest::TearDown();
     }
 
     // A left click on grid row `row` (0 the header) where it is drawn.

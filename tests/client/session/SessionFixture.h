@@ -33,6 +33,7 @@
 #include "tests/support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,7 +47,7 @@ protected:
     void SetUp() override
     {
         InstallLayerHooks();
-        UseGameAudio(&audio_);
+        UseGameAudio(recorder_);
         ASSERT_TRUE(copyBuiltArt(folder_.path()));
         GameConnection().setAttemptTimeoutMs(300);
         ASSERT_TRUE(reconnect());
@@ -69,7 +70,6 @@ protected:
         DropConnection();
         GameConnection().setAttemptTimeoutMs(kConnectAttemptMs);
         platform::forms::destroyAll();
-        UseGameAudio(nullptr);
     }
 
     // A fresh connection to the fake server (connect attempts wait on the real clock), then the manual clock.
@@ -103,7 +103,8 @@ protected:
         return lines;
     }
 
-    AudioRecorder audio_; // the session's sound device
+    std::shared_ptr<AudioRecorder> recorder_ = std::make_shared<AudioRecorder>(); // the session's sound device
+    AudioRecorder& audio_ = *recorder_;
     TempProgramFolder folder_;
     FakeServer server_;
     std::optional<platform::ManualClock> clock_;

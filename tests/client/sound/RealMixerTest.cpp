@@ -26,7 +26,6 @@ class RealMixer : public ::testing::Test {
 protected:
     RealMixer()
     {
-        UseGameAudio(nullptr);
         MusicVolume = MusicFadeLevel = 100;
         PlaySFX = 0;
     }

@@ -39,6 +39,22 @@ TEST_F(SoundEffects, OverlappingEffectsTakeNewSlotsAndFinishedSlotsAreReused)
     EXPECT_EQ(SoundBufferPool().slotCount(), 3);
 }
 
+TEST_F(SoundEffects, TheSessionResetReleasesPoolAndTrackAndPlaysThroughTheSystemDeviceAgain)
+{
+    send("2u", 1);
+    send("2u", 2);
+    send("2u", 3);
+    ASSERT_EQ(SoundBufferPool().slotCount(), 3);
+    ASSERT_TRUE(MusicGraph().open(folder_.file("sfx/music/music1.mp3").string()));
+    ASSERT_TRUE(MusicGraph().isOpen());
+
+    ResetSessionState();
+    EXPECT_EQ(&GameAudio(), &platform::audio::systemAudio());
+    EXPECT_EQ(audio_.lastCall(), "music unload") << "the track is released on the device it was loaded on";
+    EXPECT_EQ(SoundBufferPool().slotCount(), 0) << "a pool made afresh";
+    EXPECT_FALSE(MusicGraph().isOpen());
+}
+
 TEST_F(SoundEffects, WithEverySlotUpToTheCapBusyANewEffectIsNotPlayed)
 {
     for (int n = 0; n < platform::audio::SoundPool::maxSlots; ++n)

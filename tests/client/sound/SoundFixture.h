@@ -16,6 +16,7 @@
 #include "tests/support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ protected:
     SoundTest()
     {
         InstallLayerHooks();
-        UseGameAudio(&audio_);
+        UseGameAudio(recorder_);
         for (const char* name : kEffectFiles)
             folder_.write(std::string("sfx/") + name, "RIFF");
         for (int n = 1; n <= 9; ++n)
@@ -47,7 +48,6 @@ protected:
     ~SoundTest() override
     {
         platform::forms::destroyAll();
-        UseGameAudio(nullptr);
         SetSoundEffectDraw({});
         resetMusic();
         CurrentMap = MapRecord{};
@@ -78,7 +78,8 @@ protected:
     frmMusicPlayer& window() { return MusicPlayerWindow(); }
 
     TempProgramFolder folder_;
-    AudioRecorder audio_;
+    std::shared_ptr<AudioRecorder> recorder_ = std::make_shared<AudioRecorder>();
+    AudioRecorder& audio_ = *recorder_;
 };
 
 } // namespace velmora::test

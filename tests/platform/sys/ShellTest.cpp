@@ -1,5 +1,6 @@
 #include "platform/sys/Shell.h"
 
+#include "platform/sys/StateReset.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <chrono>
@@ -31,6 +32,14 @@ public:
     ~FakeSpawner() { setSpawnFunction({}); }
     std::vector<Call> calls;
 };
+
+TEST(Shell, TheStateResetRemovesAnInstalledSpawner)
+{
+    FakeSpawner spawner;
+    ResetRegisteredState();
+    EXPECT_EQ(startProgram("/nonexistent/velmora-program", {}), std::nullopt);
+    EXPECT_TRUE(spawner.calls.empty());
+}
 
 TEST(Shell, OnlyWebAddressesAreOpenedAndNeverThroughAShell)
 {

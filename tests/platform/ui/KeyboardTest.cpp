@@ -2,6 +2,7 @@
 // text boxes and the asynchronous key state.
 #include "platform/ui/Keyboard.h"
 
+#include "platform/sys/StateReset.h"
 #include "platform/ui/DoEvents.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TextBox.h"
@@ -291,6 +292,22 @@ TEST(KeyStateTest, AsyncKeyStateFollowsKeysAndButtonsAndClearsOnDeactivation)
     EXPECT_EQ(GetAsyncKeyState(vk::Control), 0);
     EXPECT_EQ(GetAsyncKeyState(-1), 0);
     EXPECT_EQ(GetAsyncKeyState(4096), 0);
+}
+
+TEST(KeyStateTest, TheStateResetReleasesHeldKeysAndButtons)
+{
+    QWidget w; // no form: closing the forms does not take the focus away
+    w.show();
+    installKeyHandling();
+    QTest::keyPress(&w, Qt::Key_Up);
+    QTest::mousePress(&w, Qt::LeftButton);
+    ASSERT_EQ(GetAsyncKeyState(vk::Up), -32768);
+    ASSERT_EQ(GetAsyncKeyState(vk::LButton), -32768);
+    ResetRegisteredState();
+    EXPECT_EQ(GetAsyncKeyState(vk::Up), 0);
+    EXPECT_EQ(GetAsyncKeyState(vk::LButton), 0);
+    QTest::keyRelease(&w, Qt::Key_Up);
+    QTest::mouseRelease(&w, Qt::LeftButton);
 }
 
 TEST(KeyStateTest, CursorPositionInScreenTwips)
