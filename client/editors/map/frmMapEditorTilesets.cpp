@@ -153,8 +153,7 @@ bool frmMapEditor::LoadCustomTilesets()
             owners.push_back(owner);
     }
     tilesetCheckRepeated_ = false;
-    lstCustomTilesets->setListIndex(0);
-    lstCustomTilesets_Click();
+    lstCustomTilesets->setListIndex(0); // the list was cleared: choosing its first line raises Click
     fillingOwners_ = true;
     lstOwners->Clear();
     for (std::size_t i = 0; i < owners.size(); ++i) {
@@ -181,8 +180,7 @@ void frmMapEditor::RefreshCustomTilesetList()
         lstCustomTilesets->AddItem(QString::number(ListedTilesetNumbers.size()) + QStringLiteral(": ") +
                                    shown(entry.Name));
     }
-    lstCustomTilesets->setListIndex(0);
-    lstCustomTilesets_Click();
+    lstCustomTilesets->setListIndex(0); // the list was cleared: choosing its first line raises Click
 }
 
 void frmMapEditor::lstOwners_Click()
