@@ -68,8 +68,7 @@ void frmMapEditor::buildTilesetPanel()
     cmdCustomTilesetNew->onClick = [this] { cmdCustomTilesetNew_Click(); };
     cmdCustomTilesetEdit->onClick = [this] { cmdCustomTilesetEdit_Click(); };
     cmdCustomTilesetCancel->onClick = [this] { cmdCustomTilesetCancel_Click(); };
-    scrlCustomTilesetHeight->onChange = [this] { scrlCustomTilesetHeight_Change(); };
-    scrlCustomTilesetHeight->onScroll = [this] { scrlCustomTilesetHeight_Change(); };
+    build::showValueIn(lblCustomTilesetHeight, scrlCustomTilesetHeight);
 }
 
 void frmMapEditor::layOutTilesetPanel()
@@ -223,7 +222,6 @@ void frmMapEditor::cmdCustomTilesetEdit_Click()
         panel.EditedTileset = CurrentTileset;
         txtCustomTilesetName->setText(shown(trimBlanks(CurrentTileset.Name)));
         scrlCustomTilesetHeight->setValue(std::clamp<int>(CurrentTileset.Height, kMinHeight, MaxCustomTilesetHeight));
-        scrlCustomTilesetHeight_Change();
         picCustomTilesetSettings->show();
         panel.TilesetPanelRow = 0;
         lstCustomTilesets->setEnabled(false);
@@ -273,11 +271,6 @@ void frmMapEditor::endTilesetEdit()
     picCustomTilesetSettings->hide();
     UpdatePickerScrollRange();
     DrawEditorTileset();
-}
-
-void frmMapEditor::scrlCustomTilesetHeight_Change()
-{
-    lblCustomTilesetHeight->setText(QString::number(scrlCustomTilesetHeight->value()));
 }
 
 } // namespace velmora
