@@ -5,6 +5,7 @@
 #include "client/editors/content/frmWeatherEditor.h"
 #include "client/editors/map/frmMapContainer.h"
 #include "client/editors/map/frmMapText.h"
+#include "client/ui/guild/frmGuild.h"
 #include "tests/client/editors/EditorFixture.h"
 #include "tests/support/ItemEditMessages.h"
 
@@ -37,6 +38,8 @@ TEST_F(BarValueLabelsTest, AValueSetFromCodeAndAPersonsClickBothShowInTheLabel)
     frmMapContainer& container = platform::forms::get<frmMapContainer>();
     frmMapText& text = platform::forms::get<frmMapText>();
     frmAdminCreatePet& pet = platform::forms::get<frmAdminCreatePet>();
+    frmGuild& guild = platform::forms::get<frmGuild>();
+    const std::string systemPoint = platform::fromUnicode(QLocale::system().decimalPoint());
     const ValueLabel table[] = {
         {"item picture", item.scrlPic, item.lblPic, 40, "40", "41"},
         {"item level", item.scrlLevel, item.lblLevel, 12, "12", "13"},
@@ -65,6 +68,9 @@ TEST_F(BarValueLabelsTest, AValueSetFromCodeAndAPersonsClickBothShowInTheLabel)
         {"container side to slots", container.scrlSlots, container.lblSlots, 3, "9", "16"},
         {"sign text red", text.scrlRed, text.lblRed, 100, "100", "101"},
         {"staff pet sprite", pet.scrlSprite, pet.lblSprite, 8, "8", "9"},
+        // The tax label read "100%" while its bar stood at 0, until a member was chosen.
+        {"guild tax in tenths, the bar where it stands", guild.scrlTax, guild.lblTax, 0, "0%",
+         "0" + systemPoint + "1%"},
     };
     for (const ValueLabel& row : table) {
         SCOPED_TRACE(row.what);
