@@ -4,6 +4,7 @@
 #include "assets/generator/Pictures.h"
 #include "client/ui/game/frmMainVelmoraLayout.h"
 
+#include <iterator>
 #include <string_view>
 
 namespace velmora::art {
@@ -175,8 +176,10 @@ Surface paintWindowBackground()
     const gl::Rect& field = gl::PlayField;
     well(c, field.x, field.y, field.w, field.h);
     c.frame(field.x - 3, field.y - 3, field.w + 6, field.h + 6, Rim);
-    // The toolbar's recess (buttons at x 524, tops 51..320, 60 x 22) and the figures' plate right of it.
-    well(c, gl::SideLeft - 2, 47, 64, 299);
+    // The toolbar's recess round the column of buttons and the figures' plate right of it.
+    const int recessTop = gl::ToolbarTops[0] - 4;
+    const int recessBottom = gl::ToolbarTops[std::size(gl::ToolbarTops) - 1] + gl::ToolbarHeight + 4;
+    well(c, gl::SideLeft - 2, recessTop, gl::ToolbarWidth + 4, recessBottom - recessTop);
     const gl::Rect& plate = gl::SidePlate;
     c.box(plate.x, plate.y, plate.w, plate.h, shade(Body, 90));
     c.frame(plate.x, plate.y, plate.w, plate.h, Rim);
@@ -186,7 +189,8 @@ Surface paintWindowBackground()
     for (const gl::Figure& f : gl::Statistics)
         c.text(gl::FigureCaptionX, f.y, f.caption, rgb(200, 180, 140));
     // The chat boxes' well below the tab strip.
-    well(c, 8, 410, w.w - 24, w.h - 410 - 32);
+    const int chatTop = gl::MessageTab.y + gl::MessageTab.h;
+    well(c, gl::ChatBox.x, chatTop, w.w - 24, w.h - chatTop - 32);
     return s;
 }
 

@@ -105,16 +105,11 @@ frmAdminCreatePet::frmAdminCreatePet()
     tmrSprite = new platform::Timer(this, 50, true);
     tmrSprite->setObjectName(QStringLiteral("tmrSprite"));
 
-    scrlSprite->onChange = [this] { scrlSprite_Change(); };
+    build::showValueIn(lblSprite, scrlSprite);
     tmrSprite->onTick = [this] { tmrSprite_Timer(); };
     cmdDefaults->onClick = [this] { cmdDefaults_Click(); };
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
-}
-
-void frmAdminCreatePet::scrlSprite_Change()
-{
-    lblSprite->setText(QString::number(scrlSprite->value()));
 }
 
 void frmAdminCreatePet::tmrSprite_Timer()

@@ -19,7 +19,6 @@ class frmAdminCreatePet : public platform::Form {
 public:
     frmAdminCreatePet();
 
-    void scrlSprite_Change();
     void tmrSprite_Timer();
     void cmdDefaults_Click();
     void cmdOk_Click();

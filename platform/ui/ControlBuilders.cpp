@@ -1,6 +1,7 @@
 #include "platform/ui/ControlBuilders.h"
 
 #include <QPalette>
+#include <QPointer>
 
 namespace velmora::platform::build {
 
@@ -37,10 +38,18 @@ template <class T> T* ranged(T* control, const RangeOptions& range)
     return control;
 }
 
-template <class T> void showValue(QLabel* label, T* control)
+template <class T> void showValue(QLabel* label, T* control, ValueText text)
 {
-    label->setText(QString::number(control->value()));
-    QObject::connect(control, &T::valueChanged, label, [label](int v) { label->setText(QString::number(v)); });
+    if (!text)
+        text = [](int value) { return QString::number(value); };
+    label->setText(text(control->value()));
+    // A bar may show its value in more than one label; one that went before its bar shows nothing more.
+    control->showValue = [others = std::move(control->showValue), label = QPointer<QLabel>(label), text](int value) {
+        if (others)
+            others(value);
+        if (label)
+            label->setText(text(value));
+    };
 }
 
 } // namespace
@@ -151,14 +160,19 @@ ProgressBar* progressBar(QWidget* parent, Name name, RectTw at)
     return made(new ProgressBar(parent), name, at);
 }
 
-void showValueIn(QLabel* label, ScrollBar* bar)
+QString percentText(int value)
 {
-    showValue(label, bar);
+    return QString::number(value) + QLatin1Char('%');
 }
 
-void showValueIn(QLabel* label, Slider* slider)
+void showValueIn(QLabel* label, ScrollBar* bar, ValueText text)
 {
-    showValue(label, slider);
+    showValue(label, bar, std::move(text));
+}
+
+void showValueIn(QLabel* label, Slider* slider, ValueText text)
+{
+    showValue(label, slider, std::move(text));
 }
 
 } // namespace velmora::platform::build

@@ -19,6 +19,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace velmora::platform {
@@ -87,10 +88,14 @@ Slider* slider(QWidget* parent, Name name, RectTw at, const RangeOptions& range)
 PictureBox* picture(QWidget* parent, Name name, RectTw at, const PictureOptions& options = {});
 ProgressBar* progressBar(QWidget* parent, Name name, RectTw at);
 
-// A label that shows a scroll bar's or slider's value as a decimal number and follows every change of it,
-// one made from code included.
-void showValueIn(QLabel* label, ScrollBar* bar);
-void showValueIn(QLabel* label, Slider* slider);
+// How a value label spells its bar's value; none given, the plain decimal number.
+using ValueText = std::function<QString(int value)>;
+QString percentText(int value); // "35%"
+
+// A label that shows a scroll bar's or slider's value and follows every change of it, one made from code
+// included; it is current before the bar's Change handler runs.
+void showValueIn(QLabel* label, ScrollBar* bar, ValueText text = {});
+void showValueIn(QLabel* label, Slider* slider, ValueText text = {});
 
 } // namespace build
 } // namespace velmora::platform

@@ -11,7 +11,10 @@ namespace {
 // Change and Scroll of either kind of bar.
 template <class Bar> void connectChangeAndScroll(Bar* bar)
 {
-    QObject::connect(bar, &QAbstractSlider::valueChanged, bar, [bar](int) { raiseEvent(bar->onChange); });
+    QObject::connect(bar, &QAbstractSlider::valueChanged, bar, [bar](int value) {
+        raiseEvent(bar->showValue, value);
+        raiseEvent(bar->onChange);
+    });
     QObject::connect(bar, &QAbstractSlider::sliderMoved, bar, [bar](int) { raiseEvent(bar->onScroll); });
 }
 

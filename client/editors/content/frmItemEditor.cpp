@@ -1,5 +1,6 @@
 #include "client/editors/content/frmItemEditor.h"
 
+#include "client/core/modGameLogic.h"
 #include "client/net/modEditorRequests.h"
 #include "client/records/ContentRecords.h"
 #include "client/records/FixedText.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/UiFonts.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <algorithm>
 
 namespace velmora {
@@ -38,20 +40,29 @@ platform::Frame* hidden(platform::Frame* panel)
     return panel;
 }
 
-// A row of a panel: caption, scroller and the label showing its value.
+// A row of a panel: caption, scroll bar and the label showing its value, all at one height.
+struct ScrollRowOptions {
+    build::Name captionName;
+    const char* caption;
+    build::Name barName;
+    build::Name valueName;
+    int top;
+    build::RangeOptions range;
+};
+
 struct ScrollRow {
+    QLabel* caption;
     platform::ScrollBar* bar;
     QLabel* value;
 };
 
-ScrollRow scrollRow(QWidget* parent, const char* captionName, const char* caption, const char* barName,
-                    const char* valueName, int t, int lo, int hi, int start, int largeStep = 1)
+ScrollRow scrollRow(QWidget* parent, const ScrollRowOptions& row)
 {
-    build::label(parent, captionName, caption, {120, t, 1290, 255});
-    auto* bar = build::scrollBar(parent, barName, {1440, t, 2460, 255},
-                                 {.min = lo, .max = hi, .value = start, .largeStep = largeStep});
-    auto* value = build::label(parent, valueName, QString::number(start), {3960, t, 660, 255});
-    return {bar, value};
+    auto* caption = build::label(parent, row.captionName, row.caption, {120, row.top, 1290, 255});
+    auto* bar = build::scrollBar(parent, row.barName, {1440, row.top, 2460, 255}, row.range);
+    auto* value = build::label(parent, row.valueName, QString(), {3960, row.top, 660, 255});
+    build::showValueIn(value, bar);
+    return {caption, bar, value};
 }
 
 // A percentage slider as the panels use it (a large step of ten).
@@ -84,6 +95,7 @@ void frmItemEditor::buildGeneral()
     scrlPic =
         build::scrollBar(this, "scrlPic", {kFieldLeftTw, 540, kFieldWidthTw, 255}, {.min = 0, .max = 800, .value = 0});
     lblPic = build::label(this, "lblPic", "0", {3540, 540, 660, 255});
+    build::showValueIn(lblPic, scrlPic);
     picPic = build::picture(this, "picPic", {4500, 480, 480, 480});
     build::label(this, "lblTypeCaption", "Type", {120, 945, 660, 255});
     cmbType = build::dropDown(this, "cmbType", {kFieldLeftTw, 900, kFieldWidthTw, 330});
@@ -91,6 +103,7 @@ void frmItemEditor::buildGeneral()
     scrlLevel = build::scrollBar(this, "scrlLevel", {kFieldLeftTw, 1320, kFieldWidthTw, 255},
                                  {.min = 1, .max = 500, .value = 1});
     lblLevel = build::label(this, "lblLevel", "1", {3540, 1320, 660, 255});
+    build::showValueIn(lblLevel, scrlLevel);
     chkCarryOne = build::checkBox(this, "chkCarryOne", "Can only carry one", {120, 1650, 2400, 285});
     chkDistanceGrab = build::checkBox(this, "chkDistanceGrab", "Allow distance grab", {2580, 1650, 2460, 285});
     build::label(this, "lblGuildReqCaption", "Required Guild", {120, 2025, 1320, 255});
@@ -127,8 +140,6 @@ void frmItemEditor::buildGeneral()
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
     chkDelete->onClick = [this] { chkDelete_Click(); };
-    scrlPic->onChange = [this] { scrlPic_Change(); };
-    scrlLevel->onChange = [this] { scrlLevel_Change(); };
     tmrPic->onTick = [this] { tmrPic_Timer(); };
     cmbType->onClick = [this] { cmbType_Click(); };
     cmdScanShopNpc->onClick = [this] { cmdScanShopNpc_Click(); };
@@ -137,28 +148,49 @@ void frmItemEditor::buildGeneral()
 void frmItemEditor::buildPanels(QWidget* page)
 {
     fraEquipment = hidden(build::frame(page, "fraEquipment", "Equipment Data", kPanelPlace));
-    auto row =
-        scrollRow(fraEquipment, "lblDurCaption", "Durability", "scrlDurability", "lblDurability", 330, 0, 32767, 1, 10);
+    auto row = scrollRow(fraEquipment, {.captionName = "lblDurCaption",
+                                        .caption = "Durability",
+                                        .barName = "scrlDurability",
+                                        .valueName = "lblDurability",
+                                        .top = 330,
+                                        .range = {.min = 0, .max = 32767, .value = 1, .largeStep = 10}});
     scrlDurability = row.bar;
     lblDurability = row.value;
-    scrlStrength = build::scrollBar(fraEquipment, "scrlStrength", {1440, 690, 2460, 255},
-                                    {.min = 0, .max = 32767, .value = 1, .largeStep = 10});
-    lblEquipAttr = build::label(fraEquipment, "lblEquipAttr", "Strength", {120, 690, 1290, 255});
-    lblStrength = build::label(fraEquipment, "lblStrength", "1", {3960, 690, 660, 255});
+    row = scrollRow(fraEquipment, {.captionName = "lblEquipAttr",
+                                   .caption = "Strength",
+                                   .barName = "scrlStrength",
+                                   .valueName = "lblStrength",
+                                   .top = 690,
+                                   .range = {.min = 0, .max = 32767, .value = 1, .largeStep = 10}});
+    lblEquipAttr = row.caption;
+    scrlStrength = row.bar;
+    lblStrength = row.value;
     lblWepPoisonLabel = build::label(fraEquipment, "lblWepPoisonLabel", "Poison Chance:", {120, 1080, 1290, 255});
     sldrWepPoison = build::slider(fraEquipment, "sldrWepPoison", {1440, 1035, 2460, 345}, percentRange(0, 100, 0));
     lblWepPoison = build::label(fraEquipment, "lblWepPoison", "0%", {3960, 1080, 660, 255});
+    build::showValueIn(lblWepPoison, sldrWepPoison, build::percentText);
 
     fraShield = hidden(build::frame(page, "fraShield", "Shield Data", kPanelPlace));
-    row = scrollRow(fraShield, "lblShieldDurCaption", "Durability", "scrlShieldDur", "lblShieldDur", 330, 0, 32767, 1);
+    row = scrollRow(fraShield, {.captionName = "lblShieldDurCaption",
+                                .caption = "Durability",
+                                .barName = "scrlShieldDur",
+                                .valueName = "lblShieldDur",
+                                .top = 330,
+                                .range = {.min = 0, .max = 32767, .value = 1}});
     scrlShieldDur = row.bar;
     lblShieldDur = row.value;
     lblShieldBlockText = build::label(fraShield, "lblShieldBlockText", "Block Chance:", {120, 735, 1290, 255});
     sldrShieldBlock = build::slider(fraShield, "sldrShieldBlock", {1440, 690, 2460, 345}, percentRange(1, 35, 1));
     lblShieldBlock = build::label(fraShield, "lblShieldBlock", "1%", {3960, 735, 660, 255});
+    build::showValueIn(lblShieldBlock, sldrShieldBlock, build::percentText);
 
     fraVitals = hidden(build::frame(page, "fraVitals", "Vitals Data", kPanelPlace));
-    row = scrollRow(fraVitals, "lblVitalModCaption", "Vital Mod", "scrlVitalMod", "lblVitalMod", 330, 0, 32767, 1, 100);
+    row = scrollRow(fraVitals, {.captionName = "lblVitalModCaption",
+                                .caption = "Vital Mod",
+                                .barName = "scrlVitalMod",
+                                .valueName = "lblVitalMod",
+                                .top = 330,
+                                .range = {.min = 0, .max = 32767, .value = 1, .largeStep = 100}});
     scrlVitalMod = row.bar;
     lblVitalMod = row.value;
     // The potion icon lies outside the frames, below them: vitals and poison potions both show it.
@@ -172,7 +204,12 @@ void frmItemEditor::buildPanels(QWidget* page)
         build::checkBox(fraKey, "chkKeyEveryLock", "Opens every lock (admin only)", {120, 330, 4200, 285});
 
     fraSpell = hidden(build::frame(page, "fraSpell", "Spell Data", kPanelPlace));
-    row = scrollRow(fraSpell, "lblSpellCaption", "Num", "scrlSpell", "lblSpell", 330, 0, 500, 1, 10);
+    row = scrollRow(fraSpell, {.captionName = "lblSpellCaption",
+                               .caption = "Num",
+                               .barName = "scrlSpell",
+                               .valueName = "lblSpell",
+                               .top = 330,
+                               .range = {.min = 0, .max = 500, .value = 1, .largeStep = 10}});
     scrlSpell = row.bar;
     lblSpell = row.value;
     build::label(fraSpell, "lblSpellNameCaption", "Name", {120, 690, 1290, 255});
@@ -186,6 +223,7 @@ void frmItemEditor::buildPanels(QWidget* page)
     build::label(fraPoison, "lblChanceCaption", "Chance:", {120, 375, 1290, 255});
     sldChance = build::slider(fraPoison, "sldChance", {1440, 330, 2460, 345}, percentRange(1, 100, 100));
     lblChance = build::label(fraPoison, "lblChance", "100%", {3960, 375, 660, 255});
+    build::showValueIn(lblChance, sldChance, build::percentText);
 
     fraSpriteChange = hidden(build::frame(page, "fraSpriteChange", "Sprite Change", kPanelPlace));
     build::label(fraSpriteChange, "lblDeniedClasses", "Denied Classes:", {120, 330, 2400, 255});
@@ -194,7 +232,12 @@ void frmItemEditor::buildPanels(QWidget* page)
             build::dropDown(fraSpriteChange, {"cmbBlockGuild", i}, {120, 630 + 390 * i, 3000, 330});
 
     fraBomb = hidden(build::frame(page, "fraBomb", "Bomb Data", kPanelPlace));
-    row = scrollRow(fraBomb, "lblBombCaption", "Max dmg", "scrlBombDamage", "lblBombDamage", 330, 0, 32767, 1, 10);
+    row = scrollRow(fraBomb, {.captionName = "lblBombCaption",
+                              .caption = "Max dmg",
+                              .barName = "scrlBombDamage",
+                              .valueName = "lblBombDamage",
+                              .top = 330,
+                              .range = {.min = 0, .max = 32767, .value = 1, .largeStep = 10}});
     scrlBombDamage = row.bar;
     lblBombDamage = row.value;
 
@@ -212,12 +255,17 @@ void frmItemEditor::buildPanels(QWidget* page)
         scrlBuffVal[std::size_t(i)] =
             build::scrollBar(p1, {"scrlBuffVal", i}, {1080, top, 2640, 255}, {.min = 0, .max = 19998, .value = 9999});
         lblBuffValue[std::size_t(i)] = build::label(p1, {"lblBuffValue", i}, "0", {3840, top, 720, 255});
-        scrlBuffVal[std::size_t(i)]->onChange = [this, i] { scrlBuffVal_Change(i); };
+        // A buff is stored shifted by 9999, so the bar's middle is no change.
+        build::showValueIn(lblBuffValue[std::size_t(i)], scrlBuffVal[std::size_t(i)],
+                           [](int value) { return QString::number(value - 9999); });
     }
     QWidget* p2 = tabBuffs->page(1);
     build::label(p2, "lblBuffSpriteCaption", "Player Sprite:", {120, 120, 1260, 255});
     scrlBuffSprite = build::scrollBar(p2, "scrlBuffSprite", {1440, 120, 2280, 255}, {.min = 0, .max = 500, .value = 0});
     lblBuffSprite = build::label(p2, "lblBuffSprite", "", {3840, 120, 720, 255});
+    // 0 is no sprite; sprite n is n + 1 on the bar.
+    build::showValueIn(lblBuffSprite, scrlBuffSprite,
+                       [](int value) { return value == 0 ? QString() : QString::number(value - 1); });
     picBuffSprite = build::picture(p2, "picBuffSprite", {1440, 480, 480, 480}, {.visible = false});
     build::label(p2, "lblNPCHPBuff", "Show NPC HP on attack:", {120, 1140, 2040, 255});
     optNPCHPBuff[0] = build::option(p2, {"optNPCHPBuff", 0}, "No", {2220, 1125, 780, 285});
@@ -238,22 +286,36 @@ void frmItemEditor::buildPanels(QWidget* page)
     sldrPetCaptureNPCHP =
         build::slider(fraPetCapture, "sldrPetCaptureNPCHP", {1440, 735, 2460, 345}, percentRange(1, 100, 10));
     lblPetCaptureNPCHP = build::label(fraPetCapture, "lblPetCaptureNPCHP", "10%", {3960, 780, 660, 255});
+    build::showValueIn(lblPetCaptureNPCHP, sldrPetCaptureNPCHP, build::percentText);
     build::label(fraPetCapture, "lblPetCaptureChanceCaption", "Chance", {120, 1185, 1290, 255});
     scrlPetCaptureChance = build::scrollBar(fraPetCapture, "scrlPetCaptureChance", {1440, 1185, 2460, 255},
                                             {.min = 0, .max = 1000, .value = 0, .largeStep = 10});
     lblPetCaptureChance = build::label(fraPetCapture, "lblPetCaptureChance", "", {3960, 1185, 720, 255});
+    // The chance is kept in tenths of a per cent.
+    build::showValueIn(lblPetCaptureChance, scrlPetCaptureChance, [](int tenths) {
+        return QString::number(tenths / 10) + QLocale().decimalPoint() + QString::number(tenths % 10) +
+               QLatin1Char('%');
+    });
     build::label(fraPetCapture, "lblPetCaptureGive", "Give:", {120, 1575, 1290, 255});
     optPetCaptureType[0] = build::option(fraPetCapture, {"optPetCaptureType", 0}, "Pet", {1440, 1560, 900, 285});
     optPetCaptureType[1] = build::option(fraPetCapture, {"optPetCaptureType", 1}, "Item", {2400, 1560, 900, 285});
     cmbPetCaptureTypes = build::dropDown(fraPetCapture, "cmbPetCaptureTypes", {120, 1950, 4500, 330});
 
     fraMageWeapon = hidden(build::frame(page, "fraMageWeapon", "Mage Weapon Data", kPanelPlace));
-    row = scrollRow(fraMageWeapon, "lblMageChargeCaption", "Charge", "scrlMageWeaponCharge", "lblMageWeaponCharge", 330,
-                    0, 32767, 1, 10);
+    row = scrollRow(fraMageWeapon, {.captionName = "lblMageChargeCaption",
+                                    .caption = "Charge",
+                                    .barName = "scrlMageWeaponCharge",
+                                    .valueName = "lblMageWeaponCharge",
+                                    .top = 330,
+                                    .range = {.min = 0, .max = 32767, .value = 1, .largeStep = 10}});
     scrlMageWeaponCharge = row.bar;
     lblMageWeaponCharge = row.value;
-    row = scrollRow(fraMageWeapon, "lblMageRangeCaption", "Range", "scrlMageWeaponRange", "lblMageWeaponRange", 690, 0,
-                    20, 0, 5);
+    row = scrollRow(fraMageWeapon, {.captionName = "lblMageRangeCaption",
+                                    .caption = "Range",
+                                    .barName = "scrlMageWeaponRange",
+                                    .valueName = "lblMageWeaponRange",
+                                    .top = 690,
+                                    .range = {.min = 0, .max = 20, .value = 0, .largeStep = 5}});
     scrlMageWeaponRange = row.bar;
     lblMageWeaponRange = row.value;
     chkMageWeapon2Hands =
@@ -262,45 +324,32 @@ void frmItemEditor::buildPanels(QWidget* page)
     sldrMageWeaponPower =
         build::slider(fraMageWeapon, "sldrMageWeaponPower", {1440, 1410, 2460, 345}, percentRange(0, 200, 0));
     lblMageWeaponPower = build::label(fraMageWeapon, "lblMageWeaponPower", "0%", {3960, 1455, 660, 255});
+    build::showValueIn(lblMageWeaponPower, sldrMageWeaponPower, build::percentText);
 
     fraBankExpand = hidden(build::frame(page, "fraBankExpand", "Bank Expansion", kPanelPlace));
-    row = scrollRow(fraBankExpand, "lblBankSlotsCaption", "Slots", "scrlBankExpandSlots", "lblBankExpandSlots", 330, 1,
-                    3, 1);
+    row = scrollRow(fraBankExpand, {.captionName = "lblBankSlotsCaption",
+                                    .caption = "Slots",
+                                    .barName = "scrlBankExpandSlots",
+                                    .valueName = "lblBankExpandSlots",
+                                    .top = 330,
+                                    .range = {.min = 1, .max = 3, .value = 1}});
     scrlBankExpandSlots = row.bar;
     lblBankExpandSlots = row.value;
+    // The bar chooses an expansion level; the label shows the slots it gives.
+    build::showValueIn(lblBankExpandSlots, scrlBankExpandSlots, [](int level) {
+        return QString::number(BankExpansionSlots[std::size_t(std::clamp(level, 1, 3) - 1)]);
+    });
 
     fraResetStats = hidden(build::frame(page, "fraResetStats", "Reset Stats", kPanelPlace));
     optResetStats[0] = build::option(fraResetStats, {"optResetStats", 0}, "Player", {120, 330, 1200, 285});
     optResetStats[1] = build::option(fraResetStats, {"optResetStats", 1}, "Pet", {1440, 330, 1200, 285});
     optResetStats[0]->setValue(true);
 
-    const auto percent = [](QLabel* l, const QAbstractSlider* s) {
-        l->setText(QString::number(s->value()) + QLatin1Char('%'));
-    };
-    const auto number = [](QLabel* l, const QAbstractSlider* s) { l->setText(QString::number(s->value())); };
-    scrlDurability->onChange = [=, this] { number(lblDurability, scrlDurability); };
-    scrlStrength->onChange = [=, this] { number(lblStrength, scrlStrength); };
-    sldrWepPoison->onChange = [=, this] { percent(lblWepPoison, sldrWepPoison); };
-    scrlShieldDur->onChange = [=, this] { number(lblShieldDur, scrlShieldDur); };
-    sldrShieldBlock->onChange = [=, this] { percent(lblShieldBlock, sldrShieldBlock); };
-    scrlVitalMod->onChange = [=, this] { number(lblVitalMod, scrlVitalMod); };
-    sldChance->onChange = [=, this] { percent(lblChance, sldChance); };
-    scrlBombDamage->onChange = [=, this] { number(lblBombDamage, scrlBombDamage); };
-    sldrPetCaptureNPCHP->onChange = [=, this] { percent(lblPetCaptureNPCHP, sldrPetCaptureNPCHP); };
-    scrlMageWeaponCharge->onChange = [=, this] { number(lblMageWeaponCharge, scrlMageWeaponCharge); };
-    scrlMageWeaponRange->onChange = [=, this] { number(lblMageWeaponRange, scrlMageWeaponRange); };
-    sldrMageWeaponPower->onChange = [=, this] { percent(lblMageWeaponPower, sldrMageWeaponPower); };
     scrlSpell->onChange = [this] { scrlSpell_Change(); };
     scrlBuffSprite->onChange = [this] { scrlBuffSprite_Change(); };
-    scrlBankExpandSlots->onChange = [this] { scrlBankExpandSlots_Change(); };
-    scrlBankExpandSlots->onScroll = [this] { scrlBankExpandSlots_Change(); };
-    scrlPetCaptureChance->onChange = [this] { scrlPetCaptureChance_Change(); };
-    scrlPetCaptureChance->onScroll = [this] { scrlPetCaptureChance_Change(); };
     for (int i = 0; i < 2; ++i)
         optPetCaptureType[std::size_t(i)]->onClick = [this, i] { optPetCaptureType_Click(i); };
     txtGuildLvlReq->onKeyPress = [this](int& key) { txtGuildLvlReq_KeyPress(key); };
-    scrlPetCaptureChance_Change();
-    scrlBankExpandSlots_Change();
 }
 
 void frmItemEditor::buildUsageCheck()
@@ -374,16 +423,6 @@ void frmItemEditor::cmbName_Click()
     LoadItemIntoEditor();
     FillGuildRequirementList();
     marks.clear();
-}
-
-void frmItemEditor::scrlPic_Change()
-{
-    lblPic->setText(QString::number(scrlPic->value()));
-}
-
-void frmItemEditor::scrlLevel_Change()
-{
-    lblLevel->setText(QString::number(scrlLevel->value()));
 }
 
 void frmItemEditor::tmrPic_Timer()

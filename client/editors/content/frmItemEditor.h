@@ -53,18 +53,13 @@ public:
     void cmdOk_Click();
     void cmdCancel_Click();
     void chkDelete_Click();
-    void scrlPic_Change();
-    void scrlLevel_Change();
     void tmrPic_Timer();
 
     // Type panels.
     void cmbType_Click();
     void optPetCaptureType_Click(int index);
     void scrlSpell_Change();
-    void scrlBuffVal_Change(int index);
     void scrlBuffSprite_Change();
-    void scrlBankExpandSlots_Change();
-    void scrlPetCaptureChance_Change();
     void txtGuildLvlReq_KeyPress(int& keyAscii);
 
     // Usage check.

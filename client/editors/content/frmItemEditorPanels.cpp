@@ -9,7 +9,6 @@
 #include "platform/sys/Numeric.h"
 
 #include <QLabel>
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -189,39 +188,13 @@ void frmItemEditor::optPetCaptureType_Click(int index)
 void frmItemEditor::scrlSpell_Change()
 {
     const int s = scrlSpell->value();
-    lblSpell->setText(QString::number(s));
     // Spell 0 names no spell: the name stays empty.
     lblSpellName->setText(Spells.contains(s) ? platform::toUnicode(Spells[s].Name.trimmed()) : QString());
 }
 
-void frmItemEditor::scrlBuffVal_Change(int index)
-{
-    lblBuffValue[std::size_t(index)]->setText(QString::number(scrlBuffVal[std::size_t(index)]->value() - 9999));
-}
-
 void frmItemEditor::scrlBuffSprite_Change()
 {
-    const int s = scrlBuffSprite->value();
-    if (s == 0) {
-        lblBuffSprite->setText(QString());
-        picBuffSprite->hide();
-        return;
-    }
-    lblBuffSprite->setText(QString::number(s - 1));
-    picBuffSprite->show();
-}
-
-void frmItemEditor::scrlBankExpandSlots_Change()
-{
-    const int level = std::clamp(scrlBankExpandSlots->value(), 1, 3);
-    lblBankExpandSlots->setText(QString::number(BankExpansionSlots[std::size_t(level - 1)]));
-}
-
-void frmItemEditor::scrlPetCaptureChance_Change()
-{
-    const int tenths = scrlPetCaptureChance->value();
-    lblPetCaptureChance->setText(QString::number(tenths / 10) + QLocale().decimalPoint() +
-                                 QString::number(tenths % 10) + QLatin1Char('%'));
+    picBuffSprite->setVisible(scrlBuffSprite->value() != 0);
 }
 
 void frmItemEditor::txtGuildLvlReq_KeyPress(int& keyAscii)

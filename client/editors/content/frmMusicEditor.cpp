@@ -45,6 +45,7 @@ frmMusicEditor::frmMusicEditor()
     cmdMusicPlay = build::button(this, "cmdMusicPlay", QStringLiteral("Play"), {3480, 1260, 1320, 375});
     cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), {720, 1860, 1440, 405});
     cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {2760, 1860, 1440, 405});
+    build::showValueIn(lblMusic, scrlMusic);
     scrlMusic->onChange = [this] { scrlMusic_Change(); };
     cmdMusicPlay->onClick = [this] { cmdMusicPlay_Click(); };
     cmdOk->onClick = [] { SaveMusicFromEditor(); };
@@ -56,7 +57,6 @@ frmMusicEditor::frmMusicEditor()
 void frmMusicEditor::scrlMusic_Change()
 {
     const int n = scrlMusic->value();
-    lblMusic->setText(QString::number(n));
     const bool titled = n >= 1 && n <= static_cast<int>(MusicTitles.size());
     lblSongName->setText(titled ? platform::toUnicode(MusicTitles[std::size_t(n - 1)]) : QString());
 }

@@ -188,9 +188,9 @@ void frmNPCScripting::buildItems(QWidget* page)
     scrlValue->setValue(1);
     for (platform::OptionButton* o : optGiveTake)
         sixOptions_->addButton(o);
+    build::showValueIn(lblNum, scrlNum);
     scrlNum->onChange = [this] {
         const int item = scrlNum->value();
-        lblNum->setText(QString::number(item));
         lblItemName->setText(item < 1 ? QStringLiteral("none") : platform::toUnicode(Items[item].Name.trimmed()));
     };
     build::showValueIn(lblValue, scrlValue);
@@ -221,6 +221,8 @@ void frmNPCScripting::buildQuestTab(QWidget* page, int index, const char* explan
         build::button(page, {"cmdViewQuest", index}, QStringLiteral("View"), {5040, top + 690, 1200, 375});
     scrlQuestProg[s]->setValue(1);
     scrlQuestProgLevel[s]->setValue(1);
+    build::showValueIn(lblQuestProgNum[s], scrlQuestProg[s]);
+    build::showValueIn(lblQuestProgLevel[s], scrlQuestProgLevel[s]);
     scrlQuestProg[s]->onChange = [this, index] { scrlQuestProg_Change(index); };
     scrlQuestProgLevel[s]->onChange = [this, index] { scrlQuestProgLevel_Change(index); };
     cmdViewQuest[s]->onClick = [this, index] { cmdViewQuest_Click(index); };
@@ -256,13 +258,13 @@ void frmNPCScripting::buildAction(QWidget* page)
     lblNpcNum = build::label(frmStopFollowingSpecs, "lblNpcNum", QStringLiteral("9999"), {3300, 750, 700, 255});
     frmStartFollowingSpecs->hide();
     frmStopFollowingSpecs->hide();
+    build::showValueIn(lblNpcNum, scrlNpcNum);
+    build::showValueIn(lblMapNum, scrlMapNum);
     scrlNpcNum->onChange = [this] {
-        lblNpcNum->setText(QString::number(scrlNpcNum->value()));
         if (!quiet_)
             selectedMessage().ActionArg1 = scrlNpcNum->value();
     };
     scrlMapNum->onChange = [this] {
-        lblMapNum->setText(QString::number(scrlMapNum->value()));
         if (!quiet_)
             selectedMessage().ActionArg2 = scrlMapNum->value();
     };
@@ -303,7 +305,7 @@ void frmNPCScripting::showBar(platform::ScrollBar* bar, long long value)
     const bool moved = bar->value() != std::clamp<long long>(value, bar->minimum(), bar->maximum());
     bar->setValue(static_cast<int>(std::clamp<long long>(value, bar->minimum(), bar->maximum())));
     if (!moved && bar->onChange)
-        bar->onChange(); // the labels follow also when the value stayed
+        bar->onChange(); // the names follow also when the value stayed
     quiet_ = was;
 }
 
@@ -718,7 +720,6 @@ void frmNPCScripting::scrlQuestProg_Change(int index)
     const int q = scrlQuestProg[s]->value();
     lblQuestProgName[s]->setText(q != 0 ? platform::toUnicode(Quests[q].Name.trimmed()) : QStringLiteral("none"));
     scrlQuestProgLevel[s]->setEnabled(q != 0);
-    lblQuestProgNum[s]->setText(QString::number(q));
     if (quiet_)
         return;
     ConvMessage& m = selectedMessage();
@@ -734,7 +735,6 @@ void frmNPCScripting::scrlQuestProgLevel_Change(int index)
 {
     const auto s = std::size_t(index);
     const auto level = static_cast<std::uint8_t>(scrlQuestProgLevel[s]->value());
-    lblQuestProgLevel[s]->setText(QString::number(level));
     if (quiet_)
         return;
     ConvMessage& m = selectedMessage();

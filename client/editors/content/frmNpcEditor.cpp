@@ -128,8 +128,12 @@ void frmNpcEditor::buildOutside(QWidget* area)
     scrlSprite->onChange = [this] { scrlSprite_Change(); };
     for (int i = 0; i < 2; ++i)
         optSize[std::size_t(i)]->onClick = [this, i] { optSize_Click(i); };
-    const std::array<std::pair<platform::ScrollBar*, QLabel*>, 5> shown{
-        {{scrlRange, lblRange}, {scrlSTR, lblSTR}, {scrlDEF, lblDEF}, {scrlSPEED, lblSpeed}, {scrlMAGI, lblMagi}}};
+    const std::array<std::pair<platform::ScrollBar*, QLabel*>, 6> shown{{{scrlSprite, lblSprite},
+                                                                         {scrlRange, lblRange},
+                                                                         {scrlSTR, lblSTR},
+                                                                         {scrlDEF, lblDEF},
+                                                                         {scrlSPEED, lblSpeed},
+                                                                         {scrlMAGI, lblMagi}}};
     for (auto [bar, value] : shown)
         build::showValueIn(value, bar);
     for (platform::TextBox* box : {lblStartHP, lblExpGiven})
@@ -182,6 +186,7 @@ void frmNpcEditor::buildDrops(QWidget* page)
             hidden->hide();
         chkItem[s]->onClick = [this, i] { chkItem_Click(i); };
         scrlNum[s]->onChange = [this, i] { scrlNum_Change(i); };
+        build::showValueIn(lblNum[s], scrlNum[s]);
         build::showValueIn(lblValue[s], scrlValue[s]);
         cmdQuest[s]->onClick = [this, i] { cmdQuest_Click(i); };
     }
@@ -250,7 +255,6 @@ void frmNpcEditor::cmbBehavior_Click()
 
 void frmNpcEditor::scrlSprite_Change()
 {
-    lblSprite->setText(QString::number(scrlSprite->value()));
     if (scrlSprite->value() == -1)
         picSprite->Cls();
 }
@@ -274,7 +278,6 @@ void frmNpcEditor::scrlNum_Change(int slot)
 {
     const auto s = std::size_t(slot);
     const int item = scrlNum[s]->value();
-    lblNum[s]->setText(QString::number(item));
     const auto amount = {static_cast<QWidget*>(lblTxtVal[s]), static_cast<QWidget*>(scrlValue[s]),
                          static_cast<QWidget*>(lblValue[s])};
     if (item < 1) {

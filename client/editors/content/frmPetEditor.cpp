@@ -96,6 +96,7 @@ frmPetEditor::frmPetEditor()
 
     build::showValueIn(lblSprite, scrlSprite);
     build::showValueIn(lblSTR, scrlSTR);
+    build::showValueIn(lblMaxLevel, scrlMaxLevel);
     build::showValueIn(lblDEF, scrlDEF);
     build::showValueIn(lblGrowthLevel, scrlGrowthLevel);
     build::showValueIn(lblGrowthSprite, scrlGrowthSprite);
@@ -114,7 +115,6 @@ frmPetEditor::frmPetEditor()
 
 void frmPetEditor::scrlMaxLevel_Change()
 {
-    lblMaxLevel->setText(QString::number(scrlMaxLevel->value()));
     scrlGrowthLevel->setMaximum(scrlMaxLevel->value());
 }
 

@@ -68,7 +68,10 @@ frmQuestEditor::frmQuestEditor()
     cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), {3600, 6390, 1680, 375});
     cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {5400, 6390, 1680, 375});
 
-    scrlExp->onChange = [this] { scrlExp_Change(); };
+    build::showValueIn(lblExp, scrlExp);
+    build::showValueIn(lblNpcNum, scrlNpcNum);
+    build::showValueIn(lblGoalValue, scrlGoalValue);
+    build::showValueIn(lblScrlMax, scrlProgMax, [](int count) { return QStringLiteral("1  to  %1").arg(count); });
     scrlProgMax->onChange = [this] { scrlProgMax_Change(); };
     lstProgress->onClick = [this] { lstProgress_Click(); };
     for (int k = 0; k < 2; ++k)
@@ -91,11 +94,6 @@ QuestProgressStep* frmQuestEditor::selectedStep()
     return &EditedQuest.Steps[s];
 }
 
-void frmQuestEditor::scrlExp_Change()
-{
-    lblExp->setText(QString::number(scrlExp->value()));
-}
-
 void frmQuestEditor::RefreshSteps()
 {
     QStringList lines;
@@ -108,7 +106,6 @@ void frmQuestEditor::RefreshSteps()
 void frmQuestEditor::scrlProgMax_Change()
 {
     const int count = scrlProgMax->value();
-    lblScrlMax->setText(QStringLiteral("1  to  %1").arg(count));
     EditedQuest.StepCount = static_cast<std::uint8_t>(count);
     // Steps 1..count, keeping those that stay; new ones empty.
     Table<QuestProgressStep, 1> steps;
@@ -171,7 +168,6 @@ void frmQuestEditor::chkDeathFailProg_Click()
 void frmQuestEditor::scrlNpcNum_Change()
 {
     const int npc = scrlNpcNum->value();
-    lblNpcNum->setText(QString::number(npc));
     lblNpcName->setText(platform::toUnicode(Npcs[npc].Name.trimmed()));
     if (QuestProgressStep* step = selectedStep())
         step->NpcNum = static_cast<std::int16_t>(npc);
@@ -179,7 +175,6 @@ void frmQuestEditor::scrlNpcNum_Change()
 
 void frmQuestEditor::scrlGoalValue_Change()
 {
-    lblGoalValue->setText(QString::number(scrlGoalValue->value()));
     if (QuestProgressStep* step = selectedStep())
         step->GoalValue = static_cast<std::int16_t>(scrlGoalValue->value());
 }

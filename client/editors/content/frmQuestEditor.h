@@ -35,7 +35,6 @@ public:
     std::int16_t GetEditorIndex() const { return editorIndex_; }
     void SetEditorIndex(std::int16_t index) { editorIndex_ = index; }
 
-    void scrlExp_Change();
     void scrlProgMax_Change();
     void lstProgress_Click();
     void optGoal_Click(int kind);

@@ -48,8 +48,9 @@ frmQuestProgress::frmQuestProgress()
     cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {3120, 1800, 1560, 375});
     cmdOk->setDefault(true);
     cmdCancel->setCancel(true);
+    build::showValueIn(lblQuestProgNum, scrlQuestProg);
+    build::showValueIn(lblQuestProgLevel, scrlQuestProgLevel);
     scrlQuestProg->onChange = [this] { scrlQuestProg_Change(); };
-    scrlQuestProgLevel->onChange = [this] { scrlQuestProgLevel_Change(); };
     cmdViewQuest->onClick = [this] { cmdViewQuest_Click(); };
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
@@ -61,12 +62,6 @@ void frmQuestProgress::scrlQuestProg_Change()
     const int q = scrlQuestProg->value();
     lblQuestProgName->setText(q != 0 ? platform::toUnicode(Quests[q].Name.trimmed()) : QStringLiteral("none"));
     scrlQuestProgLevel->setEnabled(q != 0);
-    lblQuestProgNum->setText(QString::number(q));
-}
-
-void frmQuestProgress::scrlQuestProgLevel_Change()
-{
-    lblQuestProgLevel->setText(QString::number(scrlQuestProgLevel->value()));
 }
 
 void frmQuestProgress::cmdViewQuest_Click()
@@ -94,9 +89,8 @@ void ShowQuestPicker(std::uint8_t requester, std::int16_t quest, std::uint8_t le
     frmQuestProgress& p = picker();
     p.scrlQuestProg->setValue(quest);
     p.scrlQuestProgLevel->setValue(level);
-    // The labels show the bars' values also when setting them changed nothing.
+    // The quest's name shows also when setting the bar changed nothing.
     p.scrlQuestProg_Change();
-    p.scrlQuestProgLevel_Change();
     p.shownQuest = quest;
     p.shownLevel = level;
     p.marks.clear();

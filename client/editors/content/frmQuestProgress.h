@@ -31,7 +31,6 @@ public:
     frmQuestProgress();
 
     void scrlQuestProg_Change();
-    void scrlQuestProgLevel_Change();
     void cmdViewQuest_Click();
     void cmdOk_Click();
     void cmdCancel_Click();

@@ -34,11 +34,6 @@ frmSpellEditor& editor()
     return platform::forms::get<frmSpellEditor>();
 }
 
-void showPercent(const platform::Slider* s, QLabel* l)
-{
-    l->setText(QString::number(s->value()) + QStringLiteral("%"));
-}
-
 // A caption, a scroll bar and its value label on one row of a data frame.
 platform::ScrollBar* dataRow(QWidget* parent, const char* captionName, const QString& caption, const char* barName,
                              const char* valueName, QLabel*& value, int top, int lo, int hi)
@@ -110,7 +105,7 @@ void frmSpellEditor::buildDataFrames()
     sldPoisonChance = build::slider(fraVitals, "sldPoisonChance", {1440, 1080, 1200, 345},
                                     {.min = 0, .max = 100, .value = 0, .largeStep = 10});
     lblPoison = build::label(fraVitals, "lblPoison", QStringLiteral("0%"), {2700, 1140, 600, 255});
-    sldPoisonChance->onChange = [this] { showPercent(sldPoisonChance, lblPoison); };
+    build::showValueIn(lblPoison, sldPoisonChance, build::percentText);
 
     fraPoison =
         build::frame(this, "fraPoison", QStringLiteral("Cure Poison"), {kDataLeft, kDataTop, kDataWidth, kDataHeight});
@@ -118,7 +113,7 @@ void frmSpellEditor::buildDataFrames()
     sldChance = build::slider(fraPoison, "sldChance", {1080, 360, 1560, 345},
                               {.min = 1, .max = 100, .value = 1, .largeStep = 10});
     lblChance = build::label(fraPoison, "lblChance", QStringLiteral("1%"), {2700, 420, 600, 255});
-    sldChance->onChange = [this] { showPercent(sldChance, lblChance); };
+    build::showValueIn(lblChance, sldChance, build::percentText);
     scrlPoisonMP = dataRow(fraPoison, "lblPoisonMPCaption", QStringLiteral("MP Use"), "scrlPoisonMP", "lblPoisonMP",
                            lblPoisonMP, 840, 0, 32767);
 
@@ -182,7 +177,6 @@ void frmSpellEditor::scrlItemNum_Change()
 {
     const int i = scrlItemNum->value();
     fraGiveItem->setCaption(QStringLiteral("Give Item ") + platform::toUnicode(Items[i].Name.trimmed()));
-    lblItemNum->setText(QString::number(i));
     const bool currency = Items[i].Type == kCurrencyItemType;
     const bool counted = currency || ItemHasAmount(i);
     for (QWidget* w : std::initializer_list<QWidget*>{lblItemValueCaption, scrlItemValue, lblItemValue})

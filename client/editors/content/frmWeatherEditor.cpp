@@ -64,7 +64,9 @@ frmWeatherEditor::frmWeatherEditor()
     lblSnowChance = build::label(this, "lblSnowChance", QStringLiteral("0%"), {5220, 2610, 600, 255});
     cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), {1200, 3060, 1440, 405});
     cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {3240, 3060, 1440, 405});
-    sldChance->onChange = [this] { sldChance_Change(); };
+    // The slider gives the chance of snow; rain has the rest.
+    build::showValueIn(lblRainChance, sldChance, [](int snow) { return build::percentText(100 - snow); });
+    build::showValueIn(lblSnowChance, sldChance, build::percentText);
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [] { CloseWeatherEditor(); };
     optType[0]->setValue(true);
@@ -85,12 +87,6 @@ void frmWeatherEditor::optType_Click(int index)
     const bool random = index == kRandomKind;
     for (QWidget* w : std::initializer_list<QWidget*>{txtChance, sldChance, lblRainChance, lblSnowChance})
         w->setEnabled(random);
-}
-
-void frmWeatherEditor::sldChance_Change()
-{
-    lblRainChance->setText(QString::number(100 - sldChance->value()) + QStringLiteral("%"));
-    lblSnowChance->setText(QString::number(sldChance->value()) + QStringLiteral("%"));
 }
 
 void frmWeatherEditor::cmdOk_Click()
@@ -114,7 +110,6 @@ void OpenWeatherEditor(std::int16_t group)
     e.optType_Click(kind);
     e.txtChance->setText(QString::number(r.ChangeChance));
     e.sldChance->setValue(std::min<int>(r.Intensity, 100));
-    e.sldChance_Change();
     e.marks.clear();
     e.showModeless(&platform::forms::get<frmMainVelmora>());
 }

@@ -33,7 +33,6 @@ public:
     void SetEditorIndex(std::int16_t index) { editorIndex_ = index; }
 
     void optType_Click(int index);
-    void sldChance_Change();
     void cmdOk_Click();
     int selectedKind() const;
 

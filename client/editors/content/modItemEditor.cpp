@@ -84,7 +84,6 @@ void OpenItemEditor(std::int16_t item)
     e.lstClassReq->AddItems(classes);
     e.chkDelete->setEnabled(GetPlayerAccess(MyIndex) > 4);
     e.scrlBuffSprite->setRange(0, 500);
-    e.lblBuffSprite->setText(QString());
     e.picBuffSprite->hide();
     refill(e.cmbPetTypes, numberedNames(PetTypeCount, [](int n) { return PetTypes[n].Name.padded(); }));
     refill(e.cmbPetCaptureNPC, numberedNames(NpcCount, [](int n) { return Npcs[n].Name.padded(); }));

@@ -58,7 +58,6 @@ void OpenQuestEditor(std::int16_t quest)
     } else {
         e.scrlExp->setValue(static_cast<int>(std::min<std::int32_t>(EditedQuest.ExpReward, 32767)));
     }
-    e.scrlExp_Change();
     if (EditedQuest.StepCount == 0) {
         EditedQuest.StepCount = 1;
         EditedQuest.Steps.recreate(1, QuestStepCap);

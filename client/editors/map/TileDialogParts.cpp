@@ -93,11 +93,6 @@ void ItemValueControls::setVisible(bool visible) const
     lblValue->setVisible(visible);
 }
 
-void ItemValueControls::showValueOnChange() const
-{
-    scrlValue->onChange = [bar = scrlValue, number = lblValue] { number->setText(QString::number(bar->value())); };
-}
-
 void ItemValueControls::applyItemRule(std::int32_t item) const
 {
     if (!social::CountedOrCurrency(item)) {
@@ -126,22 +121,17 @@ void QuestProgressBlock::build(QWidget* parent, const QString& caption, platform
     scrlQuestProgLevel = build::scrollBar(frame, {"scrlQuestProgLevel", index}, px(8, 81, w - 16 - 58, 17),
                                           {.min = 0, .max = 99, .value = 0, .largeStep = 10});
     cmdViewQuest = build::button(frame, {"cmdViewQuest", index}, QStringLiteral("View"), px(w - 58, 78, 50, 22));
+    build::showValueIn(lblQuestProgNum, scrlQuestProg);
+    build::showValueIn(lblQuestProgLevel, scrlQuestProgLevel);
     scrlQuestProg->onChange = [this] { scrlQuestProg_Change(); };
-    scrlQuestProgLevel->onChange = [this] { scrlQuestProgLevel_Change(); };
     cmdViewQuest->onClick = [this] { cmdViewQuest_Click(); };
 }
 
 void QuestProgressBlock::scrlQuestProg_Change() const
 {
     const int quest = scrlQuestProg->value();
-    lblQuestProgNum->setText(QString::number(quest));
     lblQuestProgName->setText(quest != 0 ? TileDialogQuestName(quest) : QStringLiteral("none"));
     scrlQuestProgLevel->setEnabled(quest != 0);
-}
-
-void QuestProgressBlock::scrlQuestProgLevel_Change() const
-{
-    lblQuestProgLevel->setText(QString::number(scrlQuestProgLevel->value()));
 }
 
 void QuestProgressBlock::cmdViewQuest_Click() const

@@ -61,7 +61,6 @@ struct ItemValueControls {
 
     void setVisible(bool visible) const;
     // The number label follows the value bar.
-    void showValueOnChange() const;
     // Counted and currency items show them (maximum 32 or 32767); any other item hides them and leaves the
     // maximum as it was.
     void applyItemRule(std::int32_t item) const;
@@ -82,7 +81,6 @@ struct QuestProgressBlock {
     // The frame at `place` in `parent`; `index` >= 0 marks the controls as element `index` of their arrays.
     void build(QWidget* parent, const QString& caption, platform::RectTw place, int index = -1);
     void scrlQuestProg_Change() const;
-    void scrlQuestProgLevel_Change() const;
     void cmdViewQuest_Click() const;
 };
 

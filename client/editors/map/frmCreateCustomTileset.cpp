@@ -31,8 +31,7 @@ frmCreateCustomTileset::frmCreateCustomTileset()
     cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), {1020, 1200, 1380, 405});
     cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {2640, 1200, 1380, 405});
 
-    scrlCustomTilesetHeight->onChange = [this] { scrlCustomTilesetHeight_Change(); };
-    scrlCustomTilesetHeight->onScroll = [this] { scrlCustomTilesetHeight_Change(); };
+    build::showValueIn(lblCustomTilesetHeight, scrlCustomTilesetHeight);
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
 }
@@ -41,12 +40,6 @@ void frmCreateCustomTileset::Form_Load()
 {
     scrlCustomTilesetHeight->setMaximum(kMaxHeight);
     scrlCustomTilesetHeight->setValue(kMinHeight);
-    scrlCustomTilesetHeight_Change();
-}
-
-void frmCreateCustomTileset::scrlCustomTilesetHeight_Change()
-{
-    lblCustomTilesetHeight->setText(QString::number(scrlCustomTilesetHeight->value()));
 }
 
 void frmCreateCustomTileset::cmdOk_Click()

@@ -16,7 +16,6 @@ public:
     frmCreateCustomTileset();
 
     void Form_Load() override;
-    void scrlCustomTilesetHeight_Change();
     void cmdOk_Click();
     void cmdCancel_Click();
 

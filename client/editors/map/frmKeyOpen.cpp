@@ -30,8 +30,8 @@ frmKeyOpen::frmKeyOpen()
     lblY = build::label(this, "lblY", QStringLiteral("0"), px(218, 231, 30, 16));
     cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), px(12, 264, 112, 24));
     cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), px(136, 264, 112, 24));
-    scrlX->onChange = [this] { lblX->setText(QString::number(scrlX->value())); };
-    scrlY->onChange = [this] { lblY->setText(QString::number(scrlY->value())); };
+    build::showValueIn(lblX, scrlX);
+    build::showValueIn(lblY, scrlY);
     cmdDelete->onClick = [this] { cmdDelete_Click(); };
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };

@@ -44,9 +44,11 @@ frmMapChest::frmMapChest()
     cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), px(12, 394, 147, 24));
     cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), px(171, 394, 147, 24));
 
+    build::showValueIn(lblGiveItem, scrlGiveItem);
+    build::showValueIn(lblKeyItem, scrlKeyItem);
     scrlGiveItem->onChange = [this] { scrlGiveItem_Change(); };
     scrlKeyItem->onChange = [this] { scrlKeyItem_Change(); };
-    value.showValueOnChange();
+    build::showValueIn(value.lblValue, value.scrlValue);
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
 }
@@ -58,7 +60,6 @@ void frmMapChest::Form_Load()
     quest.scrlQuestProg->setValue(0);
     quest.scrlQuestProg_Change();
     quest.scrlQuestProgLevel->setValue(0);
-    quest.scrlQuestProgLevel_Change();
     scrlGiveItem->setMaximum(2000);
     scrlKeyItem->setMaximum(2000);
     SearchTarget = 0;
@@ -73,7 +74,6 @@ void frmMapChest::scrlGiveItem_Change()
 {
     SearchTarget = 0;
     const int item = scrlGiveItem->value();
-    lblGiveItem->setText(QString::number(item));
     if (item < 1) {
         lblGiveItemName->setText(QStringLiteral("*none (empty)*"));
         value.setVisible(false);
@@ -87,7 +87,6 @@ void frmMapChest::scrlKeyItem_Change()
 {
     SearchTarget = 1;
     const int item = scrlKeyItem->value();
-    lblKeyItem->setText(QString::number(item));
     lblKeyName->setText(item < 1 ? QStringLiteral("*none*") : TileDialogItemName(item));
 }
 

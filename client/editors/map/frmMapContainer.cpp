@@ -38,7 +38,9 @@ frmMapContainer::frmMapContainer()
 
     cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), px(12, 290, 147, 24));
     cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), px(171, 290, 147, 24));
-    scrlSlots->onChange = [this] { scrlSlots_Change(); };
+    // The bar sets the side of a square of slots.
+    build::showValueIn(lblSlots, scrlSlots, [](int side) { return QString::number(side * side); });
+    build::showValueIn(lblKeyItem, scrlKeyItem);
     scrlKeyItem->onChange = [this] { scrlKeyItem_Change(); };
     txtOpenMsg->onChange = [this] { txtOpenMsg_Change(); };
     txtPlayerLink->onChange = [this] { txtPlayerLink_Change(); };
@@ -56,16 +58,9 @@ void frmMapContainer::Form_Load()
     scrlKeyItem->setMaximum(2000);
 }
 
-void frmMapContainer::scrlSlots_Change()
-{
-    const int side = scrlSlots->value();
-    lblSlots->setText(QString::number(side * side));
-}
-
 void frmMapContainer::scrlKeyItem_Change()
 {
     const int item = scrlKeyItem->value();
-    lblKeyItem->setText(QString::number(item));
     lblKeyName->setText(item < 1 ? QStringLiteral("*none*") : TileDialogItemName(item));
 }
 

@@ -14,7 +14,6 @@ public:
     frmMapContainer();
 
     void Form_Load() override;
-    void scrlSlots_Change();
     void scrlKeyItem_Change();
     void txtOpenMsg_Change();
     void txtPlayerLink_Change();

@@ -154,6 +154,7 @@ frmMapEditor::frmMapEditor()
     txtURL->onChange = [this] { MapEditor.Url = platform::fromUnicode(txtURL->Text()); };
     cmdSignQuest->onClick = [this] { cmdSignQuest_Click(); };
     cmdSignLoad->onClick = [this] { cmdSignLoad_Click(); };
+    build::showValueIn(lblAttSel, scrlAttSel);
     scrlAttSel->onChange = [this] { scrlAttSel_Change(); };
     chkShowCursorTexture->onClick = [this] { MapEditor.ShowCursorTile = chkShowCursorTexture->isChecked(); };
     chkShowSelectionGrid->onClick = [this] {
@@ -859,7 +860,6 @@ void frmMapEditor::setSignLoad(bool pending)
 void frmMapEditor::scrlAttSel_Change()
 {
     MapEditor.Sprite = scrlAttSel->value();
-    lblAttSel->setText(QString::number(scrlAttSel->value()));
 }
 
 } // namespace velmora

@@ -230,7 +230,6 @@ public:
     void cmdCustomTilesetNew_Click();
     void cmdCustomTilesetEdit_Click();
     void cmdCustomTilesetCancel_Click();
-    void scrlCustomTilesetHeight_Change();
     // Shows the panel after the server's answer (the window widens) and enables the box again.
     void ShowCustomTilesetPanel();
     QLabel* lblOwners = nullptr;

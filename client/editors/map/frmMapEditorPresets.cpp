@@ -68,8 +68,8 @@ void frmMapEditor::preparePresetPanel()
 {
     platform::moveTw(picPTName, 120, 240);
     LoadMEPresetTiles();
+    // The list was cleared: choosing its first line raises Click ("Use", "Mode: Editing", no cursor being chosen).
     cmbPresetTiles->setListIndex(0);
-    cmbPresetTiles_Click(); // "Use", "Mode: Editing", no cursor being chosen
 }
 
 void frmMapEditor::LoadMEPresetTiles()
@@ -169,15 +169,17 @@ void frmMapEditor::cmdPTNameOk_Click()
     WritePresetTileCount();
     WritePresetTileFile(TilePresetCount);
     LoadMEPresetTiles();
-    cmbPresetTiles->setListIndex(TilePresetCount - 1);
-    cmbPresetTiles_Click();
+    cmbPresetTiles->setListIndex(TilePresetCount - 1); // the list was cleared: this raises Click
 }
 
 void frmMapEditor::cmdPTNameCancel_Click()
 {
     picPTName->hide();
-    cmbPresetTiles->setListIndex(0);
-    cmbPresetTiles_Click();
+    // Choosing the line already chosen raises no Click, yet the mode goes back to editing all the same.
+    if (cmbPresetTiles->ListIndex() == 0)
+        cmbPresetTiles_Click();
+    else
+        cmbPresetTiles->setListIndex(0);
 }
 
 } // namespace velmora

@@ -68,8 +68,7 @@ void frmMapEditor::buildTilesetPanel()
     cmdCustomTilesetNew->onClick = [this] { cmdCustomTilesetNew_Click(); };
     cmdCustomTilesetEdit->onClick = [this] { cmdCustomTilesetEdit_Click(); };
     cmdCustomTilesetCancel->onClick = [this] { cmdCustomTilesetCancel_Click(); };
-    scrlCustomTilesetHeight->onChange = [this] { scrlCustomTilesetHeight_Change(); };
-    scrlCustomTilesetHeight->onScroll = [this] { scrlCustomTilesetHeight_Change(); };
+    build::showValueIn(lblCustomTilesetHeight, scrlCustomTilesetHeight);
 }
 
 void frmMapEditor::layOutTilesetPanel()
@@ -153,8 +152,7 @@ bool frmMapEditor::LoadCustomTilesets()
             owners.push_back(owner);
     }
     tilesetCheckRepeated_ = false;
-    lstCustomTilesets->setListIndex(0);
-    lstCustomTilesets_Click();
+    lstCustomTilesets->setListIndex(0); // the list was cleared: choosing its first line raises Click
     fillingOwners_ = true;
     lstOwners->Clear();
     for (std::size_t i = 0; i < owners.size(); ++i) {
@@ -181,8 +179,7 @@ void frmMapEditor::RefreshCustomTilesetList()
         lstCustomTilesets->AddItem(QString::number(ListedTilesetNumbers.size()) + QStringLiteral(": ") +
                                    shown(entry.Name));
     }
-    lstCustomTilesets->setListIndex(0);
-    lstCustomTilesets_Click();
+    lstCustomTilesets->setListIndex(0); // the list was cleared: choosing its first line raises Click
 }
 
 void frmMapEditor::lstOwners_Click()
@@ -225,7 +222,6 @@ void frmMapEditor::cmdCustomTilesetEdit_Click()
         panel.EditedTileset = CurrentTileset;
         txtCustomTilesetName->setText(shown(trimBlanks(CurrentTileset.Name)));
         scrlCustomTilesetHeight->setValue(std::clamp<int>(CurrentTileset.Height, kMinHeight, MaxCustomTilesetHeight));
-        scrlCustomTilesetHeight_Change();
         picCustomTilesetSettings->show();
         panel.TilesetPanelRow = 0;
         lstCustomTilesets->setEnabled(false);
@@ -275,11 +271,6 @@ void frmMapEditor::endTilesetEdit()
     picCustomTilesetSettings->hide();
     UpdatePickerScrollRange();
     DrawEditorTileset();
-}
-
-void frmMapEditor::scrlCustomTilesetHeight_Change()
-{
-    lblCustomTilesetHeight->setText(QString::number(scrlCustomTilesetHeight->value()));
 }
 
 } // namespace velmora

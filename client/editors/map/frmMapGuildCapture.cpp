@@ -23,6 +23,7 @@ frmMapGuildCapture::frmMapGuildCapture()
     lblItem = build::label(this, "lblItem", QStringLiteral("1"), px(270, 74, 38, 16));
     cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), px(12, 114, 142, 24));
     cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), px(166, 114, 142, 24));
+    build::showValueIn(lblItem, scrlItem);
     scrlItem->onChange = [this] { scrlItem_Change(); };
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
@@ -36,7 +37,6 @@ void frmMapGuildCapture::Form_Load()
 
 void frmMapGuildCapture::scrlItem_Change()
 {
-    lblItem->setText(QString::number(scrlItem->value()));
     lblName->setText(TileDialogItemName(scrlItem->value()));
 }
 

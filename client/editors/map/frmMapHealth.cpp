@@ -41,6 +41,7 @@ frmMapHealth::frmMapHealth()
     cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), px(171, 174, 147, 24));
     scrlVital->onChange = [this] { ShowAmount(); };
     cmbMult->onClick = [this] { ShowAmount(); };
+    build::showValueIn(lblItem, scrlItem);
     scrlItem->onChange = [this] { scrlItem_Change(); };
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
@@ -73,7 +74,6 @@ void frmMapHealth::ShowAmount()
 void frmMapHealth::scrlItem_Change()
 {
     const int item = scrlItem->value();
-    lblItem->setText(QString::number(item));
     lblItemName->setText(item >= 1 ? TileDialogItemName(item) : QString());
 }
 

@@ -37,8 +37,9 @@ frmMapItem::frmMapItem()
 
     cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), px(12, 294, 147, 24));
     cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), px(171, 294, 147, 24));
+    build::showValueIn(lblItem, scrlItem);
+    build::showValueIn(value.lblValue, value.scrlValue);
     scrlItem->onChange = [this] { scrlItem_Change(); };
-    value.showValueOnChange();
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
 }
@@ -53,7 +54,6 @@ void frmMapItem::Form_Load()
 
 void frmMapItem::scrlItem_Change()
 {
-    lblItem->setText(QString::number(scrlItem->value()));
     lblName->setText(TileDialogItemName(scrlItem->value()));
     value.applyItemRule(scrlItem->value());
 }

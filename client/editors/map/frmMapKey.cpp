@@ -45,10 +45,11 @@ frmMapKey::frmMapKey()
 
     cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), px(12, 324, 147, 24));
     cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), px(171, 324, 147, 24));
+    build::showValueIn(lblItem, scrlItem);
     scrlItem->onChange = [this] { scrlItem_Change(); };
     chkWarp->onClick = [this] { chkWarp_Click(); };
-    scrlWarpX->onChange = [this] { lblWarpX->setText(QString::number(scrlWarpX->value())); };
-    scrlWarpY->onChange = [this] { lblWarpY->setText(QString::number(scrlWarpY->value())); };
+    build::showValueIn(lblWarpX, scrlWarpX);
+    build::showValueIn(lblWarpY, scrlWarpY);
     cmdWarpCurLoc->onClick = [this] { cmdWarpCurLoc_Click(); };
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
@@ -62,7 +63,6 @@ void frmMapKey::Form_Load()
 
 void frmMapKey::scrlItem_Change()
 {
-    lblItem->setText(QString::number(scrlItem->value()));
     lblName->setText(TileDialogItemName(scrlItem->value()));
 }
 

@@ -200,9 +200,10 @@ frmMapProperties::frmMapProperties()
     cmdEditShop->onClick = [this] { cmdEditShop_Click(); };
     optInside->onClick = [this] { optInside_Click(); };
     optOutside->onClick = [this] { optOutside_Click(); };
+    build::showValueIn(lblMusic, scrlMusic);
     scrlMusic->onChange = [this] { scrlMusic_Change(); };
     cmdMusicPlay->onClick = [this] { cmdMusicPlay_Click(); };
-    scrlPKLimit->onChange = [this] { scrlPKLimit_Change(); };
+    build::showValueIn(lblPKLimit, scrlPKLimit);
     cmdConnectionsHelp->onClick = [this] { cmdConnectionsHelp_Click(); };
     lstNpcs->onClick = [this] { lstNpcs_Click(); };
     cmbMinionOf->onClick = [this] { cmbMinionOf_Click(); };
@@ -306,7 +307,6 @@ void frmMapProperties::LoadStep()
     scrlPKLimit->setRange(0, 500);
     pkOutside_ = extra.PkLimit < 0 || extra.PkLimit > 500;
     scrlPKLimit->setValue(std::clamp<std::int32_t>(extra.PkLimit, 0, 500));
-    scrlPKLimit_Change();
     chkNoDrops->setValue(extra.NoDrops);
     chkNoDuels->setValue(extra.NoDuels);
     chkBlind->setValue(extra.Blind);
@@ -536,7 +536,6 @@ void frmMapProperties::optOutside_Click()
 void frmMapProperties::scrlMusic_Change()
 {
     const int value = scrlMusic->value();
-    lblMusic->setText(QString::number(value));
     lblMusicName->setText(value >= 1 && value <= MusicAreaCount ? shown(trimBlanks(MusicAreas[value].Name))
                                                                 : QString());
 }
@@ -549,11 +548,6 @@ void frmMapProperties::cmdMusicPlay_Click()
     const std::int16_t music = MusicAreas[value].MusicNum;
     if (music > 0 && music <= 255)
         PlayMusic(std::uint8_t(music), true);
-}
-
-void frmMapProperties::scrlPKLimit_Change()
-{
-    lblPKLimit->setText(QString::number(scrlPKLimit->value()));
 }
 
 void frmMapProperties::cmdConnectionsHelp_Click()

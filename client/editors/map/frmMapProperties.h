@@ -58,7 +58,6 @@ public:
     void optOutside_Click();
     void scrlMusic_Change();
     void cmdMusicPlay_Click();
-    void scrlPKLimit_Change();
     void cmdConnectionsHelp_Click();
     void lstNpcs_Click();
     void cmbMinionOf_Click();

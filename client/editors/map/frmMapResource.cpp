@@ -71,6 +71,8 @@ frmMapResource::frmMapResource()
         g.scrlNum->setEnabled(false);
         g.value.scrlValue->setEnabled(false);
         g.chkItem->onClick = [this, k] { chkItem_Click(k); };
+        build::showValueIn(g.lblNum, g.scrlNum);
+        build::showValueIn(g.value.lblValue, g.value.scrlValue);
         g.scrlNum->onChange = [this, k] { scrlNum_Change(k); };
         g.value.scrlValue->onChange = [this, k] { scrlValue_Change(k); };
         g.txtChance->onChange = [this, k] { txtChance_Change(k); };
@@ -78,8 +80,9 @@ frmMapResource::frmMapResource()
 
     cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), px(324, 434, 154, 24));
     cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), px(490, 434, 154, 24));
+    build::showValueIn(lblUseNum, scrlUseNum);
+    build::showValueIn(txtDelay, scrlDelay);
     scrlUseNum->onChange = [this] { scrlUseNum_Change(); };
-    scrlDelay->onChange = [this] { txtDelay->setText(QString::number(scrlDelay->value())); };
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
 }
@@ -87,15 +90,13 @@ frmMapResource::frmMapResource()
 void frmMapResource::Form_Load()
 {
     scrlUseNum->setMaximum(2000);
-    // The number labels show their bars' values from the start.
+    // The name labels show their bars' items from the start.
     scrlUseNum_Change();
-    txtDelay->setText(QString::number(scrlDelay->value()));
     for (int k = 1; k <= kGiveItems; ++k) {
         GiveItem& g = give[std::size_t(k - 1)];
         g.scrlNum->setMaximum(2000);
         g.scrlNum->setValue(0);
         scrlNum_Change(k); // item 0: no name, no value controls
-        g.value.lblValue->setText(QString::number(g.value.scrlValue->value()));
         g.txtChance->setText(QStringLiteral("1"));
     }
     SearchTarget = 0;
@@ -112,7 +113,6 @@ void frmMapResource::scrlUseNum_Change()
 {
     SearchTarget = 0;
     const int item = scrlUseNum->value();
-    lblUseNum->setText(QString::number(item));
     lblUseItemName->setText(item < 1 ? QStringLiteral("none (invalid)") : TileDialogItemName(item));
 }
 
@@ -130,7 +130,6 @@ void frmMapResource::scrlNum_Change(int k)
     SearchTarget = static_cast<std::uint8_t>(k);
     GiveItem& g = give[std::size_t(k - 1)];
     const int item = g.scrlNum->value();
-    g.lblNum->setText(QString::number(item));
     if (item < 1) {
         g.lblItemName->clear();
         g.value.setVisible(false);
@@ -144,8 +143,6 @@ void frmMapResource::scrlValue_Change(int k)
 {
     // The search follows the give item whose value was touched.
     SearchTarget = static_cast<std::uint8_t>(k);
-    GiveItem& g = give[std::size_t(k - 1)];
-    g.value.lblValue->setText(QString::number(g.value.scrlValue->value()));
 }
 
 void frmMapResource::txtChance_Change(int k)

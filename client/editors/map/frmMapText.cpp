@@ -31,12 +31,8 @@ frmMapText::frmMapText()
         *rows[i].bar = build::scrollBar(colour, rows[i].name, px(54, y, 190, 17),
                                         {.min = 0, .max = 255, .value = 255, .largeStep = 16});
         *rows[i].value = build::label(colour, rows[i].valueName, QStringLiteral("255"), px(252, y, 36, 16));
-        platform::ScrollBar* b = *rows[i].bar;
-        QLabel* v = *rows[i].value;
-        b->onChange = [this, b, v] {
-            v->setText(QString::number(b->value()));
-            RefreshTextPreview();
-        };
+        build::showValueIn(*rows[i].value, *rows[i].bar);
+        (*rows[i].bar)->onChange = [this] { RefreshTextPreview(); };
     }
     txtShowText = build::textBox(this, "txtShowText", px(12, 150, 296, 56));
     txtShowText->setReadOnly(true);

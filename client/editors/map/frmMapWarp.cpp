@@ -32,8 +32,8 @@ frmMapWarp::frmMapWarp()
     cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), px(134, 158, 114, 24));
 
     txtMap->onChange = [this] { txtMap_Change(); };
-    scrlX->onChange = [this] { lblX->setText(QString::number(scrlX->value())); };
-    scrlY->onChange = [this] { lblY->setText(QString::number(scrlY->value())); };
+    build::showValueIn(lblX, scrlX);
+    build::showValueIn(lblY, scrlY);
     cmdCurLoc->onClick = [this] { cmdCurLoc_Click(); };
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };

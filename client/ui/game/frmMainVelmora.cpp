@@ -50,15 +50,15 @@ constexpr int kSpace = 32;
 struct ToolbarEntry {
     const char* key;
     const char* name;
-    int top;
 };
-// Toolbar keys in the order ClearButtonSel tests them, with their buttons' places (x 524, 60 x 22).
+// Toolbar keys in the order ClearButtonSel tests them, with their buttons' names (placed by gl::ToolbarTops).
 constexpr ToolbarEntry kToolbar[frmMainVelmora::kToolbarButtons] = {
-    {"equipment", "picEquip", 51}, {"inventory", "picInventory", 81},    {"spells", "picSpells", 111},
-    {"trade", "picTrade", 141},    {"onlinelist", "cmdWhosOnline", 171}, {"guild", "cmdGuild", 201},
-    {"stats", "picStats", 231},    {"topplayers", "cmdTopPlayers", 261}, {"quests", "cmdQuests", 291},
-    {"party", "cmdParty", 320},
+    {"equipment", "picEquip"}, {"inventory", "picInventory"},   {"spells", "picSpells"},
+    {"trade", "picTrade"},     {"onlinelist", "cmdWhosOnline"}, {"guild", "cmdGuild"},
+    {"stats", "picStats"},     {"topplayers", "cmdTopPlayers"}, {"quests", "cmdQuests"},
+    {"party", "cmdParty"},
 };
+static_assert(std::size(gl::ToolbarTops) == frmMainVelmora::kToolbarButtons);
 
 // A plain picture standing in for the window's art until the art is painted: a framed rectangle with a
 // caption, so buttons and tabs can be told apart.
@@ -149,11 +149,12 @@ void frmMainVelmora::buildControls()
     picScreen->setFocusPolicy(Qt::StrongFocus);
 
     for (int i = 0; i < kToolbarButtons; ++i) {
-        toolbar_[i] =
-            build::picture(this, kToolbar[i].name, RectTw::fromPixels(524, kToolbar[i].top, 60, 22), kDarkBox);
+        const gl::Rect place{gl::SideLeft, gl::ToolbarTops[i], gl::ToolbarWidth, gl::ToolbarHeight};
+        toolbar_[i] = build::picture(this, kToolbar[i].name, twipsOf(place), kDarkBox);
         toolbar_[i]->setCursor(Qt::PointingHandCursor);
-        toolbarNormal_[i] = plainPicture(60, 22, QColor(60, 60, 90), QString::fromLatin1(kToolbar[i].key));
-        toolbarHighlight_[i] = plainPicture(60, 22, QColor(110, 110, 170), QString::fromLatin1(kToolbar[i].key));
+        const QString key = QString::fromLatin1(kToolbar[i].key);
+        toolbarNormal_[i] = plainPicture(place.w, place.h, QColor(60, 60, 90), key);
+        toolbarHighlight_[i] = plainPicture(place.w, place.h, QColor(110, 110, 170), key);
         toolbar_[i]->setPicture(toolbarNormal_[i]);
     }
     picEquip = toolbar_[0];
@@ -166,25 +167,25 @@ void frmMainVelmora::buildControls()
     cmdTopPlayers = toolbar_[7];
     cmdQuests = toolbar_[8];
     cmdParty = toolbar_[9];
-    cmdAdminPanel = build::picture(this, "cmdAdminPanel", RectTw::fromPixels(728, 25, 39, 21), kDarkBoxHidden);
+    cmdAdminPanel = build::picture(this, "cmdAdminPanel", twipsOf(gl::AdminPanelLink), kDarkBoxHidden);
 
-    picTimeCycle = build::picture(this, "picTimeCycle", RectTw::fromPixels(530, 13, 29, 29), kDarkBox);
-    const RectTw bar = RectTw::fromPixels(0, 0, 104, 16);
-    picHP = build::picture(this, "picHP", RectTw::fromPixels(621, 37, 104, 16), kDarkBox);
+    picTimeCycle = build::picture(this, "picTimeCycle", twipsOf(gl::TimeCycle), kDarkBox);
+    const RectTw bar = twipsOf(gl::BarInside);
+    picHP = build::picture(this, "picHP", twipsOf(gl::HpBar), kDarkBox);
     shpHP = new platform::Shape(picHP);
     build::place(shpHP, "shpHP", bar);
     lblHP = build::label(picHP, "lblHP", {}, bar, {.align = Qt::AlignCenter});
     lightText(lblHP);
-    imgPoisoned = build::picture(picHP, "imgPoisoned", RectTw::fromPixels(88, 0, 16, 16), kDarkBoxHidden);
+    imgPoisoned = build::picture(picHP, "imgPoisoned", twipsOf(gl::Poisoned), kDarkBoxHidden);
     imgPoisoned->setPicture(LoadWindowPicture("frmMainVelmora", "imgPoisoned"));
-    picMP = build::picture(this, "picMP", RectTw::fromPixels(621, 56, 104, 16), kDarkBox);
+    picMP = build::picture(this, "picMP", twipsOf(gl::MpBar), kDarkBox);
     shpMP = new platform::Shape(picMP);
     build::place(shpMP, "shpMP", bar);
     lblMP = build::label(picMP, "lblMP", {}, bar, {.align = Qt::AlignCenter});
     lightText(lblMP);
     // The experience bar: the filling lies over the frame, on the window like the frame.
-    picExpOut = build::picture(this, "picExpOut", RectTw::fromPixels(600, 189, 145, 9), {.back = QColor(30, 24, 18)});
-    picExpIn = build::picture(this, "picExpIn", RectTw::fromPixels(600, 189, 81, 9), {.back = QColor(214, 170, 60)});
+    picExpOut = build::picture(this, "picExpOut", twipsOf(gl::ExpFrame), {.back = QColor(30, 24, 18)});
+    picExpIn = build::picture(this, "picExpIn", twipsOf(gl::ExpFill), {.back = QColor(214, 170, 60)});
     static_cast<QWidget*>(picExpIn)->raise();
     QLabel** figures[] = {&lblLevel, &lblClass, &lblExp, &lblTNL, &lblPoints};
     for (std::size_t i = 0; i < std::size(figures); ++i) {
@@ -199,27 +200,26 @@ void frmMainVelmora::buildControls()
         lightText(*statistics[i]);
     }
     // The two marks stand inside the figures' plate, the icon left of its label.
-    lblInvisible =
-        build::clickLabel(this, "lblInvisible", QStringLiteral("invisible"), RectTw::fromPixels(616, 340, 80, 14));
+    lblInvisible = build::clickLabel(this, "lblInvisible", QStringLiteral("invisible"), twipsOf(gl::InvisibleLabel));
     lblInvisible->hide();
     lightText(lblInvisible);
-    imgInvisible = build::picture(this, "imgInvisible", RectTw::fromPixels(600, 340, 14, 14), kDarkBoxHidden);
+    imgInvisible = build::picture(this, "imgInvisible", twipsOf(gl::InvisibleIcon), kDarkBoxHidden);
     imgInvisible->setPicture(LoadWindowPicture("frmMainVelmora", "imgInvisible"));
-    lblGuildShop = build::clickLabel(this, "lblGuildShop", {}, RectTw::fromPixels(616, 356, 80, 14));
+    lblGuildShop = build::clickLabel(this, "lblGuildShop", {}, twipsOf(gl::GuildShopLabel));
     lblGuildShop->hide();
-    imgGuildShop = build::picture(this, "imgGuildShop", RectTw::fromPixels(600, 356, 14, 14), kDarkBoxHidden);
-    imgQuit = build::picture(this, "imgQuit", RectTw::fromPixels(737, 8, 32, 14), kDarkBox);
-    imgWebOpen = build::picture(this, "imgWebOpen", RectTw::fromPixels(600, 300, 60, 14), kDarkBox);
-    imgDonate = build::picture(this, "imgDonate", RectTw::fromPixels(600, 316, 60, 14), kDarkBox);
-    imgWebstore = build::picture(this, "imgWebstore", RectTw::fromPixels(664, 300, 60, 14), kDarkBox);
-    imgTorvaldRules = build::picture(this, "imgTorvaldRules", RectTw::fromPixels(664, 316, 60, 14), kDarkBox);
+    imgGuildShop = build::picture(this, "imgGuildShop", twipsOf(gl::GuildShopIcon), kDarkBoxHidden);
+    imgQuit = build::picture(this, "imgQuit", twipsOf(gl::QuitLink), kDarkBox);
+    imgWebOpen = build::picture(this, "imgWebOpen", twipsOf(gl::WebsiteLink), kDarkBox);
+    imgDonate = build::picture(this, "imgDonate", twipsOf(gl::DonateLink), kDarkBox);
+    imgWebstore = build::picture(this, "imgWebstore", twipsOf(gl::WebShopLink), kDarkBox);
+    imgTorvaldRules = build::picture(this, "imgTorvaldRules", twipsOf(gl::RulesLink), kDarkBox);
     // The links read as buttons: a captioned plate and the hand pointer.
     const std::pair<platform::PictureBox*, const char*> links[] = {
         {imgQuit, "Quit"},         {imgWebOpen, "Website"},    {imgDonate, "Donate"},
         {imgWebstore, "Web Shop"}, {imgTorvaldRules, "Rules"}, {cmdAdminPanel, "Admin"}};
     for (const auto& [link, text] : links)
         markAsLink(link, QString::fromLatin1(text));
-    Image3 = build::picture(this, "Image3", RectTw::fromPixels(730, 340, 32, 32), kDarkBox);
+    Image3 = build::picture(this, "Image3", twipsOf(gl::Image3), kDarkBox);
 
     // Floating panels at their sizes; ResetGUIWindows gives them their home places.
     picInv = build::picture(this, "picInv", twipsOf(gl::InvPanel), kDarkBoxHidden);
@@ -243,32 +243,31 @@ void frmMainVelmora::buildControls()
     // Boxes over the play field.
     picNpcConvo = build::picture(this, "picNpcConvo", twipsOf(gl::ConvoPanel), kDarkBoxHidden);
     picNpcConvoSprite = build::picture(picNpcConvo, "picNpcConvoSprite", twipsOf(gl::ConvoSprite), {.back = Qt::black});
-    picSign = build::picture(this, "picSign", RectTw::fromPixels(60, 60, 405, 261), kDarkBoxHidden);
-    picPassword = build::picture(
-        this, "picPassword", RectTw::fromPixels(150, 140, gl::PasswordPanel.w, gl::PasswordPanel.h), kDarkBoxHidden);
+    picSign = build::picture(this, "picSign", twipsOf(gl::SignPanel), kDarkBoxHidden);
+    picPassword = build::picture(this, "picPassword", twipsOf(gl::PasswordHome), kDarkBoxHidden);
     txtPassword = build::textBox(picPassword, "txtPassword", twipsOf(gl::PasswordBox));
     txtPassword->setPasswordChar(QLatin1Char('*'));
-    picFollower = build::picture(this, "picFollower", RectTw::fromPixels(8, 8, 32, 32), kDarkBoxHidden);
+    picFollower = build::picture(this, "picFollower", twipsOf(gl::Follower), kDarkBoxHidden);
     picFollower->setToolTip(QStringLiteral("Click to stop following..."));
     picFollower->setCursor(Qt::PointingHandCursor);
-    picBlack = build::picture(picScreen, "picBlack", RectTw::fromPixels(0, 0, 512, 384), kDarkBoxHidden);
-    picBlack->setPicture(plainPicture(512, 384, Qt::black));
+    picBlack = build::picture(picScreen, "picBlack", twipsOf(gl::Blackout), kDarkBoxHidden);
+    picBlack->setPicture(plainPicture(gl::Blackout.w, gl::Blackout.h, Qt::black));
     picRingDrag = build::picture(this, "picRingDrag", twipsOf(gl::RingDrag), kDarkBoxHidden);
-    Picture3 = build::picture(this, "Picture3", RectTw::fromPixels(0, 0, 200, 120), kDarkBoxHidden);
+    Picture3 = build::picture(this, "Picture3", twipsOf(gl::Picture3), kDarkBoxHidden);
 }
 
 void frmMainVelmora::buildSignBox()
 {
     for (int style = 0; style < kSignTypes; ++style) {
-        picSign_type[style] =
-            build::picture(this, {"picSign_type", style}, RectTw::fromPixels(0, 0, picSign->width(), picSign->height()),
-                           kDarkBoxHidden);
+        picSign_type[style] = build::picture(this, {"picSign_type", style},
+                                             twipsOf({0, 0, gl::SignPanel.w, gl::SignPanel.h}), kDarkBoxHidden);
         if (const auto picture = LoadControlArrayPicture("frmMainVelmora", "picSign_type", style))
             picSign_type[style]->setPicture(picture->toImage());
     }
     picSign->setPicture(picSign_type[0]->picture());
     // The text is drawn three times: two dark copies a pixel off each way, then the text itself.
-    const QRect text(24, 24, picSign->width() - 48, picSign->height() - 48);
+    const int margin = gl::SignTextMargin;
+    const QRect text(margin, margin, gl::SignPanel.w - 2 * margin, gl::SignPanel.h - 2 * margin);
     const std::tuple<QLabel**, const char*, QPoint, QColor> labels[] = {
         {&lblSignTextBG, "lblSignTextBG", {1, 1}, QColor(20, 12, 4)},
         {&lblSignTextBG2, "lblSignTextBG2", {-1, -1}, QColor(20, 12, 4)},
@@ -288,23 +287,24 @@ void frmMainVelmora::buildSignBox()
 
 void frmMainVelmora::buildChatTabs()
 {
-    picMessageTab = build::picture(this, "picMessageTab", RectTw::fromPixels(0, 392, 531, 18), kDarkBox);
+    picMessageTab = build::picture(this, "picMessageTab", twipsOf(gl::MessageTab), kDarkBox);
     // Never shown: it keeps the place every new control has.
     Picture2 = new QLabel(this);
     build::place(Picture2, "Picture2", RectTw::fromPixels(Picture2->geometry()));
     Picture2->hide();
     for (int i = 0; i < kChatTabs; ++i) {
         const QString caption = QString::number(i + 1);
-        picMsgTab_1[i] = plainPicture(50, 18, QColor(50, 50, 70), caption);
-        picMsgTab_2[i] = plainPicture(50, 18, QColor(140, 110, 30), caption);
-        picMsgTab_3[i] = plainPicture(50, 18, QColor(40, 90, 150), caption);
+        const gl::Rect& tab = gl::MessageTabButton;
+        picMsgTab_1[i] = plainPicture(tab.w, tab.h, QColor(50, 50, 70), caption);
+        picMsgTab_2[i] = plainPicture(tab.w, tab.h, QColor(140, 110, 30), caption);
+        picMsgTab_3[i] = plainPicture(tab.w, tab.h, QColor(40, 90, 150), caption);
 
-        imgMsgBar[i] = build::picture(picMessageTab, {"imgMsgBar", i}, RectTw::fromPixels(0, 0, 50, 18), kDarkBox);
+        imgMsgBar[i] = build::picture(picMessageTab, {"imgMsgBar", i}, twipsOf(gl::MessageTabButton), kDarkBox);
         imgMsgBar[i]->setPicture(picMsgTab_1[i]);
         imgMsgBar[i]->onClick = [this, i] { imgMsgBar_Click(i); };
 
         txtChat[i] = new platform::RichTextBox(this);
-        build::place(txtChat[i], {"txtChat", i}, RectTw::fromPixels(kChatLeft, kChatTop, 641, 121));
+        build::place(txtChat[i], {"txtChat", i}, twipsOf(gl::ChatBox));
         txtChat[i]->setStyleSheet(QStringLiteral("QTextEdit { background: black; }"));
         txtChat[i]->setMaxParagraphs(ChatTabLines);
         txtChat[i]->installEventFilter(this);
@@ -314,7 +314,7 @@ void frmMainVelmora::buildChatTabs()
     for (auto* chat : txtChat)
         chat->stackUnder(picInv);
     static_cast<QWidget*>(picMessageTab)->stackUnder(picInv);
-    imgMsgBarExpand = build::picture(picMessageTab, "imgMsgBarExpand", RectTw::fromPixels(513, 0, 18, 18), kDarkBox);
+    imgMsgBarExpand = build::picture(picMessageTab, "imgMsgBarExpand", twipsOf(gl::MessageTabExpand), kDarkBox);
     markAsLink(imgMsgBarExpand, QStringLiteral("<>")); // closed, its last ten pixels show the ">"
     imgMsgBarExpand->onClick = [this] { imgMsgBarExpand_Click(); };
 }
@@ -344,7 +344,7 @@ void frmMainVelmora::Form_Load()
     WeatherFrame = 0;
     RestFrame = 0;
     WhoOnlineExpanded = 0;
-    picNpcConvo->move(48, 54);
+    picNpcConvo->move(gl::ConvoHome.x, gl::ConvoHome.y);
     picDueling->move(0, 0);
     ResetGUIWindows();
     for (auto* link : {lblDuelAccept, lblDuelDecline, lblDuelDraw, lblDuelForfeit}) {
@@ -360,10 +360,10 @@ void frmMainVelmora::Form_Load()
 
     for (int i = 1; i < kChatTabs; ++i) {
         imgMsgBar[i]->move(imgMsgBar[i - 1]->x() + imgMsgBar[i - 1]->width(), imgMsgBar[i]->y());
-        txtChat[i]->move(kChatLeft, kChatTop);
+        txtChat[i]->move(gl::ChatBox.x, gl::ChatBox.y);
     }
     imgMsgBar_Click(0);
-    picMessageTab->move(picMessageTab->x(), 392);
+    picMessageTab->move(picMessageTab->x(), gl::MessageTab.y);
 
     // Losing the connection clears the play field and the duel state; the duel picture hides with the state.
     SetDuelPictureHider([] {
@@ -496,7 +496,7 @@ void OpenMessageBar()
 void CloseMessageBar()
 {
     auto& game = platform::forms::get<frmMainVelmora>();
-    game.picMessageTab->move(frmMainVelmora::kClosedMessageBarLeft, game.picMessageTab->y());
+    game.picMessageTab->move(gl::MessageTabClosedX, game.picMessageTab->y());
 }
 
 platform::net::TcpClient& frmMainVelmora::Socket()

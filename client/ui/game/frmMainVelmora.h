@@ -122,11 +122,8 @@ public:
     // Toolbar buttons in the order ClearButtonSel tests their keys.
     static constexpr int kToolbarButtons = 10;
     static constexpr int kChatTabs = 10;
-    // Chat boxes stand here; their height and width follow the window.
-    static constexpr int kChatLeft = 8;
-    static constexpr int kChatTop = 400;
+    // The chat boxes' width when the window's width does not set it.
     static constexpr int kFixedChatWidth = 769;
-    static constexpr int kClosedMessageBarLeft = -521;
 
     frmMainVelmora();
 

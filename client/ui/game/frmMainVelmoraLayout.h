@@ -211,6 +211,48 @@ inline constexpr Rect YourMsgFirst{16, 150, 373, 18};
 inline constexpr int YourMsgStep = 20;
 inline constexpr Rect CloseNpcConvo{349, 248, 48, 14};
 
+// The controls on the window itself, outside the panels.
+// The toolbar buttons stand in a column at SideLeft (tops in the order of the window's toolbar keys); the art's
+// recess frames the column.
+inline constexpr int ToolbarWidth = 60;
+inline constexpr int ToolbarHeight = 22;
+inline constexpr int ToolbarTops[] = {51, 81, 111, 141, 171, 201, 231, 261, 291, 320};
+inline constexpr Rect AdminPanelLink{728, 25, 39, 21}; // cmdAdminPanel
+inline constexpr Rect TimeCycle{530, 13, 29, 29};      // picTimeCycle
+inline constexpr Rect HpBar{621, 37, 104, 16};         // picHP
+inline constexpr Rect MpBar{621, 56, 104, 16};         // picMP
+inline constexpr Rect BarInside{0, 0, 104, 16};        // shpHP, lblHP in picHP; shpMP, lblMP in picMP
+inline constexpr Rect Poisoned{88, 0, 16, 16};         // imgPoisoned in picHP
+inline constexpr Rect ExpFrame{600, 189, 145, 9};      // picExpOut
+inline constexpr Rect ExpFill{600, 189, 81, 9};        // picExpIn, over the frame
+// The two marks inside the figures' plate, each icon left of its label.
+inline constexpr Rect InvisibleIcon{600, 340, 14, 14};  // imgInvisible
+inline constexpr Rect InvisibleLabel{616, 340, 80, 14}; // lblInvisible
+inline constexpr Rect GuildShopIcon{600, 356, 14, 14};  // imgGuildShop
+inline constexpr Rect GuildShopLabel{616, 356, 80, 14}; // lblGuildShop
+// The links.
+inline constexpr Rect QuitLink{737, 8, 32, 14};      // imgQuit
+inline constexpr Rect WebsiteLink{600, 300, 60, 14}; // imgWebOpen
+inline constexpr Rect DonateLink{600, 316, 60, 14};  // imgDonate
+inline constexpr Rect WebShopLink{664, 300, 60, 14}; // imgWebstore
+inline constexpr Rect RulesLink{664, 316, 60, 14};   // imgTorvaldRules
+inline constexpr Rect Image3{730, 340, 32, 32};
+// Boxes over the play field.
+inline constexpr Rect SignPanel{60, 60, 405, 261}; // picSign, and the sign pictures picSign_type at its size
+inline constexpr int SignTextMargin = 24;          // lblSignText and its two shadows inside the sign
+inline constexpr Rect PasswordHome{150, 140, PasswordPanel.w, PasswordPanel.h}; // picPassword
+inline constexpr Rect ConvoHome{48, 54, ConvoPanel.w, ConvoPanel.h};            // picNpcConvo
+inline constexpr Rect Follower{8, 8, 32, 32};                                   // picFollower
+inline constexpr Rect Blackout{0, 0, PlayField.w, PlayField.h};                 // picBlack in picScreen
+inline constexpr Rect Picture3{0, 0, 200, 120};
+// The chat tabs' strip above the chat boxes; closed, it lies left of the window but for its last ten pixels.
+inline constexpr Rect MessageTab{0, 392, 531, 18}; // picMessageTab
+inline constexpr int MessageTabClosedX = 10 - MessageTab.w;
+inline constexpr Rect MessageTabButton{0, 0, 50, 18};   // imgMsgBar(i), side by side in the strip
+inline constexpr Rect MessageTabExpand{513, 0, 18, 18}; // imgMsgBarExpand
+// The chat boxes txtChat(i), one over the other; their width and height follow the window.
+inline constexpr Rect ChatBox{8, 400, 641, 121};
+
 // Where ResetGUIWindows puts the floating panels, with their sizes.
 struct HomePlace {
     const char* name;

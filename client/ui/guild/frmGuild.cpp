@@ -403,7 +403,8 @@ frmGuild::frmGuild()
         p.setColor(QPalette::WindowText, QColor(0, 0, 160));
         l->setPalette(p);
     }
-    scrlTax->onChange = [this] { scrlTax_Change(); };
+    // The bar holds the tax in tenths of a per cent.
+    build::showValueIn(lblTax, scrlTax, [](int tenths) { return platform::toUnicode(GuildTaxText(tenths / 10.0)); });
     cmdUpdateMember->onClick = [this] { cmdUpdateMember_Click(); };
     // The person's click (the box's state is already the new one): the value set from code is silenced.
     chkMemberMOTD->onClick = [this] { chkMemberMOTD_MouseUp(); };
@@ -826,7 +827,6 @@ void frmGuild::LoadMemberInfo(int index, int rank)
     lblMemberName->setText(platform::toUnicode(name));
     // A stored tax outside 0..100 % shows at the scroll bar's nearer end.
     scrlTax->setValue(static_cast<int>(std::clamp(platform::roundHalfEven(tax * 10), 0.0, 1000.0)));
-    scrlTax_Change();
     frmMemberInfo->show();
 }
 
@@ -834,7 +834,6 @@ void frmGuild::LoadFounderInfo()
 {
     lblMemberName->setText(platform::toUnicode(MyGuild.Founder.Name.trimmed()));
     scrlTax->setValue(static_cast<int>(std::clamp(platform::roundHalfEven(MyGuild.Founder.Tax * 10), 0.0, 1000.0)));
-    scrlTax_Change();
     frmMemberInfo->show();
 }
 
@@ -847,11 +846,6 @@ void frmGuild::SetTempName()
 void frmGuild::scrlMembers_Change()
 {
     picMembersBox->move(picMembersBox->x(), -scrlMembers->value());
-}
-
-void frmGuild::scrlTax_Change()
-{
-    lblTax->setText(platform::toUnicode(GuildTaxText(scrlTax->value() / 10.0)));
 }
 
 void frmGuild::cmdUpdateMember_Click()

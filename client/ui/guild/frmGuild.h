@@ -73,7 +73,6 @@ public:
     void lblQuitGuild_Click();
     void seat_Click(int index, int rank);
     void scrlMembers_Change();
-    void scrlTax_Change();
     void cmdUpdateMember_Click();
     void chkMemberMOTD_MouseUp();
     void tmrMemberMOTD_Timer();

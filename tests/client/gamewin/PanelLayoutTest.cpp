@@ -165,6 +165,42 @@ TEST_F(PanelLayoutTest, TheSideLinksAndTheBarToggleLookClickable)
     }
 }
 
+// The controls on the window itself stand where the layout table puts them, as the panels' do: the art is painted
+// from the same table, so a control placed by its own numbers would drift from its picture.
+TEST_F(PanelLayoutTest, TheWindowsOwnControlsStandWhereTheTablePutsThem)
+{
+    namespace gl = game_layout;
+    auto& g = game();
+    const std::pair<const QWidget*, gl::Rect> places[] = {
+        {g.cmdAdminPanel, gl::AdminPanelLink},
+        {g.picTimeCycle, gl::TimeCycle},
+        {g.picHP, gl::HpBar},
+        {g.picMP, gl::MpBar},
+        {g.lblHP, gl::BarInside},
+        {g.imgPoisoned, gl::Poisoned},
+        {g.picExpOut, gl::ExpFrame},
+        {g.lblInvisible, gl::InvisibleLabel},
+        {g.imgGuildShop, gl::GuildShopIcon},
+        {g.imgQuit, gl::QuitLink},
+        {g.imgTorvaldRules, gl::RulesLink},
+        {g.picSign, gl::SignPanel},
+        {g.picPassword, gl::PasswordHome},
+        {g.picNpcConvo, gl::ConvoHome},
+        {g.picBlack, gl::Blackout},
+        {g.picMessageTab, gl::MessageTab},
+        {g.imgMsgBarExpand, gl::MessageTabExpand},
+        {g.txtChat[3], {gl::ChatBox.x, gl::ChatBox.y, g.txtChat[3]->width(), g.txtChat[3]->height()}},
+    };
+    for (const auto& [control, r] : places)
+        EXPECT_EQ(control->geometry(), QRect(r.x, r.y, r.w, r.h)) << control->objectName().toStdString();
+    for (int i = 0; i < frmMainVelmora::kToolbarButtons; ++i)
+        EXPECT_EQ(g.toolbarButton(i)->geometry(),
+                  QRect(gl::SideLeft, gl::ToolbarTops[i], gl::ToolbarWidth, gl::ToolbarHeight));
+    for (int i = 1; i < frmMainVelmora::kChatTabs; ++i)
+        EXPECT_EQ(g.imgMsgBar[i]->geometry(),
+                  QRect(gl::MessageTabButton.w * i, 0, gl::MessageTabButton.w, gl::MessageTabButton.h));
+}
+
 // The invisibility and guild-shop marks, when shown, stand inside the figures' plate and their links read light
 // on it.
 TEST_F(PanelLayoutTest, TheMarksStandOnTheFiguresPlateAndReadLight)

@@ -133,6 +133,54 @@ TEST_F(PanelsTest, PresetsAreNamedFilledStampedAndSaved)
     EXPECT_TRUE(e.cmdFillLayer->isEnabled());
 }
 
+// A list filled again chooses its line from code, which raises the list's Click: that is the one run of the handler
+// (a second one, called besides, drew the picker and reset the preset mode twice). Each list's window handler is
+// swapped for a counter, so a run that bypasses the list shows in the state the handler alone changes.
+TEST_F(PanelsTest, FillingAListAgainRunsItsClickOnceThroughTheList)
+{
+    tilesetFile(1, "Cave", "Bo", 44);
+    frmMapEditor& e = tilesetPanel(1);
+    int tilesetClicks = 0;
+    e.lstCustomTilesets->onClick = [&] { ++tilesetClicks; };
+    MapEditor.TilesetEntry = -7;
+    deliver("8d", {"1"});
+    EXPECT_EQ(tilesetClicks, 1);
+    EXPECT_EQ(MapEditor.TilesetEntry, -7) << "the handler ran besides the list's Click";
+    e.lstOwners->setSelected(0, false);
+    EXPECT_EQ(tilesetClicks, 2) << "the owner filter fills the list again";
+    EXPECT_EQ(MapEditor.TilesetEntry, -7);
+
+    int presetClicks = 0;
+    e.cmbPresetTiles->onClick = [&] { ++presetClicks; };
+    const struct {
+        const char* what;
+        void (frmMapEditor::*press)();
+        int clicks;
+        PresetStep mode;
+    } presses[] = {
+        {"Ok on a new name fills the list again and chooses its last line", &frmMapEditor::cmdPTNameOk_Click, 1,
+         PresetStep::Placing},
+        {"Cancel goes back from the second line to the first", &frmMapEditor::cmdPTNameCancel_Click, 1,
+         PresetStep::Placing},
+        {"Cancel on the first line raises no Click: the handler runs itself", &frmMapEditor::cmdPTNameCancel_Click, 0,
+         PresetStep::Filling},
+    };
+    for (const char* name : {"Bridge", "Gate"}) {
+        e.txtPTName->setText(QString::fromLatin1(name));
+        e.cmdPTNameOk_Click();
+    }
+    e.txtPTName->setText(QStringLiteral("Tower"));
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.what);
+        presetClicks = 0;
+        MapEditor.PresetMode = PresetStep::Placing;
+        (e.*p.press)();
+        EXPECT_EQ(presetClicks, p.clicks);
+        EXPECT_EQ(MapEditor.PresetMode, p.mode);
+    }
+    EXPECT_EQ(e.cmbPresetTiles->ListIndex(), 0);
+}
+
 TEST_F(PanelsTest, TheOwnerFilterRenumbersAndOnlyOwnOrUnownedSetsAreEdited)
 {
     tilesetFile(1, "Cave", "Bo", 44);

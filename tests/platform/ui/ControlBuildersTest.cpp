@@ -97,4 +97,25 @@ TEST(ControlBuilders, AValueLabelFollowsChangesMadeFromCode)
     EXPECT_EQ(value->text(), QStringLiteral("9"));
 }
 
+// A label may spell the value its own way, a bar may show in two labels, a Change handler reads them current, and a
+// label that went before its bar is left alone.
+TEST(ControlBuilders, ValueLabelsSpellTheValueAndAreCurrentWhenChangeRuns)
+{
+    QWidget window;
+    auto* slider = build::slider(&window, "sld", {0, 0, 1500, 345}, {.min = 0, .max = 100, .value = 30});
+    auto* rest = build::label(&window, "lblRest", {}, {0, 400, 600, 255});
+    auto* share = build::label(&window, "lblShare", {}, {0, 700, 600, 255});
+    build::showValueIn(rest, slider, [](int v) { return build::percentText(100 - v); });
+    build::showValueIn(share, slider, build::percentText);
+    EXPECT_EQ(rest->text(), QStringLiteral("70%"));
+    EXPECT_EQ(share->text(), QStringLiteral("30%"));
+    QStringList seen;
+    slider->onChange = [&] { seen << rest->text() + QLatin1Char('/') + share->text(); };
+    slider->setValue(45);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("55%/45%")});
+    delete rest;
+    slider->setValue(60);
+    EXPECT_EQ(share->text(), QStringLiteral("60%"));
+}
+
 } // namespace
