@@ -136,7 +136,7 @@ void staffWindow(const IncomingFields& f, std::int32_t access)
 
     auto* w = openWindow(f, PlayerInfoForms, PlayerInfoInUse);
     const auto show = [](QLabel* l, const std::string& text) { l->setText(platform::toUnicode(text)); };
-    show(w->lblName, shownName + "/" + target);
+    w->showPlayer(shownName, target);
     showGuild(*w, guild);
     w->setSprite(sprite);
     if (k >= 1) {

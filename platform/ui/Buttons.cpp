@@ -95,14 +95,6 @@ OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButt
             raiseEvent(onClick);
         }
     });
-    // A person's click on the button already chosen changes nothing, yet it is a click: it raises Click too
-    // (a click that chose the button raised it through the change above).
-    connect(this, &QRadioButton::pressed, this, [this] { chosenAtPress_ = isChecked(); });
-    connect(this, &QRadioButton::clicked, this, [this] {
-        if (chosenAtPress_ && isChecked()) {
-            raiseEvent(onClick);
-        }
-    });
 }
 
 void OptionButton::setValue(bool value)

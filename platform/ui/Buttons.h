@@ -1,9 +1,10 @@
 #pragma once
 // Command, check and option buttons. A command button raises Click when pressed and released over it.
-// On check and option buttons a value set from code raises Click only when it changes the value; a
-// click by the person raises it too, also on the option button already chosen. Option buttons form one
-// group per container (parent widget): choosing one clears the others, and only the chosen one raises Click. As on the original platform, a
-// check or option button takes a click anywhere in its rectangle, not only on its box and caption.
+// On check and option buttons a value set from code raises Click only when it changes the value, and so
+// does a click by the person: an option button raises Click when it becomes chosen, never for a click on the
+// one already chosen. Option buttons form one group per container (parent widget): choosing one clears the
+// others, and only the chosen one raises Click. As on the original platform, a check or option button takes
+// a click anywhere in its rectangle, not only on its box and caption.
 //
 // A command button may be the window's Default button (Enter anywhere in the window clicks it, unless the
 // control with the focus uses Enter itself: a multi-line box, or another command button, which Enter
@@ -71,9 +72,6 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-
-private:
-    bool chosenAtPress_ = false;
 };
 
 } // namespace velmora::platform

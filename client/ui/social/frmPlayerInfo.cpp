@@ -300,16 +300,18 @@ void frmPlayerInfo::fillActions(std::int32_t access)
     cmbActions->setListIndex(0);
 }
 
+void frmPlayerInfo::showPlayer(const std::string& shownName, const std::string& player)
+{
+    lblName->setText(platform::toUnicode(shownName + "/" + player));
+    player_ = std::string(platform::trimBlanks(player));
+}
+
 void frmPlayerInfo::cmdDo_Click()
 {
-    // The target is the caption's piece after its first "/" (the caption is the two names "/"-joined), up to
-    // any further "/", once the caption is trimmed of blanks: "acct/Bram  " acts on "Bram".
-    const std::string caption(platform::trimBlanks(platform::fromUnicode(lblName->text())));
-    const std::size_t from = caption.find('/');
-    if (from == std::string::npos)
+    // Kept apart from the caption, whose first name may itself hold a "/".
+    const std::string& name = player_;
+    if (name.empty())
         return;
-    const std::size_t to = caption.find('/', from + 1);
-    const std::string name = caption.substr(from + 1, to == std::string::npos ? std::string::npos : to - from - 1);
     const QString action = cmbActions->Text();
     const bool highStaff = GetPlayerAccess(MyIndex) > 4;
     if (action == QLatin1String("Put to sleep."))

@@ -74,6 +74,8 @@ public:
 
     // The action list: six entries, nine from access 5.
     void fillActions(std::int32_t access);
+    // Shows "shownName/player"; the actions act on `player` trimmed of blanks, whatever `shownName` holds.
+    void showPlayer(const std::string& shownName, const std::string& player);
 
     void cmdDo_Click();
     void cmdViewPet_Click();
@@ -116,6 +118,7 @@ protected:
 
 private:
     int designHeight_ = 6540;
+    std::string player_; // the player the actions act on
 };
 
 // At most this many windows of each kind are open at once.

@@ -9,6 +9,7 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "platform/ui/DoEvents.h"
 
+#include <QTest>
 #include <QTimer>
 
 namespace velmora::test {
@@ -293,6 +294,51 @@ TEST_F(ConversationEditorTest, AnActionNoOptionStandsForIsKeptUntilAPersonChoose
     conv().optAction[0]->click();
     EXPECT_EQ(EditedNpcScript.Messages[1].Action, 0);
     conv().cmdCancel->click();
+}
+
+// A person's click on the action already chosen changes nothing: no shop list opens, and the message's action and
+// the statement (one just typed included) stay as they were.
+TEST_F(ConversationEditorTest, AClickOnTheActionAlreadyChosenChangesNothing)
+{
+    struct Case {
+        const char* name;
+        int action;
+        const char* typed; // typed into the statement box before the click, when set
+    };
+    for (const Case c :
+         {Case{"Open Shop", 1, nullptr}, Case{"None", 0, "Typed"}, Case{"Stop Following Player", 3, "Typed"}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> script{"9", "4", "Greeter", "1"};
+        const auto m = message("Stored", c.action, 12, 5, 7, {});
+        script.insert(script.end(), m.begin(), m.end());
+        deliver("0l", script);
+        frmNPCScripting& e = conv();
+        e.tabOptions->setTab(4);
+        platform::OptionButton* chosen = e.optAction[std::size_t(c.action)];
+        ASSERT_TRUE(chosen->Value());
+        if (c.typed)
+            e.txtStatement->setText(QString::fromLatin1(c.typed));
+        const QString statement = e.txtStatement->Text();
+        const QString shownAction = e.lblRespAction->text();
+
+        QObject scope; // a shop list that opens anyway is counted and cancelled, so the test goes on
+        bool listShown = false;
+        QTimer::singleShot(0, &scope, [&] {
+            if (platform::forms::isLoaded<frmIndex>() && platform::forms::get<frmIndex>().isModalShowing()) {
+                listShown = true;
+                platform::forms::get<frmIndex>().cmdCancel->click();
+            }
+        });
+        QTest::mouseClick(chosen, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_FALSE(listShown);
+        EXPECT_TRUE(chosen->Value());
+        EXPECT_EQ(EditedNpcScript.Messages[1].Action, c.action);
+        EXPECT_EQ(EditedNpcScript.Messages[1].ActionValue, 12);
+        EXPECT_EQ(e.txtStatement->Text(), statement);
+        EXPECT_EQ(e.lblRespAction->text(), shownAction);
+        e.cmdCancel->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(ConversationEditorTest, NewStopsAt255MessagesAndAnEmptyScriptOpensWithNothingSelected)

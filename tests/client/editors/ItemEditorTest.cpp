@@ -364,6 +364,33 @@ TEST_F(ItemEditorTest, GuildLevelWarningCancelAndDeleteOld)
 
 // What choosing a type shows, and the events the panels rely on: value labels follow their controls whether code
 // or a person moves them.
+// A person's click on the capture kind already chosen keeps the type chosen in the list: Ok saves that type.
+TEST_F(ItemEditorTest, AClickOnTheCaptureKindAlreadyChosenKeepsTheChosenType)
+{
+    Items[5].Name = "Potion";
+    struct Case {
+        const char* name;
+        std::int32_t kind; // Data4: 0 a pet, 1 an item
+        std::int32_t type; // Data2, the pet type or item number
+    };
+    for (const Case c : {Case{"Pet", 0, 3}, Case{"Item", 1, 5}}) {
+        SCOPED_TRACE(c.name);
+        Items[60] = item("Net", 28, 7, c.type, 40, "250", c.kind);
+        open(60, Items[60]);
+        frmItemEditor& e = itemEditor();
+        e.tabSpecs->setTab(0);
+        platform::OptionButton* chosen = e.optPetCaptureType[std::size_t(c.kind)];
+        ASSERT_TRUE(chosen->Value());
+        ASSERT_EQ(e.cmbPetCaptureTypes->ListIndex(), c.type - 1);
+        QTest::mouseClick(chosen, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(e.cmbPetCaptureTypes->ListIndex(), c.type - 1);
+        e.cmdOk_Click();
+        EXPECT_EQ(Items[60].Data2, c.type);
+        EXPECT_EQ(Items[60].Data4, c.kind);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(ItemEditorTest, TypeChoiceShowsItsPanelAndControlEventsFollow)
 {
     Items[50] = item("Thing", 0);

@@ -250,10 +250,11 @@ TEST_F(MapEditorTest, ThePaletteShowsEachOptionsFrameAndDialog)
     EXPECT_EQ(e.cmbTileType->List(25), QStringLiteral("<new>"));
     EXPECT_EQ(e.cmbTileType->List(24), QStringLiteral("24"));
 
-    // Choosing "Sign" twice resets the quest requirement and the text.
+    // Choosing "Sign" again after another option resets the quest requirement and the text.
     choose(EditorAttribute::Sign);
     EditorSignQuest = 5;
     e.txtSign->setText(QStringLiteral("x"));
+    choose(EditorAttribute::Blocked);
     choose(EditorAttribute::Sign);
     EXPECT_EQ(EditorSignQuest, 0);
     EXPECT_EQ(e.txtSign->Text(), QString());

@@ -19,6 +19,7 @@
 #include "platform/sys/Cp1252.h"
 #include "tests/client/mapeditor/MapEditorFixture.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -75,11 +76,17 @@ public:
         EditorQuestMessage.clear();
     }
 
-    // A person's click on the option (its Click runs also when it is already chosen).
+    // A person's click on the option (on the option already chosen it does nothing).
     static void choose(frmMapEditor& e, EditorAttribute a)
     {
         e.tabsSel->setTab(EditorTabAttributes);
         e.attributeOption(a)->click();
+    }
+    // The same with the mouse: a press and release on the option.
+    static void clickWithMouse(frmMapEditor& e, EditorAttribute a)
+    {
+        e.tabsSel->setTab(EditorTabAttributes);
+        QTest::mouseClick(e.attributeOption(a), Qt::LeftButton, {}, QPoint(5, 5));
     }
 
     // Runs `inside` while the modal window that `open` shows is up; fails when no window was modal.
@@ -93,6 +100,21 @@ public:
         });
         open();
         EXPECT_TRUE(ran) << "no modal window ran";
+    }
+
+    // Runs `act` and says whether it showed a modal window; one shown is left by its Cancel, so the test goes on.
+    static bool showsModal(const std::function<void()>& act)
+    {
+        QObject scope; // the pending check dies with it when nothing ran modal
+        bool shown = false;
+        QTimer::singleShot(0, &scope, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                shown = true;
+                modal->findChild<platform::CommandButton*>(QStringLiteral("cmdCancel"))->click();
+            }
+        });
+        act();
+        return shown;
     }
 
     // Paints view tile (x, y) with the checked option.

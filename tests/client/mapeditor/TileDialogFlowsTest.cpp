@@ -85,8 +85,12 @@ TEST_F(TileDialogTest, ModalDialogsSetWhatPaintingWritesAndCancelKeepsTheEarlier
         paint(x, 0);
         EXPECT_EQ(tile(x, 0), c.expected) << c.name;
         EXPECT_EQ(CurrentMapExtra.TileText(x, 0), c.text) << c.name;
-        // Opened again, the dialog starts from its design values; Cancel leaves the parameters as OK set them.
-        whileModalShown([&] { choose(e, c.option); }, [&] {
+        // A click on the option already chosen opens nothing.
+        EXPECT_FALSE(showsModal([&] { clickWithMouse(e, c.option); })) << c.name;
+        // Chosen again after another option, the dialog opens from its design values; Cancel leaves the
+        // parameters as OK set them.
+        choose(e, EditorAttribute::Blocked);
+        whileModalShown([&] { clickWithMouse(e, c.option); }, [&] {
             QWidget* dialog = QApplication::activeModalWidget();
             ASSERT_NE(dialog, nullptr) << c.name;
             dialog->findChild<platform::CommandButton*>(QStringLiteral("cmdCancel"))->click();
@@ -102,9 +106,11 @@ TEST_F(TileDialogTest, ModalDialogsSetWhatPaintingWritesAndCancelKeepsTheEarlier
 TEST_F(TileDialogTest, OwnedDialogsOpenOnceBesideTheEditorAndLoadRefillsThemFromATile)
 {
     frmMapEditor& e = enter();
-    // Warp: chosen twice, one window, owned by the editor; OK, paint, then "Load" refills it.
+    // Warp: chosen again after another option while open, one window, owned by the editor; OK, paint, then
+    // "Load" refills it.
     choose(e, EditorAttribute::Warp);
     frmMapWarp* warp = &get<frmMapWarp>();
+    choose(e, EditorAttribute::Blocked);
     choose(e, EditorAttribute::Warp);
     EXPECT_EQ(&get<frmMapWarp>(), warp);
     EXPECT_TRUE(warp->isVisible());
@@ -117,6 +123,7 @@ TEST_F(TileDialogTest, OwnedDialogsOpenOnceBesideTheEditorAndLoadRefillsThemFrom
     warp->cmdOk->click();
     paint(2, 2);
     EXPECT_EQ(tile(2, 2), (TileRecord{.Type = TileKindWarp, .Data1 = 7, .Data2 = 3, .Data3 = 9, .Data4 = 5}));
+    choose(e, EditorAttribute::Sprite);
     choose(e, EditorAttribute::Warp); // open with its design values
     choose(e, EditorAttribute::Sprite);
     load(e, 2, 2);
@@ -280,7 +287,9 @@ TEST_F(TileDialogTest, TheKeyOpenDialogCollectsKeyDoorsClickedOnThePlayField)
     press(3, 7);
     EXPECT_EQ(EditorKeyOpenDoors, (std::vector<DoorSlot>{{10, 2}, {3, 7}}));
 
-    // "Key Open" again, the window still open, empties both; staff below access 2 add nothing.
+    // "Key Open" chosen again after another option, the window still open, empties both; staff below access 2
+    // add nothing.
+    choose(e, EditorAttribute::Blocked);
     choose(e, EditorAttribute::KeyOpen);
     EXPECT_TRUE(listed().empty());
     EXPECT_TRUE(EditorKeyOpenDoors.empty());
@@ -298,6 +307,7 @@ TEST_F(TileDialogTest, TheKeyOpenDialogCollectsKeyDoorsClickedOnThePlayField)
 
     // The only door deleted: an empty list, and a key-open tile with no doors.
     flushDeletes();
+    choose(e, EditorAttribute::Blocked);
     choose(e, EditorAttribute::KeyOpen);
     press(3, 7);
     get<frmKeyOpen>().lstDoors->setListIndex(0);

@@ -233,6 +233,7 @@ TEST_F(TileDialogTest, TheHealthAmountIsTheBarTimesTheFactorAndThePresetComesFro
         EditorHealthValue = p.value;
         EditorHealthItem = p.item;
         EditorHealthKind = p.kind;
+        choose(e, EditorAttribute::Blocked); // the Health option is chosen afresh each time
         whileModalShown([&] { choose(e, EditorAttribute::Health); }, [&] {
             auto& d = get<frmMapHealth>();
             EXPECT_EQ(d.scrlVital->value(), p.bar);

@@ -1,5 +1,5 @@
 // Player information: "3q" read by the layout the own access level selects, the windows' slots, and the staff
-// window's actions on the name its caption shows after the "/".
+// window's actions on the player it shows after the "/".
 #include "client/records/ContentRecords.h"
 #include "client/records/GameSession.h"
 #include "client/ui/social/frmPlayerInfo.h"
@@ -26,9 +26,10 @@ public:
         return f;
     }
     // A staff answer with K others, P party members, a time flag and a pet.
-    static std::vector<std::string> staff(const char* guild, int k, int p, int times, bool pet, const char* target = "Bram")
+    static std::vector<std::string> staff(const char* guild, int k, int p, int times, bool pet,
+                                          const char* target = "Bram", const char* shownName = "acct")
     {
-        std::vector<std::string> f{"2", "acct", target, guild, "3", std::to_string(k)};
+        std::vector<std::string> f{"2", shownName, target, guild, "3", std::to_string(k)};
         for (int i = 0; i <= std::max(k, 0); ++i)
             f.push_back(k > 0 ? "Alt" + std::to_string(i) : "skipped");
         f.push_back("10.0.0.7");
@@ -162,12 +163,12 @@ TEST_F(PlayerInfoTest, TheSessionResetEndsTheWindowsOfTheSlots)
     EXPECT_TRUE(PlayerInfoNormForms.empty() && PlayerInfoForms.empty());
 }
 
-TEST_F(PlayerInfoTest, StaffActionsActOnThePieceAfterTheSlashOfTheTrimmedCaption)
+TEST_F(PlayerInfoTest, StaffActionsActOnTheShownPlayerTrimmedWhateverTheFirstNameHolds)
 {
     setAccess(5);
-    deliver("3q", staff("00000", 0, 0, 0, false, "Bram  "));
+    deliver("3q", staff("00000", 0, 0, 0, false, "  Bram  ", "acct/old"));
     auto& w = info(0);
-    EXPECT_EQ(text(w.lblName), "acct/Bram  ");
+    EXPECT_EQ(text(w.lblName), "acct/old/  Bram  ");
     for (int a = 0; a < w.cmbActions->ListCount(); ++a) {
         w.cmbActions->setListIndex(a);
         w.cmdDo_Click();
@@ -184,17 +185,13 @@ TEST_F(PlayerInfoTest, StaffActionsActOnThePieceAfterTheSlashOfTheTrimmedCaption
     EXPECT_EQ(out[7], "ADMPOISON Bram");
     EXPECT_EQ(out[8], "ADMPK Bram");
 
-    // The piece ends at a further "/"; leading blanks of the piece stay.
-    struct Case {
-        const char* field3;
-        const char* target;
-    };
-    for (const Case c : {Case{"Bram/Vera", "Bram"}, Case{" Bram", " Bram"}}) {
-        deliver("3q", staff("00000", 0, 0, 0, false, c.field3));
+    // The first name with slashes at either end or none at all; the shown player is the target each time.
+    for (const char* shownName : {"/", "a/b/", "", "Bram/Vera"}) {
+        deliver("3q", staff("00000", 0, 0, 0, false, " Vera", shownName));
         frmPlayerInfo& other = info(PlayerInfoInUse.last());
-        other.cmbActions->setListIndex(0);
+        other.cmbActions->setListIndex(1);
         other.cmdDo_Click();
-        EXPECT_EQ(sent(), std::vector<std::string>{std::string("ADMSLEEP ") + c.target}) << c.field3;
+        EXPECT_EQ(sent(), std::vector<std::string>{"KICKPLAYER Vera "}) << shownName;
     }
     setAccess(4);
     w.cmbActions->setListIndex(8);

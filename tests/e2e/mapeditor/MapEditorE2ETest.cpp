@@ -263,9 +263,11 @@ TEST_F(MapEditorE2ETest, EveryTileDialogSetsWhatThePaintedTileCarries)
         EXPECT_TRUE(pumpUntil([&] { return command("modal") == "modal none"; })) << dialog;
     };
 
-    // Owned: "Warp" twice leaves one window beside the editor, and the editor takes clicks meanwhile.
+    // Owned: "Warp" chosen again after another option leaves one window beside the editor, and the editor takes
+    // clicks meanwhile.
     click("frmMapEditor.optWarp");
     ASSERT_EQ(command("waitwindow frmMapWarp"), "window shown");
+    click("frmMapEditor.optBlocked");
     click("frmMapEditor.optWarp");
     EXPECT_EQ(command("modal"), "modal none");
     type("frmMapWarp.txtMap", "3");
