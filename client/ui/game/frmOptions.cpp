@@ -59,22 +59,15 @@ QFont captionFont()
 
 void setColours(QWidget* w, const QColor& back, const QColor& ink)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, back);
-    p.setColor(QPalette::WindowText, ink);
-    p.setColor(QPalette::ButtonText, ink);
-    p.setColor(QPalette::Text, ink);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
+    platform::setInk(w, {.fore = ink, .back = back, .steady = true});
+    platform::setInk(w, {.fore = ink, .steady = true, .parts = platform::BoxInk | platform::ButtonInk});
 }
 
 // A page's text in the caption font, black unless told.
 QLabel* dressText(QLabel* label, const QColor& ink = Qt::black)
 {
     label->setFont(captionFont());
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, ink);
-    label->setPalette(p);
+    platform::setInk(label, {.fore = ink, .steady = true});
     return label;
 }
 
@@ -173,10 +166,8 @@ frmOptions::frmOptions()
     for (const auto& [target, name, caption, place] : commands) {
         auto* button = build::button(this, name, QString::fromLatin1(caption), RectTw::fromPixels(place));
         button->setFont(captionFont());
-        QPalette p = button->palette();
-        p.setColor(QPalette::Button, QColor(220, 220, 220));
-        p.setColor(QPalette::ButtonText, Qt::black);
-        button->setPalette(p);
+        platform::setInk(
+            button, {.fore = Qt::black, .back = QColor(220, 220, 220), .steady = true, .parts = platform::ButtonInk});
         *target = button;
     }
     cmdResetWindows->onClick = [this] { cmdResetWindows_Click(); };
@@ -289,9 +280,7 @@ void frmOptions::buildGraphicsPage(QWidget* page)
     underlined.setUnderline(true);
     lblResetDefault = build::clickLabel(page, "lblResetDefault", QStringLiteral("reset default"),
                                         RectTw::fromPixels(60, 150, 84, 16), {.font = underlined});
-    QPalette ink = lblResetDefault->palette();
-    ink.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    lblResetDefault->setPalette(ink);
+    platform::setInk(lblResetDefault, {.fore = QColor(0, 0, 128), .steady = true});
     lblResetDefault->onClick = [this] { lblResetDefault_Click(); };
 }
 

@@ -68,10 +68,7 @@ QImage plainMenuBackground()
 
 void setInk(QWidget* control, const QColor& colour)
 {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    control->setPalette(palette);
+    platform::setInk(control, {.fore = colour, .steady = true, .parts = platform::CaptionInk | platform::BoxInk});
 }
 
 } // namespace

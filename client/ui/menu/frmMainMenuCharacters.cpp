@@ -125,9 +125,7 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
     shpCharSelect = new QFrame(list);
     build::place(shpCharSelect, "shpCharSelect", {60, kRowTopTw, 3450, 705});
     shpCharSelect->setFrameShape(QFrame::Box);
-    QPalette outline = shpCharSelect->palette();
-    outline.setColor(QPalette::WindowText, QColor(150, 30, 20));
-    shpCharSelect->setPalette(outline);
+    platform::setInk(shpCharSelect, {.fore = QColor(150, 30, 20), .steady = true});
     shpCharSelect->hide();
     for (int i = 0; i < 3; ++i) {
         const int top = kRowTopTw + i * kListRowStepTw;
@@ -210,9 +208,7 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
         dressPanelCaption(build::label(creation, "", caption, {leftTw, topTw, 480, kCaptionHeightTw}));
         QLabel* value = dressPanelCaption(
             build::label(creation, name, QStringLiteral("0"), {leftTw + 540, topTw, 1050, kCaptionHeightTw}));
-        QPalette palette = value->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        value->setPalette(palette);
+        platform::setInk(value, {.fore = colour, .steady = true});
         *target = value;
     }
     menu.chkUltimate = new platform::TickLabel(creation);
@@ -239,9 +235,7 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
     lblMotd->setFont(platform::designFont("Arial Narrow", 12));
     lblMotd->setWordWrap(true);
     lblMotd->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    QPalette green = lblMotd->palette();
-    green.setColor(QPalette::WindowText, QColor(0, 192, 0));
-    lblMotd->setPalette(green);
+    platform::setInk(lblMotd, {.fore = QColor(0, 192, 0), .steady = true});
 }
 
 bool IsCharSlotInUse(int index)

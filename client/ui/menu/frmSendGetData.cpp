@@ -25,10 +25,7 @@ frmSendGetData::frmSendGetData()
     setCaption(QStringLiteral("Velmora"));
     setBorderlessFixedSizeTw(kWidthTw, kHeightTw);
     setKeyPreview(true);
-    QPalette parchment = palette();
-    parchment.setColor(QPalette::Window, QColor(214, 196, 156));
-    setPalette(parchment);
-    setAutoFillBackground(true);
+    platform::setInk(this, {.back = QColor(214, 196, 156)});
 
     namespace build = platform::build;
     lblStatus =
