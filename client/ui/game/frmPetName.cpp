@@ -48,8 +48,8 @@ frmPetName::frmPetName()
     build::window(this, "frmPetName", QStringLiteral("Velmora Pet Creation"), nl::Client.width, nl::Client.height);
     background_ = LoadWindowPicture("frmPetName");
 
-    auto* title = build::label(this, "lblTitle", QStringLiteral("Name your pet"), nl::Title,
-                               captionLook({.align = Qt::AlignHCenter | Qt::AlignVCenter, .ink = ink(kTitleInk)}));
+    build::label(this, "lblTitle", QStringLiteral("Name your pet"), nl::Title,
+                 captionLook({.align = Qt::AlignHCenter | Qt::AlignVCenter, .ink = ink(kTitleInk)}));
     build::label(this, "lblNameCaption", QStringLiteral("Name:"), nl::NameCaption, captionLook());
 
     picSprite = build::picture(this, "picSprite", nl::Sprite, {.back = Qt::black});
