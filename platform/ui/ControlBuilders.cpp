@@ -30,7 +30,7 @@ template <class L> L* caption(L* l, const TextLook& look, Pointer builderPointer
     l->setAlignment(look.align);
     if (look.font)
         l->setFont(*look.font);
-    if (look.ink.fore || look.ink.back || look.ink.dimmed)
+    if (look.ink.given())
         setInk(l, look.ink);
     showPointer(l, look.pointer.value_or(builderPointer));
     return l;
@@ -53,6 +53,17 @@ template <class T> void showValue(QLabel* label, T* control)
 }
 
 } // namespace
+
+TextLook fillLook(TextLook look, const TextLook& area)
+{
+    if (!look.font)
+        look.font = area.font;
+    if (!look.ink.given())
+        look.ink = area.ink;
+    if (!look.pointer)
+        look.pointer = area.pointer;
+    return look;
+}
 
 QWidget* place(QWidget* control, Name name, RectTw at)
 {

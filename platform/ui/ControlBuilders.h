@@ -71,6 +71,10 @@ struct PictureOptions {
     bool visible = true;
 };
 
+// `look` with what it leaves unset (font, ink, pointer) taken from `area`: an area's shared look around the
+// caller's own wishes.
+TextLook fillLook(TextLook look, const TextLook& area);
+
 // Names a control made elsewhere (a window's own control class) and places it.
 QWidget* place(QWidget* control, Name name, RectTw at);
 

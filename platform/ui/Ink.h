@@ -24,6 +24,8 @@ struct Ink {
     std::optional<QColor> dimmed;
     bool steady = false;
     unsigned parts = CaptionInk;
+
+    bool given() const { return fore || back || dimmed; }
 };
 
 void setInk(QWidget* control, const Ink& ink);

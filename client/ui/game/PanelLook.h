@@ -39,13 +39,10 @@ inline platform::Ink steadyInk(const QColor& fore)
 }
 
 // A plain caption on a panel: the bundled caption font and the panel's ink; what `look` names stays its own.
-inline platform::build::TextLook captionLook(platform::build::TextLook look = {})
+inline platform::build::TextLook captionLook(const platform::build::TextLook& look = {})
 {
-    if (!look.font)
-        look.font = platform::bitmapUiFont(platform::BitmapUiFont::Caption);
-    if (!look.ink.fore)
-        look.ink = ink(kPanelInk);
-    return look;
+    return platform::build::fillLook(
+        look, {.font = platform::bitmapUiFont(platform::BitmapUiFont::Caption), .ink = ink(kPanelInk)});
 }
 
 // A command label drawn as a raised plate, so it looks like the button it is (and a hidden one leaves no trace):
@@ -64,12 +61,11 @@ inline platform::ClickLabel* dressCommandPlate(platform::ClickLabel* l)
 
 // A floating panel's title, which is its handle: the title font and ink, and the pointer that shows the panel
 // moves with it while it is held.
-inline platform::build::TextLook titleLook(platform::build::TextLook look = {})
+inline platform::build::TextLook titleLook(const platform::build::TextLook& look = {})
 {
-    look.font = platform::bitmapUiFont(platform::BitmapUiFont::Title);
-    look.ink = ink(kTitleInk);
-    look.pointer = platform::build::Pointer::Move;
-    return look;
+    return platform::build::fillLook(look, {.font = platform::bitmapUiFont(platform::BitmapUiFont::Title),
+                                            .ink = ink(kTitleInk),
+                                            .pointer = platform::build::Pointer::Move});
 }
 
 // A panel's background from the art, or a plain dark fill when the picture is missing.

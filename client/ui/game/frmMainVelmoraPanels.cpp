@@ -173,9 +173,9 @@ void frmMainVelmora::buildConversationReplies()
     // The NPC's portrait and words, five reply lines under them, and the close link.
     dressPanel(picNpcConvo, "picNpcConvo");
     lblNpcMsg = build::label(picNpcConvo, "lblNpcMsg", {}, twipsOf(gl::NpcMsg),
-                             captionLook({.align = Qt::AlignLeft | Qt::AlignTop}));
+                             captionLook({.align = Qt::AlignLeft | Qt::AlignTop,
+                                          .font = platform::bitmapUiFont(platform::BitmapUiFont::Title)}));
     lblNpcMsg->setWordWrap(true);
-    lblNpcMsg->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
     static constexpr const char* kOrdinals[kReplies] = {"First", "Second", "Third", "Fourth", "Fifth"};
     for (int i = 0; i < kReplies; ++i) {
         // The design captions; the conversation replaces them before the box is first shown.

@@ -4,11 +4,9 @@
 
 namespace velmora::guild_look {
 
-platform::build::TextLook captionLook(platform::build::TextLook look)
+platform::build::TextLook captionLook(const platform::build::TextLook& look)
 {
-    if (!look.pointer)
-        look.pointer = platform::build::Pointer::Parent;
-    return look;
+    return platform::build::fillLook(look, {.pointer = platform::build::Pointer::Parent});
 }
 
 platform::Ink steadyInk(const QColor& ink)

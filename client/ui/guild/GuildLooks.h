@@ -12,7 +12,7 @@ class QWidget;
 namespace velmora::guild_look {
 
 // A click label that only shows a caption: the parent's pointer, not the hand of a label that reacts.
-platform::build::TextLook captionLook(platform::build::TextLook look = {});
+platform::build::TextLook captionLook(const platform::build::TextLook& look = {});
 // A caption's ink in every state, a disabled one included.
 platform::Ink steadyInk(const QColor& ink);
 // A dialog's heading: a caption in the parent's font, bold, 20 pixels high, centred.

@@ -29,13 +29,10 @@ void dressDarkWindow(QWidget* w)
     platform::setInk(w, {.fore = kWindowInk, .back = kWindowBack, .dimmed = kDimmedInk});
 }
 
-platform::build::TextLook captionLook(platform::build::TextLook look)
+platform::build::TextLook captionLook(const platform::build::TextLook& look)
 {
-    if (!look.font)
-        look.font = platform::bitmapUiFont(platform::BitmapUiFont::Caption);
-    if (!look.ink.fore)
-        look.ink = ink(kWindowInk);
-    return look;
+    return platform::build::fillLook(
+        look, {.font = platform::bitmapUiFont(platform::BitmapUiFont::Caption), .ink = ink(kWindowInk)});
 }
 
 platform::ClickLabel* dressCommandPlate(platform::ClickLabel* label)

@@ -29,7 +29,7 @@ platform::Ink ink(const QColor& fore);
 // Dark background and light ink for a window or panel.
 void dressDarkWindow(QWidget* w);
 // A caption in the bitmap caption font and the windows' light ink; what `look` names stays its own.
-platform::build::TextLook captionLook(platform::build::TextLook look = {});
+platform::build::TextLook captionLook(const platform::build::TextLook& look = {});
 // A command label drawn as a raised plate (its caption comes from captionLook, the hand pointer from the builder).
 platform::ClickLabel* dressCommandPlate(platform::ClickLabel* label);
 // A picture box that takes no focus, shown or hidden (the builder gives it the black background).

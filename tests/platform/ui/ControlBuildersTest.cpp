@@ -200,6 +200,24 @@ TEST(ControlBuilders, ALooksFontAndAlignmentAreTheCaptions)
     EXPECT_EQ(build::label(&window, "plain", {}, {0, 0, 1500, 300})->font(), window.font());
 }
 
+// An area's shared look fills only what the window's own look leaves unset.
+TEST(ControlBuilders, AnAreasLookFillsWhatTheWindowLeavesUnset)
+{
+    const QFont caption = bitmapUiFont(BitmapUiFont::Caption), title = bitmapUiFont(BitmapUiFont::Title);
+    const build::TextLook area{.font = caption, .ink = {.fore = Qt::white}, .pointer = build::Pointer::Parent};
+    const build::TextLook filled = build::fillLook({.align = Qt::AlignCenter}, area);
+    EXPECT_EQ(filled.align, Qt::AlignCenter);
+    EXPECT_EQ(filled.font, caption);
+    EXPECT_EQ(filled.ink.fore, QColor(Qt::white));
+    EXPECT_EQ(filled.pointer, build::Pointer::Parent);
+    const build::TextLook own =
+        build::fillLook({.font = title, .ink = {.back = Qt::black}, .pointer = build::Pointer::Move}, area);
+    EXPECT_EQ(own.font, title);
+    EXPECT_FALSE(own.ink.fore); // the window's ink is taken whole
+    EXPECT_EQ(own.ink.back, QColor(Qt::black));
+    EXPECT_EQ(own.pointer, build::Pointer::Move);
+}
+
 // Windows hand their looks to the builders: nothing in the client takes a builder's pointer away again, and text
 // colours are set through setInk only (a window's art as its ground is a picture, not ink).
 TEST(ControlBuilders, TheClientDressesControlsOneWay)
