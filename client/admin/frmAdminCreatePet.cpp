@@ -66,8 +66,8 @@ frmAdminCreatePet::frmAdminCreatePet()
                   kClientHeightTw, platform::designFont("Arial", 11));
     QPalette look = palette();
     look.setBrush(QPalette::Window, QBrush(LoadWindowPicture("frmAdminCreatePet")));
-    look.setColor(QPalette::WindowText, QColor(230, 230, 236));
     setPalette(look);
+    platform::setInk(this, {.fore = QColor(230, 230, 236), .steady = true});
     setAutoFillBackground(true);
 
     const build::TextBoxOptions nameBox{.maxLength = kBoxMaxLength};

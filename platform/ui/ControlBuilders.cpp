@@ -13,18 +13,29 @@ template <class T> T* made(T* control, Name name, RectTw at)
     return control;
 }
 
-template <class L> L* caption(L* l, const TextLook& look)
+void showPointer(QWidget* control, Pointer pointer)
+{
+    switch (pointer) {
+    case Pointer::Parent:
+        break;
+    case Pointer::Hand:
+        control->setCursor(Qt::PointingHandCursor);
+        break;
+    case Pointer::Move:
+        control->setCursor(Qt::SizeAllCursor);
+        break;
+    }
+}
+
+template <class L> L* caption(L* l, const TextLook& look, Pointer builderPointer)
 {
     l->setTextFormat(Qt::PlainText); // server and file text shows as it stands
     l->setAlignment(look.align);
     if (look.font)
         l->setFont(*look.font);
-    if (look.ink) {
-        QPalette p = l->palette();
-        p.setColor(QPalette::Active, QPalette::WindowText, *look.ink);
-        p.setColor(QPalette::Inactive, QPalette::WindowText, *look.ink);
-        l->setPalette(p);
-    }
+    if (look.ink.given())
+        setInk(l, look.ink);
+    showPointer(l, look.pointer.value_or(builderPointer));
     return l;
 }
 
@@ -54,6 +65,17 @@ template <class T> void showValue(QLabel* label, T* control, ValueText text)
 
 } // namespace
 
+TextLook fillLook(TextLook look, const TextLook& area)
+{
+    if (!look.font)
+        look.font = area.font;
+    if (!look.ink.given())
+        look.ink = area.ink;
+    if (!look.pointer)
+        look.pointer = area.pointer;
+    return look;
+}
+
 QWidget* place(QWidget* control, Name name, RectTw at)
 {
     control->setObjectName(QString::fromLatin1(name.text));
@@ -75,14 +97,12 @@ void window(QWidget* window, const char* name, const QString& caption, int width
 
 QLabel* label(QWidget* parent, Name name, const QString& text, RectTw at, const TextLook& look)
 {
-    return made(caption(new QLabel(text, parent), look), name, at);
+    return made(caption(new QLabel(text, parent), look, Pointer::Parent), name, at);
 }
 
 ClickLabel* clickLabel(QWidget* parent, Name name, const QString& text, RectTw at, const TextLook& look)
 {
-    auto* l = made(caption(new ClickLabel(text, parent), look), name, at);
-    l->setCursor(Qt::PointingHandCursor);
-    return l;
+    return made(caption(new ClickLabel(text, parent), look, Pointer::Hand), name, at);
 }
 
 TextBox* textBox(QWidget* parent, Name name, RectTw at, const TextBoxOptions& options)

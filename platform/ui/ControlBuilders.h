@@ -7,6 +7,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ClickArea.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/Ink.h"
 #include "platform/ui/ItemList.h"
 #include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/PictureBox.h"
@@ -34,11 +35,17 @@ struct Name {
     int index = -1;
 };
 
-// How a caption reads: alignment, and a font and ink other than the parent's.
+// The pointer over a control: its parent's (the arrow, unless the window shows another), the hand of a control that
+// reacts to clicks, or the four-way arrow of a handle that moves its panel.
+enum class Pointer { Parent, Hand, Move };
+
+// How a caption reads: alignment, a font and ink other than the parent's, and the pointer over it when it is not
+// the builder's own (the hand over a click label, the parent's over a label).
 struct TextLook {
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     std::optional<QFont> font;
-    std::optional<QColor> ink;
+    Ink ink;
+    std::optional<Pointer> pointer;
 };
 
 struct TextBoxOptions {
@@ -65,6 +72,10 @@ struct PictureOptions {
     bool visible = true;
 };
 
+// `look` with what it leaves unset (font, ink, pointer) taken from `area`: an area's shared look around the
+// caller's own wishes.
+TextLook fillLook(TextLook look, const TextLook& area);
+
 // Names a control made elsewhere (a window's own control class) and places it.
 QWidget* place(QWidget* control, Name name, RectTw at);
 
@@ -73,7 +84,7 @@ void window(QWidget* window, const char* name, const QString& caption, int width
             std::optional<QFont> font = std::nullopt);
 
 QLabel* label(QWidget* parent, Name name, const QString& text, RectTw at, const TextLook& look = {});
-// A caption that reacts to clicks (the hand pointer shows over it).
+// A caption that reacts to clicks (the hand pointer shows over it unless the look names another).
 ClickLabel* clickLabel(QWidget* parent, Name name, const QString& text, RectTw at, const TextLook& look = {});
 TextBox* textBox(QWidget* parent, Name name, RectTw at, const TextBoxOptions& options = {});
 MultiLineTextBox* textArea(QWidget* parent, Name name, RectTw at, const TextAreaOptions& options = {});

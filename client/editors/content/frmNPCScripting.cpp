@@ -102,8 +102,8 @@ void frmNPCScripting::buildRight()
     build::label(this, "Label3", QStringLiteral("Say:"), {kRightTw, 150, 600, 255});
     txtStatement = build::textArea(this, "txtStatement", {kRightTw, 420, 6480, 1200}, {.maxLength = 255});
     cmdSaveConvo = inBold(build::button(this, "cmdSaveConvo", QStringLiteral("Save"), {10440, 420, 1095, 375}));
-    lblNotSaved = inBold(build::label(this, "lblNotSaved", QStringLiteral("NOT SAVED"), {10440, 900, 1095, 255}));
-    lblNotSaved->setStyleSheet(QStringLiteral("color: #c00000"));
+    lblNotSaved = inBold(build::label(this, "lblNotSaved", QStringLiteral("NOT SAVED"), {10440, 900, 1095, 255},
+                                      {.ink = {.fore = QColor(0xc0, 0, 0), .steady = true}}));
     lblNotSaved->hide();
     build::label(this, "Label5", QStringLiteral("Possible Responses:"), {kRightTw, 1740, 2400, 255});
     QWidget* responses = build::place(new QWidget(this), "fraResponseNumbers", {kRightTw, 2040, 480, 5 * 405});

@@ -241,11 +241,10 @@ void frmMapEditor::buildLayersTab(QWidget* page)
         build::checkBox(page, "chkShowCursorTexture", QStringLiteral("Show at Cursor"), row(42, 357, kPageWidth - 46));
     frmLastEdit = build::frame(page, "frmLastEdit", QStringLiteral("Last Editor"), px(4, 388, kPageWidth - 8, 64));
     lblLastEditor = build::label(frmLastEdit, "lblLastEditor", QString(), row(8, 18, kPageWidth - 24));
-    lblMapComments = build::clickLabel(frmLastEdit, "lblMapComments", QStringLiteral("read comments"), row(8, 38, 100));
-    QFont link = lblMapComments->font();
+    QFont link = frmLastEdit->font();
     link.setUnderline(true);
-    lblMapComments->setFont(link);
-    lblMapComments->setStyleSheet(QStringLiteral("color: #1a4fb0;"));
+    lblMapComments = build::clickLabel(frmLastEdit, "lblMapComments", QStringLiteral("read comments"), row(8, 38, 100),
+                                       {.font = link, .ink = {.fore = QColor(0x1a, 0x4f, 0xb0), .steady = true}});
 }
 
 void frmMapEditor::buildAttributesTab(QWidget* page)

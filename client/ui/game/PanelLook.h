@@ -6,12 +6,13 @@
 #include "client/render/GameArt.h"
 #include "client/ui/game/frmMainVelmoraLayout.h"
 #include "platform/ui/ClickArea.h"
+#include "platform/ui/ControlBuilders.h"
+#include "platform/ui/Ink.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiFonts.h"
 
 #include <QLabel>
-#include <QPalette>
 
 namespace velmora::panel_look {
 
@@ -25,48 +26,46 @@ constexpr platform::RectTw twipsOf(const game_layout::Rect& r)
     return platform::RectTw::fromPixels(r.x, r.y, r.w, r.h);
 }
 
-inline void setInk(QWidget* w, const QColor& ink)
+// The panels' ink: `fore` while the control is enabled, the panels' dimmed ink while it is disabled.
+inline platform::Ink ink(const QColor& fore)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Active, QPalette::WindowText, ink);
-    p.setColor(QPalette::Inactive, QPalette::WindowText, ink);
-    p.setColor(QPalette::Disabled, QPalette::WindowText, kDisabledInk);
-    w->setPalette(p);
+    return {.fore = fore, .dimmed = kDisabledInk};
 }
 
 // The same ink whether the control is enabled or not.
-inline void setSteadyInk(QWidget* w, const QColor& ink)
+inline platform::Ink steadyInk(const QColor& fore)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, ink);
-    w->setPalette(p);
+    return {.fore = fore, .steady = true};
 }
 
-// A plain caption on a panel: the bundled caption font and the panel's ink (greyed when disabled).
-template <class L> L* dressCaption(L* l)
+// A plain caption on a panel: the bundled caption font and the panel's ink; what `look` names stays its own.
+inline platform::build::TextLook captionLook(const platform::build::TextLook& look = {})
 {
-    l->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
-    setInk(l, kPanelInk);
-    return l;
+    return platform::build::fillLook(
+        look, {.font = platform::bitmapUiFont(platform::BitmapUiFont::Caption), .ink = ink(kPanelInk)});
 }
 
-// A command label drawn as a raised plate, so it looks like the button it is (and a hidden one leaves no trace),
-// its caption centred.
+// A command label drawn as a raised plate, so it looks like the button it is (and a hidden one leaves no trace):
+// a caption centred on it.
+inline platform::build::TextLook plateLook(platform::build::TextLook look = {})
+{
+    look.align = Qt::AlignCenter;
+    return captionLook(look);
+}
+
 inline platform::ClickLabel* dressCommandPlate(platform::ClickLabel* l)
 {
     l->setStyleSheet(QString::fromLatin1(game_layout::CommandPlateStyle));
-    l->setAlignment(Qt::AlignCenter);
-    return dressCaption(l);
+    return l;
 }
 
 // A floating panel's title, which is its handle: the title font and ink, and the pointer that shows the panel
 // moves with it while it is held.
-inline platform::ClickLabel* dressTitle(platform::ClickLabel* title)
+inline platform::build::TextLook titleLook(const platform::build::TextLook& look = {})
 {
-    title->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
-    title->setCursor(Qt::SizeAllCursor);
-    setInk(title, kTitleInk);
-    return title;
+    return platform::build::fillLook(look, {.font = platform::bitmapUiFont(platform::BitmapUiFont::Title),
+                                            .ink = ink(kTitleInk),
+                                            .pointer = platform::build::Pointer::Move});
 }
 
 // A panel's background from the art, or a plain dark fill when the picture is missing.

@@ -41,11 +41,12 @@ ctrlPet::ctrlPet(QWidget* parent) : QWidget(parent)
         {&lblBill, "lblBill", {}, {1320, 480, 1600, 240}},
     };
     for (const auto& [target, name, text, at] : texts) {
-        *target = panel_look::dressCaption(build::label(picPetBorder, name, text, at));
-        (*target)->setFont(platform::designFont("Arial", 11));
+        // The bill in a light red, which reads on the selected plate as well as on the plain one.
+        const QColor ink = target == &lblBill ? QColor(255, 160, 160) : panel_look::kPanelInk;
+        *target = build::label(
+            picPetBorder, name, text, at,
+            panel_look::captionLook({.font = platform::designFont("Arial", 11), .ink = panel_look::ink(ink)}));
     }
-    // A light red, which reads on the selected plate as well as on the plain one.
-    panel_look::setInk(lblBill, QColor(255, 160, 160));
     lblBillText->hide();
     lblBill->hide();
 

@@ -38,8 +38,8 @@ frmCTF::frmCTF()
     imgDragMove->setCursor(Qt::SizeAllCursor);
     imgDragMove->setMouseInTwips(true);
 
-    lblGameStatus = panel_look::dressCaption(
-        build::label(this, "lblGameStatus", QStringLiteral("Game status: Waiting"), cl::Status));
+    lblGameStatus = build::label(this, "lblGameStatus", QStringLiteral("Game status: Waiting"), cl::Status,
+                                 panel_look::captionLook());
     List1 = build::listBox(this, "List1", cl::List);
     List1->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
 

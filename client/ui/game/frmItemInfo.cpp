@@ -37,9 +37,7 @@ constexpr int kCell = 32;
 
 void setColour(QLabel* l, int qbColour)
 {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, platform::qbColor(qbColour));
-    l->setPalette(p);
+    platform::setInk(l, {.fore = platform::qbColor(qbColour), .steady = true});
 }
 
 } // namespace
@@ -74,9 +72,8 @@ frmItemInfo::frmItemInfo()
         {&lblItemSoulbound, "lblItemSoulbound", {}, il::Bound, platform::BitmapUiFont::Caption},
     };
     for (const auto& [target, name, text, place, font] : texts) {
-        *target = build::label(this, name, text, twipsOf(place));
-        (*target)->setFont(platform::bitmapUiFont(font));
-        setSteadyInk(*target, kPanelInk);
+        *target = build::label(this, name, text, twipsOf(place),
+                               {.font = platform::bitmapUiFont(font), .ink = steadyInk(kPanelInk)});
     }
 
     txtItemDesc = new QPlainTextEdit(this);
@@ -89,11 +86,10 @@ frmItemInfo::frmItemInfo()
     // The two links are raised plates in the title ink.
     for (auto [target, name, caption, place] :
          {std::tuple{&lblEdit, "lblEdit", "-Edit-", il::Edit}, std::tuple{&lblClose, "lblClose", "Close", il::Close}}) {
-        *target =
-            build::clickLabel(this, name, QString::fromLatin1(caption), twipsOf(place), {.align = Qt::AlignCenter});
-        (*target)->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
-        (*target)->setStyleSheet(QString::fromLatin1(game_layout::CommandPlateStyle));
-        setSteadyInk(*target, kTitleInk);
+        *target = dressCommandPlate(build::clickLabel(this, name, QString::fromLatin1(caption), twipsOf(place),
+                                                      {.align = Qt::AlignCenter,
+                                                       .font = platform::bitmapUiFont(platform::BitmapUiFont::Caption),
+                                                       .ink = steadyInk(kTitleInk)}));
     }
 
     tmrPic = new platform::Timer(this, 50, true);

@@ -130,9 +130,7 @@ void frmMainVelmora::markAsLink(platform::PictureBox* link, const QString& capti
 // The side area is dark: its figures are written in a light colour.
 void frmMainVelmora::lightText(QLabel* l)
 {
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, QColor(235, 225, 200));
-    l->setPalette(palette);
+    platform::setInk(l, panel_look::steadyInk(panel_look::kPanelInk));
 }
 
 platform::Timer* frmMainVelmora::timer(const char* name, int intervalMs, bool enabled)
@@ -276,11 +274,8 @@ void frmMainVelmora::buildSignBox()
     for (const auto& [target, name, offset, colour] : labels) {
         // Sign texts come from the map's author: plain text.
         auto* l = build::label(picSign, name, {}, RectTw::fromPixels(text.translated(offset)),
-                               {.align = Qt::AlignHCenter | Qt::AlignTop});
+                               {.align = Qt::AlignHCenter | Qt::AlignTop, .ink = panel_look::steadyInk(colour)});
         l->setWordWrap(true);
-        QPalette palette = l->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        l->setPalette(palette);
         *target = l;
     }
 }
@@ -347,11 +342,8 @@ void frmMainVelmora::Form_Load()
     picNpcConvo->move(gl::ConvoHome.x, gl::ConvoHome.y);
     picDueling->move(0, 0);
     ResetGUIWindows();
-    for (auto* link : {lblDuelAccept, lblDuelDecline, lblDuelDraw, lblDuelForfeit}) {
-        QPalette p = link->palette();
-        p.setColor(QPalette::WindowText, platform::colorFromBgr(0x956831));
-        link->setPalette(p);
-    }
+    for (auto* link : {lblDuelAccept, lblDuelDecline, lblDuelDraw, lblDuelForfeit})
+        platform::setInk(link, panel_look::steadyInk(platform::colorFromBgr(0x956831)));
     txtPassword->setMaxLength(8);
 
     picInvShow->move(picInvShow->x(), 0);

@@ -56,9 +56,7 @@ void ShowNpcConversation()
             line->setCaption(platform::toUnicode(std::to_string(i) + ". " + text));
         else
             line->setCaption(QString());
-        QPalette p = line->palette();
-        p.setColor(QPalette::WindowText, platform::colorFromOle(platform::kSystemHighlight));
-        line->setPalette(p);
+        platform::setInk(line, {.fore = platform::colorFromOle(platform::kSystemHighlight), .steady = true});
     }
     g.picNpcConvo->show();
     ConvOpen = true;
@@ -67,8 +65,8 @@ void ShowNpcConversation()
 void frmMainVelmora::buildTopPlayersPanel()
 {
     dressPanel(picTopPlayers, "picTopPlayers");
-    lblTopPlayers = dressTitle(build::clickLabel(picTopPlayers, gl::TopPlayersTitle.name, gl::TopPlayersTitle.caption,
-                                                 twipsOf(gl::TopPlayersTitle.rect), {.align = Qt::AlignCenter}));
+    lblTopPlayers = build::clickLabel(picTopPlayers, gl::TopPlayersTitle.name, gl::TopPlayersTitle.caption,
+                                      twipsOf(gl::TopPlayersTitle.rect), titleLook({.align = Qt::AlignCenter}));
     cmdTopPlayersType = build::dropDown(picTopPlayers, "cmdTopPlayersType", twipsOf(gl::TopPlayersType));
     cmdTopPlayersType->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
     txtTopPlayerList = new QPlainTextEdit(picTopPlayers);

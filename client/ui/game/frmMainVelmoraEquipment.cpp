@@ -69,9 +69,7 @@ void frmMainVelmora::tmrBitBltEquip_Timer()
         if (text != w.label->text()) {
             w.label->setText(text);
             w.picture->setToolTip(text + QStringLiteral(" durability"));
-            QPalette p = w.label->palette();
-            p.setColor(QPalette::WindowText, platform::qbColor(DurabilityColour(dur)));
-            w.label->setPalette(p);
+            platform::setInk(w.label, {.fore = platform::qbColor(DurabilityColour(dur)), .steady = true});
         }
     }
 

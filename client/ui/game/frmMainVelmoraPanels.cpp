@@ -22,8 +22,8 @@ using namespace panel_look;
 void frmMainVelmora::makeCommandPlates(platform::PictureBox* panel, std::initializer_list<CommandPlate> plates)
 {
     for (const CommandPlate& plate : plates) {
-        *plate.target = dressCommandPlate(
-            build::clickLabel(panel, {plate.place.name, plate.index}, plate.place.caption, twipsOf(plate.place.rect)));
+        *plate.target = dressCommandPlate(build::clickLabel(panel, {plate.place.name, plate.index}, plate.place.caption,
+                                                            twipsOf(plate.place.rect), plateLook()));
     }
 }
 
@@ -39,9 +39,8 @@ void frmMainVelmora::buildSidePanels()
     buildSocialPanels();
     buildTopPlayersPanel();
     // The window's own who-is-online panel is never shown; its title is there for the drag code.
-    lblWhosOnline =
-        dressTitle(build::clickLabel(picWhoOnline, "lblWhosOnline", QStringLiteral("Who's Online"),
-                                     twipsOf({0, 0, gl::WhoOnlinePanel.w, 20}), {.align = Qt::AlignCenter}));
+    lblWhosOnline = build::clickLabel(picWhoOnline, "lblWhosOnline", QStringLiteral("Who's Online"),
+                                      twipsOf({0, 0, gl::WhoOnlinePanel.w, 20}), titleLook({.align = Qt::AlignCenter}));
     // Typed characters go to the chat line: a list or drop-down list clicked keeps no keyboard focus, so the
     // characters cannot also pick one of its lines by its first letter (and send what that line's click sends).
     for (QWidget* list :
@@ -55,10 +54,10 @@ void frmMainVelmora::buildInventoryPanels()
 {
     // The grid: nine of seventeen rows show through the frame; the scroll bar moves the picture up.
     dressPanel(picInv, "picInv");
-    lblInvTitle = dressTitle(build::clickLabel(picInv, gl::InvTitle.name, gl::InvTitle.caption,
-                                               twipsOf(gl::InvTitle.rect), {.align = Qt::AlignCenter}));
-    lblItemName = dressCaption(build::label(picInv, "lblItemName", {}, twipsOf(gl::InvItemName)));
-    lblItemDur = dressCaption(build::label(picInv, "lblItemDur", {}, twipsOf(gl::InvItemDur)));
+    lblInvTitle = build::clickLabel(picInv, gl::InvTitle.name, gl::InvTitle.caption, twipsOf(gl::InvTitle.rect),
+                                    titleLook({.align = Qt::AlignCenter}));
+    lblItemName = build::label(picInv, "lblItemName", {}, twipsOf(gl::InvItemName), captionLook());
+    lblItemDur = build::label(picInv, "lblItemDur", {}, twipsOf(gl::InvItemDur), captionLook());
     lblItemName->hide();
     lblItemDur->hide();
     makeCommandPlates(picInv, {{&lblUseItem, gl::UseItem},
@@ -76,8 +75,8 @@ void frmMainVelmora::buildInventoryPanels()
 
     // The list.
     dressPanel(picInvText, "picInvText");
-    lblInvTextTitle = dressTitle(build::clickLabel(picInvText, gl::InvTextTitle.name, gl::InvTextTitle.caption,
-                                                   twipsOf(gl::InvTextTitle.rect), {.align = Qt::AlignCenter}));
+    lblInvTextTitle = build::clickLabel(picInvText, gl::InvTextTitle.name, gl::InvTextTitle.caption,
+                                        twipsOf(gl::InvTextTitle.rect), titleLook({.align = Qt::AlignCenter}));
     lstInv->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
     makeCommandPlates(picInvText, {{&lblUseItem2, gl::UseItem2},
                                    {&lblDropItem2, gl::DropItem2},
@@ -90,8 +89,8 @@ void frmMainVelmora::buildInventoryPanels()
 void frmMainVelmora::buildEquipmentPanel()
 {
     dressPanel(picEquipment, "picEquipment");
-    lblEquipTitle = dressTitle(build::clickLabel(picEquipment, gl::EquipTitle.name, gl::EquipTitle.caption,
-                                                 twipsOf(gl::EquipTitle.rect), {.align = Qt::AlignCenter}));
+    lblEquipTitle = build::clickLabel(picEquipment, gl::EquipTitle.name, gl::EquipTitle.caption,
+                                      twipsOf(gl::EquipTitle.rect), titleLook({.align = Qt::AlignCenter}));
     makeCommandPlates(picEquipment, {{&lblEquipClose, gl::EquipClose}});
 
     const std::tuple<platform::PictureBox**, QLabel**, const gl::WornSlot&> wornSlots[] = {
@@ -105,9 +104,9 @@ void frmMainVelmora::buildEquipmentPanel()
             build::picture(picEquipment, slot.picture, twipsOf({slot.x, slot.y, gl::SlotSize, gl::SlotSize})));
         (*picture)->setToolTip(QString::fromLatin1(slot.tip));
         if (label) {
-            *label = dressCaption(build::label(picEquipment, slot.label, QStringLiteral("100%"),
-                                               twipsOf({slot.labelX, slot.labelY, slot.labelW, gl::DurLabelHeight}),
-                                               {.align = Qt::AlignHCenter | Qt::AlignVCenter}));
+            *label = build::label(picEquipment, slot.label, QStringLiteral("100%"),
+                                  twipsOf({slot.labelX, slot.labelY, slot.labelW, gl::DurLabelHeight}),
+                                  captionLook({.align = Qt::AlignHCenter | Qt::AlignVCenter}));
         }
     }
     picEquipSprite = dressWell(build::picture(picEquipment, "picEquipSprite", twipsOf(gl::EquipSprite)));
@@ -173,10 +172,10 @@ void frmMainVelmora::buildConversationReplies()
 {
     // The NPC's portrait and words, five reply lines under them, and the close link.
     dressPanel(picNpcConvo, "picNpcConvo");
-    lblNpcMsg = dressCaption(
-        build::label(picNpcConvo, "lblNpcMsg", {}, twipsOf(gl::NpcMsg), {.align = Qt::AlignLeft | Qt::AlignTop}));
+    lblNpcMsg = build::label(picNpcConvo, "lblNpcMsg", {}, twipsOf(gl::NpcMsg),
+                             captionLook({.align = Qt::AlignLeft | Qt::AlignTop,
+                                          .font = platform::bitmapUiFont(platform::BitmapUiFont::Title)}));
     lblNpcMsg->setWordWrap(true);
-    lblNpcMsg->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
     static constexpr const char* kOrdinals[kReplies] = {"First", "Second", "Third", "Fourth", "Fifth"};
     for (int i = 0; i < kReplies; ++i) {
         // The design captions; the conversation replaces them before the box is first shown.
@@ -188,12 +187,10 @@ void frmMainVelmora::buildConversationReplies()
                                               .arg(QLatin1String(kOrdinals[i])),
                                           twipsOf({first.x, first.y + gl::YourMsgStep * i, first.w, first.h}));
         lblYourMsg[i]->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
-        QPalette p = lblYourMsg[i]->palette();
-        p.setColor(QPalette::WindowText, platform::colorFromOle(platform::kSystemHighlight));
-        lblYourMsg[i]->setPalette(p);
+        platform::setInk(lblYourMsg[i], {.fore = platform::colorFromOle(platform::kSystemHighlight), .steady = true});
     }
-    lblCloseNpcConvo = dressCaption(
-        build::clickLabel(picNpcConvo, "lblCloseNpcConvo", QStringLiteral("Close"), twipsOf(gl::CloseNpcConvo)));
+    lblCloseNpcConvo = build::clickLabel(picNpcConvo, "lblCloseNpcConvo", QStringLiteral("Close"),
+                                         twipsOf(gl::CloseNpcConvo), captionLook());
 }
 
 void frmMainVelmora::connectSidePanels()

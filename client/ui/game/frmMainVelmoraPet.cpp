@@ -74,20 +74,20 @@ int barWidth(std::int32_t value, std::int32_t maximum, int frame)
 void frmMainVelmora::buildPetMenu()
 {
     dressPanel(picPetMenu, "picPetMenu");
-    lblPetTitle = dressTitle(build::clickLabel(picPetMenu, gl::PetTitle.name, gl::PetTitle.caption,
-                                               twipsOf(gl::PetTitle.rect), {.align = Qt::AlignCenter}));
+    lblPetTitle = build::clickLabel(picPetMenu, gl::PetTitle.name, gl::PetTitle.caption, twipsOf(gl::PetTitle.rect),
+                                    titleLook({.align = Qt::AlignCenter}));
     picPetSprite = dressWell(build::picture(picPetMenu, "picPetSprite", twipsOf(gl::PetSprite)));
-    lblPetName = dressCaption(build::label(picPetMenu, "lblPetName", {}, twipsOf(gl::PetName)));
-    dressCaption(
-        build::label(picPetMenu, "lblPetLevelCaption", QStringLiteral("Level:"), twipsOf(gl::PetLevelCaption)));
-    lblPetLevel = dressCaption(build::label(picPetMenu, "lblPetLevel", {}, twipsOf(gl::PetLevel)));
-    dressCaption(build::label(picPetMenu, "lblPetSTRCaption", QStringLiteral("STR:"), twipsOf(gl::PetStrCaption)));
-    lblPetSTR = dressCaption(build::label(picPetMenu, "lblPetSTR", {}, twipsOf(gl::PetStr)));
-    dressCaption(build::label(picPetMenu, "lblPetDEFCaption", QStringLiteral("DEF:"), twipsOf(gl::PetDefCaption)));
-    lblPetDEF = dressCaption(build::label(picPetMenu, "lblPetDEF", {}, twipsOf(gl::PetDef)));
-    dressCaption(
-        build::label(picPetMenu, "lblPetPointsCaption", QStringLiteral("Points:"), twipsOf(gl::PetPointsCaption)));
-    lblPetPoints = dressCaption(build::label(picPetMenu, "lblPetPoints", {}, twipsOf(gl::PetPoints)));
+    lblPetName = build::label(picPetMenu, "lblPetName", {}, twipsOf(gl::PetName), captionLook());
+    build::label(picPetMenu, "lblPetLevelCaption", QStringLiteral("Level:"), twipsOf(gl::PetLevelCaption),
+                 captionLook());
+    lblPetLevel = build::label(picPetMenu, "lblPetLevel", {}, twipsOf(gl::PetLevel), captionLook());
+    build::label(picPetMenu, "lblPetSTRCaption", QStringLiteral("STR:"), twipsOf(gl::PetStrCaption), captionLook());
+    lblPetSTR = build::label(picPetMenu, "lblPetSTR", {}, twipsOf(gl::PetStr), captionLook());
+    build::label(picPetMenu, "lblPetDEFCaption", QStringLiteral("DEF:"), twipsOf(gl::PetDefCaption), captionLook());
+    lblPetDEF = build::label(picPetMenu, "lblPetDEF", {}, twipsOf(gl::PetDef), captionLook());
+    build::label(picPetMenu, "lblPetPointsCaption", QStringLiteral("Points:"), twipsOf(gl::PetPointsCaption),
+                 captionLook());
+    lblPetPoints = build::label(picPetMenu, "lblPetPoints", {}, twipsOf(gl::PetPoints), captionLook());
 
     // The point buttons take the stat buttons' "+" pictures.
     for (auto [target, name, place] : {std::tuple{&picPetAddSTR, "picPetAddSTR", gl::PetAddStr},
@@ -98,8 +98,8 @@ void frmMainVelmora::buildPetMenu()
     }
 
     // The two bars: a filling over a dark frame, the figures over both.
-    dressCaption(build::label(picPetMenu, "lblPetHPCaption", QStringLiteral("Health:"), twipsOf(gl::PetHpCaption)));
-    dressCaption(build::label(picPetMenu, "lblPetExpCaption", QStringLiteral("Exp:"), twipsOf(gl::PetExpCaption)));
+    build::label(picPetMenu, "lblPetHPCaption", QStringLiteral("Health:"), twipsOf(gl::PetHpCaption), captionLook());
+    build::label(picPetMenu, "lblPetExpCaption", QStringLiteral("Exp:"), twipsOf(gl::PetExpCaption), captionLook());
     const std::tuple<platform::PictureBox**, platform::Shape**, QLabel**, const char*, const char*, const char*,
                      gl::Rect, QColor>
         bars[] = {
@@ -114,17 +114,17 @@ void frmMainVelmora::buildPetMenu()
         *shape = new platform::Shape(*border);
         build::place(*shape, shapeName, twipsOf({0, 0, 0, place.h}));
         (*shape)->setFillColor(fill);
-        *label = dressCaption(build::label(*border, labelName, {}, twipsOf({0, 0, place.w, place.h}),
-                                           {.align = Qt::AlignHCenter | Qt::AlignVCenter}));
+        *label = build::label(*border, labelName, {}, twipsOf({0, 0, place.w, place.h}),
+                              captionLook({.align = Qt::AlignHCenter | Qt::AlignVCenter}));
     }
 
-    dressCaption(build::label(picPetMenu, "lblPetBehaviorCaption", QStringLiteral("Behavior:"),
-                              twipsOf(gl::PetBehaviorCaption)));
-    lblPetBehavior = dressCaption(build::label(picPetMenu, "lblPetBehavior", {}, twipsOf(gl::PetBehavior)));
-    dressCaption(build::label(picPetMenu, "lblPetMoodCaption", QStringLiteral("Mood:"), twipsOf(gl::PetMoodCaption)));
-    lblPetMood = dressCaption(build::label(picPetMenu, "lblPetMood", {}, twipsOf(gl::PetMood)));
-    lblPetAppearance = dressCaption(
-        build::label(picPetMenu, "lblPetAppearance", QStringLiteral("Appearance:"), twipsOf(gl::PetAppearanceCaption)));
+    build::label(picPetMenu, "lblPetBehaviorCaption", QStringLiteral("Behavior:"), twipsOf(gl::PetBehaviorCaption),
+                 captionLook());
+    lblPetBehavior = build::label(picPetMenu, "lblPetBehavior", {}, twipsOf(gl::PetBehavior), captionLook());
+    build::label(picPetMenu, "lblPetMoodCaption", QStringLiteral("Mood:"), twipsOf(gl::PetMoodCaption), captionLook());
+    lblPetMood = build::label(picPetMenu, "lblPetMood", {}, twipsOf(gl::PetMood), captionLook());
+    lblPetAppearance = build::label(picPetMenu, "lblPetAppearance", QStringLiteral("Appearance:"),
+                                    twipsOf(gl::PetAppearanceCaption), captionLook());
     lblPetAppearance->hide();
     cmbPetAppearance = build::dropDown(picPetMenu, "cmbPetAppearance", twipsOf(gl::PetAppearance));
     cmbPetAppearance->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
@@ -133,7 +133,10 @@ void frmMainVelmora::buildPetMenu()
     for (auto [target, name, text, place] :
          {std::tuple{&chkPetAutoAttack, "chkPetAutoAttack", "Auto Attack", gl::PetAutoAttack},
           std::tuple{&chkPetHotkeys, "chkPetHotkeys", "Hotkeys", gl::PetHotkeys}}) {
-        *target = dressCaption(build::checkBox(picPetMenu, name, QString::fromLatin1(text), twipsOf(place)));
+        // A box on the panel in the panel's caption font and ink.
+        *target = build::checkBox(picPetMenu, name, QString::fromLatin1(text), twipsOf(place));
+        (*target)->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
+        platform::setInk(*target, ink(kPanelInk));
         (*target)->setFocusPolicy(Qt::NoFocus);
     }
     makeCommandPlates(picPetMenu, {{&lblPetHotkeyHelp, gl::PetHotkeyHelp},

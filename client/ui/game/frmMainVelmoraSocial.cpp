@@ -42,18 +42,10 @@ frmMainVelmora& game()
     return platform::forms::get<frmMainVelmora>();
 }
 
-void setFore(QWidget* w, QRgb bgr)
+// The duel links' ink, the same in every state.
+void inDuelInk(QWidget* link, QRgb bgr)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, platform::colorFromBgr(bgr));
-    w->setPalette(p);
-}
-
-// The duel box's lines and links are written in the title font.
-template <class L> L* inTitleFont(L* l)
-{
-    l->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
-    return l;
+    platform::setInk(link, steadyInk(platform::colorFromBgr(bgr)));
 }
 
 } // namespace
@@ -62,8 +54,8 @@ void frmMainVelmora::buildSocialPanels()
 {
     // Quests.
     dressPanel(picQuests, "picQuests");
-    lblQuests = dressTitle(build::clickLabel(picQuests, gl::QuestsTitle.name, gl::QuestsTitle.caption,
-                                             twipsOf(gl::QuestsTitle.rect), {.align = Qt::AlignCenter}));
+    lblQuests = build::clickLabel(picQuests, gl::QuestsTitle.name, gl::QuestsTitle.caption,
+                                  twipsOf(gl::QuestsTitle.rect), titleLook({.align = Qt::AlignCenter}));
     lstQuests = build::listBox(picQuests, "lstQuests", twipsOf(gl::QuestList));
     lstQuests->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
     txtQuest = new QPlainTextEdit(picQuests);
@@ -77,29 +69,26 @@ void frmMainVelmora::buildSocialPanels()
     // Duel: the challenge, and over it the running duel.
     dressPanel(picDuel, "picDuel");
     dressPanel(picDueling, "picDuel");
-    const build::TextLook line{.align = Qt::AlignHCenter | Qt::AlignVCenter};
-    const build::TextLook link{.align = Qt::AlignCenter};
-    lblDuel = inTitleFont(dressCaption(
-        build::label(picDuel, "lblDuel", QStringLiteral("Duel Challenge"), twipsOf(gl::DuelHeading), line)));
-    lblDuelName = inTitleFont(dressCaption(build::label(picDuel, "lblDuelName", {}, twipsOf(gl::DuelName), line)));
-    lblDuelAccept =
-        inTitleFont(build::clickLabel(picDuel, "lblDuelAccept", QStringLiteral("Accept"), twipsOf(gl::DuelLeft), link));
-    lblDuelDecline = inTitleFont(
-        build::clickLabel(picDuel, "lblDuelDecline", QStringLiteral("Decline"), twipsOf(gl::DuelRight), link));
-    Label18 = inTitleFont(
-        dressCaption(build::label(picDueling, "Label18", QStringLiteral("Dueling"), twipsOf(gl::DuelHeading), line)));
-    lblDuelingPlayerName =
-        inTitleFont(dressCaption(build::label(picDueling, "lblDuelingPlayerName", {}, twipsOf(gl::DuelName), line)));
-    lblDuelDraw =
-        inTitleFont(build::clickLabel(picDueling, "lblDuelDraw", QStringLiteral("Draw"), twipsOf(gl::DuelLeft), link));
-    lblDuelForfeit = inTitleFont(
-        build::clickLabel(picDueling, "lblDuelForfeit", QStringLiteral("Forfeit"), twipsOf(gl::DuelRight), link));
+    // The duel box's lines and links are written in the title font.
+    const QFont titleFont = platform::bitmapUiFont(platform::BitmapUiFont::Title);
+    const build::TextLook line = captionLook({.align = Qt::AlignHCenter | Qt::AlignVCenter, .font = titleFont});
+    const build::TextLook link{.align = Qt::AlignCenter, .font = titleFont};
+    lblDuel = build::label(picDuel, "lblDuel", QStringLiteral("Duel Challenge"), twipsOf(gl::DuelHeading), line);
+    lblDuelName = build::label(picDuel, "lblDuelName", {}, twipsOf(gl::DuelName), line);
+    lblDuelAccept = build::clickLabel(picDuel, "lblDuelAccept", QStringLiteral("Accept"), twipsOf(gl::DuelLeft), link);
+    lblDuelDecline =
+        build::clickLabel(picDuel, "lblDuelDecline", QStringLiteral("Decline"), twipsOf(gl::DuelRight), link);
+    Label18 = build::label(picDueling, "Label18", QStringLiteral("Dueling"), twipsOf(gl::DuelHeading), line);
+    lblDuelingPlayerName = build::label(picDueling, "lblDuelingPlayerName", {}, twipsOf(gl::DuelName), line);
+    lblDuelDraw = build::clickLabel(picDueling, "lblDuelDraw", QStringLiteral("Draw"), twipsOf(gl::DuelLeft), link);
+    lblDuelForfeit =
+        build::clickLabel(picDueling, "lblDuelForfeit", QStringLiteral("Forfeit"), twipsOf(gl::DuelRight), link);
     static_cast<QWidget*>(picDueling)->raise();
 
     // Party: the party control fills the well.
     dressPanel(picParty, "picParty");
-    lblParty = dressTitle(build::clickLabel(picParty, gl::PartyTitle.name, gl::PartyTitle.caption,
-                                            twipsOf(gl::PartyTitle.rect), {.align = Qt::AlignCenter}));
+    lblParty = build::clickLabel(picParty, gl::PartyTitle.name, gl::PartyTitle.caption, twipsOf(gl::PartyTitle.rect),
+                                 titleLook({.align = Qt::AlignCenter}));
     makeCommandPlates(
         picParty, {{&lblPartyKick, gl::PartyKick}, {&lblPartyLeave, gl::PartyLeave}, {&lblPartyClose, gl::PartyClose}});
     ctrlParty = new velmora::ctrlParty(picParty);
@@ -112,17 +101,16 @@ void frmMainVelmora::buildSocialPanels()
     DiceRolls.front()->hide();
 
     // The guild-shop tag.
-    lblGuildShop->setTextFormat(Qt::PlainText); // a guild's acronym
-    lblGuildShop->setCursor(Qt::PointingHandCursor);
     lightText(lblGuildShop);
     imgGuildShop->setCursor(Qt::PointingHandCursor);
 
     // The password prompt.
     dressPanel(picPassword, "picPassword");
-    lblpasstitle = build::clickLabel(picPassword, "lblpasstitle", QStringLiteral("Password:"), twipsOf(gl::PassTitle));
-    lblpasstitle->unsetCursor(); // a caption, not a link
-    lblpasstitle->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
-    setInk(lblpasstitle, kTitleInk);
+    // A caption, not a link.
+    lblpasstitle = build::clickLabel(picPassword, "lblpasstitle", QStringLiteral("Password:"), twipsOf(gl::PassTitle),
+                                     {.font = platform::bitmapUiFont(platform::BitmapUiFont::Title),
+                                      .ink = ink(kTitleInk),
+                                      .pointer = build::Pointer::Parent});
     makeCommandPlates(picPassword, {{&lblPassOK, gl::PassOk}, {&lblPassCancel, gl::PassCancel}});
 }
 
@@ -210,19 +198,19 @@ void frmMainVelmora::lblDuelForfeit_Click()
 
 void frmMainVelmora::duelLabel_MouseMove(platform::ClickLabel* label)
 {
-    setFore(label, kDuelLinkHovered);
+    inDuelInk(label, kDuelLinkHovered);
 }
 
 void frmMainVelmora::picDuel_MouseMove()
 {
-    setFore(lblDuelAccept, kDuelLink);
-    setFore(lblDuelDecline, kDuelLink);
+    inDuelInk(lblDuelAccept, kDuelLink);
+    inDuelInk(lblDuelDecline, kDuelLink);
 }
 
 void frmMainVelmora::picDueling_MouseMove()
 {
-    setFore(lblDuelDraw, kDuelLink);
-    setFore(lblDuelForfeit, kDuelLink);
+    inDuelInk(lblDuelDraw, kDuelLink);
+    inDuelInk(lblDuelForfeit, kDuelLink);
 }
 
 // Party panel.

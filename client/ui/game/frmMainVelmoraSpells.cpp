@@ -58,9 +58,8 @@ constexpr StatPointButton kStatPointTable[frmMainVelmora::kStatPointButtons] = {
 void frmMainVelmora::buildSpellPanel()
 {
     dressPanel(picPlayerSpells, "picPlayerSpells");
-    lblSpellsTitle =
-        dressTitle(platform::build::clickLabel(picPlayerSpells, gl::SpellsTitle.name, gl::SpellsTitle.caption,
-                                               twipsOf(gl::SpellsTitle.rect), {.align = Qt::AlignCenter}));
+    lblSpellsTitle = platform::build::clickLabel(picPlayerSpells, gl::SpellsTitle.name, gl::SpellsTitle.caption,
+                                                 twipsOf(gl::SpellsTitle.rect), titleLook({.align = Qt::AlignCenter}));
     lstSpells->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
     makeCommandPlates(picPlayerSpells, {{&lblCast, gl::Cast},
                                         {&lblSpellMem, gl::SpellMem},

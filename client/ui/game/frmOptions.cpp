@@ -59,23 +59,14 @@ QFont captionFont()
 
 void setColours(QWidget* w, const QColor& back, const QColor& ink)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, back);
-    p.setColor(QPalette::WindowText, ink);
-    p.setColor(QPalette::ButtonText, ink);
-    p.setColor(QPalette::Text, ink);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
+    platform::setInk(w, {.fore = ink, .back = back, .steady = true});
+    platform::setInk(w, {.fore = ink, .steady = true, .parts = platform::BoxInk | platform::ButtonInk});
 }
 
 // A page's text in the caption font, black unless told.
-QLabel* dressText(QLabel* label, const QColor& ink = Qt::black)
+platform::build::TextLook textLook(const platform::build::TextLook& look = {})
 {
-    label->setFont(captionFont());
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, ink);
-    label->setPalette(p);
-    return label;
+    return platform::build::fillLook(look, {.font = captionFont(), .ink = {.fore = Qt::black, .steady = true}});
 }
 
 // A titled frame around a choice, its title in the caption font.
@@ -136,12 +127,11 @@ frmOptions::frmOptions()
     setFixedSize(kWidth, kHeight);
     setColours(this, kWindowBack, kLightInk);
 
-    QLabel* title = dressText(
-        build::label(this, "", QStringLiteral("Game Options"), RectTw::fromPixels(12, 8, 200, 16)), kLightInk);
-    title->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
-    dressText(build::label(this, "", QStringLiteral("Changing these settings will only affect your current character."),
-                           RectTw::fromPixels(12, 30, 396, 16)),
-              kLightInk);
+    const platform::Ink light{.fore = kLightInk, .steady = true};
+    build::label(this, "", QStringLiteral("Game Options"), RectTw::fromPixels(12, 8, 200, 16),
+                 textLook({.font = platform::bitmapUiFont(platform::BitmapUiFont::Title), .ink = light}));
+    build::label(this, "", QStringLiteral("Changing these settings will only affect your current character."),
+                 RectTw::fromPixels(12, 30, 396, 16), textLook({.ink = light}));
 
     const char* tabs[kPages] = {"General", "Graphics", "Sounds", "Chat"};
     for (int i = 0; i < kPages; ++i) {
@@ -173,10 +163,8 @@ frmOptions::frmOptions()
     for (const auto& [target, name, caption, place] : commands) {
         auto* button = build::button(this, name, QString::fromLatin1(caption), RectTw::fromPixels(place));
         button->setFont(captionFont());
-        QPalette p = button->palette();
-        p.setColor(QPalette::Button, QColor(220, 220, 220));
-        p.setColor(QPalette::ButtonText, Qt::black);
-        button->setPalette(p);
+        platform::setInk(
+            button, {.fore = Qt::black, .back = QColor(220, 220, 220), .steady = true, .parts = platform::ButtonInk});
         *target = button;
     }
     cmdResetWindows->onClick = [this] { cmdResetWindows_Click(); };
@@ -232,7 +220,7 @@ void frmOptions::buildGeneralPage(QWidget* page)
             build::checkBox(page, b.name, QString::fromLatin1(b.caption), RectTw::fromPixels(8, y, 180, 18)));
         y += kRow;
     }
-    dressText(build::label(page, "", QStringLiteral("Show Broadcast"), RectTw::fromPixels(8, 212, 96, 18)));
+    build::label(page, "", QStringLiteral("Show Broadcast"), RectTw::fromPixels(8, 212, 96, 18), textLook());
     auto* broadcast = build::place(new QWidget(page), "", RectTw::fromPixels(104, 212, 120, 18));
     optShowBroadcast = optionPair(broadcast, "optShowBroadcast", "Yes", "No", true);
 
@@ -262,16 +250,16 @@ void frmOptions::buildGraphicsPage(QWidget* page)
         build::place(new QGroupBox(QStringLiteral("Graphical Loop"), page), "", RectTw::fromPixels(204, 6, 184, 60)));
     optGFXType = optionPair(loop, "optGFXType", "Type 1 (More Resources)", "Type 2 (Less Resources)", false);
 
-    QLabel* about = dressText(build::label(page, "",
+    QLabel* about = build::label(page, "",
                                            QStringLiteral("This bar sets your FPS rate, higher means smoother gameplay "
                                                           "but requires more computer resources."),
-                                           RectTw::fromPixels(8, 80, 380, 30)));
+                                           RectTw::fromPixels(8, 80, 380, 30), textLook());
     about->setWordWrap(true);
-    dressText(build::label(page, "", QStringLiteral("Lower"), RectTw::fromPixels(8, 124, 44, 18)));
+    build::label(page, "", QStringLiteral("Lower"), RectTw::fromPixels(8, 124, 44, 18), textLook());
     auto* container =
         build::place(new QWidget(page), "picRender",
                      {platform::toTwips(60), platform::toTwips(123), kRenderBarWidthTw, kRenderBarHeightTw});
-    dressText(build::label(page, "", QStringLiteral("Higher"), RectTw::fromPixels(228, 124, 44, 18)));
+    build::label(page, "", QStringLiteral("Higher"), RectTw::fromPixels(228, 124, 44, 18), textLook());
 
     imgRenderBar = build::picture(container, "imgRenderBar", {0, 0, kRenderBarWidthTw, kRenderBarHeightTw});
     imgRenderBar->setPicture(renderBarPicture());
@@ -288,10 +276,8 @@ void frmOptions::buildGraphicsPage(QWidget* page)
     QFont underlined = captionFont();
     underlined.setUnderline(true);
     lblResetDefault = build::clickLabel(page, "lblResetDefault", QStringLiteral("reset default"),
-                                        RectTw::fromPixels(60, 150, 84, 16), {.font = underlined});
-    QPalette ink = lblResetDefault->palette();
-    ink.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    lblResetDefault->setPalette(ink);
+                                        RectTw::fromPixels(60, 150, 84, 16),
+                                        {.font = underlined, .ink = {.fore = QColor(0, 0, 128), .steady = true}});
     lblResetDefault->onClick = [this] { lblResetDefault_Click(); };
 }
 
@@ -299,12 +285,12 @@ void frmOptions::buildSoundsPage(QWidget* page)
 {
     for (auto [group, caption, top, name] :
          {std::tuple{&optSFX, "Play SFX", 10, "optSFX"}, std::tuple{&optMusic, "Play Music", 36, "optMusic"}}) {
-        dressText(build::label(page, "", QString::fromLatin1(caption), RectTw::fromPixels(8, top, 90, 18)));
+        build::label(page, "", QString::fromLatin1(caption), RectTw::fromPixels(8, top, 90, 18), textLook());
         auto* yesNo = build::place(new QWidget(page), "", RectTw::fromPixels(104, top, 120, 18));
         *group = optionPair(yesNo, name, "Yes", "No", true);
     }
 
-    dressText(build::label(page, "", QStringLiteral("Music Volume"), RectTw::fromPixels(8, 66, 90, 18)));
+    build::label(page, "", QStringLiteral("Music Volume"), RectTw::fromPixels(8, 66, 90, 18), textLook());
     picMusicVolumeBorder = build::picture(page, "picMusicVolumeBorder", RectTw::fromPixels(104, 66, 200, 18),
                                           {.back = QColor(40, 40, 40)});
     picMusicVolumeBorder->setCursor(Qt::PointingHandCursor);
@@ -328,9 +314,9 @@ void frmOptions::buildSoundsPage(QWidget* page)
 
 void frmOptions::buildChatPage(QWidget* page)
 {
-    QLabel* about = dressText(build::label(
+    QLabel* about = build::label(
         page, "", QStringLiteral("Display the following chat types when the \"All\" chat tab is selected:"),
-        RectTw::fromPixels(8, 8, 380, 30)));
+        RectTw::fromPixels(8, 8, 380, 30), textLook());
     about->setWordWrap(true);
     const char* kinds[kChatTypes] = {"Broadcast", "Map",     "Private Messages",           "Guild", "Admin", "Action",
                                      "Logging",   "Trading", "Guild Area Capture Messages"};

@@ -48,18 +48,18 @@ frmPetName::frmPetName()
     build::window(this, "frmPetName", QStringLiteral("Velmora Pet Creation"), nl::Client.width, nl::Client.height);
     background_ = LoadWindowPicture("frmPetName");
 
-    auto* title = dressCaption(build::label(this, "lblTitle", QStringLiteral("Name your pet"), nl::Title,
-                                            {.align = Qt::AlignHCenter | Qt::AlignVCenter}));
-    setInk(title, kTitleInk);
-    dressCaption(build::label(this, "lblNameCaption", QStringLiteral("Name:"), nl::NameCaption));
+    build::label(this, "lblTitle", QStringLiteral("Name your pet"), nl::Title,
+                 captionLook({.align = Qt::AlignHCenter | Qt::AlignVCenter, .ink = ink(kTitleInk)}));
+    build::label(this, "lblNameCaption", QStringLiteral("Name:"), nl::NameCaption, captionLook());
 
     picSprite = build::picture(this, "picSprite", nl::Sprite, {.back = Qt::black});
 
     txtName = build::textBox(this, "txtName", nl::Name);
     txtName->onKeyPress = [this](int& keyAscii) { txtName_KeyPress(keyAscii); };
 
-    cmdOk = dressCommandPlate(build::clickLabel(this, "cmdOk", QStringLiteral("Ok"), nl::Ok));
-    cmdCancel = dressCommandPlate(build::clickLabel(this, "cmdCancel", QStringLiteral("Cancel"), nl::Cancel));
+    cmdOk = dressCommandPlate(build::clickLabel(this, "cmdOk", QStringLiteral("Ok"), nl::Ok, plateLook()));
+    cmdCancel =
+        dressCommandPlate(build::clickLabel(this, "cmdCancel", QStringLiteral("Cancel"), nl::Cancel, plateLook()));
     cmdOk->onClick = [this] { cmdOk_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
 

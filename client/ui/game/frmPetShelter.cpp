@@ -23,6 +23,7 @@ namespace {
 namespace sl = pet_windows_layout::shelter;
 namespace build = platform::build;
 using panel_look::dressCommandPlate;
+using panel_look::plateLook;
 using platform::tw;
 
 } // namespace
@@ -60,12 +61,13 @@ frmPetShelter::frmPetShelter()
     // The arrow images lie on the background; their labels only take the clicks.
     cmdScrollUp = build::clickLabel(this, "cmdScrollUp", {}, sl::ScrollUp);
     cmdScrollDown = build::clickLabel(this, "cmdScrollDown", {}, sl::ScrollDown);
-    cmdCallOn = dressCommandPlate(build::clickLabel(this, "cmdCallOn", QStringLiteral("Take"), sl::CallOn));
+    cmdCallOn =
+        dressCommandPlate(build::clickLabel(this, "cmdCallOn", QStringLiteral("Take"), sl::CallOn, plateLook()));
     cmdCallOn->setToolTip(QStringLiteral("Call on currently selected pet..."));
-    cmdLeave = dressCommandPlate(build::clickLabel(this, "cmdLeave", QStringLiteral("Leave"), sl::Leave));
+    cmdLeave = dressCommandPlate(build::clickLabel(this, "cmdLeave", QStringLiteral("Leave"), sl::Leave, plateLook()));
     cmdLeave->setToolTip(QStringLiteral("Leave your active pet here..."));
-    lblRetrievePet =
-        dressCommandPlate(build::clickLabel(this, "lblRetrievePet", QStringLiteral("Retrieve Lost Pet"), sl::Retrieve));
+    lblRetrievePet = dressCommandPlate(
+        build::clickLabel(this, "lblRetrievePet", QStringLiteral("Retrieve Lost Pet"), sl::Retrieve, plateLook()));
     lblRetrievePet->hide();
 
     cmdScrollUp->onClick = [this] { cmdScrollUp_Click(); };

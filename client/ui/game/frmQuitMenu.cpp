@@ -34,13 +34,6 @@ QImage plainMenu()
     return image;
 }
 
-void setFore(QWidget* w, const QColor& colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    w->setPalette(p);
-}
-
 } // namespace
 
 frmQuitMenu::frmQuitMenu()
@@ -91,13 +84,13 @@ void frmQuitMenu::paintEvent(QPaintEvent*)
 
 void frmQuitMenu::label_MouseMove(platform::ClickLabel* label)
 {
-    setFore(label, kHovered);
+    platform::setInk(label, {.fore = kHovered, .steady = true});
 }
 
 void frmQuitMenu::Form_MouseMove()
 {
     for (QWidget* l : {lblOptions, lblMainMenu, lblQuit, lblCancel})
-        setFore(l, platform::colorFromOle(platform::kSystemButtonFace));
+        platform::setInk(l, {.fore = platform::colorFromOle(platform::kSystemButtonFace), .steady = true});
 }
 
 void frmQuitMenu::lblOptions_Click()

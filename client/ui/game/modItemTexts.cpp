@@ -8,6 +8,7 @@
 #include "platform/sys/Cp1252.h"
 #include "platform/sys/Numeric.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/Ink.h"
 
 #include <QLabel>
 #include <cmath>
@@ -155,10 +156,8 @@ void RefreshInventoryItemLabels()
         g.lblItemDur->setText(platform::toUnicode(prefix + fraction(dur, definition.Data1)));
         g.lblItemDur->show();
     }
-    QPalette p = g.lblItemName->palette();
     const bool soulbound = GetPlayerInvSoulbound(MyIndex, SelectedInvSlot) == 1;
-    p.setColor(QPalette::WindowText, platform::colorFromBgr(soulbound ? 0xBEEA6C : 0xC0C0C0));
-    g.lblItemName->setPalette(p);
+    platform::setInk(g.lblItemName, {.fore = platform::colorFromBgr(soulbound ? 0xBEEA6C : 0xC0C0C0), .steady = true});
 }
 
 } // namespace velmora

@@ -10,6 +10,7 @@
 #include "platform/sys/Numeric.h"
 #include "platform/sys/StateReset.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/Ink.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -170,9 +171,9 @@ void RefreshInvisibleIndicator()
 void frmMainVelmora::lblYourMsg_MouseMove(int index)
 {
     for (int i = 0; i < kReplies; ++i) {
-        QPalette p = lblYourMsg[i]->palette();
-        p.setColor(QPalette::WindowText, i == index ? QColor(255, 255, 255) : platform::colorFromOle(platform::kSystemHighlight));
-        lblYourMsg[i]->setPalette(p);
+        platform::setInk(lblYourMsg[i], {.fore = i == index ? QColor(255, 255, 255)
+                                                            : platform::colorFromOle(platform::kSystemHighlight),
+                                         .steady = true});
     }
 }
 

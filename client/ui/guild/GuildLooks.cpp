@@ -1,40 +1,38 @@
 #include "client/ui/guild/GuildLooks.h"
 
-#include "platform/ui/ClickArea.h"
-
-#include <QPalette>
+#include <QWidget>
 
 namespace velmora::guild_look {
 
-platform::ClickLabel* asCaption(platform::ClickLabel* label)
+platform::build::TextLook captionLook(const platform::build::TextLook& look)
 {
-    label->unsetCursor();
-    return label;
+    return platform::build::fillLook(look, {.pointer = platform::build::Pointer::Parent});
 }
 
-void setInkAllStates(QWidget* w, const QColor& ink)
+platform::Ink steadyInk(const QColor& ink)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, ink);
-    w->setPalette(p);
+    return {.fore = ink, .steady = true};
 }
 
-void dressHeading(platform::ClickLabel* label)
+QFont boldFont(const QWidget* parent)
 {
-    QFont f = label->font();
+    QFont f = parent->font();
     f.setBold(true);
+    return f;
+}
+
+platform::build::TextLook headingLook(const QWidget* parent, platform::Ink ink)
+{
+    QFont f = boldFont(parent);
     f.setPixelSize(20);
-    label->setFont(f);
-    label->setAlignment(Qt::AlignCenter);
+    return captionLook({.align = Qt::AlignCenter, .font = f, .ink = ink});
 }
 
-void dressAsButton(platform::ClickLabel* label)
+platform::build::TextLook buttonLook(const QWidget* parent, platform::Ink ink)
 {
-    label->setAlignment(Qt::AlignCenter);
-    QFont f = label->font();
+    QFont f = boldFont(parent);
     f.setUnderline(true);
-    f.setBold(true);
-    label->setFont(f);
+    return {.align = Qt::AlignCenter, .font = f, .ink = ink};
 }
 
 } // namespace velmora::guild_look

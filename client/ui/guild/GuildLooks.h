@@ -1,22 +1,25 @@
 #pragma once
-// How the guild dialogs dress the labels the builders make: captions that keep the arrow pointer, ink that holds
-// in every state, headings, and labels that work as buttons.
-#include <QColor>
+// The looks the guild dialogs hand to the builders: captions that keep the parent's pointer, ink that holds in
+// every state, headings, and labels that work as buttons.
+#include "platform/ui/ControlBuilders.h"
+#include "platform/ui/Ink.h"
 
-namespace velmora::platform {
-class ClickLabel;
-}
+#include <QColor>
+#include <QFont>
+
 class QWidget;
 
 namespace velmora::guild_look {
 
-// A click label that only shows a caption: the arrow pointer, not the hand of a label that reacts.
-platform::ClickLabel* asCaption(platform::ClickLabel* label);
-// The caption's ink in every state, a disabled one included.
-void setInkAllStates(QWidget* w, const QColor& ink);
-// A dialog's heading: bold, 20 pixels high, centred.
-void dressHeading(platform::ClickLabel* label);
-// A label used as a button: centred, bold and underlined (the builder gives it the hand pointer).
-void dressAsButton(platform::ClickLabel* label);
+// A click label that only shows a caption: the parent's pointer, not the hand of a label that reacts.
+platform::build::TextLook captionLook(const platform::build::TextLook& look = {});
+// A caption's ink in every state, a disabled one included.
+platform::Ink steadyInk(const QColor& ink);
+// A dialog's heading: a caption in the parent's font, bold, 20 pixels high, centred.
+platform::build::TextLook headingLook(const QWidget* parent, platform::Ink ink = {});
+// A label used as a button: the parent's font, bold and underlined, centred (the builder gives it the hand pointer).
+platform::build::TextLook buttonLook(const QWidget* parent, platform::Ink ink = {});
+// The parent's font in bold, as the row captions and titles show names.
+QFont boldFont(const QWidget* parent);
 
 } // namespace velmora::guild_look

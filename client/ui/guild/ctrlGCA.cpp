@@ -18,16 +18,10 @@ namespace {
 constexpr int kBarWidthTw = 4095;
 
 // A row caption in its ink, bold for the names; it only shows text.
-platform::ClickLabel* dressRowCaption(platform::ClickLabel* l, const QColor& colour, bool bold)
+platform::build::TextLook rowCaption(const QWidget* row, const QColor& colour, bool bold)
 {
-    guild_look::asCaption(l);
-    guild_look::setInkAllStates(l, colour);
-    if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
+    return guild_look::captionLook({.font = bold ? std::optional<QFont>(guild_look::boldFont(row)) : std::nullopt,
+                                    .ink = guild_look::steadyInk(colour)});
 }
 
 } // namespace
@@ -41,38 +35,35 @@ ctrlGCA::ctrlGCA(QWidget* parent) : PictureBox(parent)
     resize(platform::tw(5535), platform::tw(1905)); // the row's own size until the list places it
     namespace build = platform::build;
     const QColor heading(170, 202, 180), timeHeading(185, 130, 100), time(194, 172, 148);
-    lblAreaName = dressRowCaption(build::clickLabel(this, "lblAreaName", QString(), {120, 60, 5415, 375}),
-                                  QColor(0, 192, 0), true);
-    dressRowCaption(build::clickLabel(this, "Label1", QStringLiteral("Current owners:"), {120, 420, 1440, 255}),
-                    heading, false);
-    lblOwnerName =
-        dressRowCaption(build::clickLabel(this, "lblOwnerName", QStringLiteral("*unclaimed*"), {1560, 390, 3855, 375}),
-                        QColor(117, 163, 238), true);
-    dressRowCaption(build::clickLabel(this, "Label2", QStringLiteral("Ownership:"), {120, 760, 1200, 255}), heading,
-                    false);
+    lblAreaName = build::clickLabel(this, "lblAreaName", QString(), {120, 60, 5415, 375},
+                                    rowCaption(this, QColor(0, 192, 0), true));
+    build::clickLabel(this, "Label1", QStringLiteral("Current owners:"), {120, 420, 1440, 255},
+                      rowCaption(this, heading, false));
+    lblOwnerName = build::clickLabel(this, "lblOwnerName", QStringLiteral("*unclaimed*"), {1560, 390, 3855, 375},
+                                     rowCaption(this, QColor(117, 163, 238), true));
+    build::clickLabel(this, "Label2", QStringLiteral("Ownership:"), {120, 760, 1200, 255},
+                      rowCaption(this, heading, false));
     picTakenBorder =
         build::picture(this, "picTakenBorder", {1320, 720, kBarWidthTw, 375}, {.back = QColor(128, 128, 128)});
     picTakenBar = build::picture(picTakenBorder, "picTakenBar", {0, 0, 0, 375});
     picTakenBar->setBackColor(platform::qbColor(TakenColor));
     picTakenBar->hide();
-    lblTakenPercent = dressRowCaption(build::clickLabel(picTakenBorder, "lblTakenPercent", QStringLiteral("0%"),
-                                                        {(kBarWidthTw - 615) / 2, 60, 615, 255}),
-                                      Qt::black, false);
-    lblTakenPercent->setAlignment(Qt::AlignCenter);
-    lblTakenPercent->setAutoFillBackground(true);
-    QPalette white = lblTakenPercent->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    lblTakenPercent->setPalette(white);
-    lblStatus = dressRowCaption(build::clickLabel(this, "lblStatus", QString(), {120, 1120, 5295, 300}),
-                                QColor(192, 0, 0), true);
-    dressRowCaption(build::clickLabel(this, "Label3", QStringLiteral("Current:"), {120, 1380, 720, 225}), timeHeading,
-                    false);
-    lblCurrentTime = dressRowCaption(
-        build::clickLabel(this, "lblCurrentTime", QStringLiteral("n/a"), {840, 1380, 4575, 225}), time, false);
-    dressRowCaption(build::clickLabel(this, "Label4", QStringLiteral("Record:"), {120, 1580, 720, 225}), timeHeading,
-                    false);
-    lblRecord = dressRowCaption(build::clickLabel(this, "lblRecord", QStringLiteral("n/a"), {840, 1580, 4575, 225}),
-                                time, false);
+    // The percentage sits centred on a white ground over the bar.
+    platform::build::TextLook percentLook = rowCaption(picTakenBorder, Qt::black, false);
+    percentLook.align = Qt::AlignCenter;
+    percentLook.ink.back = Qt::white;
+    lblTakenPercent = build::clickLabel(picTakenBorder, "lblTakenPercent", QStringLiteral("0%"),
+                                        {(kBarWidthTw - 615) / 2, 60, 615, 255}, percentLook);
+    lblStatus = build::clickLabel(this, "lblStatus", QString(), {120, 1120, 5295, 300},
+                                  rowCaption(this, QColor(192, 0, 0), true));
+    build::clickLabel(this, "Label3", QStringLiteral("Current:"), {120, 1380, 720, 225},
+                      rowCaption(this, timeHeading, false));
+    lblCurrentTime = build::clickLabel(this, "lblCurrentTime", QStringLiteral("n/a"), {840, 1380, 4575, 225},
+                                       rowCaption(this, time, false));
+    build::clickLabel(this, "Label4", QStringLiteral("Record:"), {120, 1580, 720, 225},
+                      rowCaption(this, timeHeading, false));
+    lblRecord = build::clickLabel(this, "lblRecord", QStringLiteral("n/a"), {840, 1580, 4575, 225},
+                                  rowCaption(this, time, false));
     tmrRecord = new platform::Timer(this, 1000, false);
     tmrRecord->onTick = [this] { tmrRecord_Timer(); };
 }

@@ -30,16 +30,16 @@ frmCreateGuild::frmCreateGuild()
     namespace build = platform::build;
     build::window(this, "frmCreateGuild", QStringLiteral("Create Guild (Velmora)"), 4680, 2400,
                   platform::designFont("Arial", 12));
-    guild_look::dressHeading(guild_look::asCaption(
-        build::clickLabel(this, "Label4", QStringLiteral("Create Guild"), {120, 120, 4440, 420})));
-    guild_look::asCaption(build::clickLabel(this, "Label1", QStringLiteral("Guild Name:"), {120, 720, 1440, 285}));
+    build::clickLabel(this, "Label4", QStringLiteral("Create Guild"), {120, 120, 4440, 420},
+                      guild_look::headingLook(this));
+    build::clickLabel(this, "Label1", QStringLiteral("Guild Name:"), {120, 720, 1440, 285}, guild_look::captionLook());
     txtName = build::textBox(this, "txtName", {1560, 660, 3000, 345}, {.maxLength = 30});
-    guild_look::asCaption(build::clickLabel(this, "Label2", QStringLiteral("Acronym:"), {120, 1200, 1440, 285}));
+    build::clickLabel(this, "Label2", QStringLiteral("Acronym:"), {120, 1200, 1440, 285}, guild_look::captionLook());
     txtHyph = build::textBox(this, "txtHyph", {1560, 1140, 1200, 345}, {.maxLength = 4});
-    cmdOk = build::clickLabel(this, "cmdOk", QStringLiteral("Ok"), {960, 1800, 1215, 360});
-    guild_look::dressAsButton(cmdOk);
-    cmdCancel = build::clickLabel(this, "cmdCancel", QStringLiteral("Cancel"), {2505, 1800, 1215, 360});
-    guild_look::dressAsButton(cmdCancel);
+    cmdOk =
+        build::clickLabel(this, "cmdOk", QStringLiteral("Ok"), {960, 1800, 1215, 360}, guild_look::buttonLook(this));
+    cmdCancel = build::clickLabel(this, "cmdCancel", QStringLiteral("Cancel"), {2505, 1800, 1215, 360},
+                                  guild_look::buttonLook(this));
     printableOnly(txtName);
     printableOnly(txtHyph);
     cmdOk->onClick = [this] { cmdOk_Click(); };

@@ -30,20 +30,15 @@ frmGCAList::frmGCAList()
     namespace build = platform::build;
     build::window(this, "frmGCAList", QStringLiteral("Velmora (Guild Capture Areas)"), 6255, 8220,
                   platform::designFont("Arial", 12));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(24, 24, 24));
-    if (const QImage art = LoadWindowPicture("frmGCAList"); !art.isNull())
+    platform::setInk(this, {.fore = QColor(230, 220, 190), .back = QColor(24, 24, 24), .steady = true});
+    if (const QImage art = LoadWindowPicture("frmGCAList"); !art.isNull()) {
+        QPalette p = palette();
         p.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(platform::opaqueImage(art))));
-    p.setColor(QPalette::WindowText, QColor(230, 220, 190));
-    setPalette(p);
+        setPalette(p);
+    }
 
-    platform::ClickLabel* title = guild_look::asCaption(
-        build::clickLabel(this, "Label2", QStringLiteral("Guild Capture Areas"), {120, 60, 6015, 285}));
-    title->setAlignment(Qt::AlignCenter);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
+    build::clickLabel(this, "Label2", QStringLiteral("Guild Capture Areas"), {120, 60, 6015, 285},
+                      guild_look::captionLook({.align = Qt::AlignCenter, .font = guild_look::boldFont(this)}));
     picListBorder =
         build::picture(this, "picListBorder", {120, 360, 5655, kListHeightTw}, {.back = QColor(64, 64, 64)});
     picListBorder->setFocusPolicy(Qt::StrongFocus);
@@ -52,10 +47,10 @@ frmGCAList::frmGCAList()
     ctrlArea.add(0, first);
     scrlList = build::scrollBar(this, "scrlList", {5760, 360, 375, kListHeightTw},
                                 {.max = 99, .largeStep = 10, .orientation = Qt::Vertical});
-    lblPoint = guild_look::asCaption(build::clickLabel(this, "lblPoint", QString(), {240, 7860, 4695, 255}));
-    guild_look::setInkAllStates(lblPoint, QColor(192, 255, 192));
-    cmdClose = build::clickLabel(this, "cmdClose", QStringLiteral("Close"), {5040, 7920, 1095, 255});
-    guild_look::dressAsButton(cmdClose);
+    lblPoint = build::clickLabel(this, "lblPoint", QString(), {240, 7860, 4695, 255},
+                                 guild_look::captionLook({.ink = guild_look::steadyInk(QColor(192, 255, 192))}));
+    cmdClose = build::clickLabel(this, "cmdClose", QStringLiteral("Close"), {5040, 7920, 1095, 255},
+                                 guild_look::buttonLook(this));
     tmrHoldAll = new platform::Timer(this, 1000, false);
 
     scrlList->onChange = [this] { scrlList_Change(); };

@@ -46,38 +46,26 @@ const QColor kLink(255, 215, 110);
 const QColor kDim(200, 196, 184); // the current panel's own tab and the tabs without a guild: plain, not underlined
 
 // A caption that only shows text, in its ink in every state.
-ClickLabel* caption(ClickLabel* l, const QColor& colour = kText)
+platform::build::TextLook caption(const QColor& colour = kText)
 {
-    guild_look::asCaption(l);
-    guild_look::setInkAllStates(l, colour);
-    return l;
+    return guild_look::captionLook({.ink = guild_look::steadyInk(colour)});
 }
 
 // A label that works as a button: link ink, underlined (the builder gives it the hand pointer).
-ClickLabel* dressLink(ClickLabel* l)
+platform::build::TextLook link(const QWidget* parent, const QColor& colour = kLink)
 {
-    guild_look::setInkAllStates(l, kLink);
-    QFont f = l->font();
+    QFont f = parent->font();
     f.setUnderline(true);
-    l->setFont(f);
-    return l;
+    return {.font = f, .ink = guild_look::steadyInk(colour)};
 }
 
-// A seat's tax: grey on the seats' window colour, so the strip of name and tax reads as one row.
-ClickLabel* dressSeatTax(ClickLabel* l)
-{
-    caption(l, QColor(0x60, 0x60, 0x60));
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, platform::colorFromOle(kUnselectedBack));
-    l->setPalette(p);
-    return l;
-}
-
-// The seat tax label at its place (x, y) in twips.
+// The seat tax label at its place (x, y) in twips: grey on the seats' window colour, so the strip of name and tax
+// reads as one row.
 ClickLabel* seatTaxLabel(QWidget* parent, const char* name, int x, int y)
 {
-    return dressSeatTax(platform::build::clickLabel(parent, name, QStringLiteral("100%"), {x, y, 495, 255}));
+    platform::build::TextLook look = caption(QColor(0x60, 0x60, 0x60));
+    look.ink.back = platform::colorFromOle(kUnselectedBack);
+    return platform::build::clickLabel(parent, name, QStringLiteral("100%"), {x, y, 495, 255}, look);
 }
 
 // The box shows the window's picture of its own name.
@@ -127,10 +115,8 @@ SeatLabel::SeatLabel(QWidget* parent) : ClickLabel(parent)
 void SeatLabel::setColors(std::uint32_t back, std::uint32_t fore)
 {
     BackColor = back;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, platform::colorFromOle(back));
-    p.setColor(QPalette::WindowText, platform::colorFromOle(fore));
-    setPalette(p);
+    platform::setInk(this,
+                     {.fore = platform::colorFromOle(fore), .back = platform::colorFromOle(back), .steady = true});
 }
 
 RightMark::RightMark(QWidget* parent)
@@ -187,13 +173,12 @@ frmGuild::frmGuild()
         for (std::size_t t = 0; t < 4; ++t) {
             const TabPlace& tab = tabs[t];
             if (elements[t] < 0) {
-                caption(
-                    build::clickLabel(owner, "lblTabHere", QString::fromLatin1(tab.caption), {tab.x, tab.y, 1335, 375}),
-                    kDim);
+                build::clickLabel(owner, "lblTabHere", QString::fromLatin1(tab.caption), {tab.x, tab.y, 1335, 375},
+                                  caption(kDim));
                 continue;
             }
-            ClickLabel* l = dressLink(
-                build::clickLabel(owner, tab.name, QString::fromLatin1(tab.caption), {tab.x, tab.y, 1335, 375}));
+            ClickLabel* l = build::clickLabel(owner, tab.name, QString::fromLatin1(tab.caption),
+                                              {tab.x, tab.y, 1335, 375}, link(owner));
             tab.array->add(elements[t], l);
         }
     }
@@ -215,56 +200,57 @@ frmGuild::frmGuild()
     });
     const PictureBox* closeOwners[] = {picMain, picBank, picMembers, picShop, picGuildNone};
     for (int i = 0; i < 5; ++i)
-        lblClose.add(i, dressLink(build::clickLabel(const_cast<PictureBox*>(closeOwners[i]), "lblClose",
-                                                    QStringLiteral("Close"), {6480, 5880, 1335, 255})));
+        lblClose.add(i, build::clickLabel(const_cast<PictureBox*>(closeOwners[i]), "lblClose", QStringLiteral("Close"),
+                                          {6480, 5880, 1335, 255}, link(const_cast<PictureBox*>(closeOwners[i]))));
     lblClose.setWiring([this](ClickLabel& l, int i) {
         l.setProperty("index", i);
         l.onClick = [this] { lblClose_Click(); };
     });
 
     // The panel without a guild.
-    caption(build::clickLabel(picGuildNone, "lblNoGuild", QStringLiteral("You are not in a guild!"),
-                              {1440, 2400, 5040, 375}));
+    build::clickLabel(picGuildNone, "lblNoGuild", QStringLiteral("You are not in a guild!"), {1440, 2400, 5040, 375},
+                      caption());
     for (const TabPlace& tab : tabs) {
-        ClickLabel* l = caption(
-            build::clickLabel(picGuildNone, "lblTabNone", QString::fromLatin1(tab.caption), {tab.x, tab.y, 1335, 375}),
-            kDim);
+        ClickLabel* l = build::clickLabel(picGuildNone, "lblTabNone", QString::fromLatin1(tab.caption),
+                                          {tab.x, tab.y, 1335, 375}, caption(kDim));
         l->setEnabled(false);
         setPointer(l, platform::PointerNoDrop);
     }
 
     // Main panel.
     lblGuildName =
-        caption(build::clickLabel(picMain, "lblGuildName", QStringLiteral("Guild Name"), {360, 600, 7215, 375}));
+        build::clickLabel(picMain, "lblGuildName", QStringLiteral("Guild Name"), {360, 600, 7215, 375}, caption());
     QFont big = lblGuildName->font();
     big.setBold(true);
     big.setPixelSize(18);
     lblGuildName->setFont(big);
-    lblGuildHyph = caption(build::clickLabel(picMain, "lblGuildHyph", QStringLiteral("Hyph"), {360, 1080, 3000, 255}));
-    caption(build::clickLabel(picMain, "Label18", QStringLiteral("Level:"), {360, 1440, 720, 255}));
-    lblGuildLevel = caption(build::clickLabel(picMain, "lblGuildLevel", QStringLiteral("1"), {1080, 1440, 2000, 255}));
-    caption(build::clickLabel(picMain, "Label19", QStringLiteral("Exp:"), {360, 1740, 720, 255}));
-    lblGuildExp = caption(build::clickLabel(picMain, "lblGuildExp", QStringLiteral("0"), {1080, 1740, 6495, 255}));
+    lblGuildHyph =
+        build::clickLabel(picMain, "lblGuildHyph", QStringLiteral("Hyph"), {360, 1080, 3000, 255}, caption());
+    build::clickLabel(picMain, "Label18", QStringLiteral("Level:"), {360, 1440, 720, 255}, caption());
+    lblGuildLevel =
+        build::clickLabel(picMain, "lblGuildLevel", QStringLiteral("1"), {1080, 1440, 2000, 255}, caption());
+    build::clickLabel(picMain, "Label19", QStringLiteral("Exp:"), {360, 1740, 720, 255}, caption());
+    lblGuildExp = build::clickLabel(picMain, "lblGuildExp", QStringLiteral("0"), {1080, 1740, 6495, 255}, caption());
     picExpOut = build::picture(picMain, "picExpOut", {360, 2040, 6615, 135}, {.back = QColor(255, 255, 255)});
     picExpIn = build::picture(picExpOut, "picExpIn", {0, 0, 0, 135}, {.back = QColor(0, 0, 192)});
-    caption(build::clickLabel(picMain, "Label20", QStringLiteral("MOTD:"), {360, 2340, 1200, 255}));
+    build::clickLabel(picMain, "Label20", QStringLiteral("MOTD:"), {360, 2340, 1200, 255}, caption());
     txtGuildMOTD = build::textArea(picMain, "txtGuildMOTD", {360, 2640, 7215, 1335}, {.verticalScrollBar = false});
     txtGuildMOTD->setLocked(true);
     txtGuildMOTD->setText(QStringLiteral("Guild message of the day."));
     lblSetGuildMOTD =
-        dressLink(build::clickLabel(picMain, "lblSetGuildMOTD", QStringLiteral("Change"), {5040, 3960, 1095, 255}));
+        build::clickLabel(picMain, "lblSetGuildMOTD", QStringLiteral("Change"), {5040, 3960, 1095, 255}, link(picMain));
     lblrefreshMOTD =
-        dressLink(build::clickLabel(picMain, "lblrefreshMOTD", QStringLiteral("Refresh"), {6360, 3960, 1095, 255}));
+        build::clickLabel(picMain, "lblrefreshMOTD", QStringLiteral("Refresh"), {6360, 3960, 1095, 255}, link(picMain));
     lblInvite =
-        caption(build::clickLabel(picMain, "lblInvite", QStringLiteral("Invite Player:"), {600, 4560, 1620, 285}));
+        build::clickLabel(picMain, "lblInvite", QStringLiteral("Invite Player:"), {600, 4560, 1620, 285}, caption());
     txtNewPlayer = build::textBox(picMain, "txtNewPlayer", {2280, 4560, 4095, 315}, {.maxLength = 20});
     lblInvitePlayer =
-        dressLink(build::clickLabel(picMain, "lblInvitePlayer", QStringLiteral("Ok"), {6360, 4560, 735, 285}));
+        build::clickLabel(picMain, "lblInvitePlayer", QStringLiteral("Ok"), {6360, 4560, 735, 285}, link(picMain));
     lblQuitGuild =
-        dressLink(build::clickLabel(picMain, "lblQuitGuild", QStringLiteral("Quit Guild"), {120, 5760, 1695, 285}));
-    cmdViewGCAList = dressLink(
-        build::clickLabel(picMain, "cmdViewGCAList", QStringLiteral("View Capture Areas"), {2400, 5760, 2535, 285}));
-    caption(build::clickLabel(picMain, "lblNew", QStringLiteral("*NEW*"), {4980, 5760, 840, 285}), QColor(255, 96, 96));
+        build::clickLabel(picMain, "lblQuitGuild", QStringLiteral("Quit Guild"), {120, 5760, 1695, 285}, link(picMain));
+    cmdViewGCAList = build::clickLabel(picMain, "cmdViewGCAList", QStringLiteral("View Capture Areas"),
+                                       {2400, 5760, 2535, 285}, link(picMain));
+    build::clickLabel(picMain, "lblNew", QStringLiteral("*NEW*"), {4980, 5760, 840, 285}, caption(QColor(255, 96, 96)));
 
     lblSetGuildMOTD->onClick = [this] { lblSetGuildMOTD_Click(); };
     lblrefreshMOTD->onClick = [this] { lblrefreshMOTD_Click(); };
@@ -280,7 +266,8 @@ frmGuild::frmGuild()
         {"Commander", {120, 1680, 240}}, {"Member", {120, 2520, 240}}, {"Trainee", {4320, 4080, 240}},
     };
     for (const auto& [heading, at] : headings)
-        caption(build::clickLabel(picMembers, "lblHeading", QString::fromLatin1(heading), {at[0], at[1], 1455, at[2]}));
+        build::clickLabel(picMembers, "lblHeading", QString::fromLatin1(heading), {at[0], at[1], 1455, at[2]},
+                          caption());
 
     picOnline =
         withOwnPicture(build::picture(picMembers, "picOnline", {0, 0, kMark.width, kMark.height}, {.visible = false}));
@@ -381,28 +368,25 @@ frmGuild::frmGuild()
     frmMemberInfo = build::frame(picMembers, "frmMemberInfo", QStringLiteral("Member Info"), {4680, 840, 2535, 3015});
     frmMemberInfo->setAutoFillBackground(true);
     frmMemberInfo->hide();
-    caption(build::clickLabel(frmMemberInfo, "Label5", QStringLiteral("Name:"), {120, 480, 600, 255}), Qt::black);
+    build::clickLabel(frmMemberInfo, "Label5", QStringLiteral("Name:"), {120, 480, 600, 255}, caption(Qt::black));
     lblMemberName =
-        caption(build::clickLabel(frmMemberInfo, "lblMemberName", QString(), {720, 480, 1695, 255}), Qt::black);
+        build::clickLabel(frmMemberInfo, "lblMemberName", QString(), {720, 480, 1695, 255}, caption(Qt::black));
     picSetExp = build::picture(frmMemberInfo, "picSetExp", {120, 840, 2295, 855},
                                {.back = platform::colorFromOle(platform::kSystemButtonFace)});
-    caption(build::clickLabel(picSetExp, "Label6", QStringLiteral("Exp Tax:"), {0, 0, 1000, 255}), Qt::black);
-    lblTax = caption(build::clickLabel(picSetExp, "lblTax", QStringLiteral("100%"), {1080, 0, 1200, 255}), Qt::black);
+    build::clickLabel(picSetExp, "Label6", QStringLiteral("Exp Tax:"), {0, 0, 1000, 255}, caption(Qt::black));
+    lblTax = build::clickLabel(picSetExp, "lblTax", QStringLiteral("100%"), {1080, 0, 1200, 255}, caption(Qt::black));
     scrlTax = build::scrollBar(picSetExp, "scrlTax", {0, 270, 2295, 255}, {.max = 1000, .largeStep = 10});
     cmdUpdateMember = build::button(picSetExp, "cmdUpdateMember", QStringLiteral("Update"), {600, 555, 1095, 300});
     chkMemberMOTD =
         build::checkBox(frmMemberInfo, "chkMemberMOTD", QStringLiteral("Can change MOTD"), {240, 1800, 2175, 375});
-    lblGuildPromote = dressLink(
-        build::clickLabel(frmMemberInfo, "lblGuildPromote", QStringLiteral("Promote"), {240, 2280, 1005, 255}));
-    lblGuildRemove = dressLink(
-        build::clickLabel(frmMemberInfo, "lblGuildRemove", QStringLiteral("Remove"), {1320, 2280, 1005, 255}));
-    lblGuildDemote =
-        dressLink(build::clickLabel(frmMemberInfo, "lblGuildDemote", QStringLiteral("Demote"), {240, 2640, 1005, 255}));
-    for (ClickLabel* l : {lblGuildPromote, lblGuildRemove, lblGuildDemote}) {
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, QColor(0, 0, 160));
-        l->setPalette(p);
-    }
+    // The member window is light: its links are dark blue.
+    const platform::build::TextLook memberLink = link(frmMemberInfo, QColor(0, 0, 160));
+    lblGuildPromote = build::clickLabel(frmMemberInfo, "lblGuildPromote", QStringLiteral("Promote"),
+                                        {240, 2280, 1005, 255}, memberLink);
+    lblGuildRemove = build::clickLabel(frmMemberInfo, "lblGuildRemove", QStringLiteral("Remove"),
+                                       {1320, 2280, 1005, 255}, memberLink);
+    lblGuildDemote = build::clickLabel(frmMemberInfo, "lblGuildDemote", QStringLiteral("Demote"),
+                                       {240, 2640, 1005, 255}, memberLink);
     // The bar holds the tax in tenths of a per cent.
     build::showValueIn(lblTax, scrlTax, [](int tenths) { return platform::toUnicode(GuildTaxText(tenths / 10.0)); });
     cmdUpdateMember->onClick = [this] { cmdUpdateMember_Click(); };
@@ -415,29 +399,29 @@ frmGuild::frmGuild()
     tmrMemberMOTD->onTick = [this] { tmrMemberMOTD_Timer(); };
 
     // Bank panel.
-    caption(build::clickLabel(picBank, "Label10", QStringLiteral("Guild Item Storage"), {360, 600, 3000, 255}));
+    build::clickLabel(picBank, "Label10", QStringLiteral("Guild Item Storage"), {360, 600, 3000, 255}, caption());
     lstBank = build::listBox(picBank, "lstBank", {360, 870, 5760, 2250});
-    caption(build::clickLabel(picBank, "Label11", QStringLiteral("Your Inventory"), {360, 3240, 3000, 255}));
+    build::clickLabel(picBank, "Label11", QStringLiteral("Your Inventory"), {360, 3240, 3000, 255}, caption());
     lstInv = build::listBox(picBank, "lstInv", {360, 3510, 5760, 2250});
-    lblBankStore =
-        dressLink(build::clickLabel(picBank, "lblBankStore", QStringLiteral("Store Item"), {6360, 1200, 1455, 255}));
+    lblBankStore = build::clickLabel(picBank, "lblBankStore", QStringLiteral("Store Item"), {6360, 1200, 1455, 255},
+                                     link(picBank));
     lblBankTake =
-        dressLink(build::clickLabel(picBank, "lblBankTake", QStringLiteral("Take Item"), {6360, 1560, 1455, 255}));
+        build::clickLabel(picBank, "lblBankTake", QStringLiteral("Take Item"), {6360, 1560, 1455, 255}, link(picBank));
     lblBankRefresh =
-        dressLink(build::clickLabel(picBank, "lblBankRefresh", QStringLiteral("Refresh"), {6360, 1920, 1455, 255}));
+        build::clickLabel(picBank, "lblBankRefresh", QStringLiteral("Refresh"), {6360, 1920, 1455, 255}, link(picBank));
     lblBankStore->onClick = [this] { lblBankStore_Click(); };
     lblBankTake->onClick = [this] { lblBankTake_Click(); };
     lblBankRefresh->onClick = [this] { lblBankRefresh_Click(); };
 
     // Shop panel.
-    caption(build::clickLabel(picShop, "Label12", QStringLiteral("Guild Shop"), {360, 600, 3000, 255}));
+    build::clickLabel(picShop, "Label12", QStringLiteral("Guild Shop"), {360, 600, 3000, 255}, caption());
     lstGuildTrade = build::listBox(picShop, "lstGuildTrade", {360, 870, 5760, 4800});
     lblShopSell =
-        dressLink(build::clickLabel(picShop, "lblShopSell", QStringLiteral("Sell Item"), {6360, 1200, 1455, 255}));
+        build::clickLabel(picShop, "lblShopSell", QStringLiteral("Sell Item"), {6360, 1200, 1455, 255}, link(picShop));
     lblShopRemove =
-        dressLink(build::clickLabel(picShop, "lblShopRemove", QStringLiteral("Remove"), {6360, 1560, 1455, 255}));
+        build::clickLabel(picShop, "lblShopRemove", QStringLiteral("Remove"), {6360, 1560, 1455, 255}, link(picShop));
     lblShopRefresh =
-        dressLink(build::clickLabel(picShop, "lblShopRefresh", QStringLiteral("Refresh"), {6360, 1920, 1455, 255}));
+        build::clickLabel(picShop, "lblShopRefresh", QStringLiteral("Refresh"), {6360, 1920, 1455, 255}, link(picShop));
     lblShopSell->onClick = [this] { lblShopSell_Click(); };
     lblShopRemove->onClick = [this] { lblShopRemove_Click(); };
     lblShopRefresh->onClick = [this] { lblShopRefresh_Click(); };

@@ -13,27 +13,18 @@ frmGuildBuy::frmGuildBuy()
     namespace build = platform::build;
     build::window(this, "frmGuildBuy", QStringLiteral("Velmora (Buy From Guild)"), 6000, 5160,
                   platform::designFont("Arial", 12));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(40, 34, 28));
-    setPalette(p);
+    platform::setInk(this, {.back = QColor(40, 34, 28)});
 
     // The title with its shadow copy one pixel down and right.
-    lblGuildShopBG = guild_look::asCaption(
-        build::clickLabel(this, "lblGuildShopBG", QStringLiteral("Guild Shop"), {135, 135, 5760, 420}));
-    lblGuildShop = guild_look::asCaption(
-        build::clickLabel(this, "lblGuildShop", QStringLiteral("Guild Shop"), {120, 120, 5760, 420}));
-    for (platform::ClickLabel* l : {lblGuildShopBG, lblGuildShop}) {
-        guild_look::dressHeading(l);
-        guild_look::setInkAllStates(l, l == lblGuildShop ? QColor(255, 215, 110) : QColor(0, 0, 0));
-    }
+    const QColor gold(255, 215, 110);
+    lblGuildShopBG = build::clickLabel(this, "lblGuildShopBG", QStringLiteral("Guild Shop"), {135, 135, 5760, 420},
+                                       guild_look::headingLook(this, guild_look::steadyInk(Qt::black)));
+    lblGuildShop = build::clickLabel(this, "lblGuildShop", QStringLiteral("Guild Shop"), {120, 120, 5760, 420},
+                                     guild_look::headingLook(this, guild_look::steadyInk(gold)));
     lstGuildTrade = build::listBox(this, "lstGuildTrade", {120, 660, 5760, 3840});
-    lblBuy = build::clickLabel(this, "lblBuy", QStringLiteral("Buy"), {1200, 4650, 1455, 330});
-    lblCancel = build::clickLabel(this, "lblCancel", QStringLiteral("Cancel"), {3345, 4650, 1455, 330});
-    for (platform::ClickLabel* l : {lblBuy, lblCancel}) {
-        guild_look::dressAsButton(l);
-        guild_look::setInkAllStates(l, QColor(255, 215, 110));
-    }
+    const platform::build::TextLook button = guild_look::buttonLook(this, guild_look::steadyInk(gold));
+    lblBuy = build::clickLabel(this, "lblBuy", QStringLiteral("Buy"), {1200, 4650, 1455, 330}, button);
+    lblCancel = build::clickLabel(this, "lblCancel", QStringLiteral("Cancel"), {3345, 4650, 1455, 330}, button);
     lblBuy->onClick = [this] { lblBuy_Click(); };
     lblCancel->onClick = [this] { lblCancel_Click(); };
 }

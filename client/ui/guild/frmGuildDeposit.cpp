@@ -20,11 +20,11 @@ frmGuildDeposit::frmGuildDeposit()
     build::window(this, "frmGuildDeposit", QStringLiteral("Velmora (Guild Bank Deposit/Withdrawl)"), 3960, 2820,
                   platform::designFont("Arial", 11));
 
-    guild_look::asCaption(build::clickLabel(this, "Label1", QStringLiteral("Item"), {180, 180, 840, 240}));
-    lblName = guild_look::asCaption(build::clickLabel(this, "lblName", QString(), {1080, 180, 2700, 240}));
-    guild_look::asCaption(build::clickLabel(this, "Label2", QStringLiteral("Ammount"), {180, 480, 840, 240}));
+    build::clickLabel(this, "Label1", QStringLiteral("Item"), {180, 180, 840, 240}, guild_look::captionLook());
+    lblName = build::clickLabel(this, "lblName", QString(), {1080, 180, 2700, 240}, guild_look::captionLook());
+    build::clickLabel(this, "Label2", QStringLiteral("Ammount"), {180, 480, 840, 240}, guild_look::captionLook());
     lblAmmount =
-        guild_look::asCaption(build::clickLabel(this, "lblAmmount", QStringLiteral("1"), {1080, 480, 2700, 240}));
+        build::clickLabel(this, "lblAmmount", QStringLiteral("1"), {1080, 480, 2700, 240}, guild_look::captionLook());
     optDropInc = build::option(this, "optDropInc", QStringLiteral("Counter"), {180, 810, 1650, 270});
     optDropInc->setValue(true);
     optDropCust = build::option(this, "optDropCust", QStringLiteral("Type amount"), {1980, 810, 1800, 270});

@@ -17,8 +17,8 @@ frmGuildNewFounder::frmGuildNewFounder()
     namespace build = platform::build;
     build::window(this, "frmGuildNewFounder", QStringLiteral("New Guild Leader (Velmora)"), 4920, 2760,
                   platform::designFont("Arial", 12));
-    guild_look::asCaption(
-        build::clickLabel(this, "Label1", QStringLiteral("Choose a new guild leader:"), {120, 120, 4680, 285}));
+    build::clickLabel(this, "Label1", QStringLiteral("Choose a new guild leader:"), {120, 120, 4680, 285},
+                      guild_look::captionLook());
     const char* captions[] = {"General:", "Commander:", "Member:"};
     for (int i = 0; i < 3; ++i) {
         optNewLeader.add(i, build::option(this, {"optNewLeader", i}, QString::fromLatin1(captions[i]),

@@ -14,7 +14,7 @@ frmGuildNewMOTD::frmGuildNewMOTD()
     namespace build = platform::build;
     build::window(this, "frmGuildNewMOTD", QStringLiteral("New Guild MOTD (Velmora)"), 7335, 1770,
                   platform::designFont("Arial", 12));
-    guild_look::asCaption(build::clickLabel(this, "Label1", QStringLiteral("New MOTD:"), {240, 120, 2000, 300}));
+    build::clickLabel(this, "Label1", QStringLiteral("New MOTD:"), {240, 120, 2000, 300}, guild_look::captionLook());
     txtGuildMOTD = build::textBox(this, "txtGuildMOTD", {240, 480, 6855, 375}, {.maxLength = 255});
     cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), {1800, 1080, 2535, 495});
     cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {4560, 1080, 2535, 495});

@@ -45,13 +45,15 @@ frmGuildSellItem::frmGuildSellItem()
     namespace build = platform::build;
     build::window(this, "frmGuildSellItem", QStringLiteral("Velmora (Guild Shop - Sell Item)"), 5160, 2160,
                   platform::designFont("Arial", 12));
-    guild_look::asCaption(build::clickLabel(this, "Label3", QStringLiteral("Item:"), {120, 180, 1200, 285}));
+    build::clickLabel(this, "Label3", QStringLiteral("Item:"), {120, 180, 1200, 285}, guild_look::captionLook());
     cmbItemGive = build::dropDown(this, "cmbItemGive", {1440, 120, 3600, 375});
-    lblAmmount =
-        guild_look::asCaption(build::clickLabel(this, "lblAmmount", QStringLiteral("Ammount:"), {120, 660, 1200, 285}));
+    lblAmmount = build::clickLabel(this, "lblAmmount", QStringLiteral("Ammount:"), {120, 660, 1200, 285},
+                                   guild_look::captionLook());
     txtItemGiveValue = build::textBox(this, "txtItemGiveValue", {1440, 600, 1800, 345}, {.text = QStringLiteral("1")});
-    lblOutOf = guild_look::asCaption(build::clickLabel(this, "lblOutOf", QStringLiteral("/0"), {3300, 660, 1740, 285}));
-    guild_look::asCaption(build::clickLabel(this, "Label6", QStringLiteral("Value in gold:"), {120, 1140, 1320, 285}));
+    lblOutOf =
+        build::clickLabel(this, "lblOutOf", QStringLiteral("/0"), {3300, 660, 1740, 285}, guild_look::captionLook());
+    build::clickLabel(this, "Label6", QStringLiteral("Value in gold:"), {120, 1140, 1320, 285},
+                      guild_look::captionLook());
     txtItemGetValue = build::textBox(this, "txtItemGetValue", {1440, 1080, 1800, 345}, {.text = QStringLiteral("1")});
     cmdOk = build::button(this, "cmdOk", QStringLiteral("Ok"), {1440, 1620, 1695, 405});
     cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {3300, 1620, 1695, 405});

@@ -66,49 +66,43 @@ QImage plainMenuBackground()
     return image;
 }
 
-void setInk(QWidget* control, const QColor& colour)
+// The panels' ink, the same in every state.
+platform::Ink panelInk(const QColor& colour)
 {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    control->setPalette(palette);
+    return {.fore = colour, .steady = true, .parts = platform::CaptionInk | platform::BoxInk};
 }
 
 } // namespace
 
-QLabel* dressPanelCaption(QLabel* label)
+platform::build::TextLook panelCaptionLook(const platform::build::TextLook& look)
 {
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setInk(label, kInk);
-    return label;
+    return platform::build::fillLook(
+        look, {.font = platform::bitmapUiFont(platform::BitmapUiFont::Caption), .ink = panelInk(kInk)});
 }
 
-QLabel* dressPanelTitle(QLabel* label)
+platform::build::TextLook panelTitleLook()
 {
-    dressPanelCaption(label)->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
-    return label;
+    return panelCaptionLook({.font = platform::bitmapUiFont(platform::BitmapUiFont::Title)});
+}
+
+platform::build::TextLook panelCommandLook()
+{
+    return {.align = Qt::AlignCenter, .font = platform::bitmapUiFont(platform::BitmapUiFont::Caption)};
 }
 
 platform::ClickLabel* dressPanelCommand(platform::ClickLabel* label)
 {
-    label->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
-    label->setAlignment(Qt::AlignCenter);
     // A raised plate in the colours of the menu art's own buttons.
     label->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(120, 80, 40); color: rgb(255, 230, 160); "
                                         "border: 2px outset rgb(150, 104, 56); }"));
     return label;
 }
 
-platform::ClickLabel* dressPanelLink(platform::ClickLabel* label)
+platform::build::TextLook panelLinkLook()
 {
     QFont font = platform::bitmapUiFont(platform::BitmapUiFont::Caption);
     font.setUnderline(true);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setInk(label, kLinkInk);
-    return label;
+    return {.font = font, .ink = panelInk(kLinkInk)};
 }
 
 platform::TickLabel* dressPanelTick(platform::TickLabel* tick)
@@ -215,7 +209,7 @@ void frmMainMenu::buildControls()
     txtCredits = new platform::RichTextBox(picCreditsMenu);
     build::place(txtCredits, "txtCredits", {285, 165, 3075, 2130});
     lblCreditsClose = dressPanelCommand(build::clickLabel(picCreditsMenu, "lblCreditsClose", QStringLiteral("Close"),
-                                                          commandPlace(kCancelCommandLeftTw, kCommandTopTw)));
+                                                          commandPlace(kCancelCommandLeftTw, kCommandTopTw), panelCommandLook()));
     picUpdater = dressPanel(build::picture(this, "picUpdater", layout::Panel, parchment));
     picTermsConditionsUpdate = dressPanel(build::picture(this, "picTermsConditionsUpdate", layout::Panel, parchment));
     buildUpdatePanels();
@@ -227,10 +221,10 @@ void frmMainMenu::buildControls()
 
     // Please-wait box, on its own art.
     picPleaseWait = dressPanel(build::picture(this, "picPleaseWait", layout::PleaseWait, parchment));
-    lblPleaseWait = dressPanelCaption(build::label(picPleaseWait, "lblPleaseWait", QStringLiteral("Please wait..."),
-                                                   {0, 0, layout::PleaseWait.width, layout::PleaseWait.height}));
-    lblPleaseWait->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
-    lblPleaseWait->setAlignment(Qt::AlignCenter);
+    lblPleaseWait = build::label(picPleaseWait, "lblPleaseWait", QStringLiteral("Please wait..."),
+                                 {0, 0, layout::PleaseWait.width, layout::PleaseWait.height},
+                                 panelCaptionLook({.align = Qt::AlignCenter,
+                                                   .font = platform::bitmapUiFont(platform::BitmapUiFont::Title)}));
 
     // Status box and progress bar.
     txtStatusMessage = new platform::RichTextBox(this);

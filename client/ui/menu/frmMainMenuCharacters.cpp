@@ -125,13 +125,11 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
     shpCharSelect = new QFrame(list);
     build::place(shpCharSelect, "shpCharSelect", {60, kRowTopTw, 3450, 705});
     shpCharSelect->setFrameShape(QFrame::Box);
-    QPalette outline = shpCharSelect->palette();
-    outline.setColor(QPalette::WindowText, QColor(150, 30, 20));
-    shpCharSelect->setPalette(outline);
+    platform::setInk(shpCharSelect, {.fore = QColor(150, 30, 20), .steady = true});
     shpCharSelect->hide();
     for (int i = 0; i < 3; ++i) {
         const int top = kRowTopTw + i * kListRowStepTw;
-        dressPanelCaption(build::label(list, "", QStringLiteral("Char%1:").arg(i + 1), {120, top + 30, 570, 210}));
+        build::label(list, "", QStringLiteral("Char%1:").arg(i + 1), {120, top + 30, 570, 210}, panelCaptionLook());
         picCharSprite[i] =
             dressPreview(build::picture(list, {"picCharSprite", i}, {720, top, kSpriteBoxTw, kSpriteBoxTw}));
         picCharSprite[i]->setCursor(Qt::PointingHandCursor);
@@ -149,8 +147,7 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
              {kRowTextLeftTw, top + 450, 2010, 210}},
         };
         for (const auto& [target, name, caption, at] : lines) {
-            *target = build::clickLabel(list, {name, i}, caption, at);
-            dressPanelCaption(*target);
+            *target = build::clickLabel(list, {name, i}, caption, at, panelCaptionLook());
             (*target)->onClick = [i] { SelectCharSlot(i); };
         }
         // Never shown: it keeps the place every new control has.
@@ -162,19 +159,15 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
     }
     shpCharSelect->lower();
     // "New" and "Use" share a place: a free slot shows only "New", a used one "Use" instead.
-    picNewChar = dressPanelCommand(
-        build::clickLabel(list, "picNewChar", QStringLiteral("New"), commandPlace(120, kListCommandTopTw, 780)));
-    picUseChar = dressPanelCommand(
-        build::clickLabel(list, "picUseChar", QStringLiteral("Use"), commandPlace(120, kListCommandTopTw, 780)));
+    picNewChar = dressPanelCommand(build::clickLabel(list, "picNewChar", QStringLiteral("New"), commandPlace(120, kListCommandTopTw, 780), panelCommandLook()));
+    picUseChar = dressPanelCommand(build::clickLabel(list, "picUseChar", QStringLiteral("Use"), commandPlace(120, kListCommandTopTw, 780), panelCommandLook()));
     picUseChar->setToolTip(QStringLiteral("Log in with this character"));
     picUseCharInvisible = dressPanelCommand(build::clickLabel(list, "picUseCharInvisible", QStringLiteral("Hide"),
-                                                              commandPlace(960, kListCommandTopTw, 780)));
+                                                              commandPlace(960, kListCommandTopTw, 780), panelCommandLook()));
     picUseCharInvisible->setToolTip(QStringLiteral("Invisible Admin Login"));
     picUseCharInvisible->hide();
-    picDelChar = dressPanelCommand(
-        build::clickLabel(list, "picDelChar", QStringLiteral("Delete"), commandPlace(1800, kListCommandTopTw, 780)));
-    cmdCancelChar = dressPanelCommand(
-        build::clickLabel(list, "cmdCancelChar", QStringLiteral("Cancel"), commandPlace(2640, kListCommandTopTw, 780)));
+    picDelChar = dressPanelCommand(build::clickLabel(list, "picDelChar", QStringLiteral("Delete"), commandPlace(1800, kListCommandTopTw, 780), panelCommandLook()));
+    cmdCancelChar = dressPanelCommand(build::clickLabel(list, "cmdCancelChar", QStringLiteral("Cancel"), commandPlace(2640, kListCommandTopTw, 780), panelCommandLook()));
     picNewChar->onClick = [] { picNewChar_Click(); };
     picUseChar->onClick = [] { picUseChar_Click(); };
     picUseCharInvisible->onClick = [] { picUseCharInvisible_Click(); };
@@ -188,8 +181,8 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
     tmrBltCharCreateSprite->pauseWhileHidden(list, true);
 
     QWidget* creation = menu.picNewCharMenu;
-    dressPanelTitle(build::label(creation, "", QStringLiteral("Character Creation"), kTitlePlace));
-    dressPanelCaption(build::label(creation, "", QStringLiteral("Name:"), {120, 450, 480, kCaptionHeightTw}));
+    build::label(creation, "", QStringLiteral("Character Creation"), kTitlePlace, panelTitleLook());
+    build::label(creation, "", QStringLiteral("Name:"), {120, 450, 480, kCaptionHeightTw}, panelCaptionLook());
     menu.txtNewCharName =
         dressPanelTextBox(build::textBox(creation, "txtNewCharName", {660, 420, 1950, kTextBoxHeightTw},
                                          {.maxLength = kAccountTextMaxLength}),
@@ -207,25 +200,19 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
         {&lblMagi, "lblMagi", QStringLiteral("MAGI"), 1740, 1710, QColor(128, 128, 128)},
     };
     for (const auto& [target, name, caption, leftTw, topTw, colour] : values) {
-        dressPanelCaption(build::label(creation, "", caption, {leftTw, topTw, 480, kCaptionHeightTw}));
-        QLabel* value = dressPanelCaption(
-            build::label(creation, name, QStringLiteral("0"), {leftTw + 540, topTw, 1050, kCaptionHeightTw}));
-        QPalette palette = value->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        value->setPalette(palette);
-        *target = value;
+        build::label(creation, "", caption, {leftTw, topTw, 480, kCaptionHeightTw}, panelCaptionLook());
+        *target = build::label(creation, name, QStringLiteral("0"), {leftTw + 540, topTw, 1050, kCaptionHeightTw},
+                               panelCaptionLook({.ink = {.fore = colour, .steady = true}}));
     }
     menu.chkUltimate = new platform::TickLabel(creation);
     build::place(menu.chkUltimate, "chkUltimate", {120, 2010, kTickWidthTw, kTickHeightTw});
     dressPanelTick(menu.chkUltimate);
     menu.chkUltimate->hide();
-    lblUltimateCharText = dressPanelCaption(
-        build::label(creation, "lblUltimateCharText", QStringLiteral("Ultimate Character"), {405, 2010, 1650, 240}));
+    lblUltimateCharText = build::label(creation, "lblUltimateCharText", QStringLiteral("Ultimate Character"), {405, 2010, 1650, 240}, panelCaptionLook());
     lblUltimateCharText->hide();
-    picAddChar = dressPanelCommand(
-        build::clickLabel(creation, "picAddChar", QStringLiteral("Ok"), commandPlace(kOkCommandLeftTw, kCommandTopTw)));
+    picAddChar = dressPanelCommand(build::clickLabel(creation, "picAddChar", QStringLiteral("Ok"), commandPlace(kOkCommandLeftTw, kCommandTopTw), panelCommandLook()));
     cmdCancelNewChar = dressPanelCommand(build::clickLabel(creation, "cmdCancelNewChar", QStringLiteral("Cancel"),
-                                                           commandPlace(kCancelCommandLeftTw, kCommandTopTw)));
+                                                           commandPlace(kCancelCommandLeftTw, kCommandTopTw), panelCommandLook()));
     tmrBltNewCharSprite = new platform::Timer(this, 1);
     tmrBltNewCharSprite->setObjectName(QStringLiteral("tmrBltNewCharSprite"));
     tmrBltNewCharSprite->onTick = [] { tmrBltNewCharSprite_Timer(); };
@@ -235,13 +222,11 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
     menu.cmbClass->onClick = [] { cmbClass_Click(); };
 
     // The message of the day: green text in the narrow face the design names, over the panel's dark board.
-    lblMotd = dressPanelCaption(build::label(menu.picMotd, "lblMotd", {}, menu_layout::MotdText));
-    lblMotd->setFont(platform::designFont("Arial Narrow", 12));
+    lblMotd = build::label(menu.picMotd, "lblMotd", {}, menu_layout::MotdText,
+                           panelCaptionLook({.align = Qt::AlignTop | Qt::AlignLeft,
+                                             .font = platform::designFont("Arial Narrow", 12),
+                                             .ink = {.fore = QColor(0, 192, 0), .steady = true}}));
     lblMotd->setWordWrap(true);
-    lblMotd->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    QPalette green = lblMotd->palette();
-    green.setColor(QPalette::WindowText, QColor(0, 192, 0));
-    lblMotd->setPalette(green);
 }
 
 bool IsCharSlotInUse(int index)

@@ -7,6 +7,7 @@
 // then stores the request in PendingMenuAction and runs the connect-and-check action, or (character
 // panels) runs its action directly over the open connection.
 #include "platform/ui/ClickArea.h"
+#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
@@ -122,16 +123,18 @@ void ShowClassValues(int index);
 void tmrBltCharCreateSprite_Timer();
 void tmrBltNewCharSprite_Timer();
 
-// The look every panel's controls share, put on controls the builders made (places in twips on the panel). Text
-// is drawn with the bundled bitmap fonts, so each caption's size is known exactly.
-// A caption: plain ink on the panel's art.
-QLabel* dressPanelCaption(QLabel* label);
+// The look every panel's controls share, handed to the builders (places in twips on the panel). Text is drawn with
+// the bundled bitmap fonts, so each caption's size is known exactly.
+// A caption: plain ink on the panel's art, the same in every state; what `look` names stays its own.
+platform::build::TextLook panelCaptionLook(const platform::build::TextLook& look = {});
 // A panel's title: a caption in the wider font, across the top (kTitlePlace).
-QLabel* dressPanelTitle(QLabel* label);
-// A command label (a caption used as a button), drawn as a raised plate.
+platform::build::TextLook panelTitleLook();
+// A command label (a caption used as a button): centred in the caption font; dressPanelCommand draws the raised
+// plate it sits on.
+platform::build::TextLook panelCommandLook();
 platform::ClickLabel* dressPanelCommand(platform::ClickLabel* label);
-// A link: underlined, in the link colour, with the pointing hand.
-platform::ClickLabel* dressPanelLink(platform::ClickLabel* label);
+// A link: underlined, in the link colour (the builder gives it the pointing hand).
+platform::build::TextLook panelLinkLook();
 // A check box label (kTickWidthTw x kTickHeightTw).
 platform::TickLabel* dressPanelTick(platform::TickLabel* tick);
 // A one-line text box in the caption font; a password box shows "*". The account boxes take at most

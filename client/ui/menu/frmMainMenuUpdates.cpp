@@ -49,12 +49,6 @@ std::int32_t percentOf(std::int64_t bytesRead, std::int64_t bytesTotal)
     return static_cast<std::int32_t>(percent > top ? top : percent);
 }
 
-// The updater's lines are centred across the panel.
-QLabel* centred(QLabel* label)
-{
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
 
 } // namespace
 
@@ -62,40 +56,41 @@ void frmMainMenu::buildUpdatePanels()
 {
     // Terms update: why the panel came, the box with its link, Ok and Cancel.
     QWidget* terms = picTermsConditionsUpdate;
-    dressPanelTitle(build::label(terms, "", QStringLiteral("Update"), kTitlePlace));
-    QLabel* why = dressPanelCaption(build::label(
+    build::label(terms, "", QStringLiteral("Update"), kTitlePlace, panelTitleLook());
+    QLabel* why = build::label(
         terms, "",
         QStringLiteral("The terms and conditions have recently been updated. You must accept them to continue."),
-        {120, 450, 3330, 720}));
+        {120, 450, 3330, 720}, panelCaptionLook());
     why->setWordWrap(true);
     why->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     chkTermsConditions2 = new platform::TickLabel(terms);
     build::place(chkTermsConditions2, "chkTermsConditions2", {120, 1590, kTickWidthTw, kTickHeightTw});
     dressPanelTick(chkTermsConditions2);
-    dressPanelCaption(build::label(terms, "", QStringLiteral("agree to"), {405, 1590, 750, 240}));
-    lblTermsConditions2 = dressPanelLink(build::clickLabel(
-        terms, "lblTermsConditions2", QStringLiteral("terms and conditions"), {1200, 1590, 1830, kLinkHeightTw}));
+    build::label(terms, "", QStringLiteral("agree to"), {405, 1590, 750, 240}, panelCaptionLook());
+    lblTermsConditions2 = build::clickLabel(
+        terms, "lblTermsConditions2", QStringLiteral("terms and conditions"), {1200, 1590, 1830, kLinkHeightTw}, panelLinkLook());
     lblTermsConditionsUpdateOk = dressPanelCommand(build::clickLabel(
-        terms, "lblTermsConditionsUpdateOk", QStringLiteral("Ok"), commandPlace(kOkCommandLeftTw, kCommandTopTw)));
+        terms, "lblTermsConditionsUpdateOk", QStringLiteral("Ok"), commandPlace(kOkCommandLeftTw, kCommandTopTw), panelCommandLook()));
     lblTermsConditionsUpdateCancel =
         dressPanelCommand(build::clickLabel(terms, "lblTermsConditionsUpdateCancel", QStringLiteral("Cancel"),
-                                            commandPlace(kCancelCommandLeftTw, kCommandTopTw)));
+                                            commandPlace(kCancelCommandLeftTw, kCommandTopTw), panelCommandLook()));
     lblTermsConditions2->onClick = [this] { lblTermsConditions2_Click(); };
     lblTermsConditionsUpdateOk->onClick = [this] { lblTermsConditionsUpdateOk_Click(); };
     lblTermsConditionsUpdateCancel->onClick = [this] { lblTermsConditionsUpdateCancel_Click(); };
 
     // Updater: the status line, the file, the bar, the amounts and one command.
     QWidget* updater = picUpdater;
-    lblUpdater1 = centred(dressPanelCaption(build::label(updater, "lblUpdater1", {}, {120, 300, 3330, 330})));
-    lblUpdater1->setFont(platform::designFont("Verdana", 13));
-    lblFileName = centred(dressPanelCaption(build::label(updater, "lblFileName", {}, {120, 780, 3330, 240})));
+    // The updater's lines are centred across the panel.
+    const platform::build::TextLook centred = panelCaptionLook({.align = Qt::AlignCenter});
+    lblUpdater1 = build::label(updater, "lblUpdater1", {}, {120, 300, 3330, 330},
+                               panelCaptionLook({.align = Qt::AlignCenter, .font = platform::designFont("Verdana", 13)}));
+    lblFileName = build::label(updater, "lblFileName", {}, {120, 780, 3330, 240}, centred);
     const platform::PropertyBag saved = updaterBarProperties();
     PB = new velmora::PB(updater, &saved);
     build::place(PB, "PB", {240, 1155, 3090, 330});
-    lblUpdater2 = centred(dressPanelCaption(build::label(updater, "lblUpdater2", {}, {120, 1635, 3330, 240})));
-    cmdOk = dressPanelCommand(
-        build::clickLabel(updater, "cmdOk", QStringLiteral("Cancel"),
-                          commandPlace((menu_layout::Panel.width - kCommandWidthTw) / 2, kCommandTopTw)));
+    lblUpdater2 = build::label(updater, "lblUpdater2", {}, {120, 1635, 3330, 240}, centred);
+    cmdOk = dressPanelCommand(build::clickLabel(updater, "cmdOk", QStringLiteral("Cancel"),
+                          commandPlace((menu_layout::Panel.width - kCommandWidthTw) / 2, kCommandTopTw), panelCommandLook()));
     cmdOk->onClick = [this] { cmdOk_Click(); };
     // Downloads the files; never shown, it keeps the place every new control has.
     DL = new platform::net::DownloadControl(updater);

@@ -25,21 +25,20 @@ frmSendGetData::frmSendGetData()
     setCaption(QStringLiteral("Velmora"));
     setBorderlessFixedSizeTw(kWidthTw, kHeightTw);
     setKeyPreview(true);
-    QPalette parchment = palette();
-    parchment.setColor(QPalette::Window, QColor(214, 196, 156));
-    setPalette(parchment);
-    setAutoFillBackground(true);
+    platform::setInk(this, {.back = QColor(214, 196, 156)});
 
     namespace build = platform::build;
     lblStatus =
         build::label(this, "lblStatus", {}, {120, 120, kWidthTw - kQuitWidthTw - 240, kHeightTw - 240},
-                     {.align = Qt::AlignCenter, .font = platform::bitmapUiFont(platform::BitmapUiFont::Caption)});
-    lblStatus->setStyleSheet(QStringLiteral("QLabel { color: rgb(48, 32, 16); }"));
+                     {.align = Qt::AlignCenter,
+                      .font = platform::bitmapUiFont(platform::BitmapUiFont::Caption),
+                      .ink = {.fore = QColor(48, 32, 16), .steady = true}});
 
     picQuit =
         build::clickLabel(this, "picQuit", QStringLiteral("x"), {kWidthTw - kQuitWidthTw, 0, kQuitWidthTw, 225},
-                          {.align = Qt::AlignCenter, .font = platform::bitmapUiFont(platform::BitmapUiFont::Title)});
-    picQuit->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(150, 40, 30); color: rgb(255, 240, 220); }"));
+                          {.align = Qt::AlignCenter,
+                           .font = platform::bitmapUiFont(platform::BitmapUiFont::Title),
+                           .ink = {.fore = QColor(255, 240, 220), .back = QColor(150, 40, 30), .steady = true}});
     picQuit->onClick = [this] { picQuit_Click(); };
 }
 

@@ -11,35 +11,33 @@
 
 namespace velmora::looks {
 
-void setInk(QWidget* w, const QColor& ink)
+namespace {
+
+const QColor kDimmedInk(120, 112, 100);
+// The mailer's disabled captions and buttons (the chooser's "n/a") stay readable on its dark grey.
+const QColor kMailDimmedInk(160, 152, 140);
+
+} // namespace
+
+platform::Ink ink(const QColor& fore)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Active, QPalette::WindowText, ink);
-    p.setColor(QPalette::Inactive, QPalette::WindowText, ink);
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 112, 100));
-    w->setPalette(p);
+    return {.fore = fore, .dimmed = kDimmedInk};
 }
 
 void dressDarkWindow(QWidget* w)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, kWindowBack);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-    setInk(w, kWindowInk);
+    platform::setInk(w, {.fore = kWindowInk, .back = kWindowBack, .dimmed = kDimmedInk});
 }
 
-QLabel* dressCaption(QLabel* label)
+platform::build::TextLook captionLook(const platform::build::TextLook& look)
 {
-    label->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
-    setInk(label, kWindowInk);
-    return label;
+    return platform::build::fillLook(
+        look, {.font = platform::bitmapUiFont(platform::BitmapUiFont::Caption), .ink = ink(kWindowInk)});
 }
 
 platform::ClickLabel* dressCommandPlate(platform::ClickLabel* label)
 {
     label->setStyleSheet(QString::fromLatin1(game_layout::CommandPlateStyle));
-    dressCaption(label);
     return label;
 }
 
@@ -52,31 +50,14 @@ platform::PictureBox* dressPictureBox(platform::PictureBox* box, bool visible)
 
 void dressMailWindow(QWidget* w)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, QColor(28, 28, 28));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-    setInk(w, kWindowInk);
-    // Disabled captions (the chooser's "n/a") stay readable on the dark grey.
-    QPalette dim = w->palette();
-    dim.setColor(QPalette::Disabled, QPalette::WindowText, QColor(160, 152, 140));
-    dim.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(160, 152, 140));
-    w->setPalette(dim);
+    platform::setInk(w, {.fore = kWindowInk, .back = QColor(28, 28, 28), .dimmed = kMailDimmedInk});
+    platform::setInk(w, {.dimmed = kMailDimmedInk, .parts = platform::ButtonInk});
 }
 
 void dressGreenOnBlack(QWidget* w)
 {
-    QPalette p = w->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive})
-        for (auto role : {QPalette::Base, QPalette::Window}) {
-            p.setColor(group, role, Qt::black);
-        }
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(group, QPalette::Text, QColor(0, 255, 0));
-        p.setColor(group, QPalette::WindowText, QColor(0, 255, 0));
-    }
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
+    platform::setInk(w,
+                     {.fore = QColor(0, 255, 0), .back = Qt::black, .parts = platform::CaptionInk | platform::BoxInk});
 }
 
 void paintWindowPicture(QWidget* w, const char* window)

@@ -3,6 +3,9 @@
 // the builders make, so they read and react alike: the dark window with light ink, captions in the bitmap
 // caption font, command labels drawn as raised plates, black picture boxes, the mailer's dark grey window and
 // green-on-black boxes, and picture buttons drawn from the window's art.
+#include "platform/ui/ControlBuilders.h"
+#include "platform/ui/Ink.h"
+
 #include <QColor>
 #include <QFont>
 
@@ -21,13 +24,13 @@ inline const QColor kWindowInk(235, 225, 200);
 inline const QColor kSilver(192, 192, 192);
 inline const QColor kSoulbound(108, 234, 190);
 
-// The ink of a caption, active and inactive; disabled captions are dimmed.
-void setInk(QWidget* w, const QColor& ink);
+// The windows' ink: `fore` while the control is enabled, dimmed while it is disabled.
+platform::Ink ink(const QColor& fore);
 // Dark background and light ink for a window or panel.
 void dressDarkWindow(QWidget* w);
-// A caption in the bitmap caption font and the windows' light ink.
-QLabel* dressCaption(QLabel* label);
-// A command label drawn as a raised plate, in the caption font and light ink (the builder gives the hand pointer).
+// A caption in the bitmap caption font and the windows' light ink; what `look` names stays its own.
+platform::build::TextLook captionLook(const platform::build::TextLook& look = {});
+// A command label drawn as a raised plate (its caption comes from captionLook, the hand pointer from the builder).
 platform::ClickLabel* dressCommandPlate(platform::ClickLabel* label);
 // A picture box that takes no focus, shown or hidden (the builder gives it the black background).
 platform::PictureBox* dressPictureBox(platform::PictureBox* box, bool visible = true);

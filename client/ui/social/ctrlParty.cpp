@@ -16,10 +16,9 @@ const QColor kGreen(0, 255, 0);
 const QColor kWhite(255, 255, 255);
 
 // A row's labels are in the windows' light ink until the row's highlight colours the name.
-platform::ClickLabel* inWindowInk(platform::ClickLabel* l)
+platform::build::TextLook rowLook(const char* designFont, int pixelSize)
 {
-    looks::setInk(l, looks::kWindowInk);
-    return l;
+    return {.font = platform::designFont(designFont, pixelSize), .ink = looks::ink(looks::kWindowInk)};
 }
 
 } // namespace
@@ -33,15 +32,12 @@ ctrlParty::ctrlParty(QWidget* parent) : QWidget(parent)
     // The rows' places, designed in pixels.
     for (int i = 0; i < kRows; ++i) {
         const int y = i * kRowHeight;
-        lblPlayerName[i] = inWindowInk(
-            build::clickLabel(this, {"lblPlayerName", i}, QStringLiteral("Player %1 Name").arg(i + 1),
-                              RectTw::fromPixels(0, y, 174, 13), {.font = platform::designFont("Arial", 11)}));
-        lblLocText[i] = inWindowInk(build::clickLabel(this, {"lblLocText", i}, QStringLiteral("Location:"),
-                                                      RectTw::fromPixels(6, y + 13, 56, 13),
-                                                      {.font = platform::designFont("Arial Narrow", 10)}));
-        lblLocation[i] = inWindowInk(build::clickLabel(this, {"lblLocation", i}, QStringLiteral("Map Name"),
-                                                       RectTw::fromPixels(64, y + 13, 110, 13),
-                                                       {.font = platform::designFont("Arial", 10)}));
+        lblPlayerName[i] = build::clickLabel(this, {"lblPlayerName", i}, QStringLiteral("Player %1 Name").arg(i + 1),
+                                             RectTw::fromPixels(0, y, 174, 13), rowLook("Arial", 11));
+        lblLocText[i] = build::clickLabel(this, {"lblLocText", i}, QStringLiteral("Location:"),
+                                          RectTw::fromPixels(6, y + 13, 56, 13), rowLook("Arial Narrow", 10));
+        lblLocation[i] = build::clickLabel(this, {"lblLocation", i}, QStringLiteral("Map Name"),
+                                           RectTw::fromPixels(64, y + 13, 110, 13), rowLook("Arial", 10));
         for (platform::ClickLabel* l : {lblPlayerName[i], lblLocText[i], lblLocation[i]})
             l->onClick = [this, row = i + 1] { row_Click(row); };
     }
@@ -52,7 +48,7 @@ void ctrlParty::highlight(int row)
 {
     selectedRow_ = row;
     for (int i = 0; i < kRows; ++i)
-        looks::setInk(lblPlayerName[i], i + 1 == row ? kWhite : kGreen);
+        platform::setInk(lblPlayerName[i], looks::ink(i + 1 == row ? kWhite : kGreen));
 }
 
 std::int32_t ctrlParty::Show(const std::array<PartyPanelRow, kRows>& rows, std::int32_t selectedPlayer)

@@ -65,10 +65,10 @@ ctrlShopTrade::ctrlShopTrade(QWidget* parent) : platform::PictureBox(parent)
                 false);
             tags[k]->setBackColor(QColor(24, 20, 16));
             tags[k]->onMouseDown = onMouseDown;
-            tagLabels[k] = looks::dressCaption(build::label(tags[k], {tagLabelName.c_str(), k}, QStringLiteral("99999"),
-                                                            RectTw::fromPixels(0, 0, kPicture, kTagHeight),
-                                                            {.align = Qt::AlignHCenter | Qt::AlignVCenter}));
-            tagLabels[k]->setFont(platform::designFont("Arial Narrow", 10));
+            tagLabels[k] = build::label(tags[k], {tagLabelName.c_str(), k}, QStringLiteral("99999"),
+                                        RectTw::fromPixels(0, 0, kPicture, kTagHeight),
+                                        looks::captionLook({.align = Qt::AlignHCenter | Qt::AlignVCenter,
+                                                            .font = platform::designFont("Arial Narrow", 10)}));
             tagLabels[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
     };

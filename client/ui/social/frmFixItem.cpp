@@ -26,20 +26,22 @@ bool IsRepairableSlot(std::int32_t slot)
 frmFixItem::frmFixItem()
 {
     namespace build = platform::build;
-    using looks::dressCaption, looks::dressCommandPlate;
+    using looks::captionLook, looks::dressCommandPlate;
     using platform::RectTw;
     build::window(this, "frmFixItem", QStringLiteral("Velmora (Fix Item)"), platform::toTwips(300),
                   platform::toTwips(120));
     looks::dressDarkWindow(this);
-    Label1 = dressCaption(build::label(this, "Label1", QStringLiteral("Please select the item you wish to fix."),
-                                       RectTw::fromPixels(12, 10, 276, 16)));
-    Label2 = dressCaption(build::label(this, "Label2", QStringLiteral("Item"), RectTw::fromPixels(12, 40, 40, 20)));
+    Label1 = build::label(this, "Label1", QStringLiteral("Please select the item you wish to fix."),
+                          RectTw::fromPixels(12, 10, 276, 16), captionLook());
+    Label2 = build::label(this, "Label2", QStringLiteral("Item"), RectTw::fromPixels(12, 40, 40, 20), captionLook());
     cmbItem = build::dropDown(this, "cmbItem", RectTw::fromPixels(56, 40, 232, 22));
     cmbItem->setFont(platform::designFont("Arial", 12));
-    chkFix = dressCommandPlate(build::clickLabel(this, "chkFix", QStringLiteral("Fix"),
-                                                 RectTw::fromPixels(128, 84, 72, 24), {.align = Qt::AlignCenter}));
+    chkFix =
+        dressCommandPlate(build::clickLabel(this, "chkFix", QStringLiteral("Fix"), RectTw::fromPixels(128, 84, 72, 24),
+                                            captionLook({.align = Qt::AlignCenter})));
     picCancel = dressCommandPlate(build::clickLabel(this, "picCancel", QStringLiteral("Cancel"),
-                                                    RectTw::fromPixels(216, 84, 72, 24), {.align = Qt::AlignCenter}));
+                                                    RectTw::fromPixels(216, 84, 72, 24),
+                                                    captionLook({.align = Qt::AlignCenter})));
     chkFix->onClick = [this] { chkFix_Click(); };
     picCancel->onClick = [this] { picCancel_Click(); };
 }

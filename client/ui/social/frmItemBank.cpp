@@ -78,16 +78,13 @@ void showSlot(const InventorySlot* slot, QLabel* name, QLabel* dur, platform::Te
             dur->hide();
         }
     }
-    looks::setInk(name, soulboundInk && slot->Soulbound == 1 ? looks::kSoulbound : looks::kSilver);
+    platform::setInk(name, looks::ink(soulboundInk && slot->Soulbound == 1 ? looks::kSoulbound : looks::kSilver));
 }
 
 // A panel under a view: a darker ground for its details.
 QWidget* dressPanel(QWidget* w)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, QColor(28, 24, 20));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
+    platform::setInk(w, {.back = QColor(28, 24, 20)});
     return w;
 }
 
@@ -121,40 +118,41 @@ constexpr RectTw lblClose{8280, 8400, 1200, 330};
 frmItemBank::frmItemBank()
 {
     namespace build = platform::build;
-    using looks::dressCaption, looks::dressCommandPlate, looks::dressPictureBox;
+    using looks::captionLook, looks::dressCommandPlate, looks::dressPictureBox;
     build::window(this, "frmItemBank", QStringLiteral("Item Bank"), 9600, 8760);
     looks::dressDarkWindow(this);
     const build::RangeOptions rows{.max = 99, .largeStep = 10, .orientation = Qt::Vertical};
     const build::TextLook plate{.align = Qt::AlignCenter};
 
-    Label2 = dressCaption(build::label(this, "Label2", QStringLiteral("Bank"), bank_at::Label2));
-    Label2->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
+    Label2 = build::label(this, "Label2", QStringLiteral("Bank"), bank_at::Label2,
+                          captionLook({.font = platform::bitmapUiFont(platform::BitmapUiFont::Title)}));
     picBankBorder = dressPanel(build::place(new QWidget(this), "picBankBorder", bank_at::picBankBorder));
     picBankShow = dressPictureBox(build::picture(picBankBorder, "picBankShow", bank_at::picBankShow, {.back = Qt::black}));
     scrlBank = build::scrollBar(this, "scrlBank", bank_at::scrlBank, rows);
-    Label1 = dressCaption(build::label(this, "Label1", QStringLiteral("Inventory"), bank_at::Label1));
-    Label1->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
+    Label1 = build::label(this, "Label1", QStringLiteral("Inventory"), bank_at::Label1,
+                          captionLook({.font = platform::bitmapUiFont(platform::BitmapUiFont::Title)}));
     picInvBorder = dressPanel(build::place(new QWidget(this), "picInvBorder", bank_at::picInvBorder));
     picInvShow = dressPictureBox(build::picture(picInvBorder, "picInvShow", bank_at::picInvShow, {.back = Qt::black}));
     scrlInv = build::scrollBar(this, "scrlInv", bank_at::scrlInv, rows);
 
     picBottom = dressPanel(build::place(new QWidget(this), "picBottom", bank_at::picBottom));
-    lblItemName_Bank =
-        dressCaption(build::label(picBottom, "lblItemName_Bank", QStringLiteral("Item Name"), bank_at::lblItemName_Bank));
+    lblItemName_Bank = build::label(picBottom, "lblItemName_Bank", QStringLiteral("Item Name"),
+                                    bank_at::lblItemName_Bank, captionLook());
     lblItemDur_Bank =
-        dressCaption(build::label(picBottom, "lblItemDur_Bank", QStringLiteral("dur 1/1"), bank_at::lblItemDur_Bank));
+        build::label(picBottom, "lblItemDur_Bank", QStringLiteral("dur 1/1"), bank_at::lblItemDur_Bank, captionLook());
     txtBankVal = build::textBox(picBottom, "txtBankVal", bank_at::txtBankVal, {.text = QStringLiteral("1")});
-    lblWithdraw = dressCommandPlate(
-        build::clickLabel(picBottom, "lblWithdraw", QStringLiteral("Withdraw"), bank_at::lblWithdraw, plate));
+    lblWithdraw = dressCommandPlate(build::clickLabel(picBottom, "lblWithdraw", QStringLiteral("Withdraw"),
+                                                      bank_at::lblWithdraw, captionLook(plate)));
     Picture3 = dressPanel(build::place(new QWidget(this), "Picture3", bank_at::Picture3));
     lblItemName_Inv =
-        dressCaption(build::label(Picture3, "lblItemName_Inv", QStringLiteral("Item Name"), bank_at::lblItemName_Inv));
+        build::label(Picture3, "lblItemName_Inv", QStringLiteral("Item Name"), bank_at::lblItemName_Inv, captionLook());
     lblItemDur_Inv =
-        dressCaption(build::label(Picture3, "lblItemDur_Inv", QStringLiteral("dur 1/1"), bank_at::lblItemDur_Inv));
+        build::label(Picture3, "lblItemDur_Inv", QStringLiteral("dur 1/1"), bank_at::lblItemDur_Inv, captionLook());
     txtInvVal = build::textBox(Picture3, "txtInvVal", bank_at::txtInvVal, {.text = QStringLiteral("1")});
-    lblDeposit =
-        dressCommandPlate(build::clickLabel(Picture3, "lblDeposit", QStringLiteral("Deposit"), bank_at::lblDeposit, plate));
-    lblClose = dressCommandPlate(build::clickLabel(this, "lblClose", QStringLiteral("Close"), bank_at::lblClose, plate));
+    lblDeposit = dressCommandPlate(
+        build::clickLabel(Picture3, "lblDeposit", QStringLiteral("Deposit"), bank_at::lblDeposit, captionLook(plate)));
+    lblClose = dressCommandPlate(
+        build::clickLabel(this, "lblClose", QStringLiteral("Close"), bank_at::lblClose, captionLook(plate)));
 
     picItemBorder = LoadWindowPicture("frmMainVelmora", "picItemBorder");
     picBltItemEquipped = LoadWindowPicture("frmMainVelmora", "picBltItemEquipped");

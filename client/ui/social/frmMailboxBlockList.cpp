@@ -13,7 +13,7 @@
 namespace velmora {
 
 namespace build = platform::build;
-using looks::dressCaption, looks::dressMailWindow, looks::titleFont;
+using looks::captionLook, looks::dressMailWindow, looks::titleFont;
 
 frmMailboxBlockList::frmMailboxBlockList()
 {
@@ -21,8 +21,8 @@ frmMailboxBlockList::frmMailboxBlockList()
     setCaption(QStringLiteral("Velmora Mailbox"));
     setClientSizeTw(3600, 4200);
     dressMailWindow(this);
-    lblTitle = dressCaption(build::label(this, "lblTitle", QStringLiteral("Blocked Senders"), {120, 60, 3360, 285}));
-    lblTitle->setFont(titleFont());
+    lblTitle = build::label(this, "lblTitle", QStringLiteral("Blocked Senders"), {120, 60, 3360, 285},
+                            captionLook({.font = titleFont()}));
     lstBlockedList = build::listBox(this, "lstBlockedList", {120, 420, 3360, 3120});
     cmdRemoveAddress = build::button(this, "cmdRemoveAddress", QStringLiteral("Delete Name"), {120, 3690, 1500, 375});
     cmdCLose = build::button(this, "cmdCLose", QStringLiteral("Close"), {2280, 3690, 1200, 375});

@@ -22,7 +22,7 @@
 namespace velmora {
 
 namespace build = platform::build;
-using looks::dressCaption, looks::dressGreenOnBlack, looks::dressMailWindow, looks::dressPictureBox, looks::titleFont;
+using looks::captionLook, looks::dressGreenOnBlack, looks::dressMailWindow, looks::dressPictureBox, looks::titleFont;
 
 bool MailComposeShown()
 {
@@ -40,18 +40,17 @@ frmMailboxMsg::frmMailboxMsg()
     setCaption(QStringLiteral("Velmora Mailer"));
     dressMailWindow(this);
     looks::paintWindowPicture(this, "frmMailboxMsg");
-    lblTitle =
-        dressCaption(build::label(this, "lblTitle", QStringLiteral("Mailer - New Message"), {120, 60, 5000, 285}));
-    lblTitle->setFont(titleFont());
-    dressCaption(build::label(this, "lblTo", QStringLiteral("To:"), {120, 480, 1000, 285}));
+    lblTitle = build::label(this, "lblTitle", QStringLiteral("Mailer - New Message"), {120, 60, 5000, 285},
+                            captionLook({.font = titleFont()}));
+    build::label(this, "lblTo", QStringLiteral("To:"), {120, 480, 1000, 285}, captionLook());
     txtPlayerName = build::textBox(this, "txtPlayerName", {1200, 450, 3000, 300}, {.maxLength = 20});
     dressGreenOnBlack(txtPlayerName);
     cmdAddressBook = build::button(this, "cmdAddressBook", QStringLiteral("@"), {4260, 450, 375, 375});
     cmdAddressBook->setToolTip(QStringLiteral("Saved Names"));
-    dressCaption(build::label(this, "lblSubject", QStringLiteral("Subject:"), {120, 870, 1000, 285}));
+    build::label(this, "lblSubject", QStringLiteral("Subject:"), {120, 870, 1000, 285}, captionLook());
     txtSubject = build::textBox(this, "txtSubject", {1200, 840, 3435, 300}, {.maxLength = 20});
     dressGreenOnBlack(txtSubject);
-    dressCaption(build::label(this, "lblMessage", QStringLiteral("Message:"), {120, 1260, 1000, 285}));
+    build::label(this, "lblMessage", QStringLiteral("Message:"), {120, 1260, 1000, 285}, captionLook());
     txtMessage = build::textArea(this, "txtMessage", {120, 1560, 4515, 2760}, {.maxLength = 400});
     dressGreenOnBlack(txtMessage);
     // Enter is swallowed: a line break can only come from pasted text.
@@ -62,10 +61,10 @@ frmMailboxMsg::frmMailboxMsg()
 
     picLocItem = dressPictureBox(build::picture(this, "picLocItem", {4920, 480, 600, 600}, {.back = Qt::black}));
     lblLocItemName =
-        dressCaption(build::label(this, "lblLocItemName", QStringLiteral("Item Name"), {5640, 450, 2400, 285}));
-    lblLocItemValue = dressCaption(build::label(this, "lblLocItemValue", QString(), {5640, 750, 2400, 285}));
+        build::label(this, "lblLocItemName", QStringLiteral("Item Name"), {5640, 450, 2400, 285}, captionLook());
+    lblLocItemValue = build::label(this, "lblLocItemValue", QString(), {5640, 750, 2400, 285}, captionLook());
     lblLocItemDur =
-        dressCaption(build::label(this, "lblLocItemDur", QStringLiteral("dur 1/1"), {5640, 1050, 2400, 285}));
+        build::label(this, "lblLocItemDur", QStringLiteral("dur 1/1"), {5640, 1050, 2400, 285}, captionLook());
     cmdAttachItem = build::button(this, "cmdAttachItem", QStringLiteral("Attach"), {4920, 1500, 1200, 375});
     cmdRemoveItem = build::button(this, "cmdRemoveItem", QStringLiteral("Remove"), {6240, 1500, 1200, 375});
 
@@ -78,7 +77,7 @@ frmMailboxMsg::frmMailboxMsg()
     cmdCancel = build::button(this, "cmdCancel", QStringLiteral("Cancel"), {6420, 4500, 1335, 375});
 
     lstInv = build::listBox(this, "lstInv", {8280, 120, 3420, 3840});
-    lblValue = dressCaption(build::label(this, "lblValue", QStringLiteral("Value: "), {8280, 4080, 800, 285}));
+    lblValue = build::label(this, "lblValue", QStringLiteral("Value: "), {8280, 4080, 800, 285}, captionLook());
     txtValue = build::textBox(this, "txtValue", {9120, 4050, 1200, 300});
     dressGreenOnBlack(txtValue);
     txtValue->setText(QStringLiteral("1"));

@@ -16,7 +16,7 @@
 namespace velmora {
 
 namespace build = platform::build;
-using looks::dressCaption, looks::dressGreenOnBlack, looks::dressMailWindow, looks::dressPictureBox, looks::titleFont;
+using looks::captionLook, looks::dressGreenOnBlack, looks::dressMailWindow, looks::dressPictureBox, looks::titleFont;
 
 std::string MailListLine(int k, const std::string& subject, const std::string& sender, bool read)
 {
@@ -35,8 +35,8 @@ frmMailboxReceive::frmMailboxReceive()
     setClientSizeTw(7800, 5880);
     dressMailWindow(this);
     looks::paintWindowPicture(this, "frmMailboxReceive");
-    lblTitle = dressCaption(build::label(this, "lblTitle", QStringLiteral("Mailbox"), {120, 60, 3600, 285}));
-    lblTitle->setFont(titleFont());
+    lblTitle = build::label(this, "lblTitle", QStringLiteral("Mailbox"), {120, 60, 3600, 285},
+                            captionLook({.font = titleFont()}));
     lstMessages = build::listBox(this, "lstMessages", {120, 420, 3600, 4320});
     frmMessage = build::frame(this, "frmMessage", QString(), {3840, 360, 3840, 3000});
     txtMessage = build::textArea(frmMessage, "txtMessage", {120, 300, 3600, 2580});

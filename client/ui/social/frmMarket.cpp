@@ -83,15 +83,15 @@ bool MarketWindowShown()
 frmMarket::frmMarket()
 {
     namespace build = platform::build;
-    using looks::dressCaption;
+    using looks::captionLook;
     setObjectName(QStringLiteral("frmMarket"));
     setCaption(QStringLiteral("Velmora (Global Market)"));
     setClientSizeTw(8850, 5610);
     looks::dressDarkWindow(this);
     looks::paintWindowPicture(this, "frmMarket");
-    lblListType = dressCaption(build::label(this, "lblListType", QStringLiteral("Show:"), {275, 100, 660, 285}));
+    lblListType = build::label(this, "lblListType", QStringLiteral("Show:"), {275, 100, 660, 285}, captionLook());
     cmbListType = build::dropDown(this, "cmbListType", {960, 70, 2175, 330});
-    lblSort = dressCaption(build::label(this, "lblSort", QStringLiteral("Sort by:"), {3500, 100, 900, 285}));
+    lblSort = build::label(this, "lblSort", QStringLiteral("Sort by:"), {3500, 100, 900, 285}, captionLook());
     cmbSort = build::dropDown(this, "cmbSort", {4440, 70, 2175, 330});
 
     constexpr platform::RectTw grid{kGridLeft, kGridTop, kGridWidth, kGridHeight};
@@ -100,24 +100,21 @@ frmMarket::frmMarket()
 
     // The offer page lies over the grid while an offer is made.
     picOfferItem = build::place(new QWidget(this), "picOfferItem", grid);
-    QPalette offerBack = picOfferItem->palette();
-    offerBack.setColor(QPalette::Window, kRowBack);
-    picOfferItem->setPalette(offerBack);
-    picOfferItem->setAutoFillBackground(true);
+    platform::setInk(picOfferItem, {.back = kRowBack});
     picOfferItem->hide();
+    // The offer page's captions are dark on its light ground.
+    const build::TextLook offerCaption = captionLook({.ink = looks::ink(Qt::black)});
     lstInv = build::listBox(picOfferItem, "lstInv", {1800, 0, 4815, 3345});
-    lblOfferAmmount = dressCaption(
-        build::label(picOfferItem, "lblOfferAmmount", QStringLiteral("ammount:"), {1840, 3375, 1000, 285}));
+    lblOfferAmmount = build::label(picOfferItem, "lblOfferAmmount", QStringLiteral("ammount:"), {1840, 3375, 1000, 285},
+                                   offerCaption);
     txtOfferAmmount =
         build::textBox(picOfferItem, "txtOfferAmmount", {2880, 3360, 1095, 285}, {.text = QStringLiteral("1")});
-    Label3 = dressCaption(build::label(picOfferItem, "Label3", QStringLiteral("for"), {4100, 3360, 400, 285}));
+    Label3 = build::label(picOfferItem, "Label3", QStringLiteral("for"), {4100, 3360, 400, 285}, offerCaption);
     txtOfferPrice =
         build::textBox(picOfferItem, "txtOfferPrice", {4560, 3360, 1215, 285}, {.text = QStringLiteral("1")});
-    Label1 = dressCaption(build::label(picOfferItem, "Label1", QStringLiteral("gold"), {5880, 3375, 600, 285}));
-    for (QLabel* l : {lblOfferAmmount, Label3, Label1})
-        looks::setInk(l, Qt::black);
+    Label1 = build::label(picOfferItem, "Label1", QStringLiteral("gold"), {5880, 3375, 600, 285}, offerCaption);
 
-    lblMessage = dressCaption(build::label(this, "lblMessage", QString(), {kGridLeft, 4650, kGridWidth, 285}));
+    lblMessage = build::label(this, "lblMessage", QString(), {kGridLeft, 4650, kGridWidth, 285}, captionLook());
     cmdOfferItem = build::button(this, "cmdOfferItem", QStringLiteral("Offer Item(s)"), {480, 5040, 1575, 375});
     cmdPurchase = build::button(this, "cmdPurchase", QStringLiteral("Purchase"), {6240, 5040, 1215, 375});
     cmdPurchase->hide();
@@ -148,9 +145,7 @@ void frmMarket::Form_Load()
     gridMarket->setHighLight(platform::HighLightNever);
     gridMarket->setBorderStyle(0);
     gridMarket->setGridColor(QColor(169, 119, 14));
-    QPalette back = gridMarket->palette();
-    back.setColor(QPalette::Base, kRowBack);
-    gridMarket->setPalette(back);
+    platform::setInk(gridMarket, {.back = kRowBack, .parts = platform::BoxInk});
     gridMarket->setRedraw(true);
     for (const char* entry : {"Show All", "All Equipment", "Weapons", "Armor", "Helms", "Shields", "Spells", "Keys",
                               "Appearance Altering", "Potions", "Other"})

@@ -10,7 +10,7 @@
 namespace velmora {
 
 namespace build = platform::build;
-using looks::dressCaption, looks::dressMailWindow;
+using looks::captionLook, looks::dressMailWindow;
 
 frmNameSearchMatch::frmNameSearchMatch()
 {
@@ -18,9 +18,9 @@ frmNameSearchMatch::frmNameSearchMatch()
     setCaption(QStringLiteral("Player Action Name Matches"));
     setClientSizeTw(4500, 3780);
     dressMailWindow(this);
-    lblPrompt = dressCaption(build::label(
+    lblPrompt = build::label(
         this, "lblPrompt", QStringLiteral("Please select out of the following matched names for the requested action:"),
-        {120, 90, 4260, 600}));
+        {120, 90, 4260, 600}, captionLook());
     lblPrompt->setWordWrap(true);
     for (int k = 0; k < kChoices; ++k) {
         optNames[std::size_t(k)] = build::option(this, {"optNames", k}, QStringLiteral("PLAYER %1").arg(k + 1),

@@ -14,7 +14,7 @@
 namespace velmora {
 
 namespace build = platform::build;
-using looks::dressCaption, looks::dressMailWindow, looks::dressPictureBox, looks::titleFont;
+using looks::captionLook, looks::dressMailWindow, looks::dressPictureBox, looks::titleFont;
 using platform::RectTw;
 
 Table<QPointer<frmPlayerInfo>, 0> PlayerInfoForms;
@@ -71,9 +71,10 @@ constexpr int kLine = 285;
 // Makes the caption (named after the value label, with "Caption") and the empty value label; returns the value label.
 QLabel* field(QWidget* parent, const FieldPlace& f)
 {
-    dressCaption(build::label(parent, (std::string(f.name) + "Caption").c_str(), QString::fromLatin1(f.caption),
-                              {f.left, f.top, f.captionWidth, kLine}));
-    return dressCaption(build::label(parent, f.name, QString(), {f.left + f.captionWidth, f.top, f.valueWidth, kLine}));
+    build::label(parent, (std::string(f.name) + "Caption").c_str(), QString::fromLatin1(f.caption),
+                 {f.left, f.top, f.captionWidth, kLine}, captionLook());
+    return build::label(parent, f.name, QString(), {f.left + f.captionWidth, f.top, f.valueWidth, kLine},
+                        captionLook());
 }
 
 // The duel record: five fields in rows of three, from the given corner.
@@ -165,16 +166,13 @@ frmPlayerInfoNorm::frmPlayerInfoNorm()
     setCaption(QStringLiteral("Velmora (Player Information)"));
     setClientSizeTw(5880, 3000);
     dressMailWindow(this);
-    lblName = dressCaption(build::label(this, "lblName", QString(), norm_at::lblName));
-    lblName->setFont(titleFont());
-    lblGuildName = dressCaption(build::label(this, "lblGuildName", QString(), norm_at::lblGuildName));
+    lblName = build::label(this, "lblName", QString(), norm_at::lblName, captionLook({.font = titleFont()}));
+    lblGuildName = build::label(this, "lblGuildName", QString(), norm_at::lblGuildName, captionLook());
     picSprite = dressPictureBox(build::picture(this, "picSprite", norm_at::picSprite, {.back = Qt::black}));
     txtIPAddress = build::textBox(this, "txtIPAddress", norm_at::txtIPAddress);
     txtIPAddress->setReadOnly(true);
-    QPalette red = txtIPAddress->palette();
-    red.setColor(QPalette::Base, Qt::black);
-    red.setColor(QPalette::Text, QColor(255, 0, 0));
-    txtIPAddress->setPalette(red);
+    platform::setInk(txtIPAddress,
+                     {.fore = QColor(255, 0, 0), .back = Qt::black, .steady = true, .parts = platform::BoxInk});
     makeDuelLabels(this, norm_at::duelsLeft, norm_at::duelsTop);
     cmdOk = build::button(this, "cmdOk", QStringLiteral("Close"), norm_at::cmdOk);
     tmrSprite = new platform::Timer(this, 50, true);
@@ -210,24 +208,23 @@ frmPlayerInfo::frmPlayerInfo()
     setCaption(QStringLiteral("Velmora (Player Info)"));
     setWidth(6000);
     dressMailWindow(this);
-    lblName = dressCaption(build::label(this, "lblName", QString(), staff_at::lblName));
-    lblName->setFont(titleFont());
-    lblGuildName = dressCaption(build::label(this, "lblGuildName", QString(), staff_at::lblGuildName));
+    lblName = build::label(this, "lblName", QString(), staff_at::lblName, captionLook({.font = titleFont()}));
+    lblGuildName = build::label(this, "lblGuildName", QString(), staff_at::lblGuildName, captionLook());
     picSprite = dressPictureBox(build::picture(this, "picSprite", staff_at::picSprite, {.back = Qt::black}));
 
     picStats = build::place(new QWidget(this), "picStats", staff_at::picStats);
     QWidget* s = picStats;
     lblIP = field(s, staff_at::lblIP);
-    dressCaption(
-        build::label(s, "lblOtherCharsCaption", QStringLiteral("Also on as:"), staff_at::lblOtherCharsCaption));
+    build::label(s, "lblOtherCharsCaption", QStringLiteral("Also on as:"), staff_at::lblOtherCharsCaption,
+                 captionLook());
     lstOtherChars = build::listBox(s, "lstOtherChars", staff_at::lstOtherChars);
-    dressCaption(build::label(s, "lblPartyCaption", QStringLiteral("Partied with:"), staff_at::lblPartyCaption));
+    build::label(s, "lblPartyCaption", QStringLiteral("Partied with:"), staff_at::lblPartyCaption, captionLook());
     lstParty = build::listBox(s, "lstParty", staff_at::lstParty);
     lblActionTime = field(s, staff_at::lblActionTime);
     lblCurrentTime = field(s, staff_at::lblCurrentTime);
-    dressCaption(build::label(s, "lblMapCaption", QStringLiteral("Map:"), staff_at::lblMapCaption));
-    lblMapNum = dressCaption(build::label(s, "lblMapNum", QString(), staff_at::lblMapNum));
-    lblMapName = dressCaption(build::label(s, "lblMapName", QString(), staff_at::lblMapName));
+    build::label(s, "lblMapCaption", QStringLiteral("Map:"), staff_at::lblMapCaption, captionLook());
+    lblMapNum = build::label(s, "lblMapNum", QString(), staff_at::lblMapNum, captionLook());
+    lblMapName = build::label(s, "lblMapName", QString(), staff_at::lblMapName, captionLook());
     QLabel** const stats[] = {&lblLevel, &lblExp,   &lblHP,   &lblMP,    &lblSTR, &lblDEF,
                               &lblMagi,  &lblSpeed, &lblCrit, &lblBlock, &lblPKs, &lblMoral};
     for (std::size_t i = 0; i < std::size(stats); ++i)

@@ -85,44 +85,48 @@ frmPlayerTrade* shownWindow()
 frmPlayerTrade::frmPlayerTrade()
 {
     namespace build = platform::build;
-    using looks::dressCaption, looks::dressCommandPlate, looks::dressPictureBox;
+    using looks::captionLook, looks::dressCommandPlate, looks::dressPictureBox;
     build::window(this, "frmPlayerTrade", QStringLiteral("Velmora (Player Trade)"), platform::toTwips(kWidth),
                   platform::toTwips(kHeight));
     looks::dressDarkWindow(this);
 
     const QColor black(Qt::black);
-    Label1 = dressCaption(build::label(this, "Label1", QStringLiteral("Player Trade"), trade_at::Label1,
-                                       {.align = Qt::AlignHCenter | Qt::AlignVCenter}));
-    Label1->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
+    Label1 = build::label(this, "Label1", QStringLiteral("Player Trade"), trade_at::Label1,
+                          captionLook({.align = Qt::AlignHCenter | Qt::AlignVCenter,
+                                       .font = platform::bitmapUiFont(platform::BitmapUiFont::Title)}));
 
-    lblRemName = dressCaption(build::label(this, "lblRemName", QStringLiteral("Remote Player"), trade_at::lblRemName));
+    lblRemName = build::label(this, "lblRemName", QStringLiteral("Remote Player"), trade_at::lblRemName, captionLook());
     picRemItem = dressPictureBox(build::picture(this, "picRemItem", trade_at::picRemItem, {.back = black}));
     lblRemItemName =
-        dressCaption(build::label(this, "lblRemItemName", QStringLiteral("Item Name"), trade_at::lblRemItemName));
-    lblRemItemValue = dressCaption(build::label(this, "lblRemItemValue", QStringLiteral("1"), trade_at::lblRemItemValue));
-    lblRemItemDur = dressCaption(build::label(this, "lblRemItemDur", QStringLiteral("dur 1/1"), trade_at::lblRemItemDur));
+        build::label(this, "lblRemItemName", QStringLiteral("Item Name"), trade_at::lblRemItemName, captionLook());
+    lblRemItemValue =
+        build::label(this, "lblRemItemValue", QStringLiteral("1"), trade_at::lblRemItemValue, captionLook());
+    lblRemItemDur =
+        build::label(this, "lblRemItemDur", QStringLiteral("dur 1/1"), trade_at::lblRemItemDur, captionLook());
     picRemReady = dressPictureBox(build::picture(this, "picRemReady", trade_at::picRemReady, {.back = black}));
-    Label5 = dressCaption(build::label(this, "Label5", QStringLiteral(" ready"), trade_at::Label5));
+    Label5 = build::label(this, "Label5", QStringLiteral(" ready"), trade_at::Label5, captionLook());
 
-    lblLocName = dressCaption(build::label(this, "lblLocName", QStringLiteral("Local Player"), trade_at::lblLocName));
+    lblLocName = build::label(this, "lblLocName", QStringLiteral("Local Player"), trade_at::lblLocName, captionLook());
     picLocItem = dressPictureBox(build::picture(this, "picLocItem", trade_at::picLocItem, {.back = black}));
     lblLocItemName =
-        dressCaption(build::label(this, "lblLocItemName", QStringLiteral("Item Name"), trade_at::lblLocItemName));
-    lblLocItemValue = dressCaption(build::label(this, "lblLocItemValue", QStringLiteral("1"), trade_at::lblLocItemValue));
-    lblLocItemDur = dressCaption(build::label(this, "lblLocItemDur", QStringLiteral("dur 1/1"), trade_at::lblLocItemDur));
+        build::label(this, "lblLocItemName", QStringLiteral("Item Name"), trade_at::lblLocItemName, captionLook());
+    lblLocItemValue =
+        build::label(this, "lblLocItemValue", QStringLiteral("1"), trade_at::lblLocItemValue, captionLook());
+    lblLocItemDur =
+        build::label(this, "lblLocItemDur", QStringLiteral("dur 1/1"), trade_at::lblLocItemDur, captionLook());
     picLocReady = dressPictureBox(build::picture(this, "picLocReady", trade_at::picLocReady, {.back = black}));
     picLocReady->setCursor(Qt::PointingHandCursor);
-    Label4 = dressCaption(build::label(this, "Label4", QStringLiteral("ready "), trade_at::Label4));
+    Label4 = build::label(this, "Label4", QStringLiteral("ready "), trade_at::Label4, captionLook());
 
     lstInv = build::listBox(this, "lstInv", trade_at::lstInv);
     lstInv->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
 
-    lblValue = dressCaption(build::label(this, "lblValue", QStringLiteral("Value: "), trade_at::lblValue));
+    lblValue = build::label(this, "lblValue", QStringLiteral("Value: "), trade_at::lblValue, captionLook());
     txtValue = build::textBox(this, "txtValue", trade_at::txtValue, {.text = QStringLiteral("1")});
-    cmdTrade = dressCommandPlate(
-        build::clickLabel(this, "cmdTrade", QStringLiteral("Offer"), trade_at::cmdTrade, {.align = Qt::AlignCenter}));
-    cmdCancel = dressCommandPlate(
-        build::clickLabel(this, "cmdCancel", QStringLiteral("Cancel"), trade_at::cmdCancel, {.align = Qt::AlignCenter}));
+    cmdTrade = dressCommandPlate(build::clickLabel(this, "cmdTrade", QStringLiteral("Offer"), trade_at::cmdTrade,
+                                                   captionLook({.align = Qt::AlignCenter})));
+    cmdCancel = dressCommandPlate(build::clickLabel(this, "cmdCancel", QStringLiteral("Cancel"), trade_at::cmdCancel,
+                                                    captionLook({.align = Qt::AlignCenter})));
 
     rtbTradeChat = new platform::RichTextBox(this);
     build::place(rtbTradeChat, "rtbTradeChat", trade_at::rtbTradeChat);

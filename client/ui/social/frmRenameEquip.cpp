@@ -20,26 +20,27 @@ namespace velmora {
 frmRenameEquip::frmRenameEquip()
 {
     namespace build = platform::build;
-    using looks::dressCaption, looks::dressCommandPlate, looks::dressPictureBox;
+    using looks::captionLook, looks::dressCommandPlate, looks::dressPictureBox;
     using platform::RectTw;
     build::window(this, "frmRenameEquip", QStringLiteral("Customize Equipment (Velmora)"), platform::toTwips(320),
                   platform::toTwips(176));
     looks::dressDarkWindow(this);
-    lblTitle =
-        dressCaption(build::label(this, "lblTitle", QStringLiteral("Customize Equipment"),
-                                  RectTw::fromPixels(0, 6, 320, 18), {.align = Qt::AlignHCenter | Qt::AlignVCenter}));
-    lblTitle->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Title));
-    dressCaption(build::label(this, "lblItemCaption", QStringLiteral("Item:"), RectTw::fromPixels(12, 34, 44, 20)));
+    lblTitle = build::label(this, "lblTitle", QStringLiteral("Customize Equipment"), RectTw::fromPixels(0, 6, 320, 18),
+                            captionLook({.align = Qt::AlignHCenter | Qt::AlignVCenter,
+                                         .font = platform::bitmapUiFont(platform::BitmapUiFont::Title)}));
+    build::label(this, "lblItemCaption", QStringLiteral("Item:"), RectTw::fromPixels(12, 34, 44, 20), captionLook());
     cmbInv = build::dropDown(this, "cmbInv", RectTw::fromPixels(60, 34, 200, 22));
     picLocItem =
         dressPictureBox(build::picture(this, "picLocItem", RectTw::fromPixels(268, 30, 40, 40), {.back = Qt::black}));
-    dressCaption(build::label(this, "lblNameCaption", QStringLiteral("Name:"), RectTw::fromPixels(12, 66, 44, 20)));
+    build::label(this, "lblNameCaption", QStringLiteral("Name:"), RectTw::fromPixels(12, 66, 44, 20), captionLook());
     txtItemName = build::textBox(this, "txtItemName", RectTw::fromPixels(60, 66, 200, 22), {.maxLength = 20});
-    lblItemName = dressCaption(build::label(this, "lblItemName", QString(), RectTw::fromPixels(12, 98, 296, 18)));
+    lblItemName = build::label(this, "lblItemName", QString(), RectTw::fromPixels(12, 98, 296, 18), captionLook());
     cmdSave = dressCommandPlate(build::clickLabel(this, "cmdSave", QStringLiteral("Save"),
-                                                  RectTw::fromPixels(148, 138, 72, 24), {.align = Qt::AlignCenter}));
+                                                  RectTw::fromPixels(148, 138, 72, 24),
+                                                  captionLook({.align = Qt::AlignCenter})));
     cmdCancel = dressCommandPlate(build::clickLabel(this, "cmdCancel", QStringLiteral("Cancel"),
-                                                    RectTw::fromPixels(236, 138, 72, 24), {.align = Qt::AlignCenter}));
+                                                    RectTw::fromPixels(236, 138, 72, 24),
+                                                    captionLook({.align = Qt::AlignCenter})));
     tmrBltItems = new platform::Timer(this, 1, true);
     tmrBltItems->onTick = [this] { tmrBltItems_Timer(); };
     cmbInv->onClick = [this] { RefreshRenamePreview(); };

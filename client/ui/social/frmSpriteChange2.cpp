@@ -82,7 +82,7 @@ std::vector<std::int16_t> SpriteListRows(std::int32_t first, int rows, std::int3
 frmSpriteChange2::frmSpriteChange2()
 {
     namespace build = platform::build;
-    using looks::dressCaption, looks::dressCommandPlate, looks::dressPictureBox;
+    using looks::captionLook, looks::dressCommandPlate, looks::dressPictureBox;
     using platform::RectTw;
     setObjectName(QStringLiteral("frmSpriteChange2"));
     setWindowFlags(Qt::Tool);
@@ -91,24 +91,24 @@ frmSpriteChange2::frmSpriteChange2()
     // The sizer and the button strip start where the list's layout puts them at the window's least height.
     picSpriteSizer = build::place(new QWidget(this), "picSpriteSizer", RectTw::fromPixels(0, 0, kWidth, kMinHeight));
     picSpriteSizer->hide(); // it only measures the rows the window has room for
-    lblTitle = dressCaption(build::label(this, "lblTitle", QStringLiteral("Change Sprite"),
-                                         RectTw::fromPixels(0, 0, kWidth, kTitleHeight),
-                                         {.align = Qt::AlignHCenter | Qt::AlignVCenter}));
+    lblTitle =
+        build::label(this, "lblTitle", QStringLiteral("Change Sprite"), RectTw::fromPixels(0, 0, kWidth, kTitleHeight),
+                     captionLook({.align = Qt::AlignHCenter | Qt::AlignVCenter}));
     picSprite = dressPictureBox(
         build::picture(this, "picSprite", RectTw::fromPixels(4, kTitleHeight, kRow, kRow), {.back = Qt::black}));
     picSprite->setCursor(Qt::PointingHandCursor);
     scrlSprites = build::scrollBar(this, "scrlSprites", RectTw::fromPixels(40, kTitleHeight, 16, kRow),
                                    {.max = 99, .largeStep = 10, .orientation = Qt::Vertical});
-    lblSprite = dressCaption(
-        build::label(this, "lblSprite", QStringLiteral("0"), RectTw::fromPixels(60, kTitleHeight + 9, 58, 14)));
+    lblSprite = build::label(this, "lblSprite", QStringLiteral("0"), RectTw::fromPixels(60, kTitleHeight + 9, 58, 14),
+                             captionLook());
     picButtons = build::place(new QWidget(this), "picButtons",
                               RectTw::fromPixels(0, kMinHeight - kButtonsHeight, kWidth, kButtonsHeight));
-    lblDone =
-        dressCommandPlate(build::clickLabel(picButtons, "lblDone", QStringLiteral("Done"),
-                                            RectTw::fromPixels(4, 0, 54, kButtonsHeight), {.align = Qt::AlignCenter}));
-    lblCancel =
-        dressCommandPlate(build::clickLabel(picButtons, "lblCancel", QStringLiteral("Cancel"),
-                                            RectTw::fromPixels(62, 0, 56, kButtonsHeight), {.align = Qt::AlignCenter}));
+    lblDone = dressCommandPlate(build::clickLabel(picButtons, "lblDone", QStringLiteral("Done"),
+                                                  RectTw::fromPixels(4, 0, 54, kButtonsHeight),
+                                                  captionLook({.align = Qt::AlignCenter})));
+    lblCancel = dressCommandPlate(build::clickLabel(picButtons, "lblCancel", QStringLiteral("Cancel"),
+                                                    RectTw::fromPixels(62, 0, 56, kButtonsHeight),
+                                                    captionLook({.align = Qt::AlignCenter})));
     picItemBorder = LoadWindowPicture("frmMainVelmora", "picItemBorder");
     tmrSprite = new platform::Timer(this, 50, true);
     tmrSprite->onTick = [this] { tmrSprite_Timer(); };

@@ -132,27 +132,27 @@ std::optional<std::string> ShopStatsLine(std::int32_t item, bool getSide)
 frmTrade2::frmTrade2()
 {
     namespace build = platform::build;
-    using looks::dressCaption, looks::dressPictureBox;
+    using looks::captionLook, looks::dressPictureBox;
     build::window(this, "frmTrade2", QStringLiteral("Shop Trade"), platform::toTwips(kWidth),
                   platform::toTwips(kHeight));
     looks::dressDarkWindow(this);
 
     const QColor black(Qt::black);
-    dressCaption(build::label(this, "lblGiveHeading", QStringLiteral("You give"), shop_at::lblGiveHeading));
-    dressCaption(build::label(this, "lblGetHeading", QStringLiteral("You get"), shop_at::lblGetHeading));
+    build::label(this, "lblGiveHeading", QStringLiteral("You give"), shop_at::lblGiveHeading, captionLook());
+    build::label(this, "lblGetHeading", QStringLiteral("You get"), shop_at::lblGetHeading, captionLook());
     for (int s = 1; s <= 3; ++s) {
         const int giveTop = shop_at::slotTop(20, s);
         const int getTop = shop_at::slotTop(176, s);
         picGive[s] = dressPictureBox(build::picture(this, {"picGive", s}, shop_at::picture(giveTop), {.back = black}));
-        lblGiveName[s] =
-            dressCaption(build::label(this, {"lblGiveName", s}, QStringLiteral("Give Item Name"), shop_at::name(giveTop)));
+        lblGiveName[s] = build::label(this, {"lblGiveName", s}, QStringLiteral("Give Item Name"),
+                                      shop_at::name(giveTop), captionLook());
         lblGiveStats[s] =
-            dressCaption(build::label(this, {"lblGiveStats", s}, QStringLiteral("Str: 999"), shop_at::stats(giveTop)));
+            build::label(this, {"lblGiveStats", s}, QStringLiteral("Str: 999"), shop_at::stats(giveTop), captionLook());
         picGet[s] = dressPictureBox(build::picture(this, {"picGet", s}, shop_at::picture(getTop), {.back = black}));
-        lblGetName[s] =
-            dressCaption(build::label(this, {"lblGetName", s}, QStringLiteral("Get Item Name"), shop_at::name(getTop)));
+        lblGetName[s] = build::label(this, {"lblGetName", s}, QStringLiteral("Get Item Name"), shop_at::name(getTop),
+                                     captionLook());
         lblGetStats[s] =
-            dressCaption(build::label(this, {"lblGetStats", s}, QStringLiteral("Str: 999"), shop_at::stats(getTop)));
+            build::label(this, {"lblGetStats", s}, QStringLiteral("Str: 999"), shop_at::stats(getTop), captionLook());
     }
     const auto button = [&](const char* name, const char* picture, const QString& caption, int column) {
         return dressShopButton(dressPictureBox(build::picture(this, name, shop_at::button(column), {.back = black})),

@@ -1,18 +1,25 @@
 // The window builders: every control is named, placed from twips to whole pixels as the windows always were, an
 // element of a control array carries its index, and options do only what they say.
+#include "platform/ui/ControlBuilders.h"
+
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ClickArea.h"
-#include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/Ink.h"
 #include "platform/ui/ItemList.h"
 #include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sliders.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/UiFonts.h"
+#include "tests/support/Golden.h"
 
 #include <QLabel>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 using namespace velmora::platform;
 
@@ -116,6 +123,139 @@ TEST(ControlBuilders, ValueLabelsSpellTheValueAndAreCurrentWhenChangeRuns)
     delete rest;
     slider->setValue(60);
     EXPECT_EQ(share->text(), QStringLiteral("60%"));
+}
+
+// The pointer a look asks for replaces the builder's own; none keeps it (the hand over a click label, the parent's
+// over a label, which follows the window's pointer).
+TEST(ControlBuilders, APointerIsTheLooksOrTheBuildersOwn)
+{
+    QWidget window;
+    window.setCursor(Qt::WaitCursor);
+    const RectTw at{0, 0, 1500, 300};
+    struct Case {
+        const char* name;
+        bool click;
+        std::optional<build::Pointer> asked;
+        Qt::CursorShape shown;
+        bool own;
+    };
+    const Case cases[] = {
+        {"label", false, std::nullopt, Qt::WaitCursor, false},
+        {"clickLabel", true, std::nullopt, Qt::PointingHandCursor, true},
+        {"caption", true, build::Pointer::Parent, Qt::WaitCursor, false},
+        {"handle", true, build::Pointer::Move, Qt::SizeAllCursor, true},
+        {"linkLabel", false, build::Pointer::Hand, Qt::PointingHandCursor, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const build::TextLook look{.pointer = c.asked};
+        QLabel* l =
+            c.click ? build::clickLabel(&window, c.name, {}, at, look) : build::label(&window, c.name, {}, at, look);
+        EXPECT_EQ(l->testAttribute(Qt::WA_SetCursor), c.own);
+        EXPECT_EQ(l->cursor().shape(), c.shown);
+    }
+}
+
+// Ink per state: dimmed ink shows the look's dimmed colour (or the system's) while disabled, steady ink the same
+// colour in every state; the ground holds in every state and is filled; the parts say which roles take it.
+TEST(ControlBuilders, InkHoldsPerStateAsTheLookSays)
+{
+    QWidget window;
+    const QPalette system = window.palette();
+    const QColor fore(10, 20, 30), dimmed(40, 50, 60), back(70, 80, 90);
+    const RectTw at{0, 0, 1500, 300};
+    struct Case {
+        const char* name;
+        Ink ink;
+        QColor disabledText; // invalid: the system's
+    };
+    const Case cases[] = {
+        {"systemDimmed", {.fore = fore}, QColor()},
+        {"ownDimmed", {.fore = fore, .dimmed = dimmed}, dimmed},
+        {"steady", {.fore = fore, .steady = true}, fore},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLabel* l = build::label(&window, c.name, {}, at, {.ink = c.ink});
+        l->setEnabled(false);
+        const QPalette p = l->palette();
+        EXPECT_EQ(p.color(QPalette::Active, QPalette::WindowText), fore);
+        EXPECT_EQ(p.color(QPalette::Inactive, QPalette::WindowText), fore);
+        const QColor expected =
+            c.disabledText.isValid() ? c.disabledText : system.color(QPalette::Disabled, QPalette::WindowText);
+        EXPECT_EQ(p.color(QPalette::Disabled, QPalette::WindowText), expected);
+        EXPECT_EQ(p.color(QPalette::Active, QPalette::Text), system.color(QPalette::Active, QPalette::Text));
+        EXPECT_FALSE(l->autoFillBackground());
+    }
+
+    auto* box = build::textBox(&window, "box", at);
+    setInk(box, {.fore = fore, .back = back, .parts = BoxInk | ButtonInk});
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        EXPECT_EQ(box->palette().color(group, QPalette::Base), back);
+        EXPECT_EQ(box->palette().color(group, QPalette::Button), back);
+        EXPECT_EQ(box->palette().color(group, QPalette::Window), system.color(group, QPalette::Window));
+    }
+    EXPECT_EQ(box->palette().color(QPalette::Active, QPalette::Text), fore);
+    EXPECT_EQ(box->palette().color(QPalette::Active, QPalette::ButtonText), fore);
+    EXPECT_EQ(box->palette().color(QPalette::Active, QPalette::WindowText),
+              system.color(QPalette::Active, QPalette::WindowText));
+    EXPECT_FALSE(box->autoFillBackground()); // a box fills its base itself
+
+    // A window's ground is filled, and its ink reaches the captions in it that have none of their own.
+    QWidget panel;
+    setInk(&panel, {.fore = fore, .back = back, .dimmed = dimmed});
+    EXPECT_TRUE(panel.autoFillBackground());
+    QLabel* inner = build::label(&panel, "inner", {}, at);
+    inner->setEnabled(false);
+    EXPECT_EQ(inner->palette().color(QPalette::Disabled, QPalette::WindowText), dimmed);
+    EXPECT_EQ(inner->palette().color(QPalette::Active, QPalette::WindowText), fore);
+}
+
+TEST(ControlBuilders, ALooksFontAndAlignmentAreTheCaptions)
+{
+    QWidget window;
+    const QFont caption = bitmapUiFont(BitmapUiFont::Caption);
+    auto* l = build::clickLabel(&window, "lbl", {}, {0, 0, 1500, 300}, {.align = Qt::AlignCenter, .font = caption});
+    EXPECT_EQ(l->font(), caption);
+    EXPECT_EQ(l->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(build::label(&window, "plain", {}, {0, 0, 1500, 300})->font(), window.font());
+}
+
+// An area's shared look fills only what the window's own look leaves unset.
+TEST(ControlBuilders, AnAreasLookFillsWhatTheWindowLeavesUnset)
+{
+    const QFont caption = bitmapUiFont(BitmapUiFont::Caption), title = bitmapUiFont(BitmapUiFont::Title);
+    const build::TextLook area{.font = caption, .ink = {.fore = Qt::white}, .pointer = build::Pointer::Parent};
+    const build::TextLook filled = build::fillLook({.align = Qt::AlignCenter}, area);
+    EXPECT_EQ(filled.align, Qt::AlignCenter);
+    EXPECT_EQ(filled.font, caption);
+    EXPECT_EQ(filled.ink.fore, QColor(Qt::white));
+    EXPECT_EQ(filled.pointer, build::Pointer::Parent);
+    const build::TextLook own =
+        build::fillLook({.font = title, .ink = {.back = Qt::black}, .pointer = build::Pointer::Move}, area);
+    EXPECT_EQ(own.font, title);
+    EXPECT_FALSE(own.ink.fore); // the window's ink is taken whole
+    EXPECT_EQ(own.ink.back, QColor(Qt::black));
+    EXPECT_EQ(own.pointer, build::Pointer::Move);
+}
+
+// Windows hand their looks to the builders: nothing in the client takes a builder's pointer away again, and text
+// colours are set through setInk only (a window's art as its ground is a picture, not ink).
+TEST(ControlBuilders, TheClientDressesControlsOneWay)
+{
+    const std::filesystem::path client = velmora::test::sourcePath("client");
+    ASSERT_TRUE(std::filesystem::is_directory(client));
+    const char* const undone[] = {"unsetCursor(", ".setColor(QPalette::", "->setColor(QPalette::"};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(client)) {
+        const auto ext = entry.path().extension();
+        if (ext != ".cpp" && ext != ".h")
+            continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        for (const char* pattern : undone)
+            EXPECT_EQ(text.str().find(pattern), std::string::npos) << entry.path() << " uses " << pattern;
+    }
 }
 
 } // namespace
