@@ -8,6 +8,7 @@
 #include "client/ui/game/frmMainVelmora.h"
 #include "client/ui/game/modItemTexts.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/Ink.h"
 
 #include <QLabel>
 
