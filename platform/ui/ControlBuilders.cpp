@@ -172,6 +172,7 @@ PictureBox* picture(QWidget* parent, Name name, RectTw at, const PictureOptions&
         p->setBackColor(*options.back);
     if (!options.visible)
         p->setVisible(false);
+    showPointer(p, options.pointer.value_or(Pointer::Parent));
     return p;
 }
 

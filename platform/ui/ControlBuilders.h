@@ -67,9 +67,12 @@ struct RangeOptions {
     Qt::Orientation orientation = Qt::Horizontal;
 };
 
+// A picture's ground, whether it shows at first, and the pointer over it when not its parent's (the hand over a
+// picture that works as a button, the four-way arrow over a handle).
 struct PictureOptions {
     std::optional<QColor> back;
     bool visible = true;
+    std::optional<Pointer> pointer;
 };
 
 // `look` with what it leaves unset (font, ink, pointer) taken from `area`: an area's shared look around the

@@ -32,10 +32,9 @@ frmCTF::frmCTF()
     setBorderlessFixedSizeTw(cl::Client.width, cl::Client.height);
     background_ = LoadWindowPicture("frmCTF");
 
-    imgDragMove = build::picture(this, "imgDragMove", cl::DragMove);
+    imgDragMove = build::picture(this, "imgDragMove", cl::DragMove, {.pointer = build::Pointer::Move});
     imgDragMove->setFocusPolicy(Qt::NoFocus);
     imgDragMove->setPicture(background_.copy(imgDragMove->geometry()));
-    imgDragMove->setCursor(Qt::SizeAllCursor);
     imgDragMove->setMouseInTwips(true);
 
     lblGameStatus = build::label(this, "lblGameStatus", QStringLiteral("Game status: Waiting"), cl::Status,

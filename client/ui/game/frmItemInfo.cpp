@@ -49,10 +49,9 @@ frmItemInfo::frmItemInfo()
     setBorderlessFixedSizeTw(kWidthTw, kHeightTw);
     background_ = LoadWindowPicture("frmItemInfo");
 
-    imgDrag = build::picture(this, "imgDrag", twipsOf(il::Drag));
+    imgDrag = build::picture(this, "imgDrag", twipsOf(il::Drag), {.pointer = build::Pointer::Move});
     imgDrag->setFocusPolicy(Qt::NoFocus);
     imgDrag->setPicture(background_.copy(imgDrag->geometry()));
-    imgDrag->setCursor(Qt::SizeAllCursor);
     imgDrag->setMouseInTwips(true);
 
     picPic = build::picture(this, "picPic", twipsOf(il::Picture));

@@ -43,6 +43,10 @@ using platform::RectTw;
 // The window's picture boxes are dark until their art is drawn on them.
 const build::PictureOptions kDarkBox{.back = QColor(48, 48, 60)};
 const build::PictureOptions kDarkBoxHidden{.back = QColor(48, 48, 60), .visible = false};
+// Those that work as buttons show the hand.
+const build::PictureOptions kDarkButton{.back = QColor(48, 48, 60), .pointer = build::Pointer::Hand};
+const build::PictureOptions kDarkButtonHidden{
+    .back = QColor(48, 48, 60), .visible = false, .pointer = build::Pointer::Hand};
 
 constexpr int kBackquote = 96;
 constexpr int kSpace = 32;
@@ -124,7 +128,6 @@ void frmMainVelmora::markAsLink(platform::PictureBox* link, const QString& capti
 {
     const QFont font = platform::bitmapUiFont(platform::BitmapUiFont::Caption);
     link->setPicture(plainPicture(link->width(), link->height(), QColor(96, 70, 44), caption, &font));
-    link->setCursor(Qt::PointingHandCursor);
 }
 
 // The side area is dark: its figures are written in a light colour.
@@ -148,8 +151,7 @@ void frmMainVelmora::buildControls()
 
     for (int i = 0; i < kToolbarButtons; ++i) {
         const gl::Rect place{gl::SideLeft, gl::ToolbarTops[i], gl::ToolbarWidth, gl::ToolbarHeight};
-        toolbar_[i] = build::picture(this, kToolbar[i].name, twipsOf(place), kDarkBox);
-        toolbar_[i]->setCursor(Qt::PointingHandCursor);
+        toolbar_[i] = build::picture(this, kToolbar[i].name, twipsOf(place), kDarkButton);
         const QString key = QString::fromLatin1(kToolbar[i].key);
         toolbarNormal_[i] = plainPicture(place.w, place.h, QColor(60, 60, 90), key);
         toolbarHighlight_[i] = plainPicture(place.w, place.h, QColor(110, 110, 170), key);
@@ -165,7 +167,7 @@ void frmMainVelmora::buildControls()
     cmdTopPlayers = toolbar_[7];
     cmdQuests = toolbar_[8];
     cmdParty = toolbar_[9];
-    cmdAdminPanel = build::picture(this, "cmdAdminPanel", twipsOf(gl::AdminPanelLink), kDarkBoxHidden);
+    cmdAdminPanel = build::picture(this, "cmdAdminPanel", twipsOf(gl::AdminPanelLink), kDarkButtonHidden);
 
     picTimeCycle = build::picture(this, "picTimeCycle", twipsOf(gl::TimeCycle), kDarkBox);
     const RectTw bar = twipsOf(gl::BarInside);
@@ -205,13 +207,13 @@ void frmMainVelmora::buildControls()
     imgInvisible->setPicture(LoadWindowPicture("frmMainVelmora", "imgInvisible"));
     lblGuildShop = build::clickLabel(this, "lblGuildShop", {}, twipsOf(gl::GuildShopLabel));
     lblGuildShop->hide();
-    imgGuildShop = build::picture(this, "imgGuildShop", twipsOf(gl::GuildShopIcon), kDarkBoxHidden);
-    imgQuit = build::picture(this, "imgQuit", twipsOf(gl::QuitLink), kDarkBox);
-    imgWebOpen = build::picture(this, "imgWebOpen", twipsOf(gl::WebsiteLink), kDarkBox);
-    imgDonate = build::picture(this, "imgDonate", twipsOf(gl::DonateLink), kDarkBox);
-    imgWebstore = build::picture(this, "imgWebstore", twipsOf(gl::WebShopLink), kDarkBox);
-    imgTorvaldRules = build::picture(this, "imgTorvaldRules", twipsOf(gl::RulesLink), kDarkBox);
-    // The links read as buttons: a captioned plate and the hand pointer.
+    imgGuildShop = build::picture(this, "imgGuildShop", twipsOf(gl::GuildShopIcon), kDarkButtonHidden);
+    imgQuit = build::picture(this, "imgQuit", twipsOf(gl::QuitLink), kDarkButton);
+    imgWebOpen = build::picture(this, "imgWebOpen", twipsOf(gl::WebsiteLink), kDarkButton);
+    imgDonate = build::picture(this, "imgDonate", twipsOf(gl::DonateLink), kDarkButton);
+    imgWebstore = build::picture(this, "imgWebstore", twipsOf(gl::WebShopLink), kDarkButton);
+    imgTorvaldRules = build::picture(this, "imgTorvaldRules", twipsOf(gl::RulesLink), kDarkButton);
+    // The links read as buttons: a captioned plate (the hand pointer comes with their options).
     const std::pair<platform::PictureBox*, const char*> links[] = {
         {imgQuit, "Quit"},         {imgWebOpen, "Website"},    {imgDonate, "Donate"},
         {imgWebstore, "Web Shop"}, {imgTorvaldRules, "Rules"}, {cmdAdminPanel, "Admin"}};
@@ -245,9 +247,8 @@ void frmMainVelmora::buildControls()
     picPassword = build::picture(this, "picPassword", twipsOf(gl::PasswordHome), kDarkBoxHidden);
     txtPassword = build::textBox(picPassword, "txtPassword", twipsOf(gl::PasswordBox));
     txtPassword->setPasswordChar(QLatin1Char('*'));
-    picFollower = build::picture(this, "picFollower", twipsOf(gl::Follower), kDarkBoxHidden);
+    picFollower = build::picture(this, "picFollower", twipsOf(gl::Follower), kDarkButtonHidden);
     picFollower->setToolTip(QStringLiteral("Click to stop following..."));
-    picFollower->setCursor(Qt::PointingHandCursor);
     picBlack = build::picture(picScreen, "picBlack", twipsOf(gl::Blackout), kDarkBoxHidden);
     picBlack->setPicture(plainPicture(gl::Blackout.w, gl::Blackout.h, Qt::black));
     picRingDrag = build::picture(this, "picRingDrag", twipsOf(gl::RingDrag), kDarkBoxHidden);
@@ -309,7 +310,7 @@ void frmMainVelmora::buildChatTabs()
     for (auto* chat : txtChat)
         chat->stackUnder(picInv);
     static_cast<QWidget*>(picMessageTab)->stackUnder(picInv);
-    imgMsgBarExpand = build::picture(picMessageTab, "imgMsgBarExpand", twipsOf(gl::MessageTabExpand), kDarkBox);
+    imgMsgBarExpand = build::picture(picMessageTab, "imgMsgBarExpand", twipsOf(gl::MessageTabExpand), kDarkButton);
     markAsLink(imgMsgBarExpand, QStringLiteral("<>")); // closed, its last ten pixels show the ">"
     imgMsgBarExpand->onClick = [this] { imgMsgBarExpand_Click(); };
 }

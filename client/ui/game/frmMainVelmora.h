@@ -572,7 +572,7 @@ private:
     // Makes a panel's command labels, in the order listed, as raised plates.
     static void makeCommandPlates(platform::PictureBox* panel, std::initializer_list<CommandPlate> plates);
     void connectPlayField();
-    // Gives a picture-box link a captioned plate and the hand pointer.
+    // Gives a picture-box link a captioned plate.
     void markAsLink(platform::PictureBox* link, const QString& caption);
     static void lightText(QLabel* l);
     platform::Timer* timer(const char* name, int intervalMs, bool enabled);

@@ -158,10 +158,10 @@ void frmMainVelmora::buildStatButtons()
         platform::PictureBox** targets[] = {row.one, row.ten, row.hundred};
         for (int k = 0; k < 3; ++k) {
             const gl::StatButton& b = gl::StatButtons[k];
-            *targets[k] = dressWell(build::picture(
-                this, row.names[k], twipsOf({b.x, row.y, b.width, gl::StatButtonHeight}), {.visible = false}));
+            *targets[k] =
+                dressWell(build::picture(this, row.names[k], twipsOf({b.x, row.y, b.width, gl::StatButtonHeight}),
+                                         {.visible = false, .pointer = build::Pointer::Hand}));
             (*targets[k])->setPicture((*states[k][0])->picture());
-            (*targets[k])->setCursor(Qt::PointingHandCursor);
             // Beside the statistics, under every floating panel.
             static_cast<QWidget*>(*targets[k])->stackUnder(picInv);
         }

@@ -92,9 +92,9 @@ void frmMainVelmora::buildPetMenu()
     // The point buttons take the stat buttons' "+" pictures.
     for (auto [target, name, place] : {std::tuple{&picPetAddSTR, "picPetAddSTR", gl::PetAddStr},
                                        std::tuple{&picPetAddDEF, "picPetAddDEF", gl::PetAddDef}}) {
-        *target = dressWell(build::picture(picPetMenu, name, twipsOf(place), {.visible = false}));
+        *target = dressWell(
+            build::picture(picPetMenu, name, twipsOf(place), {.visible = false, .pointer = build::Pointer::Hand}));
         (*target)->setPicture(picPAddUp->picture());
-        (*target)->setCursor(Qt::PointingHandCursor);
     }
 
     // The two bars: a filling over a dark frame, the figures over both.

@@ -102,7 +102,6 @@ void frmMainVelmora::buildSocialPanels()
 
     // The guild-shop tag.
     lightText(lblGuildShop);
-    imgGuildShop->setCursor(Qt::PointingHandCursor);
 
     // The password prompt.
     dressPanel(picPassword, "picPassword");

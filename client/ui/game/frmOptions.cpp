@@ -261,10 +261,10 @@ void frmOptions::buildGraphicsPage(QWidget* page)
                      {platform::toTwips(60), platform::toTwips(123), kRenderBarWidthTw, kRenderBarHeightTw});
     build::label(page, "", QStringLiteral("Higher"), RectTw::fromPixels(228, 124, 44, 18), textLook());
 
-    imgRenderBar = build::picture(container, "imgRenderBar", {0, 0, kRenderBarWidthTw, kRenderBarHeightTw});
+    imgRenderBar = build::picture(container, "imgRenderBar", {0, 0, kRenderBarWidthTw, kRenderBarHeightTw},
+                                  {.pointer = build::Pointer::Hand});
     imgRenderBar->setPicture(renderBarPicture());
     imgRenderBar->setMouseInTwips(true);
-    imgRenderBar->setCursor(Qt::PointingHandCursor);
     imgRenderBar->onMouseDown = [this](int b, int s, float x, float y) { imgRenderBar_MouseDown(b, s, x, y); };
     imgRenderBar->onMouseMove = [this](int b, int s, float x, float y) { imgRenderBar_MouseMove(b, s, x, y); };
     imgRenderValue =
@@ -292,8 +292,7 @@ void frmOptions::buildSoundsPage(QWidget* page)
 
     build::label(page, "", QStringLiteral("Music Volume"), RectTw::fromPixels(8, 66, 90, 18), textLook());
     picMusicVolumeBorder = build::picture(page, "picMusicVolumeBorder", RectTw::fromPixels(104, 66, 200, 18),
-                                          {.back = QColor(40, 40, 40)});
-    picMusicVolumeBorder->setCursor(Qt::PointingHandCursor);
+                                          {.back = QColor(40, 40, 40), .pointer = build::Pointer::Hand});
     picMusicVolumeBorder->onMouseDown = [this](int b, int s, float x, float y) {
         picMusicVolumeBorder_MouseDown(b, s, x, y);
     };

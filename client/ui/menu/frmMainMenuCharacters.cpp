@@ -130,9 +130,8 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
     for (int i = 0; i < 3; ++i) {
         const int top = kRowTopTw + i * kListRowStepTw;
         build::label(list, "", QStringLiteral("Char%1:").arg(i + 1), {120, top + 30, 570, 210}, panelCaptionLook());
-        picCharSprite[i] =
-            dressPreview(build::picture(list, {"picCharSprite", i}, {720, top, kSpriteBoxTw, kSpriteBoxTw}));
-        picCharSprite[i]->setCursor(Qt::PointingHandCursor);
+        picCharSprite[i] = dressPreview(build::picture(
+            list, {"picCharSprite", i}, {720, top, kSpriteBoxTw, kSpriteBoxTw}, {.pointer = build::Pointer::Hand}));
         // Three lines beside the preview; a click on any of them chooses the row.
         const std::tuple<platform::ClickLabel**, const char*, QString, platform::RectTw> lines[] = {
             {&menu.lblCharName[i],

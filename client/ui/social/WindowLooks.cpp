@@ -76,7 +76,6 @@ platform::PictureBox* dressPictureButton(platform::PictureBox* button, const cha
     button->setPicture(platform::opaqueImage(LoadWindowPicture(window, button->objectName().toLatin1().constData())));
     if (tip)
         button->setToolTip(QString::fromLatin1(tip));
-    button->setCursor(Qt::PointingHandCursor);
     return button;
 }
 

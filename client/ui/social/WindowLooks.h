@@ -41,8 +41,8 @@ void dressMailWindow(QWidget* w);
 void dressGreenOnBlack(QWidget* w);
 // The window's generated background picture (art/<window>.bmp) when there is one.
 void paintWindowPicture(QWidget* w, const char* window);
-// A picture button: the control's generated picture (art/<window>.<its name>.bmp), the hand pointer and a
-// tool tip when one is given.
+// A picture button: the control's generated picture (art/<window>.<its name>.bmp) and a tool tip when one is
+// given; the hand pointer comes from the picture's options.
 platform::PictureBox* dressPictureButton(platform::PictureBox* button, const char* window, const char* tip);
 QFont titleFont();
 

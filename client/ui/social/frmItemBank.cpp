@@ -127,12 +127,14 @@ frmItemBank::frmItemBank()
     Label2 = build::label(this, "Label2", QStringLiteral("Bank"), bank_at::Label2,
                           captionLook({.font = platform::bitmapUiFont(platform::BitmapUiFont::Title)}));
     picBankBorder = dressPanel(build::place(new QWidget(this), "picBankBorder", bank_at::picBankBorder));
-    picBankShow = dressPictureBox(build::picture(picBankBorder, "picBankShow", bank_at::picBankShow, {.back = Qt::black}));
+    picBankShow = dressPictureBox(build::picture(picBankBorder, "picBankShow", bank_at::picBankShow,
+                                                 {.back = Qt::black, .pointer = build::Pointer::Hand}));
     scrlBank = build::scrollBar(this, "scrlBank", bank_at::scrlBank, rows);
     Label1 = build::label(this, "Label1", QStringLiteral("Inventory"), bank_at::Label1,
                           captionLook({.font = platform::bitmapUiFont(platform::BitmapUiFont::Title)}));
     picInvBorder = dressPanel(build::place(new QWidget(this), "picInvBorder", bank_at::picInvBorder));
-    picInvShow = dressPictureBox(build::picture(picInvBorder, "picInvShow", bank_at::picInvShow, {.back = Qt::black}));
+    picInvShow = dressPictureBox(build::picture(picInvBorder, "picInvShow", bank_at::picInvShow,
+                                                {.back = Qt::black, .pointer = build::Pointer::Hand}));
     scrlInv = build::scrollBar(this, "scrlInv", bank_at::scrlInv, rows);
 
     picBottom = dressPanel(build::place(new QWidget(this), "picBottom", bank_at::picBottom));
@@ -156,8 +158,6 @@ frmItemBank::frmItemBank()
 
     picItemBorder = LoadWindowPicture("frmMainVelmora", "picItemBorder");
     picBltItemEquipped = LoadWindowPicture("frmMainVelmora", "picBltItemEquipped");
-    for (platform::PictureBox* grid : {picBankShow, picInvShow})
-        grid->setCursor(Qt::PointingHandCursor);
 
     tmrBank = new platform::Timer(this, 20, false);
     tmrBank->onTick = [this] { tmrBank_Timer(); };

@@ -25,6 +25,9 @@ constexpr std::array<QRgb, 19> kColours = {
     qRgb(0, 255, 0),     qRgb(0, 255, 255),  qRgb(255, 0, 0),     qRgb(255, 0, 255),   qRgb(255, 255, 0),
     qRgb(255, 255, 255), qRgb(226, 154, 65), qRgb(100, 165, 253), qRgb(96, 189, 119)};
 
+// The room's commands are picture buttons: the hand shows over them.
+const build::PictureOptions kPictureButton{.pointer = build::Pointer::Hand};
+
 std::string leading(std::string_view text, std::size_t n)
 {
     return platform::asciiLower(text.substr(0, std::min(n, text.size())));
@@ -54,12 +57,13 @@ frmPlayerChat::frmPlayerChat()
     txtChat->setMaxParagraphs(ChatRoomKeptLines + 1);
     dressGreenOnBlack(txtChat);
     lstPlayers = build::listBox(this, "lstPlayers", {5400, 120, 1680, 3480});
-    cmdChangePwd = looks::dressPictureButton(build::picture(this, "cmdChangePwd", {5400, 3720, 540, 420}),
-                                             "frmPlayerChat", "Change Password");
-    cmdKick = looks::dressPictureButton(build::picture(this, "cmdKick", {5970, 3720, 540, 420}), "frmPlayerChat",
-                                        "Kick Player");
-    cmdQuit = looks::dressPictureButton(build::picture(this, "cmdQuit", {6540, 3720, 540, 420}), "frmPlayerChat",
-                                        "Leave Room");
+    cmdChangePwd =
+        looks::dressPictureButton(build::picture(this, "cmdChangePwd", {5400, 3720, 540, 420}, kPictureButton),
+                                  "frmPlayerChat", "Change Password");
+    cmdKick = looks::dressPictureButton(build::picture(this, "cmdKick", {5970, 3720, 540, 420}, kPictureButton),
+                                        "frmPlayerChat", "Kick Player");
+    cmdQuit = looks::dressPictureButton(build::picture(this, "cmdQuit", {6540, 3720, 540, 420}, kPictureButton),
+                                        "frmPlayerChat", "Leave Room");
     txtMessage = build::textBox(this, "txtMessage", {120, 4320, 6960, 300}, {.maxLength = ChatRoomLineLimit});
     dressGreenOnBlack(txtMessage);
 

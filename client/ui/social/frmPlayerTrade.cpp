@@ -114,8 +114,8 @@ frmPlayerTrade::frmPlayerTrade()
         build::label(this, "lblLocItemValue", QStringLiteral("1"), trade_at::lblLocItemValue, captionLook());
     lblLocItemDur =
         build::label(this, "lblLocItemDur", QStringLiteral("dur 1/1"), trade_at::lblLocItemDur, captionLook());
-    picLocReady = dressPictureBox(build::picture(this, "picLocReady", trade_at::picLocReady, {.back = black}));
-    picLocReady->setCursor(Qt::PointingHandCursor);
+    picLocReady = dressPictureBox(
+        build::picture(this, "picLocReady", trade_at::picLocReady, {.back = black, .pointer = build::Pointer::Hand}));
     Label4 = build::label(this, "Label4", QStringLiteral("ready "), trade_at::Label4, captionLook());
 
     lstInv = build::listBox(this, "lstInv", trade_at::lstInv);

@@ -94,9 +94,8 @@ frmSpriteChange2::frmSpriteChange2()
     lblTitle =
         build::label(this, "lblTitle", QStringLiteral("Change Sprite"), RectTw::fromPixels(0, 0, kWidth, kTitleHeight),
                      captionLook({.align = Qt::AlignHCenter | Qt::AlignVCenter}));
-    picSprite = dressPictureBox(
-        build::picture(this, "picSprite", RectTw::fromPixels(4, kTitleHeight, kRow, kRow), {.back = Qt::black}));
-    picSprite->setCursor(Qt::PointingHandCursor);
+    picSprite = dressPictureBox(build::picture(this, "picSprite", RectTw::fromPixels(4, kTitleHeight, kRow, kRow),
+                                               {.back = Qt::black, .pointer = build::Pointer::Hand}));
     scrlSprites = build::scrollBar(this, "scrlSprites", RectTw::fromPixels(40, kTitleHeight, 16, kRow),
                                    {.max = 99, .largeStep = 10, .orientation = Qt::Vertical});
     lblSprite = build::label(this, "lblSprite", QStringLiteral("0"), RectTw::fromPixels(60, kTitleHeight + 9, 58, 14),

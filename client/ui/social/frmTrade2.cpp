@@ -75,7 +75,6 @@ QImage buttonPicture(const char* name, const QString& caption, bool down)
 // A picture button of the shop: the released picture, the pressed one while the mouse is down.
 platform::PictureBox* dressShopButton(platform::PictureBox* b, const char* picture, const QString& caption)
 {
-    b->setCursor(Qt::PointingHandCursor);
     const QImage up = buttonPicture((std::string(picture) + "Up").c_str(), caption, false);
     const QImage down = buttonPicture((std::string(picture) + "Down").c_str(), caption, true);
     b->setPicture(up);
@@ -155,7 +154,8 @@ frmTrade2::frmTrade2()
             build::label(this, {"lblGetStats", s}, QStringLiteral("Str: 999"), shop_at::stats(getTop), captionLook());
     }
     const auto button = [&](const char* name, const char* picture, const QString& caption, int column) {
-        return dressShopButton(dressPictureBox(build::picture(this, name, shop_at::button(column), {.back = black})),
+        return dressShopButton(dressPictureBox(build::picture(this, name, shop_at::button(column),
+                                                              {.back = black, .pointer = build::Pointer::Hand})),
                                picture, caption);
     };
     picTrade = button("picTrade", "picGFX_Trade", QStringLiteral("Trade"), 0);

@@ -54,7 +54,9 @@ constexpr RectTw imgWOExpand =
 
 platform::PictureBox* icon(QWidget* parent, const char* name, const char* tip, RectTw place)
 {
-    return looks::dressPictureButton(platform::build::picture(parent, name, place), "frmWhoOnline", tip);
+    return looks::dressPictureButton(
+        platform::build::picture(parent, name, place, {.pointer = platform::build::Pointer::Hand}), "frmWhoOnline",
+        tip);
 }
 
 QImage picture(const platform::draw::Surface& s)
@@ -75,10 +77,9 @@ frmWhoOnline::frmWhoOnline()
     setCaption(QStringLiteral("Velmora"));
     dressMailWindow(this);
     setHeight(platform::toTwips(kPageTop + kPageHeight + 4));
-    picWhoButton = build::picture(this, "picWhoButton", who_at::picWhoButton);
-    picIgnoreButton = build::picture(this, "picIgnoreButton", who_at::picIgnoreButton);
-    for (auto* b : {picWhoButton, picIgnoreButton})
-        b->setCursor(Qt::PointingHandCursor);
+    picWhoButton = build::picture(this, "picWhoButton", who_at::picWhoButton, {.pointer = build::Pointer::Hand});
+    picIgnoreButton =
+        build::picture(this, "picIgnoreButton", who_at::picIgnoreButton, {.pointer = build::Pointer::Hand});
 
     picWhoOnline = build::place(new QWidget(this), "picWhoOnline", who_at::page);
     lstWhoOnline = build::listBox(picWhoOnline, "lstWhoOnline", who_at::list);
@@ -111,9 +112,8 @@ frmWhoOnline::frmWhoOnline()
     imgWOExpandOut = platform::opaqueImage(LoadWindowPicture("frmWhoOnline", "imgWOExpandOut"));
     imgWOExpandIn = platform::opaqueImage(LoadWindowPicture("frmWhoOnline", "imgWOExpandIn"));
     imgWOExpandNorm = platform::opaqueImage(LoadWindowPicture("frmWhoOnline", "imgWOExpandNorm"));
-    imgWOExpand = build::picture(this, "imgWOExpand", who_at::imgWOExpand);
+    imgWOExpand = build::picture(this, "imgWOExpand", who_at::imgWOExpand, {.pointer = build::Pointer::Hand});
     imgWOExpand->setPicture(imgWOExpandNorm);
-    imgWOExpand->setCursor(Qt::PointingHandCursor);
     imgWOExpand->setToolTip(QStringLiteral("Staff tools"));
 
     picWhoButton->onClick = [this] { picWhoButton_Click(); };

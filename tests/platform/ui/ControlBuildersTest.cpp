@@ -125,34 +125,48 @@ TEST(ControlBuilders, ValueLabelsSpellTheValueAndAreCurrentWhenChangeRuns)
     EXPECT_EQ(share->text(), QStringLiteral("60%"));
 }
 
-// The pointer a look asks for replaces the builder's own; none keeps it (the hand over a click label, the parent's
-// over a label, which follows the window's pointer).
+// The pointer a look or a picture's options ask for replaces the builder's own; none keeps it (the hand over a click
+// label, the parent's over a label or a picture, which follows the window's pointer).
 TEST(ControlBuilders, APointerIsTheLooksOrTheBuildersOwn)
 {
     QWidget window;
     window.setCursor(Qt::WaitCursor);
     const RectTw at{0, 0, 1500, 300};
+    enum class Builder { Label, ClickLabel, Picture };
     struct Case {
         const char* name;
-        bool click;
+        Builder builder;
         std::optional<build::Pointer> asked;
         Qt::CursorShape shown;
         bool own;
     };
     const Case cases[] = {
-        {"label", false, std::nullopt, Qt::WaitCursor, false},
-        {"clickLabel", true, std::nullopt, Qt::PointingHandCursor, true},
-        {"caption", true, build::Pointer::Parent, Qt::WaitCursor, false},
-        {"handle", true, build::Pointer::Move, Qt::SizeAllCursor, true},
-        {"linkLabel", false, build::Pointer::Hand, Qt::PointingHandCursor, true},
+        {"label", Builder::Label, std::nullopt, Qt::WaitCursor, false},
+        {"clickLabel", Builder::ClickLabel, std::nullopt, Qt::PointingHandCursor, true},
+        {"caption", Builder::ClickLabel, build::Pointer::Parent, Qt::WaitCursor, false},
+        {"handle", Builder::ClickLabel, build::Pointer::Move, Qt::SizeAllCursor, true},
+        {"linkLabel", Builder::Label, build::Pointer::Hand, Qt::PointingHandCursor, true},
+        {"picture", Builder::Picture, std::nullopt, Qt::WaitCursor, false},
+        {"pictureButton", Builder::Picture, build::Pointer::Hand, Qt::PointingHandCursor, true},
+        {"pictureHandle", Builder::Picture, build::Pointer::Move, Qt::SizeAllCursor, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const build::TextLook look{.pointer = c.asked};
-        QLabel* l =
-            c.click ? build::clickLabel(&window, c.name, {}, at, look) : build::label(&window, c.name, {}, at, look);
-        EXPECT_EQ(l->testAttribute(Qt::WA_SetCursor), c.own);
-        EXPECT_EQ(l->cursor().shape(), c.shown);
+        QWidget* made = nullptr;
+        switch (c.builder) {
+        case Builder::Label:
+            made = build::label(&window, c.name, {}, at, look);
+            break;
+        case Builder::ClickLabel:
+            made = build::clickLabel(&window, c.name, {}, at, look);
+            break;
+        case Builder::Picture:
+            made = build::picture(&window, c.name, at, {.pointer = c.asked});
+            break;
+        }
+        EXPECT_EQ(made->testAttribute(Qt::WA_SetCursor), c.own);
+        EXPECT_EQ(made->cursor().shape(), c.shown);
     }
 }
 
