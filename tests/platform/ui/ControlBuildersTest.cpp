@@ -120,6 +120,7 @@ TEST(ControlBuilders, ValueLabelsSpellTheValueAndAreCurrentWhenChangeRuns)
     slider->onChange = [&] { seen << rest->text() + QLatin1Char('/') + share->text(); };
     slider->setValue(45);
     EXPECT_EQ(seen, QStringList{QStringLiteral("55%/45%")});
+    slider->onChange = nullptr; // it reads the label deleted next
     delete rest;
     slider->setValue(60);
     EXPECT_EQ(share->text(), QStringLiteral("60%"));
