@@ -2,6 +2,7 @@
 
 #include <QPalette>
 #include <QPointer>
+#include <type_traits>
 
 namespace velmora::platform::build {
 
@@ -195,5 +196,25 @@ void showValueIn(QLabel* label, Slider* slider, ValueText text)
 {
     showValue(label, slider, std::move(text));
 }
+
+template <class Bar> ValueRow<Bar> valueRow(QWidget* parent, const RowColumns& columns, const ValueRowOptions& row)
+{
+    const int textTop = row.top + columns.textDown;
+    auto* caption = label(parent, row.captionName, row.caption,
+                          {columns.captionLeft, textTop, columns.captionWidth, columns.height});
+    Bar* bar = nullptr;
+    const RectTw barPlace{columns.barLeft, row.top, columns.barWidth, columns.barHeight};
+    if constexpr (std::is_same_v<Bar, Slider>)
+        bar = slider(parent, row.barName, barPlace, row.range);
+    else
+        bar = scrollBar(parent, row.barName, barPlace, row.range);
+    auto* value =
+        label(parent, row.valueName, QString(), {columns.valueLeft, textTop, columns.valueWidth, columns.height});
+    showValueIn(value, bar, row.valueText);
+    return {caption, bar, value};
+}
+
+template ValueRow<ScrollBar> valueRow(QWidget*, const RowColumns&, const ValueRowOptions&);
+template ValueRow<Slider> valueRow(QWidget*, const RowColumns&, const ValueRowOptions&);
 
 } // namespace velmora::platform::build

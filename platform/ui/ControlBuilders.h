@@ -111,5 +111,51 @@ QString percentText(int value); // "35%"
 void showValueIn(QLabel* label, ScrollBar* bar, ValueText text = {});
 void showValueIn(QLabel* label, Slider* slider, ValueText text = {});
 
+// Where a window puts its value rows, in twips: a caption, a scroll bar or slider, and the label showing the bar's
+// value. A slider stands taller than the captions beside it, which then sit `textDown` below its top.
+struct RowColumns {
+    int captionLeft = 0;
+    int captionWidth = 0;
+    int barLeft = 0;
+    int barWidth = 0;
+    int valueLeft = 0;
+    int valueWidth = 0;
+    int height = 255; // the caption's and the value label's
+    int barHeight = 255;
+    int textDown = 0;
+
+    // The same columns beside a taller bar (a slider), the captions `captionsDown` below its top.
+    constexpr RowColumns withTallerBar(int tallerBarHeight, int captionsDown) const
+    {
+        RowColumns columns = *this;
+        columns.barHeight = tallerBarHeight;
+        columns.textDown = captionsDown;
+        return columns;
+    }
+};
+
+struct ValueRowOptions {
+    Name captionName;
+    QString caption;
+    Name barName;
+    Name valueName;
+    int top = 0; // the bar's
+    RangeOptions range;
+    ValueText valueText; // none: the plain number
+};
+
+template <class Bar> struct ValueRow {
+    QLabel* caption;
+    Bar* bar;
+    QLabel* value;
+};
+
+// One row of caption, bar and value label at the window's columns; the label shows the bar's value from the start
+// (showValueIn). valueRow<Slider> makes the row with a slider.
+template <class Bar = ScrollBar>
+ValueRow<Bar> valueRow(QWidget* parent, const RowColumns& columns, const ValueRowOptions& row);
+extern template ValueRow<ScrollBar> valueRow(QWidget*, const RowColumns&, const ValueRowOptions&);
+extern template ValueRow<Slider> valueRow(QWidget*, const RowColumns&, const ValueRowOptions&);
+
 } // namespace build
 } // namespace velmora::platform

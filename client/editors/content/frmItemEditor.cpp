@@ -40,30 +40,10 @@ platform::Frame* hidden(platform::Frame* panel)
     return panel;
 }
 
-// A row of a panel: caption, scroll bar and the label showing its value, all at one height.
-struct ScrollRowOptions {
-    build::Name captionName;
-    const char* caption;
-    build::Name barName;
-    build::Name valueName;
-    int top;
-    build::RangeOptions range;
-};
-
-struct ScrollRow {
-    QLabel* caption;
-    platform::ScrollBar* bar;
-    QLabel* value;
-};
-
-ScrollRow scrollRow(QWidget* parent, const ScrollRowOptions& row)
-{
-    auto* caption = build::label(parent, row.captionName, row.caption, {120, row.top, 1290, 255});
-    auto* bar = build::scrollBar(parent, row.barName, {1440, row.top, 2460, 255}, row.range);
-    auto* value = build::label(parent, row.valueName, QString(), {3960, row.top, 660, 255});
-    build::showValueIn(value, bar);
-    return {caption, bar, value};
-}
+// A panel's rows: caption, bar and the label showing its value; beside a slider the captions sit lower.
+constexpr build::RowColumns kPanelRow{
+    .captionLeft = 120, .captionWidth = 1290, .barLeft = 1440, .barWidth = 2460, .valueLeft = 3960, .valueWidth = 660};
+constexpr build::RowColumns kPanelSliderRow = kPanelRow.withTallerBar(345, 45);
 
 // A percentage slider as the panels use it (a large step of ten).
 build::RangeOptions percentRange(int lo, int hi, int start)
@@ -148,49 +128,67 @@ void frmItemEditor::buildGeneral()
 void frmItemEditor::buildPanels(QWidget* page)
 {
     fraEquipment = hidden(build::frame(page, "fraEquipment", "Equipment Data", kPanelPlace));
-    auto row = scrollRow(fraEquipment, {.captionName = "lblDurCaption",
-                                        .caption = "Durability",
-                                        .barName = "scrlDurability",
-                                        .valueName = "lblDurability",
-                                        .top = 330,
-                                        .range = {.min = 0, .max = 32767, .value = 1, .largeStep = 10}});
+    auto row = build::valueRow(fraEquipment, kPanelRow,
+                               {.captionName = "lblDurCaption",
+                                .caption = "Durability",
+                                .barName = "scrlDurability",
+                                .valueName = "lblDurability",
+                                .top = 330,
+                                .range = {.min = 0, .max = 32767, .value = 1, .largeStep = 10}});
     scrlDurability = row.bar;
     lblDurability = row.value;
-    row = scrollRow(fraEquipment, {.captionName = "lblEquipAttr",
-                                   .caption = "Strength",
-                                   .barName = "scrlStrength",
-                                   .valueName = "lblStrength",
-                                   .top = 690,
-                                   .range = {.min = 0, .max = 32767, .value = 1, .largeStep = 10}});
+    row = build::valueRow(fraEquipment, kPanelRow,
+                          {.captionName = "lblEquipAttr",
+                           .caption = "Strength",
+                           .barName = "scrlStrength",
+                           .valueName = "lblStrength",
+                           .top = 690,
+                           .range = {.min = 0, .max = 32767, .value = 1, .largeStep = 10}});
     lblEquipAttr = row.caption;
     scrlStrength = row.bar;
     lblStrength = row.value;
-    lblWepPoisonLabel = build::label(fraEquipment, "lblWepPoisonLabel", "Poison Chance:", {120, 1080, 1290, 255});
-    sldrWepPoison = build::slider(fraEquipment, "sldrWepPoison", {1440, 1035, 2460, 345}, percentRange(0, 100, 0));
-    lblWepPoison = build::label(fraEquipment, "lblWepPoison", "0%", {3960, 1080, 660, 255});
-    build::showValueIn(lblWepPoison, sldrWepPoison, build::percentText);
+    auto percent = build::valueRow<platform::Slider>(fraEquipment, kPanelSliderRow,
+                                                     {.captionName = "lblWepPoisonLabel",
+                                                      .caption = "Poison Chance:",
+                                                      .barName = "sldrWepPoison",
+                                                      .valueName = "lblWepPoison",
+                                                      .top = 1035,
+                                                      .range = percentRange(0, 100, 0),
+                                                      .valueText = build::percentText});
+    lblWepPoisonLabel = percent.caption;
+    sldrWepPoison = percent.bar;
+    lblWepPoison = percent.value;
 
     fraShield = hidden(build::frame(page, "fraShield", "Shield Data", kPanelPlace));
-    row = scrollRow(fraShield, {.captionName = "lblShieldDurCaption",
-                                .caption = "Durability",
-                                .barName = "scrlShieldDur",
-                                .valueName = "lblShieldDur",
-                                .top = 330,
-                                .range = {.min = 0, .max = 32767, .value = 1}});
+    row = build::valueRow(fraShield, kPanelRow,
+                          {.captionName = "lblShieldDurCaption",
+                           .caption = "Durability",
+                           .barName = "scrlShieldDur",
+                           .valueName = "lblShieldDur",
+                           .top = 330,
+                           .range = {.min = 0, .max = 32767, .value = 1}});
     scrlShieldDur = row.bar;
     lblShieldDur = row.value;
-    lblShieldBlockText = build::label(fraShield, "lblShieldBlockText", "Block Chance:", {120, 735, 1290, 255});
-    sldrShieldBlock = build::slider(fraShield, "sldrShieldBlock", {1440, 690, 2460, 345}, percentRange(1, 35, 1));
-    lblShieldBlock = build::label(fraShield, "lblShieldBlock", "1%", {3960, 735, 660, 255});
-    build::showValueIn(lblShieldBlock, sldrShieldBlock, build::percentText);
+    percent = build::valueRow<platform::Slider>(fraShield, kPanelSliderRow,
+                                                {.captionName = "lblShieldBlockText",
+                                                 .caption = "Block Chance:",
+                                                 .barName = "sldrShieldBlock",
+                                                 .valueName = "lblShieldBlock",
+                                                 .top = 690,
+                                                 .range = percentRange(1, 35, 1),
+                                                 .valueText = build::percentText});
+    lblShieldBlockText = percent.caption;
+    sldrShieldBlock = percent.bar;
+    lblShieldBlock = percent.value;
 
     fraVitals = hidden(build::frame(page, "fraVitals", "Vitals Data", kPanelPlace));
-    row = scrollRow(fraVitals, {.captionName = "lblVitalModCaption",
-                                .caption = "Vital Mod",
-                                .barName = "scrlVitalMod",
-                                .valueName = "lblVitalMod",
-                                .top = 330,
-                                .range = {.min = 0, .max = 32767, .value = 1, .largeStep = 100}});
+    row = build::valueRow(fraVitals, kPanelRow,
+                          {.captionName = "lblVitalModCaption",
+                           .caption = "Vital Mod",
+                           .barName = "scrlVitalMod",
+                           .valueName = "lblVitalMod",
+                           .top = 330,
+                           .range = {.min = 0, .max = 32767, .value = 1, .largeStep = 100}});
     scrlVitalMod = row.bar;
     lblVitalMod = row.value;
     // The potion icon lies outside the frames, below them: vitals and poison potions both show it.
@@ -204,12 +202,13 @@ void frmItemEditor::buildPanels(QWidget* page)
         build::checkBox(fraKey, "chkKeyEveryLock", "Opens every lock (admin only)", {120, 330, 4200, 285});
 
     fraSpell = hidden(build::frame(page, "fraSpell", "Spell Data", kPanelPlace));
-    row = scrollRow(fraSpell, {.captionName = "lblSpellCaption",
-                               .caption = "Num",
-                               .barName = "scrlSpell",
-                               .valueName = "lblSpell",
-                               .top = 330,
-                               .range = {.min = 0, .max = 500, .value = 1, .largeStep = 10}});
+    row = build::valueRow(fraSpell, kPanelRow,
+                          {.captionName = "lblSpellCaption",
+                           .caption = "Num",
+                           .barName = "scrlSpell",
+                           .valueName = "lblSpell",
+                           .top = 330,
+                           .range = {.min = 0, .max = 500, .value = 1, .largeStep = 10}});
     scrlSpell = row.bar;
     lblSpell = row.value;
     build::label(fraSpell, "lblSpellNameCaption", "Name", {120, 690, 1290, 255});
@@ -220,10 +219,16 @@ void frmItemEditor::buildPanels(QWidget* page)
     txtGuildLvlReq = build::textBox(fraGuild, "txtGuildLvlReq", {1440, 330, 1200, 330}, {.maxLength = 5});
 
     fraPoison = hidden(build::frame(page, "fraPoison", "Poison", kPanelPlace));
-    build::label(fraPoison, "lblChanceCaption", "Chance:", {120, 375, 1290, 255});
-    sldChance = build::slider(fraPoison, "sldChance", {1440, 330, 2460, 345}, percentRange(1, 100, 100));
-    lblChance = build::label(fraPoison, "lblChance", "100%", {3960, 375, 660, 255});
-    build::showValueIn(lblChance, sldChance, build::percentText);
+    percent = build::valueRow<platform::Slider>(fraPoison, kPanelSliderRow,
+                                                {.captionName = "lblChanceCaption",
+                                                 .caption = "Chance:",
+                                                 .barName = "sldChance",
+                                                 .valueName = "lblChance",
+                                                 .top = 330,
+                                                 .range = percentRange(1, 100, 100),
+                                                 .valueText = build::percentText});
+    sldChance = percent.bar;
+    lblChance = percent.value;
 
     fraSpriteChange = hidden(build::frame(page, "fraSpriteChange", "Sprite Change", kPanelPlace));
     build::label(fraSpriteChange, "lblDeniedClasses", "Denied Classes:", {120, 330, 2400, 255});
@@ -232,12 +237,13 @@ void frmItemEditor::buildPanels(QWidget* page)
             build::dropDown(fraSpriteChange, {"cmbBlockGuild", i}, {120, 630 + 390 * i, 3000, 330});
 
     fraBomb = hidden(build::frame(page, "fraBomb", "Bomb Data", kPanelPlace));
-    row = scrollRow(fraBomb, {.captionName = "lblBombCaption",
-                              .caption = "Max dmg",
-                              .barName = "scrlBombDamage",
-                              .valueName = "lblBombDamage",
-                              .top = 330,
-                              .range = {.min = 0, .max = 32767, .value = 1, .largeStep = 10}});
+    row = build::valueRow(fraBomb, kPanelRow,
+                          {.captionName = "lblBombCaption",
+                           .caption = "Max dmg",
+                           .barName = "scrlBombDamage",
+                           .valueName = "lblBombDamage",
+                           .top = 330,
+                           .range = {.min = 0, .max = 32767, .value = 1, .largeStep = 10}});
     scrlBombDamage = row.bar;
     lblBombDamage = row.value;
 
@@ -282,11 +288,16 @@ void frmItemEditor::buildPanels(QWidget* page)
     fraPetCapture = hidden(build::frame(page, "fraPetCapture", "Pet Capture Data", kPanelPlace));
     build::label(fraPetCapture, "lblPetCaptureNPCCaption", "Capture NPC:", {120, 375, 1290, 255});
     cmbPetCaptureNPC = build::dropDown(fraPetCapture, "cmbPetCaptureNPC", {1440, 330, 3180, 330});
-    build::label(fraPetCapture, "lblPetCaptureNPCHPCaption", "NPC HP  <", {120, 780, 1290, 255});
-    sldrPetCaptureNPCHP =
-        build::slider(fraPetCapture, "sldrPetCaptureNPCHP", {1440, 735, 2460, 345}, percentRange(1, 100, 10));
-    lblPetCaptureNPCHP = build::label(fraPetCapture, "lblPetCaptureNPCHP", "10%", {3960, 780, 660, 255});
-    build::showValueIn(lblPetCaptureNPCHP, sldrPetCaptureNPCHP, build::percentText);
+    percent = build::valueRow<platform::Slider>(fraPetCapture, kPanelSliderRow,
+                                                {.captionName = "lblPetCaptureNPCHPCaption",
+                                                 .caption = "NPC HP  <",
+                                                 .barName = "sldrPetCaptureNPCHP",
+                                                 .valueName = "lblPetCaptureNPCHP",
+                                                 .top = 735,
+                                                 .range = percentRange(1, 100, 10),
+                                                 .valueText = build::percentText});
+    sldrPetCaptureNPCHP = percent.bar;
+    lblPetCaptureNPCHP = percent.value;
     build::label(fraPetCapture, "lblPetCaptureChanceCaption", "Chance", {120, 1185, 1290, 255});
     scrlPetCaptureChance = build::scrollBar(fraPetCapture, "scrlPetCaptureChance", {1440, 1185, 2460, 255},
                                             {.min = 0, .max = 1000, .value = 0, .largeStep = 10});
@@ -302,43 +313,51 @@ void frmItemEditor::buildPanels(QWidget* page)
     cmbPetCaptureTypes = build::dropDown(fraPetCapture, "cmbPetCaptureTypes", {120, 1950, 4500, 330});
 
     fraMageWeapon = hidden(build::frame(page, "fraMageWeapon", "Mage Weapon Data", kPanelPlace));
-    row = scrollRow(fraMageWeapon, {.captionName = "lblMageChargeCaption",
-                                    .caption = "Charge",
-                                    .barName = "scrlMageWeaponCharge",
-                                    .valueName = "lblMageWeaponCharge",
-                                    .top = 330,
-                                    .range = {.min = 0, .max = 32767, .value = 1, .largeStep = 10}});
+    row = build::valueRow(fraMageWeapon, kPanelRow,
+                          {.captionName = "lblMageChargeCaption",
+                           .caption = "Charge",
+                           .barName = "scrlMageWeaponCharge",
+                           .valueName = "lblMageWeaponCharge",
+                           .top = 330,
+                           .range = {.min = 0, .max = 32767, .value = 1, .largeStep = 10}});
     scrlMageWeaponCharge = row.bar;
     lblMageWeaponCharge = row.value;
-    row = scrollRow(fraMageWeapon, {.captionName = "lblMageRangeCaption",
-                                    .caption = "Range",
-                                    .barName = "scrlMageWeaponRange",
-                                    .valueName = "lblMageWeaponRange",
-                                    .top = 690,
-                                    .range = {.min = 0, .max = 20, .value = 0, .largeStep = 5}});
+    row = build::valueRow(fraMageWeapon, kPanelRow,
+                          {.captionName = "lblMageRangeCaption",
+                           .caption = "Range",
+                           .barName = "scrlMageWeaponRange",
+                           .valueName = "lblMageWeaponRange",
+                           .top = 690,
+                           .range = {.min = 0, .max = 20, .value = 0, .largeStep = 5}});
     scrlMageWeaponRange = row.bar;
     lblMageWeaponRange = row.value;
     chkMageWeapon2Hands =
         build::checkBox(fraMageWeapon, "chkMageWeapon2Hands", "Requires 2 Hands", {120, 1050, 2400, 285});
-    build::label(fraMageWeapon, "lblMagePowerCaption", "Power Increase", {120, 1455, 1290, 255});
-    sldrMageWeaponPower =
-        build::slider(fraMageWeapon, "sldrMageWeaponPower", {1440, 1410, 2460, 345}, percentRange(0, 200, 0));
-    lblMageWeaponPower = build::label(fraMageWeapon, "lblMageWeaponPower", "0%", {3960, 1455, 660, 255});
-    build::showValueIn(lblMageWeaponPower, sldrMageWeaponPower, build::percentText);
+    percent = build::valueRow<platform::Slider>(fraMageWeapon, kPanelSliderRow,
+                                                {.captionName = "lblMagePowerCaption",
+                                                 .caption = "Power Increase",
+                                                 .barName = "sldrMageWeaponPower",
+                                                 .valueName = "lblMageWeaponPower",
+                                                 .top = 1410,
+                                                 .range = percentRange(0, 200, 0),
+                                                 .valueText = build::percentText});
+    sldrMageWeaponPower = percent.bar;
+    lblMageWeaponPower = percent.value;
 
     fraBankExpand = hidden(build::frame(page, "fraBankExpand", "Bank Expansion", kPanelPlace));
-    row = scrollRow(fraBankExpand, {.captionName = "lblBankSlotsCaption",
-                                    .caption = "Slots",
-                                    .barName = "scrlBankExpandSlots",
-                                    .valueName = "lblBankExpandSlots",
-                                    .top = 330,
-                                    .range = {.min = 1, .max = 3, .value = 1}});
+    row = build::valueRow(fraBankExpand, kPanelRow,
+                          {.captionName = "lblBankSlotsCaption",
+                           .caption = "Slots",
+                           .barName = "scrlBankExpandSlots",
+                           .valueName = "lblBankExpandSlots",
+                           .top = 330,
+                           .range = {.min = 1, .max = 3, .value = 1},
+                           // The bar chooses an expansion level; the label shows the slots it gives.
+                           .valueText = [](int level) {
+                               return QString::number(BankExpansionSlots[std::size_t(std::clamp(level, 1, 3) - 1)]);
+                           }});
     scrlBankExpandSlots = row.bar;
     lblBankExpandSlots = row.value;
-    // The bar chooses an expansion level; the label shows the slots it gives.
-    build::showValueIn(lblBankExpandSlots, scrlBankExpandSlots, [](int level) {
-        return QString::number(BankExpansionSlots[std::size_t(std::clamp(level, 1, 3) - 1)]);
-    });
 
     fraResetStats = hidden(build::frame(page, "fraResetStats", "Reset Stats", kPanelPlace));
     optResetStats[0] = build::option(fraResetStats, {"optResetStats", 0}, "Player", {120, 330, 1200, 285});

@@ -21,20 +21,9 @@ constexpr int kClientHeightTw = 7440;
 constexpr int kRightTw = 4680;     // the left edge of the right-hand column
 constexpr int kPageWidthTw = 5280; // the inside of tabMain's pages
 
-// A row of the left column: caption, bar and the label showing its value.
-struct BarRow {
-    platform::ScrollBar* bar;
-    QLabel* value;
-};
-
-BarRow barRow(QWidget* parent, const char* captionName, const char* caption, const char* barName, const char* valueName,
-              int t, int lo, int hi, int largeStep = 1)
-{
-    build::label(parent, captionName, QString::fromLatin1(caption), {120, t, 660, 255});
-    auto* bar = build::scrollBar(parent, barName, {840, t, 2940, 255}, {.min = lo, .max = hi, .largeStep = largeStep});
-    auto* value = build::label(parent, valueName, QString::number(lo), {3840, t, 660, 255});
-    return {bar, value};
-}
+// The left column's rows: caption, bar and the label showing its value.
+constexpr build::RowColumns kStatRow{
+    .captionLeft = 120, .captionWidth = 660, .barLeft = 840, .barWidth = 2940, .valueLeft = 3840, .valueWidth = 660};
 
 } // namespace
 
@@ -88,25 +77,61 @@ void frmNpcEditor::buildOutside(QWidget* area)
     build::label(area, "lblSayCaption", QStringLiteral("Say"), {120, 540, 660, 255});
     txtAttackSay = build::textBox(area, "txtAttackSay", {840, 510, 3600, 315});
     txtAttackSay->setMaxLength(100);
-    auto sprite = barRow(area, "lblSpriteCaption", "Sprite", "scrlSprite", "lblSprite", 900, -1, 0);
+    auto sprite = build::valueRow(area, kStatRow,
+                                  {.captionName = "lblSpriteCaption",
+                                   .caption = QStringLiteral("Sprite"),
+                                   .barName = "scrlSprite",
+                                   .valueName = "lblSprite",
+                                   .top = 900,
+                                   .range = {.min = -1, .max = 0}});
     scrlSprite = sprite.bar;
     lblSprite = sprite.value;
     optSize[0] = build::option(area, {"optSize", 0}, QStringLiteral("Small"), {840, 1230, 1200, 285});
     optSize[1] = build::option(area, {"optSize", 1}, QStringLiteral("Large"), {2160, 1230, 1200, 285});
     optSize[0]->setValue(true);
-    auto range = barRow(area, "lblRangeCaption", "Range", "scrlRange", "lblRange", 1620, 0, 255);
+    auto range = build::valueRow(area, kStatRow,
+                                 {.captionName = "lblRangeCaption",
+                                  .caption = QStringLiteral("Range"),
+                                  .barName = "scrlRange",
+                                  .valueName = "lblRange",
+                                  .top = 1620,
+                                  .range = {.min = 0, .max = 255}});
     scrlRange = range.bar;
     lblRange = range.value;
-    auto str = barRow(area, "lblSTRCaption", "STR", "scrlSTR", "lblSTR", 1980, 0, 32767, 10);
+    auto str = build::valueRow(area, kStatRow,
+                               {.captionName = "lblSTRCaption",
+                                .caption = QStringLiteral("STR"),
+                                .barName = "scrlSTR",
+                                .valueName = "lblSTR",
+                                .top = 1980,
+                                .range = {.min = 0, .max = 32767, .largeStep = 10}});
     scrlSTR = str.bar;
     lblSTR = str.value;
-    auto def = barRow(area, "lblDEFCaption", "DEF", "scrlDEF", "lblDEF", 2340, 0, 32767, 10);
+    auto def = build::valueRow(area, kStatRow,
+                               {.captionName = "lblDEFCaption",
+                                .caption = QStringLiteral("DEF"),
+                                .barName = "scrlDEF",
+                                .valueName = "lblDEF",
+                                .top = 2340,
+                                .range = {.min = 0, .max = 32767, .largeStep = 10}});
     scrlDEF = def.bar;
     lblDEF = def.value;
-    auto speed = barRow(area, "lblSpeedCaption", "SPD", "scrlSPEED", "lblSpeed", 2700, 0, 32767, 10);
+    auto speed = build::valueRow(area, kStatRow,
+                                 {.captionName = "lblSpeedCaption",
+                                  .caption = QStringLiteral("SPD"),
+                                  .barName = "scrlSPEED",
+                                  .valueName = "lblSpeed",
+                                  .top = 2700,
+                                  .range = {.min = 0, .max = 32767, .largeStep = 10}});
     scrlSPEED = speed.bar;
     lblSpeed = speed.value;
-    auto magi = barRow(area, "lblMagiCaption", "MAGI", "scrlMAGI", "lblMagi", 3060, 0, 32767, 10);
+    auto magi = build::valueRow(area, kStatRow,
+                                {.captionName = "lblMagiCaption",
+                                 .caption = QStringLiteral("MAGI"),
+                                 .barName = "scrlMAGI",
+                                 .valueName = "lblMagi",
+                                 .top = 3060,
+                                 .range = {.min = 0, .max = 32767, .largeStep = 10}});
     scrlMAGI = magi.bar;
     lblMagi = magi.value;
 
@@ -128,14 +153,6 @@ void frmNpcEditor::buildOutside(QWidget* area)
     scrlSprite->onChange = [this] { scrlSprite_Change(); };
     for (int i = 0; i < 2; ++i)
         optSize[std::size_t(i)]->onClick = [this, i] { optSize_Click(i); };
-    const std::array<std::pair<platform::ScrollBar*, QLabel*>, 6> shown{{{scrlSprite, lblSprite},
-                                                                         {scrlRange, lblRange},
-                                                                         {scrlSTR, lblSTR},
-                                                                         {scrlDEF, lblDEF},
-                                                                         {scrlSPEED, lblSpeed},
-                                                                         {scrlMAGI, lblMagi}}};
-    for (auto [bar, value] : shown)
-        build::showValueIn(value, bar);
     for (platform::TextBox* box : {lblStartHP, lblExpGiven})
         box->onKeyPress = [](int& key) { key = FilterDigitKey(static_cast<std::int16_t>(key)); };
 }

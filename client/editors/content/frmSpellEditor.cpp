@@ -34,16 +34,10 @@ frmSpellEditor& editor()
     return platform::forms::get<frmSpellEditor>();
 }
 
-// A caption, a scroll bar and its value label on one row of a data frame.
-platform::ScrollBar* dataRow(QWidget* parent, const char* captionName, const QString& caption, const char* barName,
-                             const char* valueName, QLabel*& value, int top, int lo, int hi)
-{
-    build::label(parent, captionName, caption, {120, top, 960, 255});
-    auto* bar = build::scrollBar(parent, barName, {1080, top, 1560, 255}, {.min = lo, .max = hi, .value = lo});
-    value = build::label(parent, valueName, QString::number(lo), {2700, top, 600, 255});
-    build::showValueIn(value, bar);
-    return bar;
-}
+// A data frame's rows: caption, bar and the label showing its value; beside a slider the captions sit lower.
+constexpr build::RowColumns kDataRow{
+    .captionLeft = 120, .captionWidth = 960, .barLeft = 1080, .barWidth = 1560, .valueLeft = 2700, .valueWidth = 600};
+constexpr build::RowColumns kDataSliderRow = kDataRow.withTallerBar(345, 60);
 
 } // namespace
 
@@ -96,10 +90,24 @@ void frmSpellEditor::buildDataFrames()
 {
     fraVitals =
         build::frame(this, "fraVitals", QStringLiteral("Vitals Data"), {kDataLeft, kDataTop, kDataWidth, kDataHeight});
-    scrlVitalMod = dataRow(fraVitals, "lblVitalModCaption", QStringLiteral("Vital Mod"), "scrlVitalMod", "lblVitalMod",
-                           lblVitalMod, 360, 0, 32767);
-    scrlMPUse = dataRow(fraVitals, "lblMPUseCaption", QStringLiteral(" MP Use"), "scrlMPUse", "lblMPUse", lblMPUse, 720,
-                        0, 32767);
+    auto row = build::valueRow(fraVitals, kDataRow,
+                               {.captionName = "lblVitalModCaption",
+                                .caption = QStringLiteral("Vital Mod"),
+                                .barName = "scrlVitalMod",
+                                .valueName = "lblVitalMod",
+                                .top = 360,
+                                .range = {.min = 0, .max = 32767, .value = 0}});
+    scrlVitalMod = row.bar;
+    lblVitalMod = row.value;
+    row = build::valueRow(fraVitals, kDataRow,
+                          {.captionName = "lblMPUseCaption",
+                           .caption = QStringLiteral(" MP Use"),
+                           .barName = "scrlMPUse",
+                           .valueName = "lblMPUse",
+                           .top = 720,
+                           .range = {.min = 0, .max = 32767, .value = 0}});
+    scrlMPUse = row.bar;
+    lblMPUse = row.value;
     lblPoisonCaption =
         build::label(fraVitals, "lblPoisonCaption", QStringLiteral("Poison Chance:"), {120, 1140, 1320, 255});
     sldPoisonChance = build::slider(fraVitals, "sldPoisonChance", {1440, 1080, 1200, 345},
@@ -109,29 +117,59 @@ void frmSpellEditor::buildDataFrames()
 
     fraPoison =
         build::frame(this, "fraPoison", QStringLiteral("Cure Poison"), {kDataLeft, kDataTop, kDataWidth, kDataHeight});
-    build::label(fraPoison, "lblChanceCaption", QStringLiteral("Chance:"), {120, 420, 960, 255});
-    sldChance = build::slider(fraPoison, "sldChance", {1080, 360, 1560, 345},
-                              {.min = 1, .max = 100, .value = 1, .largeStep = 10});
-    lblChance = build::label(fraPoison, "lblChance", QStringLiteral("1%"), {2700, 420, 600, 255});
-    build::showValueIn(lblChance, sldChance, build::percentText);
-    scrlPoisonMP = dataRow(fraPoison, "lblPoisonMPCaption", QStringLiteral("MP Use"), "scrlPoisonMP", "lblPoisonMP",
-                           lblPoisonMP, 840, 0, 32767);
+    auto chance = build::valueRow<platform::Slider>(fraPoison, kDataSliderRow,
+                                                    {.captionName = "lblChanceCaption",
+                                                     .caption = QStringLiteral("Chance:"),
+                                                     .barName = "sldChance",
+                                                     .valueName = "lblChance",
+                                                     .top = 360,
+                                                     .range = {.min = 1, .max = 100, .value = 1, .largeStep = 10},
+                                                     .valueText = build::percentText});
+    sldChance = chance.bar;
+    lblChance = chance.value;
+    row = build::valueRow(fraPoison, kDataRow,
+                          {.captionName = "lblPoisonMPCaption",
+                           .caption = QStringLiteral("MP Use"),
+                           .barName = "scrlPoisonMP",
+                           .valueName = "lblPoisonMP",
+                           .top = 840,
+                           .range = {.min = 0, .max = 32767, .value = 0}});
+    scrlPoisonMP = row.bar;
+    lblPoisonMP = row.value;
 
     fraScan =
         build::frame(this, "fraScan", QStringLiteral("Vitals Data"), {kDataLeft, kDataTop, kDataWidth, kDataHeight});
-    scrlScanMP = dataRow(fraScan, "lblScanMPCaption", QStringLiteral("MP Use"), "scrlScanMP", "lblScanMP", lblScanMP,
-                         360, 0, 32767);
+    row = build::valueRow(fraScan, kDataRow,
+                          {.captionName = "lblScanMPCaption",
+                           .caption = QStringLiteral("MP Use"),
+                           .barName = "scrlScanMP",
+                           .valueName = "lblScanMP",
+                           .top = 360,
+                           .range = {.min = 0, .max = 32767, .value = 0}});
+    scrlScanMP = row.bar;
+    lblScanMP = row.value;
 
     fraGiveItem =
         build::frame(this, "fraGiveItem", QStringLiteral("Give Item "), {kDataLeft, kDataTop, kDataWidth, kDataHeight});
-    scrlItemNum = dataRow(fraGiveItem, "lblItemNumCaption", QStringLiteral("Item"), "scrlItemNum", "lblItemNum",
-                          lblItemNum, 360, 1, ItemCount);
-    lblItemValueCaption =
-        build::label(fraGiveItem, "lblItemValueCaption", QStringLiteral("Value"), {120, 720, 960, 255});
-    scrlItemValue =
-        build::scrollBar(fraGiveItem, "scrlItemValue", {1080, 720, 1560, 255}, {.min = 1, .max = 32, .value = 1});
-    lblItemValue = build::label(fraGiveItem, "lblItemValue", QStringLiteral("1"), {2700, 720, 600, 255});
-    build::showValueIn(lblItemValue, scrlItemValue);
+    row = build::valueRow(fraGiveItem, kDataRow,
+                          {.captionName = "lblItemNumCaption",
+                           .caption = QStringLiteral("Item"),
+                           .barName = "scrlItemNum",
+                           .valueName = "lblItemNum",
+                           .top = 360,
+                           .range = {.min = 1, .max = ItemCount, .value = 1}});
+    scrlItemNum = row.bar;
+    lblItemNum = row.value;
+    row = build::valueRow(fraGiveItem, kDataRow,
+                          {.captionName = "lblItemValueCaption",
+                           .caption = QStringLiteral("Value"),
+                           .barName = "scrlItemValue",
+                           .valueName = "lblItemValue",
+                           .top = 720,
+                           .range = {.min = 1, .max = 32, .value = 1}});
+    lblItemValueCaption = row.caption;
+    scrlItemValue = row.bar;
+    lblItemValue = row.value;
     scrlItemNum->onChange = [this] { scrlItemNum_Change(); };
     scrlItemNum_Change();
 }

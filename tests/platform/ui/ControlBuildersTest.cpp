@@ -120,9 +120,69 @@ TEST(ControlBuilders, ValueLabelsSpellTheValueAndAreCurrentWhenChangeRuns)
     slider->onChange = [&] { seen << rest->text() + QLatin1Char('/') + share->text(); };
     slider->setValue(45);
     EXPECT_EQ(seen, QStringList{QStringLiteral("55%/45%")});
+    slider->onChange = nullptr; // it reads the label deleted next
     delete rest;
     slider->setValue(60);
     EXPECT_EQ(share->text(), QStringLiteral("60%"));
+}
+
+// A value row puts caption, bar and value label at the window's columns (the captions lower beside a taller slider),
+// and its label shows the bar's value from the start and after every change from code, spelled by the row's formatter.
+TEST(ControlBuilders, AValueRowPlacesItsControlsAndShowsTheBarsValue)
+{
+    QWidget window;
+    const build::RowColumns columns{.captionLeft = 120,
+                                    .captionWidth = 960,
+                                    .barLeft = 1080,
+                                    .barWidth = 1560,
+                                    .valueLeft = 2700,
+                                    .valueWidth = 600};
+    build::ValueRow<ScrollBar> row = build::valueRow(&window, columns,
+                                                     {.captionName = "lblModCaption",
+                                                      .caption = QStringLiteral("Mod"),
+                                                      .barName = "scrlMod",
+                                                      .valueName = "lblMod",
+                                                      .top = 360,
+                                                      .range = {.min = 0, .max = 50, .value = 7}});
+    EXPECT_EQ(row.caption->objectName(), QStringLiteral("lblModCaption"));
+    EXPECT_EQ(row.caption->text(), QStringLiteral("Mod"));
+    EXPECT_EQ(row.bar->objectName(), QStringLiteral("scrlMod"));
+    EXPECT_EQ(row.value->objectName(), QStringLiteral("lblMod"));
+    EXPECT_EQ(row.caption->geometry(), QRect(8, 24, 64, 17));
+    EXPECT_EQ(row.bar->geometry(), QRect(72, 24, 104, 17));
+    EXPECT_EQ(row.value->geometry(), QRect(180, 24, 40, 17));
+    EXPECT_EQ(row.value->text(), QStringLiteral("7"));
+    row.bar->setValue(20);
+    EXPECT_EQ(row.value->text(), QStringLiteral("20"));
+
+    // No value named: the label shows where the range leaves the bar (a new bar stands at 0), not the range's low end.
+    auto below = build::valueRow(&window, columns,
+                                 {.captionName = "lblSpriteCaption",
+                                  .caption = QStringLiteral("Sprite"),
+                                  .barName = "scrlSprite",
+                                  .valueName = "lblSprite",
+                                  .top = 720,
+                                  .range = {.min = -1, .max = 0}});
+    EXPECT_EQ(below.value->text(), QStringLiteral("0"));
+
+    build::ValueRow<Slider> slider =
+        build::valueRow<Slider>(&window, columns.withTallerBar(345, 60),
+                                {.captionName = "lblChanceCaption",
+                                 .caption = QStringLiteral("Chance:"),
+                                 .barName = "sldChance",
+                                 .valueName = "lblChance",
+                                 .top = 1080,
+                                 .range = {.min = 1, .max = 100, .value = 30, .largeStep = 10},
+                                 .valueText = build::percentText});
+    EXPECT_EQ(slider.bar->geometry(), QRect(72, 72, 104, 23));
+    EXPECT_EQ(slider.bar->pageStep(), 10);
+    EXPECT_EQ(slider.caption->geometry(), QRect(8, 76, 64, 17));
+    EXPECT_EQ(slider.value->geometry(), QRect(180, 76, 40, 17));
+    EXPECT_EQ(slider.value->text(), QStringLiteral("30%"));
+    QString seen;
+    slider.bar->onChange = [&] { seen = slider.value->text(); };
+    slider.bar->setValue(45);
+    EXPECT_EQ(seen, QStringLiteral("45%"));
 }
 
 // The pointer a look or a picture's options ask for replaces the builder's own; none keeps it (the hand over a click
