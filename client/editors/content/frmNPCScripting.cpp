@@ -84,8 +84,7 @@ frmNPCScripting::frmNPCScripting()
 void frmNPCScripting::buildLeft()
 {
     Label1 = build::label(this, "Label1", QStringLiteral("Name:"), {120, 150, 600, 255});
-    txtScriptName = build::textBox(this, "txtScriptName", {720, 120, 2880, 315});
-    txtScriptName->setMaxLength(30);
+    txtScriptName = build::textBox(this, "txtScriptName", {720, 120, 2880, 315}, {.maxLength = 30});
     build::label(this, "Label2", QStringLiteral("Conversations:"), {120, 540, 2000, 255});
     lstConvos = build::listBox(this, "lstConvos", {120, 810, 3480, 6180});
     cmdNewConvo = build::button(this, "cmdNewConvo", QStringLiteral("New"), {120, 7080, 1680, 375});

@@ -72,11 +72,9 @@ frmNpcEditor::frmNpcEditor()
 void frmNpcEditor::buildOutside(QWidget* area)
 {
     build::label(area, "lblNameCaption", QStringLiteral("Name"), {120, 150, 660, 255});
-    txtName = build::textBox(area, "txtName", {840, 120, 3600, 315});
-    txtName->setMaxLength(20);
+    txtName = build::textBox(area, "txtName", {840, 120, 3600, 315}, {.maxLength = 20});
     build::label(area, "lblSayCaption", QStringLiteral("Say"), {120, 540, 660, 255});
-    txtAttackSay = build::textBox(area, "txtAttackSay", {840, 510, 3600, 315});
-    txtAttackSay->setMaxLength(100);
+    txtAttackSay = build::textBox(area, "txtAttackSay", {840, 510, 3600, 315}, {.maxLength = 100});
     auto sprite = build::valueRow(area, kStatRow,
                                   {.captionName = "lblSpriteCaption",
                                    .caption = QStringLiteral("Sprite"),

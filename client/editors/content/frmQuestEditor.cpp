@@ -27,8 +27,7 @@ frmQuestEditor::frmQuestEditor()
     build::window(this, "frmQuestEditor", QStringLiteral("Velmora (Quest Editor)"), 7200, 6900,
                   platform::designFont("Arial", 11));
     build::label(this, "lblName", QStringLiteral("Name"), {120, 150, 600, 255});
-    txtName = build::textBox(this, "txtName", {720, 120, 2760, 315});
-    txtName->setMaxLength(75);
+    txtName = build::textBox(this, "txtName", {720, 120, 2760, 315}, {.maxLength = 75});
     build::label(this, "lblExpCaption", QStringLiteral("Exp gained on completion:"), {120, 540, 2400, 255});
     lblExp = build::label(this, "lblExp", QStringLiteral("0"), {2520, 540, 960, 255});
     scrlExp = build::scrollBar(this, "scrlExp", {120, 840, 3360, 255}, {.min = 0, .max = 32767, .largeStep = 100});
