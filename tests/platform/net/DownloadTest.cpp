@@ -135,7 +135,9 @@ TEST(DownloadControl, TransfersEndAsTheirCountsSayAndOnlySuccessReplacesTheDesti
 {
     const auto serveA = [](HttpReply reply) { return [reply](HttpTestServer& s) { s.serve("/a.zip", reply); }; };
     const std::string large = pattern(30 * 1000 * 1000); // beyond a 32-bit percentage (21,474,836 bytes)
-    HttpReply tooLong = HttpReply::fixed("x");
+    // The connection stays open after the head: had the server closed it, the network layer could see the early
+    // end before the client refuses the length, and it asks again once for a reply cut short (two requests).
+    HttpReply tooLong = HttpReply::stall("x", 1);
     tooLong.announcedLength = DownloadPolicy::kDefaultMaxBytes + 1;
 
     const std::vector<Case> cases = {
