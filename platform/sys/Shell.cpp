@@ -48,8 +48,11 @@ std::optional<int> spawnProcess(const std::string& program, const std::vector<st
 
 std::mutex spawnMutex;
 SpawnFunction spawnOverride;
-// A spawner a test installed is gone at a fresh start.
-VELMORA_STATE_RESET(shell, spawnOverride);
+// A spawner a test installed is gone at a fresh start (under the lock a spawn reads it with).
+VELMORA_STATE_RESET(shell, ResetStage::Values, [] {
+    std::lock_guard lock(spawnMutex);
+    spawnOverride = {};
+});
 
 std::optional<int> spawn(const std::string& program, const std::vector<std::string>& argv, const fs::path& folder)
 {

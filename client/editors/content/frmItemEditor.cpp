@@ -353,9 +353,7 @@ void frmItemEditor::buildPanels(QWidget* page)
                            .top = 330,
                            .range = {.min = 1, .max = 3, .value = 1},
                            // The bar chooses an expansion level; the label shows the slots it gives.
-                           .valueText = [](int level) {
-                               return QString::number(BankExpansionSlots[std::size_t(std::clamp(level, 1, 3) - 1)]);
-                           }});
+                           .valueText = [](int level) { return QString::number(BankSlotsOfLevel(level)); }});
     scrlBankExpandSlots = row.bar;
     lblBankExpandSlots = row.value;
 
@@ -539,6 +537,11 @@ void frmItemEditor::chkDelete_Click()
     if (platform::MsgBox(text, platform::MsgButtons::YesNo, platform::MsgIcon::None, QStringLiteral("Velmora")) !=
         platform::MsgResult::Yes)
         chkDelete->setValue(0);
+}
+
+std::int16_t BankSlotsOfLevel(int level)
+{
+    return BankExpansionSlots[std::size_t(std::clamp(level, 1, 3) - 1)];
 }
 
 } // namespace velmora

@@ -216,5 +216,7 @@ void SaveItemTypePanels(frmItemEditor& e, std::int32_t item);
 std::string BuffText(const std::array<std::int32_t, 8>& values);
 // Its values as stored: at most eight, a part that is no number reads as 0; empty for a blank text.
 std::vector<std::int32_t> BuffTextValues(std::string_view text);
+// The bank slots an expansion level of the slots bar gives (levels 1 to 3; others are taken as the nearest).
+std::int16_t BankSlotsOfLevel(int level);
 
 } // namespace velmora

@@ -313,7 +313,7 @@ void SaveItemTypePanels(frmItemEditor& e, std::int32_t item)
         r.Data2 = 0;
         resetRest();
     } else if (t == 31) {
-        r.Data1 = BankExpansionSlots[std::size_t(std::clamp(e.scrlBankExpandSlots->value(), 1, 3) - 1)];
+        r.Data1 = BankSlotsOfLevel(e.scrlBankExpandSlots->value());
         r.Data2 = 0;
         resetRest();
     } else if (t == 19 || t == 21) {

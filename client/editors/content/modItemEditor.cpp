@@ -83,8 +83,8 @@ void OpenItemEditor(std::int16_t item)
     e.lstClassReq->Clear();
     e.lstClassReq->AddItems(classes);
     e.chkDelete->setEnabled(GetPlayerAccess(MyIndex) > 4);
+    // The label and picture follow the bar (its Change), so an item with the same sprite keeps both shown.
     e.scrlBuffSprite->setRange(0, 500);
-    e.picBuffSprite->hide();
     refill(e.cmbPetTypes, numberedNames(PetTypeCount, [](int n) { return PetTypes[n].Name.padded(); }));
     refill(e.cmbPetCaptureNPC, numberedNames(NpcCount, [](int n) { return Npcs[n].Name.padded(); }));
     refill(e.cmbVirusTypes, numberedNames(VirusCount, [](int n) { return Viruses[n].Name.padded(); }));

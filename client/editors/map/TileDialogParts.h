@@ -60,7 +60,6 @@ struct ItemValueControls {
     QLabel* lblValue = nullptr;
 
     void setVisible(bool visible) const;
-    // The number label follows the value bar.
     // Counted and currency items show them (maximum 32 or 32767); any other item hides them and leaves the
     // maximum as it was.
     void applyItemRule(std::int32_t item) const;

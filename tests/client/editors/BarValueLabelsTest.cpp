@@ -83,7 +83,7 @@ TEST_F(BarValueLabelsTest, AValueSetFromCodeAndAPersonsClickBothShowInTheLabel)
 }
 
 // Opening the editor again on a ring with the same buff sprite leaves the bar where it was: its label still shows the
-// sprite, as the bar does.
+// sprite and its picture stays shown, as the bar says.
 TEST_F(BarValueLabelsTest, ALabelStaysWithItsBarWhenTheEditorOpensAnotherItem)
 {
     ItemRecord ring;
@@ -95,9 +95,11 @@ TEST_F(BarValueLabelsTest, ALabelStaysWithItsBarWhenTheEditorOpensAnotherItem)
     frmItemEditor& e = platform::forms::get<frmItemEditor>();
     ASSERT_EQ(e.scrlBuffSprite->value(), 5);
     EXPECT_EQ(textOf(e.lblBuffSprite), "4");
+    EXPECT_FALSE(e.picBuffSprite->isHidden());
     deliver("0d", itemForEditing(11, ring));
     EXPECT_EQ(e.scrlBuffSprite->value(), 5);
     EXPECT_EQ(textOf(e.lblBuffSprite), "4");
+    EXPECT_FALSE(e.picBuffSprite->isHidden());
 }
 
 } // namespace

@@ -362,8 +362,6 @@ TEST_F(ItemEditorTest, GuildLevelWarningCancelAndDeleteOld)
     EXPECT_EQ(itemEditor().chkDelete->Value(), 0);
 }
 
-// What choosing a type shows, and the events the panels rely on: value labels follow their controls whether code
-// or a person moves them.
 // A person's click on the capture kind already chosen keeps the type chosen in the list: Ok saves that type.
 TEST_F(ItemEditorTest, AClickOnTheCaptureKindAlreadyChosenKeepsTheChosenType)
 {
@@ -391,6 +389,8 @@ TEST_F(ItemEditorTest, AClickOnTheCaptureKindAlreadyChosenKeepsTheChosenType)
     }
 }
 
+// What choosing a type shows, and the events the panels rely on: value labels follow their controls whether code
+// or a person moves them.
 TEST_F(ItemEditorTest, TypeChoiceShowsItsPanelAndControlEventsFollow)
 {
     Items[50] = item("Thing", 0);

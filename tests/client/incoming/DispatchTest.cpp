@@ -1,5 +1,6 @@
 #include "client/codec/IncomingFields.h"
 #include "client/incoming/RouteTable.h"
+#include "client/net/MessageFraming.h"
 #include "client/net/modClientDataHandling.h"
 #include "client/net/modClientTCP.h"
 #include "client/records/GameSession.h"
@@ -134,7 +135,7 @@ std::vector<Identifier> protocolIdentifiers()
     return identifiers;
 }
 
-// Installs a recorder on every identifier of the protocol and restores the built-in handlers afterwards.
+// Installs a recorder on every identifier of the protocol (the session reset puts the built-in handlers back).
 class DispatchTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -164,10 +165,12 @@ protected:
 
 TEST_F(DispatchTest, TheSessionResetPutsTheBuiltInHandlersBack)
 {
-    ASSERT_EQ(reached(wire("a^99^5^")), std::vector<std::string>{"a"});
+    ASSERT_EQ(reached(wire("7f^42^")), std::vector<std::string>{"7f"});
+    ASSERT_NE(ActionTokenSeed, 42);
     ResetSessionState();
     SetupConnection();
-    EXPECT_TRUE(reached(wire("a^99^5^")).empty()) << "the built-in handler has it again";
+    EXPECT_TRUE(reached(wire("7f^42^")).empty()) << "the recorder is gone";
+    EXPECT_EQ(ActionTokenSeed, 42) << "the built-in handler took the new seed";
 }
 
 TEST_F(DispatchTest, TheRouteTableListsTheProtocolsIdentifiersInTheDispatchersOrder)

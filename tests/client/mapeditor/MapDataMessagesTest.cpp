@@ -9,7 +9,6 @@
 #include "tests/support/MapMessages.h"
 #include "tests/support/ZipBuilder.h"
 
-#include <fstream>
 
 namespace velmora::test {
 namespace {
@@ -20,12 +19,6 @@ std::vector<std::string> fieldsOf(const std::string& message)
     fields.erase(fields.begin());
     fields.pop_back();
     return fields;
-}
-
-std::string fileText(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 class MapDataMessagesTest : public EditorFilesTest {
@@ -323,7 +316,7 @@ TEST_F(MapDataMessagesTest, PresetFilesReadBackAndBadCountsReadAsNone)
     ASSERT_TRUE(WritePresetTileFile(1));
     ASSERT_TRUE(WritePresetTileFile(2));
     EXPECT_FALSE(WritePresetTileFile(3));
-    const std::string file = fileText(PresetTileFile(1));
+    const std::string file = readFile(PresetTileFile(1));
     EXPECT_EQ(file.substr(0, 33), "[INFO]\r\nname=Bridge\r\n[TILES]\r\npt_") << "a lower-case name key";
     EXPECT_NE(file.find("pt_G_3-1=31\r\n"), std::string::npos);
 
@@ -354,12 +347,12 @@ TEST_F(MapDataMessagesTest, ATilesetFileThatShrankKeepsItsOldKeysAndReadsItsSize
     for (int i = 0; i < 6; ++i)
         set.setTile(i % 3 + 1, i / 3 + 1, std::int16_t(i + 1));
     ASSERT_TRUE(WriteCustomTilesetFile(4, set));
-    EXPECT_EQ(fileText(CustomTilesetFile(4)),
+    EXPECT_EQ(readFile(CustomTilesetFile(4)),
               "[SET]\r\nRevision=3\r\nName=Cave\r\nOwner=Ana\r\nWidth=3\r\nHeight=2\r\n"
               "[TILE]\r\n1-1=1\r\n2-1=2\r\n3-1=3\r\n1-2=4\r\n2-2=5\r\n3-2=6\r\n");
     set.resizeKeepingRows(1);
     ASSERT_TRUE(WriteCustomTilesetFile(4, set));
-    EXPECT_NE(fileText(CustomTilesetFile(4)).find("1-2=4"), std::string::npos) << "old rows stay in the file";
+    EXPECT_NE(readFile(CustomTilesetFile(4)).find("1-2=4"), std::string::npos) << "old rows stay in the file";
     const auto read = ReadCustomTilesetFile(4);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->Height, 1);
@@ -401,7 +394,7 @@ TEST_F(MapDataMessagesTest, ATilesetFileClaimingAHugeSizeHoldsOnlyTheTilesItName
     set->setTile(2, 1, 8);
     set->setTile(1, 1, 58);
     ASSERT_TRUE(WriteCustomTilesetFile(4, *set));
-    const std::string written = fileText(CustomTilesetFile(4));
+    const std::string written = readFile(CustomTilesetFile(4));
     EXPECT_EQ(written.substr(written.find("[TILE]")), "[TILE]\r\n1-1=58\r\n2-1=8\r\n3-3=0\r\n175-13001=-9\r\n");
     EXPECT_EQ(ReadCustomTilesetFile(4), set) << "read back the same";
 
