@@ -27,91 +27,13 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from source_text import IDENT, blank  # noqa: E402
+
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 CLASS_KEYS = {"class", "struct", "union", "enum"}
-IDENT = re.compile(r"[A-Za-z_][A-Za-z_0-9]*")
 PUNCT = ["::", "->", ">>", "<<", "<=", ">=", "==", "!=", "&&", "||", "++", "--", "+=", "-=", "*=", "/=", "|=",
          "&=", "^=", "%=", "..."]
-
-
-def blank(text):
-    """Comments, string and character literals (raw strings too) and preprocessor lines as spaces; line
-    breaks stay, so line numbers hold. A string literal leaves the token `""` in its place."""
-    out = []
-    i, n = 0, len(text)
-    line_start = True
-    while i < n:
-        c = text[i]
-        if line_start and c == "#":
-            # A directive runs to the end of the line, continued lines included.
-            while i < n and text[i] != "\n":
-                if text[i] == "\\" and i + 1 < n and text[i + 1] == "\n":
-                    out.append(" \n")
-                    i += 2
-                    continue
-                out.append(" ")
-                i += 1
-            continue
-        if c == "\n":
-            out.append(c)
-            line_start = True
-            i += 1
-            continue
-        if c in " \t\r\f\v":
-            out.append(c)
-            i += 1
-            continue
-        line_start = False
-        if text.startswith("//", i):
-            while i < n and text[i] != "\n":
-                out.append(" ")
-                i += 1
-            continue
-        if text.startswith("/*", i):
-            end = text.find("*/", i + 2)
-            end = n if end < 0 else end + 2
-            out.append("".join(ch if ch == "\n" else " " for ch in text[i:end]))
-            i = end
-            continue
-        ident = IDENT.match(text, i)
-        if ident:
-            word = ident.group(0)
-            end = ident.end()
-            if end < n and text[end] == '"' and word in ("R", "LR", "uR", "UR", "u8R"):
-                close = text.find("(", end)
-                delimiter = text[end + 1:close]
-                stop = text.find(")" + delimiter + '"', close)
-                stop = n if stop < 0 else stop + len(delimiter) + 2
-                out.append('""' + "".join(ch if ch == "\n" else " " for ch in text[i:stop])[2:])
-                i = stop
-                continue
-            if end < n and text[end] in "\"'" and word in ("L", "u", "U", "u8"):
-                out.append(" " * len(word))
-                i = end
-                continue
-            out.append(word)
-            i = end
-            continue
-        if c.isdigit() or (c == "." and i + 1 < n and text[i + 1].isdigit()):
-            # A number, digit separators (1'000) included.
-            j = i + 1
-            while j < n and (text[j].isalnum() or text[j] in "._'" or
-                             (text[j] in "+-" and text[j - 1] in "eEpP")):
-                j += 1
-            out.append(text[i:j])
-            i = j
-            continue
-        if c in "\"'":
-            j = i + 1
-            while j < n and text[j] != c and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            j = min(j + 1, n)
-            out.append(('""' if c == '"' else "''") + " " * (j - i - 2))
-            i = j
-            continue
-        out.append(c)
-        i += 1
-    return "".join(out)
 
 
 def tokenize(text):
