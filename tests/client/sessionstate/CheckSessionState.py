@@ -93,14 +93,17 @@ def registered_names(tokens):
         if start is None:
             continue
         depth = 0
-        for tok2, _ in tokens[start:]:
+        for j in range(start, len(tokens)):
+            tok2 = tokens[j][0]
             if tok2 in "({[":
                 depth += 1
             elif tok2 in ")}]":
                 depth -= 1
                 if depth == 0:
                     break
-            elif IDENT.fullmatch(tok2):
+            elif IDENT.fullmatch(tok2) and tokens[j - 1][0] not in (".", "->") and \
+                    (j + 1 == len(tokens) or tokens[j + 1][0] != "::"):
+                # A qualifier or a member names no state of this file.
                 names.add(tok2)
     return names
 
@@ -339,7 +342,8 @@ def declarators(stmt, scope):
                 group.append(tok)
                 if depth == 0:
                     break
-            if is_parameter_list(group[1:-1]):
+            # A static in a function body cannot declare a function: its parentheses always initialise.
+            if scope != "function" and is_parameter_list(group[1:-1]):
                 continue
         # The qualified name: identifiers joined by '::' just before it.
         k = name_at
@@ -569,9 +573,9 @@ def main():
                     if mark:
                         marked.extend(f"{rel}:{number}: {name}" for name in mark.group(1).split())
                 for item in found:
-                    short = item.name.split("::")[-1]
-                    if item.name in registered or short in registered or \
-                            (item.function and item.function in registered):
+                    # A function's static passes by its function's name, anything else by its own short name.
+                    by = item.function if item.function is not None else item.name.split("::")[-1]
+                    if by in registered:
                         continue
                     if (rel, item.name) in kept:
                         used_kept.add((rel, item.name))
