@@ -492,9 +492,7 @@ class Scanner:
                 if kind == "body":
                     name = self.function_name(stmt) if scope != "function" else function
                     k = self.scan(k + 1, "function", name or function)
-                    if depth == 0 and scope != "function":
-                        stmt = []
-                    elif depth == 0:
+                    if depth == 0:
                         stmt = []
                     continue
                 # An initialiser or a lambda's body: statics inside a lambda count for the function around it.
