@@ -10,14 +10,16 @@ Not counted: `constexpr` variables, `const` objects (a pointer counts unless the
 references, `extern` declarations without an initialiser, a class's plain static member declarations (the
 definition counts), local variables, members, parameters.
 
-A variable passes when a registration of its file names it (any identifier inside the argument list of a
-VELMORA_STATE_RESET / VELMORA_STATE_RESET_EMPTY or of a StateReset object), a function's static also when the
-registration names its function, or when the kept list has a line "<path> <name> <reason>" for it. Names are
+A variable passes when a registration of its file names it (an identifier inside the argument list of a
+VELMORA_STATE_RESET / VELMORA_STATE_RESET_EMPTY or of a StateReset object, not one followed by '::' nor one
+after '.' or '->'), a function's static when the registration names its function, or when the kept list has a
+line "<path> <name> <reason>" for it. Names are
 spelled as reported: `name`, `Type::name`, `function()::name`.
 
-The reading is lexical: comments, strings, character literals and preprocessor lines are blanked first, then
-braces are followed to tell namespaces, classes and function bodies apart. State that a macro defines is not
-seen; a declaration `Type name(a);` is taken as a function when its parentheses hold only names.
+The reading is lexical: comments, strings, character literals and preprocessor lines are blanked first
+(tests/client/source_text.py), then braces are followed to tell namespaces, classes and function bodies apart.
+State that a macro defines is not seen; outside a function body a declaration `Type name(a);` is taken as a
+function when its parentheses hold only names.
 
 With --expect-marked the check instead compares what it reports with the lines marked "// reported: <name>"
 and fails on any difference (the test of the check itself).
