@@ -49,6 +49,23 @@ void removeFromRegistry(Form* form)
     }
 }
 
+// Both registries are emptied before any window goes, so a window's destruction finds none of them listed.
+void destroyRegistered(auto& byType, auto& byTypeAndKey)
+{
+    std::vector<QPointer<Form>> all;
+    for (auto& [type, form] : byType) {
+        all.push_back(form);
+    }
+    byType.clear();
+    for (auto& [typeAndKey, form] : byTypeAndKey) {
+        all.push_back(form);
+    }
+    byTypeAndKey.clear();
+    for (QPointer<Form>& form : all) {
+        delete form.data();
+    }
+}
+
 } // namespace
 
 Form::Form(QWidget* parent) : MouseControl<QWidget>(parent)
@@ -325,24 +342,13 @@ std::vector<Form*> instances(std::type_index type)
 // Every window goes, and with it what was released for later deletion, before anything else is reset:
 // their destruction may still read the state of the modules they show.
 const StateReset formsStateReset{ResetStage::Windows, [] {
-    forms::destroyAll();
+    destroyRegistered(registry(), instanceRegistry());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }};
 
 void forms::destroyAll()
 {
-    std::vector<QPointer<Form>> all;
-    for (auto& [type, form] : registry()) {
-        all.push_back(form);
-    }
-    registry().clear();
-    for (auto& [typeAndKey, form] : instanceRegistry()) {
-        all.push_back(form);
-    }
-    instanceRegistry().clear();
-    for (QPointer<Form>& form : all) {
-        delete form.data();
-    }
+    destroyRegistered(registry(), instanceRegistry());
 }
 
 } // namespace velmora::platform

@@ -15,6 +15,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from source_text import blank  # noqa: E402
+
 # Each layer: its folder, then the project folders its files may include from. A file belongs to the longest
 # folder of the list that holds it; a source file below CHECKED_ROOTS that none holds is a fault.
 LOWER = ['platform/', 'client/codec/', 'client/records/', 'client/net/', 'client/render/']
@@ -44,19 +47,6 @@ SOURCE_SUFFIXES = ('.h', '.hh', '.hpp', '.hxx', '.inl', '.ipp', '.c', '.cc', '.c
 PERMITTED_UPWARD = {}
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"\n]*)[>"]', re.MULTILINE)
-# Comments, and the string and character literals a comment marker may stand in.
-COMMENT_OR_LITERAL = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.DOTALL)
-
-
-def without_comments(text):
-    """The text with its comments blanked out (line breaks kept); literals stay as they are."""
-    def blank(match):
-        token = match.group(0)
-        if token.startswith('"') or token.startswith("'"):
-            return token
-        return re.sub(r'[^\n]', ' ', token)
-    # A backslash at a line's end joins it to the next, before anything else is read.
-    return COMMENT_OR_LITERAL.sub(blank, text.replace('\\\n', ''))
 
 
 def owning_layer(rel):
@@ -88,7 +78,8 @@ def faults_of(root):
                     faults.append(f'{rel} lies in a folder no layer places')
                     continue
                 with open(os.path.join(root, rel), encoding='utf-8', errors='replace') as source:
-                    text = without_comments(source.read())
+                    # A backslash at a line's end joins it to the next, before anything else is read.
+                    text = blank(source.read().replace('\\\n', ''), keep_directives=True)
                 for bracket, name in INCLUDE.findall(text):
                     header = resolve(root, rel, bracket, name.strip())
                     if header is None or header.split('/')[0] not in PROJECT_ROOTS:

@@ -10,14 +10,16 @@ Not counted: `constexpr` variables, `const` objects (a pointer counts unless the
 references, `extern` declarations without an initialiser, a class's plain static member declarations (the
 definition counts), local variables, members, parameters.
 
-A variable passes when a registration of its file names it (any identifier inside the argument list of a
-VELMORA_STATE_RESET / VELMORA_STATE_RESET_EMPTY or of a StateReset object), a function's static also when the
-registration names its function, or when the kept list has a line "<path> <name> <reason>" for it. Names are
+A variable passes when a registration of its file names it (an identifier inside the argument list of a
+VELMORA_STATE_RESET / VELMORA_STATE_RESET_EMPTY or of a StateReset object, not one followed by '::' nor one
+after '.' or '->'), a function's static when the registration names its function, or when the kept list has a
+line "<path> <name> <reason>" for it. Names are
 spelled as reported: `name`, `Type::name`, `function()::name`.
 
-The reading is lexical: comments, strings, character literals and preprocessor lines are blanked first, then
-braces are followed to tell namespaces, classes and function bodies apart. State that a macro defines is not
-seen; a declaration `Type name(a);` is taken as a function when its parentheses hold only names.
+The reading is lexical: comments, strings, character literals and preprocessor lines are blanked first
+(tests/client/source_text.py), then braces are followed to tell namespaces, classes and function bodies apart.
+State that a macro defines is not seen; outside a function body a declaration `Type name(a);` is taken as a
+function when its parentheses hold only names.
 
 With --expect-marked the check instead compares what it reports with the lines marked "// reported: <name>"
 and fails on any difference (the test of the check itself).
@@ -27,91 +29,13 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from source_text import IDENT, blank  # noqa: E402
+
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 CLASS_KEYS = {"class", "struct", "union", "enum"}
-IDENT = re.compile(r"[A-Za-z_][A-Za-z_0-9]*")
 PUNCT = ["::", "->", ">>", "<<", "<=", ">=", "==", "!=", "&&", "||", "++", "--", "+=", "-=", "*=", "/=", "|=",
          "&=", "^=", "%=", "..."]
-
-
-def blank(text):
-    """Comments, string and character literals (raw strings too) and preprocessor lines as spaces; line
-    breaks stay, so line numbers hold. A string literal leaves the token `""` in its place."""
-    out = []
-    i, n = 0, len(text)
-    line_start = True
-    while i < n:
-        c = text[i]
-        if line_start and c == "#":
-            # A directive runs to the end of the line, continued lines included.
-            while i < n and text[i] != "\n":
-                if text[i] == "\\" and i + 1 < n and text[i + 1] == "\n":
-                    out.append(" \n")
-                    i += 2
-                    continue
-                out.append(" ")
-                i += 1
-            continue
-        if c == "\n":
-            out.append(c)
-            line_start = True
-            i += 1
-            continue
-        if c in " \t\r\f\v":
-            out.append(c)
-            i += 1
-            continue
-        line_start = False
-        if text.startswith("//", i):
-            while i < n and text[i] != "\n":
-                out.append(" ")
-                i += 1
-            continue
-        if text.startswith("/*", i):
-            end = text.find("*/", i + 2)
-            end = n if end < 0 else end + 2
-            out.append("".join(ch if ch == "\n" else " " for ch in text[i:end]))
-            i = end
-            continue
-        ident = IDENT.match(text, i)
-        if ident:
-            word = ident.group(0)
-            end = ident.end()
-            if end < n and text[end] == '"' and word in ("R", "LR", "uR", "UR", "u8R"):
-                close = text.find("(", end)
-                delimiter = text[end + 1:close]
-                stop = text.find(")" + delimiter + '"', close)
-                stop = n if stop < 0 else stop + len(delimiter) + 2
-                out.append('""' + "".join(ch if ch == "\n" else " " for ch in text[i:stop])[2:])
-                i = stop
-                continue
-            if end < n and text[end] in "\"'" and word in ("L", "u", "U", "u8"):
-                out.append(" " * len(word))
-                i = end
-                continue
-            out.append(word)
-            i = end
-            continue
-        if c.isdigit() or (c == "." and i + 1 < n and text[i + 1].isdigit()):
-            # A number, digit separators (1'000) included.
-            j = i + 1
-            while j < n and (text[j].isalnum() or text[j] in "._'" or
-                             (text[j] in "+-" and text[j - 1] in "eEpP")):
-                j += 1
-            out.append(text[i:j])
-            i = j
-            continue
-        if c in "\"'":
-            j = i + 1
-            while j < n and text[j] != c and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            j = min(j + 1, n)
-            out.append(('""' if c == '"' else "''") + " " * (j - i - 2))
-            i = j
-            continue
-        out.append(c)
-        i += 1
-    return "".join(out)
 
 
 def tokenize(text):
@@ -171,14 +95,17 @@ def registered_names(tokens):
         if start is None:
             continue
         depth = 0
-        for tok2, _ in tokens[start:]:
+        for j in range(start, len(tokens)):
+            tok2 = tokens[j][0]
             if tok2 in "({[":
                 depth += 1
             elif tok2 in ")}]":
                 depth -= 1
                 if depth == 0:
                     break
-            elif IDENT.fullmatch(tok2):
+            elif IDENT.fullmatch(tok2) and tokens[j - 1][0] not in (".", "->") and \
+                    (j + 1 == len(tokens) or tokens[j + 1][0] != "::"):
+                # A qualifier or a member names no state of this file.
                 names.add(tok2)
     return names
 
@@ -417,7 +344,8 @@ def declarators(stmt, scope):
                 group.append(tok)
                 if depth == 0:
                     break
-            if is_parameter_list(group[1:-1]):
+            # A static in a function body cannot declare a function: its parentheses always initialise.
+            if scope != "function" and is_parameter_list(group[1:-1]):
                 continue
         # The qualified name: identifiers joined by '::' just before it.
         k = name_at
@@ -566,9 +494,7 @@ class Scanner:
                 if kind == "body":
                     name = self.function_name(stmt) if scope != "function" else function
                     k = self.scan(k + 1, "function", name or function)
-                    if depth == 0 and scope != "function":
-                        stmt = []
-                    elif depth == 0:
+                    if depth == 0:
                         stmt = []
                     continue
                 # An initialiser or a lambda's body: statics inside a lambda count for the function around it.
@@ -647,9 +573,9 @@ def main():
                     if mark:
                         marked.extend(f"{rel}:{number}: {name}" for name in mark.group(1).split())
                 for item in found:
-                    short = item.name.split("::")[-1]
-                    if item.name in registered or short in registered or \
-                            (item.function and item.function in registered):
+                    # A function's static passes by its function's name, anything else by its own short name.
+                    by = item.function if item.function is not None else item.name.split("::")[-1]
+                    if by in registered:
                         continue
                     if (rel, item.name) in kept:
                         used_kept.add((rel, item.name))
