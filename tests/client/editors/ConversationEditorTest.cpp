@@ -6,6 +6,7 @@
 #include "tests/client/RequestGolden.h"
 #include "tests/client/editors/EditorFixture.h"
 #include "tests/support/ContentEditMessages.h"
+#include "tests/support/ModalCheck.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "platform/ui/DoEvents.h"
 
@@ -321,16 +322,8 @@ TEST_F(ConversationEditorTest, AClickOnTheActionAlreadyChosenChangesNothing)
         const QString statement = e.txtStatement->Text();
         const QString shownAction = e.lblRespAction->text();
 
-        QObject scope; // a shop list that opens anyway is counted and cancelled, so the test goes on
-        bool listShown = false;
-        QTimer::singleShot(0, &scope, [&] {
-            if (platform::forms::isLoaded<frmIndex>() && platform::forms::get<frmIndex>().isModalShowing()) {
-                listShown = true;
-                platform::forms::get<frmIndex>().cmdCancel->click();
-            }
-        });
-        QTest::mouseClick(chosen, Qt::LeftButton, {}, QPoint(5, 5));
-        EXPECT_FALSE(listShown);
+        // A shop list that opens anyway is counted and cancelled, so the test goes on.
+        EXPECT_FALSE(showsModal([&] { QTest::mouseClick(chosen, Qt::LeftButton, {}, QPoint(5, 5)); }));
         EXPECT_TRUE(chosen->Value());
         EXPECT_EQ(EditedNpcScript.Messages[1].Action, c.action);
         EXPECT_EQ(EditedNpcScript.Messages[1].ActionValue, 12);

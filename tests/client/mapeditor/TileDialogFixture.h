@@ -18,6 +18,7 @@
 #include "client/ui/game/frmHelpMsg.h"
 #include "platform/sys/Cp1252.h"
 #include "tests/client/mapeditor/MapEditorFixture.h"
+#include "tests/support/ModalCheck.h"
 
 #include <QApplication>
 #include <QTest>
@@ -100,21 +101,6 @@ public:
         });
         open();
         EXPECT_TRUE(ran) << "no modal window ran";
-    }
-
-    // Runs `act` and says whether it showed a modal window; one shown is left by its Cancel, so the test goes on.
-    static bool showsModal(const std::function<void()>& act)
-    {
-        QObject scope; // the pending check dies with it when nothing ran modal
-        bool shown = false;
-        QTimer::singleShot(0, &scope, [&] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                shown = true;
-                modal->findChild<platform::CommandButton*>(QStringLiteral("cmdCancel"))->click();
-            }
-        });
-        act();
-        return shown;
     }
 
     // Paints view tile (x, y) with the checked option.
