@@ -30,4 +30,10 @@ struct Ink {
 
 void setInk(QWidget* control, const Ink& ink);
 
+// Text in `fore` whether the control is enabled or not.
+inline Ink steady(const QColor& fore)
+{
+    return {.fore = fore, .steady = true};
+}
+
 } // namespace velmora::platform

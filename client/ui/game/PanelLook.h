@@ -32,12 +32,6 @@ inline platform::Ink ink(const QColor& fore)
     return {.fore = fore, .dimmed = kDisabledInk};
 }
 
-// The same ink whether the control is enabled or not.
-inline platform::Ink steadyInk(const QColor& fore)
-{
-    return {.fore = fore, .steady = true};
-}
-
 // A plain caption on a panel: the bundled caption font and the panel's ink; what `look` names stays its own.
 inline platform::build::TextLook captionLook(const platform::build::TextLook& look = {})
 {

@@ -133,7 +133,7 @@ void frmMainVelmora::markAsLink(platform::PictureBox* link, const QString& capti
 // The side area is dark: its figures are written in a light colour.
 void frmMainVelmora::lightText(QLabel* l)
 {
-    platform::setInk(l, panel_look::steadyInk(panel_look::kPanelInk));
+    platform::setInk(l, platform::steady(panel_look::kPanelInk));
 }
 
 platform::Timer* frmMainVelmora::timer(const char* name, int intervalMs, bool enabled)
@@ -275,7 +275,7 @@ void frmMainVelmora::buildSignBox()
     for (const auto& [target, name, offset, colour] : labels) {
         // Sign texts come from the map's author: plain text.
         auto* l = build::label(picSign, name, {}, RectTw::fromPixels(text.translated(offset)),
-                               {.align = Qt::AlignHCenter | Qt::AlignTop, .ink = panel_look::steadyInk(colour)});
+                               {.align = Qt::AlignHCenter | Qt::AlignTop, .ink = platform::steady(colour)});
         l->setWordWrap(true);
         *target = l;
     }
@@ -344,7 +344,7 @@ void frmMainVelmora::Form_Load()
     picDueling->move(0, 0);
     ResetGUIWindows();
     for (auto* link : {lblDuelAccept, lblDuelDecline, lblDuelDraw, lblDuelForfeit})
-        platform::setInk(link, panel_look::steadyInk(platform::colorFromBgr(0x956831)));
+        platform::setInk(link, platform::steady(platform::colorFromBgr(0x956831)));
     txtPassword->setMaxLength(8);
 
     picInvShow->move(picInvShow->x(), 0);

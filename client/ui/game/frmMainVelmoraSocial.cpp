@@ -45,7 +45,7 @@ frmMainVelmora& game()
 // The duel links' ink, the same in every state.
 void inDuelInk(QWidget* link, QRgb bgr)
 {
-    platform::setInk(link, steadyInk(platform::colorFromBgr(bgr)));
+    platform::setInk(link, platform::steady(platform::colorFromBgr(bgr)));
 }
 
 } // namespace

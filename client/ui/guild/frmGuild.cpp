@@ -48,7 +48,7 @@ const QColor kDim(200, 196, 184); // the current panel's own tab and the tabs wi
 // A caption that only shows text, in its ink in every state.
 platform::build::TextLook caption(const QColor& colour = kText)
 {
-    return guild_look::captionLook({.ink = guild_look::steadyInk(colour)});
+    return guild_look::captionLook({.ink = platform::steady(colour)});
 }
 
 // A label that works as a button: link ink, underlined (the builder gives it the hand pointer).
@@ -56,7 +56,7 @@ platform::build::TextLook link(const QWidget* parent, const QColor& colour = kLi
 {
     QFont f = parent->font();
     f.setUnderline(true);
-    return {.font = f, .ink = guild_look::steadyInk(colour)};
+    return {.font = f, .ink = platform::steady(colour)};
 }
 
 // The seat tax label at its place (x, y) in twips: grey on the seats' window colour, so the strip of name and tax
