@@ -39,14 +39,14 @@ inline platform::build::TextLook captionLook(const platform::build::TextLook& lo
         look, {.font = platform::bitmapUiFont(platform::BitmapUiFont::Caption), .ink = ink(kPanelInk)});
 }
 
-// A command label drawn as a raised plate, so it looks like the button it is (and a hidden one leaves no trace):
-// a caption centred on it.
+// A command plate's caption: a panel caption centred on the plate.
 inline platform::build::TextLook plateLook(platform::build::TextLook look = {})
 {
     look.align = Qt::AlignCenter;
     return captionLook(look);
 }
 
+// A command label drawn as a raised plate, so it looks like the button it is (and a hidden one leaves no trace).
 inline platform::ClickLabel* dressCommandPlate(platform::ClickLabel* l)
 {
     l->setStyleSheet(QString::fromLatin1(game_layout::CommandPlateStyle));
