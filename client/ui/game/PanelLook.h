@@ -19,6 +19,9 @@ namespace velmora::panel_look {
 inline const QColor kPanelInk(235, 225, 200);
 inline const QColor kDisabledInk(120, 112, 100);
 inline const QColor kTitleInk(255, 236, 170);
+// The duel box's links, in BGR as designed: RGB 49, 104, 149, and RGB 152, 180, 220 under the pointer.
+constexpr QRgb kDuelLink = 0x956831;
+constexpr QRgb kDuelLinkHovered = 0xDCB498;
 
 // A rectangle of the panels' pixel table in twips.
 constexpr platform::RectTw twipsOf(const game_layout::Rect& r)

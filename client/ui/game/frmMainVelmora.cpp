@@ -344,7 +344,7 @@ void frmMainVelmora::Form_Load()
     picDueling->move(0, 0);
     ResetGUIWindows();
     for (auto* link : {lblDuelAccept, lblDuelDecline, lblDuelDraw, lblDuelForfeit})
-        platform::setInk(link, platform::steady(platform::colorFromBgr(0x956831)));
+        platform::setInk(link, platform::steady(platform::colorFromBgr(panel_look::kDuelLink)));
     txtPassword->setMaxLength(8);
 
     picInvShow->move(picInvShow->x(), 0);

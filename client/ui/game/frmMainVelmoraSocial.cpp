@@ -34,9 +34,6 @@ namespace gl = game_layout;
 namespace build = platform::build;
 using namespace panel_look;
 
-constexpr QRgb kDuelLink = 0x956831;        // BGR as designed: RGB 49, 104, 149
-constexpr QRgb kDuelLinkHovered = 0xDCB498; // RGB 152, 180, 220
-
 frmMainVelmora& game()
 {
     return platform::forms::get<frmMainVelmora>();
