@@ -104,9 +104,7 @@ void frmMainVelmora::buildSocialPanels()
     dressPanel(picPassword, "picPassword");
     // A caption, not a link.
     lblpasstitle = build::clickLabel(picPassword, "lblpasstitle", QStringLiteral("Password:"), twipsOf(gl::PassTitle),
-                                     {.font = platform::bitmapUiFont(platform::BitmapUiFont::Title),
-                                      .ink = ink(kTitleInk),
-                                      .pointer = build::Pointer::Parent});
+                                     titleLook({.pointer = build::Pointer::Parent}));
     makeCommandPlates(picPassword, {{&lblPassOK, gl::PassOk}, {&lblPassCancel, gl::PassCancel}});
 }
 
