@@ -41,12 +41,12 @@ using panel_look::twipsOf;
 using platform::RectTw;
 
 // The window's picture boxes are dark until their art is drawn on them.
-const build::PictureOptions kDarkBox{.back = QColor(48, 48, 60)};
-const build::PictureOptions kDarkBoxHidden{.back = QColor(48, 48, 60), .visible = false};
+const QColor kDarkBoxBack(48, 48, 60);
+const build::PictureOptions kDarkBox{.back = kDarkBoxBack};
+const build::PictureOptions kDarkBoxHidden{.back = kDarkBoxBack, .visible = false};
 // Those that work as buttons show the hand.
-const build::PictureOptions kDarkButton{.back = QColor(48, 48, 60), .pointer = build::Pointer::Hand};
-const build::PictureOptions kDarkButtonHidden{
-    .back = QColor(48, 48, 60), .visible = false, .pointer = build::Pointer::Hand};
+const build::PictureOptions kDarkButton{.back = kDarkBoxBack, .pointer = build::Pointer::Hand};
+const build::PictureOptions kDarkButtonHidden{.back = kDarkBoxBack, .visible = false, .pointer = build::Pointer::Hand};
 
 constexpr int kBackquote = 96;
 constexpr int kSpace = 32;
