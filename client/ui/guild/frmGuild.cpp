@@ -374,7 +374,7 @@ frmGuild::frmGuild()
     picSetExp = build::picture(frmMemberInfo, "picSetExp", {120, 840, 2295, 855},
                                {.back = platform::colorFromOle(platform::kSystemButtonFace)});
     build::clickLabel(picSetExp, "Label6", QStringLiteral("Exp Tax:"), {0, 0, 1000, 255}, caption(Qt::black));
-    lblTax = build::clickLabel(picSetExp, "lblTax", QStringLiteral("100%"), {1080, 0, 1200, 255}, caption(Qt::black));
+    lblTax = build::clickLabel(picSetExp, "lblTax", QString(), {1080, 0, 1200, 255}, caption(Qt::black));
     scrlTax = build::scrollBar(picSetExp, "scrlTax", {0, 270, 2295, 255}, {.max = 1000, .largeStep = 10});
     cmdUpdateMember = build::button(picSetExp, "cmdUpdateMember", QStringLiteral("Update"), {600, 555, 1095, 300});
     chkMemberMOTD =
