@@ -19,8 +19,8 @@ enum InkPart : unsigned {
 struct Ink {
     std::optional<QColor> fore;
     std::optional<QColor> back; // in every state; a caption's ground is then filled
-    // While disabled the text shows `dimmed`, or the system's greyed text when no dimmed colour is given; a steady
-    // ink keeps `fore` in every state.
+    // While disabled the text shows `dimmed`; without one it keeps the Disabled colour the palette already had
+    // (inherited from the parent). A steady ink keeps `fore` in every state.
     std::optional<QColor> dimmed;
     bool steady = false;
     unsigned parts = CaptionInk;
@@ -29,5 +29,11 @@ struct Ink {
 };
 
 void setInk(QWidget* control, const Ink& ink);
+
+// Text in `fore` whether the control is enabled or not.
+inline Ink steady(const QColor& fore)
+{
+    return {.fore = fore, .steady = true};
+}
 
 } // namespace velmora::platform

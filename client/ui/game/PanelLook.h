@@ -19,6 +19,9 @@ namespace velmora::panel_look {
 inline const QColor kPanelInk(235, 225, 200);
 inline const QColor kDisabledInk(120, 112, 100);
 inline const QColor kTitleInk(255, 236, 170);
+// The duel box's links, in BGR as designed: RGB 49, 104, 149, and RGB 152, 180, 220 under the pointer.
+constexpr QRgb kDuelLink = 0x956831;
+constexpr QRgb kDuelLinkHovered = 0xDCB498;
 
 // A rectangle of the panels' pixel table in twips.
 constexpr platform::RectTw twipsOf(const game_layout::Rect& r)
@@ -32,12 +35,6 @@ inline platform::Ink ink(const QColor& fore)
     return {.fore = fore, .dimmed = kDisabledInk};
 }
 
-// The same ink whether the control is enabled or not.
-inline platform::Ink steadyInk(const QColor& fore)
-{
-    return {.fore = fore, .steady = true};
-}
-
 // A plain caption on a panel: the bundled caption font and the panel's ink; what `look` names stays its own.
 inline platform::build::TextLook captionLook(const platform::build::TextLook& look = {})
 {
@@ -45,14 +42,14 @@ inline platform::build::TextLook captionLook(const platform::build::TextLook& lo
         look, {.font = platform::bitmapUiFont(platform::BitmapUiFont::Caption), .ink = ink(kPanelInk)});
 }
 
-// A command label drawn as a raised plate, so it looks like the button it is (and a hidden one leaves no trace):
-// a caption centred on it.
+// A command plate's caption: a panel caption centred on the plate.
 inline platform::build::TextLook plateLook(platform::build::TextLook look = {})
 {
     look.align = Qt::AlignCenter;
     return captionLook(look);
 }
 
+// A command label drawn as a raised plate, so it looks like the button it is (and a hidden one leaves no trace).
 inline platform::ClickLabel* dressCommandPlate(platform::ClickLabel* l)
 {
     l->setStyleSheet(QString::fromLatin1(game_layout::CommandPlateStyle));

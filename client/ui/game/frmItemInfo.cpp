@@ -37,7 +37,7 @@ constexpr int kCell = 32;
 
 void setColour(QLabel* l, int qbColour)
 {
-    platform::setInk(l, {.fore = platform::qbColor(qbColour), .steady = true});
+    platform::setInk(l, platform::steady(platform::qbColor(qbColour)));
 }
 
 } // namespace
@@ -72,7 +72,7 @@ frmItemInfo::frmItemInfo()
     };
     for (const auto& [target, name, text, place, font] : texts) {
         *target = build::label(this, name, text, twipsOf(place),
-                               {.font = platform::bitmapUiFont(font), .ink = steadyInk(kPanelInk)});
+                               {.font = platform::bitmapUiFont(font), .ink = platform::steady(kPanelInk)});
     }
 
     txtItemDesc = new QPlainTextEdit(this);
@@ -88,7 +88,7 @@ frmItemInfo::frmItemInfo()
         *target = dressCommandPlate(build::clickLabel(this, name, QString::fromLatin1(caption), twipsOf(place),
                                                       {.align = Qt::AlignCenter,
                                                        .font = platform::bitmapUiFont(platform::BitmapUiFont::Caption),
-                                                       .ink = steadyInk(kTitleInk)}));
+                                                       .ink = platform::steady(kTitleInk)}));
     }
 
     tmrPic = new platform::Timer(this, 50, true);

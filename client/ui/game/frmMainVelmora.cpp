@@ -41,12 +41,12 @@ using panel_look::twipsOf;
 using platform::RectTw;
 
 // The window's picture boxes are dark until their art is drawn on them.
-const build::PictureOptions kDarkBox{.back = QColor(48, 48, 60)};
-const build::PictureOptions kDarkBoxHidden{.back = QColor(48, 48, 60), .visible = false};
+const QColor kDarkBoxBack(48, 48, 60);
+const build::PictureOptions kDarkBox{.back = kDarkBoxBack};
+const build::PictureOptions kDarkBoxHidden{.back = kDarkBoxBack, .visible = false};
 // Those that work as buttons show the hand.
-const build::PictureOptions kDarkButton{.back = QColor(48, 48, 60), .pointer = build::Pointer::Hand};
-const build::PictureOptions kDarkButtonHidden{
-    .back = QColor(48, 48, 60), .visible = false, .pointer = build::Pointer::Hand};
+const build::PictureOptions kDarkButton{.back = kDarkBoxBack, .pointer = build::Pointer::Hand};
+const build::PictureOptions kDarkButtonHidden{.back = kDarkBoxBack, .visible = false, .pointer = build::Pointer::Hand};
 
 constexpr int kBackquote = 96;
 constexpr int kSpace = 32;
@@ -133,7 +133,7 @@ void frmMainVelmora::markAsLink(platform::PictureBox* link, const QString& capti
 // The side area is dark: its figures are written in a light colour.
 void frmMainVelmora::lightText(QLabel* l)
 {
-    platform::setInk(l, panel_look::steadyInk(panel_look::kPanelInk));
+    platform::setInk(l, platform::steady(panel_look::kPanelInk));
 }
 
 platform::Timer* frmMainVelmora::timer(const char* name, int intervalMs, bool enabled)
@@ -275,7 +275,7 @@ void frmMainVelmora::buildSignBox()
     for (const auto& [target, name, offset, colour] : labels) {
         // Sign texts come from the map's author: plain text.
         auto* l = build::label(picSign, name, {}, RectTw::fromPixels(text.translated(offset)),
-                               {.align = Qt::AlignHCenter | Qt::AlignTop, .ink = panel_look::steadyInk(colour)});
+                               {.align = Qt::AlignHCenter | Qt::AlignTop, .ink = platform::steady(colour)});
         l->setWordWrap(true);
         *target = l;
     }
@@ -344,7 +344,7 @@ void frmMainVelmora::Form_Load()
     picDueling->move(0, 0);
     ResetGUIWindows();
     for (auto* link : {lblDuelAccept, lblDuelDecline, lblDuelDraw, lblDuelForfeit})
-        platform::setInk(link, panel_look::steadyInk(platform::colorFromBgr(0x956831)));
+        platform::setInk(link, platform::steady(platform::colorFromBgr(panel_look::kDuelLink)));
     txtPassword->setMaxLength(8);
 
     picInvShow->move(picInvShow->x(), 0);

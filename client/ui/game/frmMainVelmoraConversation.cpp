@@ -56,7 +56,7 @@ void ShowNpcConversation()
             line->setCaption(platform::toUnicode(std::to_string(i) + ". " + text));
         else
             line->setCaption(QString());
-        platform::setInk(line, {.fore = platform::colorFromOle(platform::kSystemHighlight), .steady = true});
+        platform::setInk(line, platform::steady(platform::colorFromOle(platform::kSystemHighlight)));
     }
     g.picNpcConvo->show();
     ConvOpen = true;

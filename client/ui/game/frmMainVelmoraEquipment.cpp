@@ -70,7 +70,7 @@ void frmMainVelmora::tmrBitBltEquip_Timer()
         if (text != w.label->text()) {
             w.label->setText(text);
             w.picture->setToolTip(text + QStringLiteral(" durability"));
-            platform::setInk(w.label, {.fore = platform::qbColor(DurabilityColour(dur)), .steady = true});
+            platform::setInk(w.label, platform::steady(platform::qbColor(DurabilityColour(dur))));
         }
     }
 

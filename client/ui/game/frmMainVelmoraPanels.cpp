@@ -187,7 +187,7 @@ void frmMainVelmora::buildConversationReplies()
                                               .arg(QLatin1String(kOrdinals[i])),
                                           twipsOf({first.x, first.y + gl::YourMsgStep * i, first.w, first.h}));
         lblYourMsg[i]->setFont(platform::bitmapUiFont(platform::BitmapUiFont::Caption));
-        platform::setInk(lblYourMsg[i], {.fore = platform::colorFromOle(platform::kSystemHighlight), .steady = true});
+        platform::setInk(lblYourMsg[i], platform::steady(platform::colorFromOle(platform::kSystemHighlight)));
     }
     lblCloseNpcConvo = build::clickLabel(picNpcConvo, "lblCloseNpcConvo", QStringLiteral("Close"),
                                          twipsOf(gl::CloseNpcConvo), captionLook());

@@ -34,9 +34,6 @@ namespace gl = game_layout;
 namespace build = platform::build;
 using namespace panel_look;
 
-constexpr QRgb kDuelLink = 0x956831;        // BGR as designed: RGB 49, 104, 149
-constexpr QRgb kDuelLinkHovered = 0xDCB498; // RGB 152, 180, 220
-
 frmMainVelmora& game()
 {
     return platform::forms::get<frmMainVelmora>();
@@ -45,7 +42,7 @@ frmMainVelmora& game()
 // The duel links' ink, the same in every state.
 void inDuelInk(QWidget* link, QRgb bgr)
 {
-    platform::setInk(link, steadyInk(platform::colorFromBgr(bgr)));
+    platform::setInk(link, platform::steady(platform::colorFromBgr(bgr)));
 }
 
 } // namespace
@@ -107,9 +104,7 @@ void frmMainVelmora::buildSocialPanels()
     dressPanel(picPassword, "picPassword");
     // A caption, not a link.
     lblpasstitle = build::clickLabel(picPassword, "lblpasstitle", QStringLiteral("Password:"), twipsOf(gl::PassTitle),
-                                     {.font = platform::bitmapUiFont(platform::BitmapUiFont::Title),
-                                      .ink = ink(kTitleInk),
-                                      .pointer = build::Pointer::Parent});
+                                     titleLook({.pointer = build::Pointer::Parent}));
     makeCommandPlates(picPassword, {{&lblPassOK, gl::PassOk}, {&lblPassCancel, gl::PassCancel}});
 }
 

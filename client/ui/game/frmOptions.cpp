@@ -66,7 +66,7 @@ void setColours(QWidget* w, const QColor& back, const QColor& ink)
 // A page's text in the caption font, black unless told.
 platform::build::TextLook textLook(const platform::build::TextLook& look = {})
 {
-    return platform::build::fillLook(look, {.font = captionFont(), .ink = {.fore = Qt::black, .steady = true}});
+    return platform::build::fillLook(look, {.font = captionFont(), .ink = platform::steady(Qt::black)});
 }
 
 // A titled frame around a choice, its title in the caption font.
@@ -127,7 +127,7 @@ frmOptions::frmOptions()
     setFixedSize(kWidth, kHeight);
     setColours(this, kWindowBack, kLightInk);
 
-    const platform::Ink light{.fore = kLightInk, .steady = true};
+    const platform::Ink light = platform::steady(kLightInk);
     build::label(this, "", QStringLiteral("Game Options"), RectTw::fromPixels(12, 8, 200, 16),
                  textLook({.font = platform::bitmapUiFont(platform::BitmapUiFont::Title), .ink = light}));
     build::label(this, "", QStringLiteral("Changing these settings will only affect your current character."),
@@ -275,9 +275,9 @@ void frmOptions::buildGraphicsPage(QWidget* page)
 
     QFont underlined = captionFont();
     underlined.setUnderline(true);
-    lblResetDefault = build::clickLabel(page, "lblResetDefault", QStringLiteral("reset default"),
-                                        RectTw::fromPixels(60, 150, 84, 16),
-                                        {.font = underlined, .ink = {.fore = QColor(0, 0, 128), .steady = true}});
+    lblResetDefault =
+        build::clickLabel(page, "lblResetDefault", QStringLiteral("reset default"), RectTw::fromPixels(60, 150, 84, 16),
+                          {.font = underlined, .ink = platform::steady(QColor(0, 0, 128))});
     lblResetDefault->onClick = [this] { lblResetDefault_Click(); };
 }
 

@@ -84,13 +84,13 @@ void frmQuitMenu::paintEvent(QPaintEvent*)
 
 void frmQuitMenu::label_MouseMove(platform::ClickLabel* label)
 {
-    platform::setInk(label, {.fore = kHovered, .steady = true});
+    platform::setInk(label, platform::steady(kHovered));
 }
 
 void frmQuitMenu::Form_MouseMove()
 {
     for (QWidget* l : {lblOptions, lblMainMenu, lblQuit, lblCancel})
-        platform::setInk(l, {.fore = platform::colorFromOle(platform::kSystemButtonFace), .steady = true});
+        platform::setInk(l, platform::steady(platform::colorFromOle(platform::kSystemButtonFace)));
 }
 
 void frmQuitMenu::lblOptions_Click()

@@ -157,7 +157,7 @@ void RefreshInventoryItemLabels()
         g.lblItemDur->show();
     }
     const bool soulbound = GetPlayerInvSoulbound(MyIndex, SelectedInvSlot) == 1;
-    platform::setInk(g.lblItemName, {.fore = platform::colorFromBgr(soulbound ? 0xBEEA6C : 0xC0C0C0), .steady = true});
+    platform::setInk(g.lblItemName, platform::steady(platform::colorFromBgr(soulbound ? 0xBEEA6C : 0xC0C0C0)));
 }
 
 } // namespace velmora

@@ -171,9 +171,9 @@ void RefreshInvisibleIndicator()
 void frmMainVelmora::lblYourMsg_MouseMove(int index)
 {
     for (int i = 0; i < kReplies; ++i) {
-        platform::setInk(lblYourMsg[i], {.fore = i == index ? QColor(255, 255, 255)
-                                                            : platform::colorFromOle(platform::kSystemHighlight),
-                                         .steady = true});
+        platform::setInk(
+            lblYourMsg[i],
+            platform::steady(i == index ? QColor(255, 255, 255) : platform::colorFromOle(platform::kSystemHighlight)));
     }
 }
 

@@ -9,11 +9,6 @@ platform::build::TextLook captionLook(const platform::build::TextLook& look)
     return platform::build::fillLook(look, {.pointer = platform::build::Pointer::Parent});
 }
 
-platform::Ink steadyInk(const QColor& ink)
-{
-    return {.fore = ink, .steady = true};
-}
-
 QFont boldFont(const QWidget* parent)
 {
     QFont f = parent->font();

@@ -1,6 +1,6 @@
 #pragma once
-// The looks the guild dialogs hand to the builders: captions that keep the parent's pointer, ink that holds in
-// every state, headings, and labels that work as buttons.
+// The looks the guild dialogs hand to the builders: captions that keep the parent's pointer, headings, and labels that
+// work as buttons.
 #include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Ink.h"
 
@@ -13,8 +13,6 @@ namespace velmora::guild_look {
 
 // A click label that only shows a caption: the parent's pointer, not the hand of a label that reacts.
 platform::build::TextLook captionLook(const platform::build::TextLook& look = {});
-// A caption's ink in every state, a disabled one included.
-platform::Ink steadyInk(const QColor& ink);
 // A dialog's heading: a caption in the parent's font, bold, 20 pixels high, centred.
 platform::build::TextLook headingLook(const QWidget* parent, platform::Ink ink = {});
 // A label used as a button: the parent's font, bold and underlined, centred (the builder gives it the hand pointer).

@@ -21,7 +21,7 @@ constexpr int kBarWidthTw = 4095;
 platform::build::TextLook rowCaption(const QWidget* row, const QColor& colour, bool bold)
 {
     return guild_look::captionLook({.font = bold ? std::optional<QFont>(guild_look::boldFont(row)) : std::nullopt,
-                                    .ink = guild_look::steadyInk(colour)});
+                                    .ink = platform::steady(colour)});
 }
 
 } // namespace

@@ -48,7 +48,7 @@ frmGCAList::frmGCAList()
     scrlList = build::scrollBar(this, "scrlList", {5760, 360, 375, kListHeightTw},
                                 {.max = 99, .largeStep = 10, .orientation = Qt::Vertical});
     lblPoint = build::clickLabel(this, "lblPoint", QString(), {240, 7860, 4695, 255},
-                                 guild_look::captionLook({.ink = guild_look::steadyInk(QColor(192, 255, 192))}));
+                                 guild_look::captionLook({.ink = platform::steady(QColor(192, 255, 192))}));
     cmdClose = build::clickLabel(this, "cmdClose", QStringLiteral("Close"), {5040, 7920, 1095, 255},
                                  guild_look::buttonLook(this));
     tmrHoldAll = new platform::Timer(this, 1000, false);

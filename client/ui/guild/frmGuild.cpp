@@ -48,7 +48,7 @@ const QColor kDim(200, 196, 184); // the current panel's own tab and the tabs wi
 // A caption that only shows text, in its ink in every state.
 platform::build::TextLook caption(const QColor& colour = kText)
 {
-    return guild_look::captionLook({.ink = guild_look::steadyInk(colour)});
+    return guild_look::captionLook({.ink = platform::steady(colour)});
 }
 
 // A label that works as a button: link ink, underlined (the builder gives it the hand pointer).
@@ -56,7 +56,7 @@ platform::build::TextLook link(const QWidget* parent, const QColor& colour = kLi
 {
     QFont f = parent->font();
     f.setUnderline(true);
-    return {.font = f, .ink = guild_look::steadyInk(colour)};
+    return {.font = f, .ink = platform::steady(colour)};
 }
 
 // The seat tax label at its place (x, y) in twips: grey on the seats' window colour, so the strip of name and tax
@@ -374,7 +374,7 @@ frmGuild::frmGuild()
     picSetExp = build::picture(frmMemberInfo, "picSetExp", {120, 840, 2295, 855},
                                {.back = platform::colorFromOle(platform::kSystemButtonFace)});
     build::clickLabel(picSetExp, "Label6", QStringLiteral("Exp Tax:"), {0, 0, 1000, 255}, caption(Qt::black));
-    lblTax = build::clickLabel(picSetExp, "lblTax", QStringLiteral("100%"), {1080, 0, 1200, 255}, caption(Qt::black));
+    lblTax = build::clickLabel(picSetExp, "lblTax", QString(), {1080, 0, 1200, 255}, caption(Qt::black));
     scrlTax = build::scrollBar(picSetExp, "scrlTax", {0, 270, 2295, 255}, {.max = 1000, .largeStep = 10});
     cmdUpdateMember = build::button(picSetExp, "cmdUpdateMember", QStringLiteral("Update"), {600, 555, 1095, 300});
     chkMemberMOTD =

@@ -18,11 +18,11 @@ frmGuildBuy::frmGuildBuy()
     // The title with its shadow copy one pixel down and right.
     const QColor gold(255, 215, 110);
     lblGuildShopBG = build::clickLabel(this, "lblGuildShopBG", QStringLiteral("Guild Shop"), {135, 135, 5760, 420},
-                                       guild_look::headingLook(this, guild_look::steadyInk(Qt::black)));
+                                       guild_look::headingLook(this, platform::steady(Qt::black)));
     lblGuildShop = build::clickLabel(this, "lblGuildShop", QStringLiteral("Guild Shop"), {120, 120, 5760, 420},
-                                     guild_look::headingLook(this, guild_look::steadyInk(gold)));
+                                     guild_look::headingLook(this, platform::steady(gold)));
     lstGuildTrade = build::listBox(this, "lstGuildTrade", {120, 660, 5760, 3840});
-    const platform::build::TextLook button = guild_look::buttonLook(this, guild_look::steadyInk(gold));
+    const platform::build::TextLook button = guild_look::buttonLook(this, platform::steady(gold));
     lblBuy = build::clickLabel(this, "lblBuy", QStringLiteral("Buy"), {1200, 4650, 1455, 330}, button);
     lblCancel = build::clickLabel(this, "lblCancel", QStringLiteral("Cancel"), {3345, 4650, 1455, 330}, button);
     lblBuy->onClick = [this] { lblBuy_Click(); };

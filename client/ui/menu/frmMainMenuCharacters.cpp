@@ -125,7 +125,7 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
     shpCharSelect = new QFrame(list);
     build::place(shpCharSelect, "shpCharSelect", {60, kRowTopTw, 3450, 705});
     shpCharSelect->setFrameShape(QFrame::Box);
-    platform::setInk(shpCharSelect, {.fore = QColor(150, 30, 20), .steady = true});
+    platform::setInk(shpCharSelect, platform::steady(QColor(150, 30, 20)));
     shpCharSelect->hide();
     for (int i = 0; i < 3; ++i) {
         const int top = kRowTopTw + i * kListRowStepTw;
@@ -201,7 +201,7 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
     for (const auto& [target, name, caption, leftTw, topTw, colour] : values) {
         build::label(creation, "", caption, {leftTw, topTw, 480, kCaptionHeightTw}, panelCaptionLook());
         *target = build::label(creation, name, QStringLiteral("0"), {leftTw + 540, topTw, 1050, kCaptionHeightTw},
-                               panelCaptionLook({.ink = {.fore = colour, .steady = true}}));
+                               panelCaptionLook({.ink = platform::steady(colour)}));
     }
     menu.chkUltimate = new platform::TickLabel(creation);
     build::place(menu.chkUltimate, "chkUltimate", {120, 2010, kTickWidthTw, kTickHeightTw});
@@ -224,7 +224,7 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
     lblMotd = build::label(menu.picMotd, "lblMotd", {}, menu_layout::MotdText,
                            panelCaptionLook({.align = Qt::AlignTop | Qt::AlignLeft,
                                              .font = platform::designFont("Arial Narrow", 12),
-                                             .ink = {.fore = QColor(0, 192, 0), .steady = true}}));
+                                             .ink = platform::steady(QColor(0, 192, 0))}));
     lblMotd->setWordWrap(true);
 }
 

@@ -28,11 +28,10 @@ frmSendGetData::frmSendGetData()
     platform::setInk(this, {.back = QColor(214, 196, 156)});
 
     namespace build = platform::build;
-    lblStatus =
-        build::label(this, "lblStatus", {}, {120, 120, kWidthTw - kQuitWidthTw - 240, kHeightTw - 240},
-                     {.align = Qt::AlignCenter,
-                      .font = platform::bitmapUiFont(platform::BitmapUiFont::Caption),
-                      .ink = {.fore = QColor(48, 32, 16), .steady = true}});
+    lblStatus = build::label(this, "lblStatus", {}, {120, 120, kWidthTw - kQuitWidthTw - 240, kHeightTw - 240},
+                             {.align = Qt::AlignCenter,
+                              .font = platform::bitmapUiFont(platform::BitmapUiFont::Caption),
+                              .ink = platform::steady(QColor(48, 32, 16))});
 
     picQuit =
         build::clickLabel(this, "picQuit", QStringLiteral("x"), {kWidthTw - kQuitWidthTw, 0, kQuitWidthTw, 225},

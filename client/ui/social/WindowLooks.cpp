@@ -13,32 +13,14 @@ namespace velmora::looks {
 
 namespace {
 
-const QColor kDimmedInk(120, 112, 100);
 // The mailer's disabled captions and buttons (the chooser's "n/a") stay readable on its dark grey.
 const QColor kMailDimmedInk(160, 152, 140);
 
 } // namespace
 
-platform::Ink ink(const QColor& fore)
-{
-    return {.fore = fore, .dimmed = kDimmedInk};
-}
-
 void dressDarkWindow(QWidget* w)
 {
-    platform::setInk(w, {.fore = kWindowInk, .back = kWindowBack, .dimmed = kDimmedInk});
-}
-
-platform::build::TextLook captionLook(const platform::build::TextLook& look)
-{
-    return platform::build::fillLook(
-        look, {.font = platform::bitmapUiFont(platform::BitmapUiFont::Caption), .ink = ink(kWindowInk)});
-}
-
-platform::ClickLabel* dressCommandPlate(platform::ClickLabel* label)
-{
-    label->setStyleSheet(QString::fromLatin1(game_layout::CommandPlateStyle));
-    return label;
+    platform::setInk(w, {.fore = panel_look::kPanelInk, .back = kWindowBack, .dimmed = panel_look::kDisabledInk});
 }
 
 platform::PictureBox* dressPictureBox(platform::PictureBox* box, bool visible)
@@ -50,7 +32,7 @@ platform::PictureBox* dressPictureBox(platform::PictureBox* box, bool visible)
 
 void dressMailWindow(QWidget* w)
 {
-    platform::setInk(w, {.fore = kWindowInk, .back = QColor(28, 28, 28), .dimmed = kMailDimmedInk});
+    platform::setInk(w, {.fore = panel_look::kPanelInk, .back = QColor(28, 28, 28), .dimmed = kMailDimmedInk});
     platform::setInk(w, {.dimmed = kMailDimmedInk, .parts = platform::ButtonInk});
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // How the trade, shop, bank, mail, chat room, who-is-online and player information windows dress the controls
-// the builders make, so they read and react alike: the dark window with light ink, captions in the bitmap
-// caption font, command labels drawn as raised plates, black picture boxes, the mailer's dark grey window and
-// green-on-black boxes, and picture buttons drawn from the window's art.
+// the builders make, so they read and react alike: the dark window with light ink, black picture boxes, the
+// mailer's dark grey window and green-on-black boxes, and picture buttons drawn from the window's art. Their
+// ink, captions and command plates are the game panels' own (panel_look).
+#include "client/ui/game/PanelLook.h"
 #include "platform/ui/ControlBuilders.h"
 #include "platform/ui/Ink.h"
 
@@ -20,18 +21,11 @@ class PictureBox;
 namespace velmora::looks {
 
 inline const QColor kWindowBack(40, 34, 30);
-inline const QColor kWindowInk(235, 225, 200);
 inline const QColor kSilver(192, 192, 192);
 inline const QColor kSoulbound(108, 234, 190);
 
-// The windows' ink: `fore` while the control is enabled, dimmed while it is disabled.
-platform::Ink ink(const QColor& fore);
 // Dark background and light ink for a window or panel.
 void dressDarkWindow(QWidget* w);
-// A caption in the bitmap caption font and the windows' light ink; what `look` names stays its own.
-platform::build::TextLook captionLook(const platform::build::TextLook& look = {});
-// A command label drawn as a raised plate (its caption comes from captionLook, the hand pointer from the builder).
-platform::ClickLabel* dressCommandPlate(platform::ClickLabel* label);
 // A picture box that takes no focus, shown or hidden (the builder gives it the black background).
 platform::PictureBox* dressPictureBox(platform::PictureBox* box, bool visible = true);
 

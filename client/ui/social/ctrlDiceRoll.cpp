@@ -51,7 +51,7 @@ ctrlDiceRoll::ctrlDiceRoll(QWidget* parent) : platform::PictureBox(parent)
     picPic =
         looks::dressPictureBox(build::picture(this, "picPic", RectTw::fromPixels(8, 8, 32, 32), {.back = Qt::black}));
     lblName = build::label(this, "lblName", QStringLiteral("Item Name"), RectTw::fromPixels(48, 6, 136, 16),
-                           looks::captionLook({.font = platform::designFont("Arial Narrow", 12)}));
+                           panel_look::captionLook({.font = platform::designFont("Arial Narrow", 12)}));
     // The buttons are drawn on the background: click areas over them, with the hand pointer.
     cmdRoll = new platform::ClickArea(this);
     build::place(cmdRoll, "cmdRoll", RectTw::fromPixels(kRollArea));

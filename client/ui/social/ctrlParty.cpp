@@ -18,7 +18,7 @@ const QColor kWhite(255, 255, 255);
 // A row's labels are in the windows' light ink until the row's highlight colours the name.
 platform::build::TextLook rowLook(const char* designFont, int pixelSize)
 {
-    return {.font = platform::designFont(designFont, pixelSize), .ink = looks::ink(looks::kWindowInk)};
+    return {.font = platform::designFont(designFont, pixelSize), .ink = panel_look::ink(panel_look::kPanelInk)};
 }
 
 } // namespace
@@ -48,7 +48,7 @@ void ctrlParty::highlight(int row)
 {
     selectedRow_ = row;
     for (int i = 0; i < kRows; ++i)
-        platform::setInk(lblPlayerName[i], looks::ink(i + 1 == row ? kWhite : kGreen));
+        platform::setInk(lblPlayerName[i], panel_look::ink(i + 1 == row ? kWhite : kGreen));
 }
 
 std::int32_t ctrlParty::Show(const std::array<PartyPanelRow, kRows>& rows, std::int32_t selectedPlayer)

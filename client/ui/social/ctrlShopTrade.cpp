@@ -67,8 +67,8 @@ ctrlShopTrade::ctrlShopTrade(QWidget* parent) : platform::PictureBox(parent)
             tags[k]->onMouseDown = onMouseDown;
             tagLabels[k] = build::label(tags[k], {tagLabelName.c_str(), k}, QStringLiteral("99999"),
                                         RectTw::fromPixels(0, 0, kPicture, kTagHeight),
-                                        looks::captionLook({.align = Qt::AlignHCenter | Qt::AlignVCenter,
-                                                            .font = platform::designFont("Arial Narrow", 10)}));
+                                        panel_look::captionLook({.align = Qt::AlignHCenter | Qt::AlignVCenter,
+                                                                 .font = platform::designFont("Arial Narrow", 10)}));
             tagLabels[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
     };

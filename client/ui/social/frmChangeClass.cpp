@@ -14,7 +14,7 @@ namespace velmora {
 frmChangeClass::frmChangeClass()
 {
     namespace build = platform::build;
-    using looks::captionLook, looks::dressCommandPlate;
+    using panel_look::captionLook, panel_look::dressCommandPlate;
     using platform::RectTw;
     build::window(this, "frmChangeClass", QStringLiteral("Change Class (Velmora)"), platform::toTwips(320),
                   platform::toTwips(148));

@@ -26,7 +26,7 @@ bool IsRepairableSlot(std::int32_t slot)
 frmFixItem::frmFixItem()
 {
     namespace build = platform::build;
-    using looks::captionLook, looks::dressCommandPlate;
+    using panel_look::captionLook, panel_look::dressCommandPlate;
     using platform::RectTw;
     build::window(this, "frmFixItem", QStringLiteral("Velmora (Fix Item)"), platform::toTwips(300),
                   platform::toTwips(120));

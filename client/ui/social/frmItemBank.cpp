@@ -78,7 +78,7 @@ void showSlot(const InventorySlot* slot, QLabel* name, QLabel* dur, platform::Te
             dur->hide();
         }
     }
-    platform::setInk(name, looks::ink(soulboundInk && slot->Soulbound == 1 ? looks::kSoulbound : looks::kSilver));
+    platform::setInk(name, panel_look::ink(soulboundInk && slot->Soulbound == 1 ? looks::kSoulbound : looks::kSilver));
 }
 
 // A panel under a view: a darker ground for its details.
@@ -118,7 +118,7 @@ constexpr RectTw lblClose{8280, 8400, 1200, 330};
 frmItemBank::frmItemBank()
 {
     namespace build = platform::build;
-    using looks::captionLook, looks::dressCommandPlate, looks::dressPictureBox;
+    using panel_look::captionLook, panel_look::dressCommandPlate, looks::dressPictureBox;
     build::window(this, "frmItemBank", QStringLiteral("Item Bank"), 9600, 8760);
     looks::dressDarkWindow(this);
     const build::RangeOptions rows{.max = 99, .largeStep = 10, .orientation = Qt::Vertical};

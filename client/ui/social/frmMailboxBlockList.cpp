@@ -13,7 +13,7 @@
 namespace velmora {
 
 namespace build = platform::build;
-using looks::captionLook, looks::dressMailWindow, looks::titleFont;
+using panel_look::captionLook, looks::dressMailWindow, looks::titleFont;
 
 frmMailboxBlockList::frmMailboxBlockList()
 {

@@ -22,7 +22,8 @@
 namespace velmora {
 
 namespace build = platform::build;
-using looks::captionLook, looks::dressGreenOnBlack, looks::dressMailWindow, looks::dressPictureBox, looks::titleFont;
+using panel_look::captionLook, looks::dressGreenOnBlack, looks::dressMailWindow, looks::dressPictureBox,
+    looks::titleFont;
 
 bool MailComposeShown()
 {

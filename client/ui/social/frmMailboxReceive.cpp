@@ -16,7 +16,8 @@
 namespace velmora {
 
 namespace build = platform::build;
-using looks::captionLook, looks::dressGreenOnBlack, looks::dressMailWindow, looks::dressPictureBox, looks::titleFont;
+using panel_look::captionLook, looks::dressGreenOnBlack, looks::dressMailWindow, looks::dressPictureBox,
+    looks::titleFont;
 
 std::string MailListLine(int k, const std::string& subject, const std::string& sender, bool read)
 {

@@ -83,7 +83,7 @@ bool MarketWindowShown()
 frmMarket::frmMarket()
 {
     namespace build = platform::build;
-    using looks::captionLook;
+    using panel_look::captionLook;
     setObjectName(QStringLiteral("frmMarket"));
     setCaption(QStringLiteral("Velmora (Global Market)"));
     setClientSizeTw(8850, 5610);
@@ -103,7 +103,7 @@ frmMarket::frmMarket()
     platform::setInk(picOfferItem, {.back = kRowBack});
     picOfferItem->hide();
     // The offer page's captions are dark on its light ground.
-    const build::TextLook offerCaption = captionLook({.ink = looks::ink(Qt::black)});
+    const build::TextLook offerCaption = captionLook({.ink = panel_look::ink(Qt::black)});
     lstInv = build::listBox(picOfferItem, "lstInv", {1800, 0, 4815, 3345});
     lblOfferAmmount = build::label(picOfferItem, "lblOfferAmmount", QStringLiteral("ammount:"), {1840, 3375, 1000, 285},
                                    offerCaption);

@@ -10,7 +10,7 @@
 namespace velmora {
 
 namespace build = platform::build;
-using looks::captionLook, looks::dressMailWindow;
+using panel_look::captionLook, looks::dressMailWindow;
 
 frmNameSearchMatch::frmNameSearchMatch()
 {

@@ -14,7 +14,7 @@
 namespace velmora {
 
 namespace build = platform::build;
-using looks::captionLook, looks::dressMailWindow, looks::dressPictureBox, looks::titleFont;
+using panel_look::captionLook, looks::dressMailWindow, looks::dressPictureBox, looks::titleFont;
 using platform::RectTw;
 
 Table<QPointer<frmPlayerInfo>, 0> PlayerInfoForms;

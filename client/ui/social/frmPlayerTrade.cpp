@@ -85,7 +85,7 @@ frmPlayerTrade* shownWindow()
 frmPlayerTrade::frmPlayerTrade()
 {
     namespace build = platform::build;
-    using looks::captionLook, looks::dressCommandPlate, looks::dressPictureBox;
+    using panel_look::captionLook, panel_look::dressCommandPlate, looks::dressPictureBox;
     build::window(this, "frmPlayerTrade", QStringLiteral("Velmora (Player Trade)"), platform::toTwips(kWidth),
                   platform::toTwips(kHeight));
     looks::dressDarkWindow(this);

@@ -20,7 +20,7 @@ namespace velmora {
 frmRenameEquip::frmRenameEquip()
 {
     namespace build = platform::build;
-    using looks::captionLook, looks::dressCommandPlate, looks::dressPictureBox;
+    using panel_look::captionLook, panel_look::dressCommandPlate, looks::dressPictureBox;
     using platform::RectTw;
     build::window(this, "frmRenameEquip", QStringLiteral("Customize Equipment (Velmora)"), platform::toTwips(320),
                   platform::toTwips(176));

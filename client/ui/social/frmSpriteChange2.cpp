@@ -82,7 +82,7 @@ std::vector<std::int16_t> SpriteListRows(std::int32_t first, int rows, std::int3
 frmSpriteChange2::frmSpriteChange2()
 {
     namespace build = platform::build;
-    using looks::captionLook, looks::dressCommandPlate, looks::dressPictureBox;
+    using panel_look::captionLook, panel_look::dressCommandPlate, looks::dressPictureBox;
     using platform::RectTw;
     setObjectName(QStringLiteral("frmSpriteChange2"));
     setWindowFlags(Qt::Tool);

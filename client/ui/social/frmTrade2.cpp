@@ -131,7 +131,7 @@ std::optional<std::string> ShopStatsLine(std::int32_t item, bool getSide)
 frmTrade2::frmTrade2()
 {
     namespace build = platform::build;
-    using looks::captionLook, looks::dressPictureBox;
+    using panel_look::captionLook, looks::dressPictureBox;
     build::window(this, "frmTrade2", QStringLiteral("Shop Trade"), platform::toTwips(kWidth),
                   platform::toTwips(kHeight));
     looks::dressDarkWindow(this);
