@@ -342,9 +342,9 @@ std::vector<Form*> instances(std::type_index type)
 // Every window goes, and with it what was released for later deletion, before anything else is reset:
 // their destruction may still read the state of the modules they show.
 const StateReset formsStateReset{ResetStage::Windows, [] {
-    destroyRegistered(registry(), instanceRegistry());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}};
+                                     destroyRegistered(registry(), instanceRegistry());
+                                     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                                 }};
 
 void forms::destroyAll()
 {

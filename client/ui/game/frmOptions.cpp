@@ -251,9 +251,9 @@ void frmOptions::buildGraphicsPage(QWidget* page)
     optGFXType = optionPair(loop, "optGFXType", "Type 1 (More Resources)", "Type 2 (Less Resources)", false);
 
     QLabel* about = build::label(page, "",
-                                           QStringLiteral("This bar sets your FPS rate, higher means smoother gameplay "
-                                                          "but requires more computer resources."),
-                                           RectTw::fromPixels(8, 80, 380, 30), textLook());
+                                 QStringLiteral("This bar sets your FPS rate, higher means smoother gameplay "
+                                                "but requires more computer resources."),
+                                 RectTw::fromPixels(8, 80, 380, 30), textLook());
     about->setWordWrap(true);
     build::label(page, "", QStringLiteral("Lower"), RectTw::fromPixels(8, 124, 44, 18), textLook());
     auto* container =

@@ -208,8 +208,9 @@ void frmMainMenu::buildControls()
     picCreditsMenu = dressPanel(build::picture(this, "picCreditsMenu", layout::Panel, parchment));
     txtCredits = new platform::RichTextBox(picCreditsMenu);
     build::place(txtCredits, "txtCredits", {285, 165, 3075, 2130});
-    lblCreditsClose = dressPanelCommand(build::clickLabel(picCreditsMenu, "lblCreditsClose", QStringLiteral("Close"),
-                                                          commandPlace(kCancelCommandLeftTw, kCommandTopTw), panelCommandLook()));
+    lblCreditsClose =
+        dressPanelCommand(build::clickLabel(picCreditsMenu, "lblCreditsClose", QStringLiteral("Close"),
+                                            commandPlace(kCancelCommandLeftTw, kCommandTopTw), panelCommandLook()));
     picUpdater = dressPanel(build::picture(this, "picUpdater", layout::Panel, parchment));
     picTermsConditionsUpdate = dressPanel(build::picture(this, "picTermsConditionsUpdate", layout::Panel, parchment));
     buildUpdatePanels();
@@ -221,10 +222,10 @@ void frmMainMenu::buildControls()
 
     // Please-wait box, on its own art.
     picPleaseWait = dressPanel(build::picture(this, "picPleaseWait", layout::PleaseWait, parchment));
-    lblPleaseWait = build::label(picPleaseWait, "lblPleaseWait", QStringLiteral("Please wait..."),
-                                 {0, 0, layout::PleaseWait.width, layout::PleaseWait.height},
-                                 panelCaptionLook({.align = Qt::AlignCenter,
-                                                   .font = platform::bitmapUiFont(platform::BitmapUiFont::Title)}));
+    lblPleaseWait = build::label(
+        picPleaseWait, "lblPleaseWait", QStringLiteral("Please wait..."),
+        {0, 0, layout::PleaseWait.width, layout::PleaseWait.height},
+        panelCaptionLook({.align = Qt::AlignCenter, .font = platform::bitmapUiFont(platform::BitmapUiFont::Title)}));
 
     // Status box and progress bar.
     txtStatusMessage = new platform::RichTextBox(this);

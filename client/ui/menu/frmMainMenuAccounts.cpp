@@ -71,7 +71,8 @@ void LoginPanels::buildAccountControls(frmMainMenu& menu)
     };
     const auto addRows = [](QWidget* panel, std::initializer_list<Row> rows) {
         for (const Row& row : rows) {
-            fitAccountCaption(build::label(panel, "", QString::fromLatin1(row.caption), accountCaptionPlace(row.topTw), panelCaptionLook()));
+            fitAccountCaption(build::label(panel, "", QString::fromLatin1(row.caption), accountCaptionPlace(row.topTw),
+                                           panelCaptionLook()));
             *row.box = dressPanelTextBox(
                 build::textBox(panel, row.name, accountBoxPlace(row.topTw), {.maxLength = kAccountTextMaxLength}),
                 row.password);
@@ -85,14 +86,18 @@ void LoginPanels::buildAccountControls(frmMainMenu& menu)
     menu.chkSavePassword = new platform::TickLabel(login);
     build::place(menu.chkSavePassword, "chkSavePassword", {kAccountBoxLeftTw, 990, kTickWidthTw, kTickHeightTw});
     dressPanelTick(menu.chkSavePassword);
-    build::label(login, "", QStringLiteral("Save password?"), {kAccountBoxLeftTw + 285, 990, 1290, 240}, panelCaptionLook());
-    lblRetrieveEmail = build::clickLabel(
-        login, "lblRetrieveEmail", QStringLiteral("Lost your password?"), {120, 1440, 1740, kLinkHeightTw}, panelLinkLook());
-    menu.lblChangePassword = build::clickLabel(
-        login, "lblChangePassword", QStringLiteral("Change Password"), {120, 1740, 1380, kLinkHeightTw}, panelLinkLook());
-    picConnect = dressPanelCommand(build::clickLabel(login, "picConnect", QStringLiteral("Login"), commandPlace(kOkCommandLeftTw, kCommandTopTw), panelCommandLook()));
-    menu.picCancel = dressPanelCommand(build::clickLabel(login, "picCancel", QStringLiteral("Cancel"),
-                                                         commandPlace(kCancelCommandLeftTw, kCommandTopTw), panelCommandLook()));
+    build::label(login, "", QStringLiteral("Save password?"), {kAccountBoxLeftTw + 285, 990, 1290, 240},
+                 panelCaptionLook());
+    lblRetrieveEmail = build::clickLabel(login, "lblRetrieveEmail", QStringLiteral("Lost your password?"),
+                                         {120, 1440, 1740, kLinkHeightTw}, panelLinkLook());
+    menu.lblChangePassword = build::clickLabel(login, "lblChangePassword", QStringLiteral("Change Password"),
+                                               {120, 1740, 1380, kLinkHeightTw}, panelLinkLook());
+    picConnect =
+        dressPanelCommand(build::clickLabel(login, "picConnect", QStringLiteral("Login"),
+                                            commandPlace(kOkCommandLeftTw, kCommandTopTw), panelCommandLook()));
+    menu.picCancel =
+        dressPanelCommand(build::clickLabel(login, "picCancel", QStringLiteral("Cancel"),
+                                            commandPlace(kCancelCommandLeftTw, kCommandTopTw), panelCommandLook()));
 
     // New account panel.
     QWidget* create = menu.picNewAccountMenu;
@@ -105,25 +110,30 @@ void LoginPanels::buildAccountControls(frmMainMenu& menu)
     build::place(menu.chkTermsConditions, "chkTermsConditions", {120, 1650, kTickWidthTw, kTickHeightTw});
     dressPanelTick(menu.chkTermsConditions);
     build::label(create, "", QStringLiteral("agree to"), {405, 1650, 750, 240}, panelCaptionLook());
-    lblTermsConditions = build::clickLabel(
-        create, "lblTermsConditions", QStringLiteral("terms and conditions"), {1200, 1650, 1830, kLinkHeightTw}, panelLinkLook());
-    cmdCreateNewAccount = dressPanelCommand(build::clickLabel(create, "cmdCreateNewAccount", QStringLiteral("Create"),
-                                                              commandPlace(kOkCommandLeftTw, kCommandTopTw), panelCommandLook()));
-    menu.cmdCancelNewAccount = dressPanelCommand(build::clickLabel(
-        create, "cmdCancelNewAccount", QStringLiteral("Cancel"), commandPlace(kCancelCommandLeftTw, kCommandTopTw), panelCommandLook()));
+    lblTermsConditions = build::clickLabel(create, "lblTermsConditions", QStringLiteral("terms and conditions"),
+                                           {1200, 1650, 1830, kLinkHeightTw}, panelLinkLook());
+    cmdCreateNewAccount =
+        dressPanelCommand(build::clickLabel(create, "cmdCreateNewAccount", QStringLiteral("Create"),
+                                            commandPlace(kOkCommandLeftTw, kCommandTopTw), panelCommandLook()));
+    menu.cmdCancelNewAccount =
+        dressPanelCommand(build::clickLabel(create, "cmdCancelNewAccount", QStringLiteral("Cancel"),
+                                            commandPlace(kCancelCommandLeftTw, kCommandTopTw), panelCommandLook()));
 
     // Delete account panel: the explanation takes two lines below the title.
     QWidget* remove = menu.picDelAccountMenu;
     build::label(remove, "", QStringLiteral("Delete Account"), kTitlePlace, panelTitleLook());
-    QLabel* explanation = build::label(remove, "", QStringLiteral("Enter a account name and password of the account you wish to delete."),
+    QLabel* explanation =
+        build::label(remove, "", QStringLiteral("Enter a account name and password of the account you wish to delete."),
                      {120, 390, 3330, 420}, panelCaptionLook());
     explanation->setWordWrap(true);
     addRows(remove, {{&menu.txtAccountNameDel, "Account Name:", "txtAccountNameDel", 900, false},
                      {&menu.txtPasswordDel, "Password:", "txtPasswordDel", 900 + kRowStepTw, true}});
-    cmdDeleteAccount = dressPanelCommand(build::clickLabel(remove, "cmdDeleteAccount", QStringLiteral("Delete"),
-                                                           commandPlace(kOkCommandLeftTw, kCommandTopTw), panelCommandLook()));
-    menu.picCancelDel = dressPanelCommand(build::clickLabel(remove, "picCancelDel", QStringLiteral("Cancel"),
-                                                            commandPlace(kCancelCommandLeftTw, kCommandTopTw), panelCommandLook()));
+    cmdDeleteAccount =
+        dressPanelCommand(build::clickLabel(remove, "cmdDeleteAccount", QStringLiteral("Delete"),
+                                            commandPlace(kOkCommandLeftTw, kCommandTopTw), panelCommandLook()));
+    menu.picCancelDel =
+        dressPanelCommand(build::clickLabel(remove, "picCancelDel", QStringLiteral("Cancel"),
+                                            commandPlace(kCancelCommandLeftTw, kCommandTopTw), panelCommandLook()));
 
     // Change password panel.
     QWidget* change = menu.picChangePass;
@@ -132,10 +142,12 @@ void LoginPanels::buildAccountControls(frmMainMenu& menu)
                      {&menu.txtOldPassword, "Old Password:", "txtOldPassword", kFirstRowTopTw + kRowStepTw, true},
                      {&menu.txtNewPassword, "New Password:", "txtNewPassword", kFirstRowTopTw + 2 * kRowStepTw, true},
                      {&txtNewPassword2, "(again):", "txtNewPassword2", kFirstRowTopTw + 3 * kRowStepTw, true}});
-    picOkChangePass = dressPanelCommand(build::clickLabel(change, "picOkChangePass", QStringLiteral("Ok"),
-                                                          commandPlace(kOkCommandLeftTw, kCommandTopTw), panelCommandLook()));
-    menu.picCancelChangePass = dressPanelCommand(build::clickLabel(
-        change, "picCancelChangePass", QStringLiteral("Cancel"), commandPlace(kCancelCommandLeftTw, kCommandTopTw), panelCommandLook()));
+    picOkChangePass =
+        dressPanelCommand(build::clickLabel(change, "picOkChangePass", QStringLiteral("Ok"),
+                                            commandPlace(kOkCommandLeftTw, kCommandTopTw), panelCommandLook()));
+    menu.picCancelChangePass =
+        dressPanelCommand(build::clickLabel(change, "picCancelChangePass", QStringLiteral("Cancel"),
+                                            commandPlace(kCancelCommandLeftTw, kCommandTopTw), panelCommandLook()));
 
     picConnect->onClick = [] { picConnect_Click(); };
     lblRetrieveEmail->onClick = [] { lblRetrieveEmail_Click(); };

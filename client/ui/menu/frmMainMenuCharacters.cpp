@@ -158,15 +158,21 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
     }
     shpCharSelect->lower();
     // "New" and "Use" share a place: a free slot shows only "New", a used one "Use" instead.
-    picNewChar = dressPanelCommand(build::clickLabel(list, "picNewChar", QStringLiteral("New"), commandPlace(120, kListCommandTopTw, 780), panelCommandLook()));
-    picUseChar = dressPanelCommand(build::clickLabel(list, "picUseChar", QStringLiteral("Use"), commandPlace(120, kListCommandTopTw, 780), panelCommandLook()));
+    picNewChar = dressPanelCommand(build::clickLabel(list, "picNewChar", QStringLiteral("New"),
+                                                     commandPlace(120, kListCommandTopTw, 780), panelCommandLook()));
+    picUseChar = dressPanelCommand(build::clickLabel(list, "picUseChar", QStringLiteral("Use"),
+                                                     commandPlace(120, kListCommandTopTw, 780), panelCommandLook()));
     picUseChar->setToolTip(QStringLiteral("Log in with this character"));
-    picUseCharInvisible = dressPanelCommand(build::clickLabel(list, "picUseCharInvisible", QStringLiteral("Hide"),
-                                                              commandPlace(960, kListCommandTopTw, 780), panelCommandLook()));
+    picUseCharInvisible =
+        dressPanelCommand(build::clickLabel(list, "picUseCharInvisible", QStringLiteral("Hide"),
+                                            commandPlace(960, kListCommandTopTw, 780), panelCommandLook()));
     picUseCharInvisible->setToolTip(QStringLiteral("Invisible Admin Login"));
     picUseCharInvisible->hide();
-    picDelChar = dressPanelCommand(build::clickLabel(list, "picDelChar", QStringLiteral("Delete"), commandPlace(1800, kListCommandTopTw, 780), panelCommandLook()));
-    cmdCancelChar = dressPanelCommand(build::clickLabel(list, "cmdCancelChar", QStringLiteral("Cancel"), commandPlace(2640, kListCommandTopTw, 780), panelCommandLook()));
+    picDelChar = dressPanelCommand(build::clickLabel(list, "picDelChar", QStringLiteral("Delete"),
+                                                     commandPlace(1800, kListCommandTopTw, 780), panelCommandLook()));
+    cmdCancelChar =
+        dressPanelCommand(build::clickLabel(list, "cmdCancelChar", QStringLiteral("Cancel"),
+                                            commandPlace(2640, kListCommandTopTw, 780), panelCommandLook()));
     picNewChar->onClick = [] { picNewChar_Click(); };
     picUseChar->onClick = [] { picUseChar_Click(); };
     picUseCharInvisible->onClick = [] { picUseCharInvisible_Click(); };
@@ -207,11 +213,15 @@ void LoginPanels::buildCharacterControls(frmMainMenu& menu)
     build::place(menu.chkUltimate, "chkUltimate", {120, 2010, kTickWidthTw, kTickHeightTw});
     dressPanelTick(menu.chkUltimate);
     menu.chkUltimate->hide();
-    lblUltimateCharText = build::label(creation, "lblUltimateCharText", QStringLiteral("Ultimate Character"), {405, 2010, 1650, 240}, panelCaptionLook());
+    lblUltimateCharText = build::label(creation, "lblUltimateCharText", QStringLiteral("Ultimate Character"),
+                                       {405, 2010, 1650, 240}, panelCaptionLook());
     lblUltimateCharText->hide();
-    picAddChar = dressPanelCommand(build::clickLabel(creation, "picAddChar", QStringLiteral("Ok"), commandPlace(kOkCommandLeftTw, kCommandTopTw), panelCommandLook()));
-    cmdCancelNewChar = dressPanelCommand(build::clickLabel(creation, "cmdCancelNewChar", QStringLiteral("Cancel"),
-                                                           commandPlace(kCancelCommandLeftTw, kCommandTopTw), panelCommandLook()));
+    picAddChar =
+        dressPanelCommand(build::clickLabel(creation, "picAddChar", QStringLiteral("Ok"),
+                                            commandPlace(kOkCommandLeftTw, kCommandTopTw), panelCommandLook()));
+    cmdCancelNewChar =
+        dressPanelCommand(build::clickLabel(creation, "cmdCancelNewChar", QStringLiteral("Cancel"),
+                                            commandPlace(kCancelCommandLeftTw, kCommandTopTw), panelCommandLook()));
     tmrBltNewCharSprite = new platform::Timer(this, 1);
     tmrBltNewCharSprite->setObjectName(QStringLiteral("tmrBltNewCharSprite"));
     tmrBltNewCharSprite->onTick = [] { tmrBltNewCharSprite_Timer(); };

@@ -49,7 +49,6 @@ std::int32_t percentOf(std::int64_t bytesRead, std::int64_t bytesTotal)
     return static_cast<std::int32_t>(percent > top ? top : percent);
 }
 
-
 } // namespace
 
 void frmMainMenu::buildUpdatePanels()
@@ -67,10 +66,11 @@ void frmMainMenu::buildUpdatePanels()
     build::place(chkTermsConditions2, "chkTermsConditions2", {120, 1590, kTickWidthTw, kTickHeightTw});
     dressPanelTick(chkTermsConditions2);
     build::label(terms, "", QStringLiteral("agree to"), {405, 1590, 750, 240}, panelCaptionLook());
-    lblTermsConditions2 = build::clickLabel(
-        terms, "lblTermsConditions2", QStringLiteral("terms and conditions"), {1200, 1590, 1830, kLinkHeightTw}, panelLinkLook());
-    lblTermsConditionsUpdateOk = dressPanelCommand(build::clickLabel(
-        terms, "lblTermsConditionsUpdateOk", QStringLiteral("Ok"), commandPlace(kOkCommandLeftTw, kCommandTopTw), panelCommandLook()));
+    lblTermsConditions2 = build::clickLabel(terms, "lblTermsConditions2", QStringLiteral("terms and conditions"),
+                                            {1200, 1590, 1830, kLinkHeightTw}, panelLinkLook());
+    lblTermsConditionsUpdateOk =
+        dressPanelCommand(build::clickLabel(terms, "lblTermsConditionsUpdateOk", QStringLiteral("Ok"),
+                                            commandPlace(kOkCommandLeftTw, kCommandTopTw), panelCommandLook()));
     lblTermsConditionsUpdateCancel =
         dressPanelCommand(build::clickLabel(terms, "lblTermsConditionsUpdateCancel", QStringLiteral("Cancel"),
                                             commandPlace(kCancelCommandLeftTw, kCommandTopTw), panelCommandLook()));
@@ -82,15 +82,17 @@ void frmMainMenu::buildUpdatePanels()
     QWidget* updater = picUpdater;
     // The updater's lines are centred across the panel.
     const platform::build::TextLook centred = panelCaptionLook({.align = Qt::AlignCenter});
-    lblUpdater1 = build::label(updater, "lblUpdater1", {}, {120, 300, 3330, 330},
-                               panelCaptionLook({.align = Qt::AlignCenter, .font = platform::designFont("Verdana", 13)}));
+    lblUpdater1 =
+        build::label(updater, "lblUpdater1", {}, {120, 300, 3330, 330},
+                     panelCaptionLook({.align = Qt::AlignCenter, .font = platform::designFont("Verdana", 13)}));
     lblFileName = build::label(updater, "lblFileName", {}, {120, 780, 3330, 240}, centred);
     const platform::PropertyBag saved = updaterBarProperties();
     PB = new velmora::PB(updater, &saved);
     build::place(PB, "PB", {240, 1155, 3090, 330});
     lblUpdater2 = build::label(updater, "lblUpdater2", {}, {120, 1635, 3330, 240}, centred);
-    cmdOk = dressPanelCommand(build::clickLabel(updater, "cmdOk", QStringLiteral("Cancel"),
-                          commandPlace((menu_layout::Panel.width - kCommandWidthTw) / 2, kCommandTopTw), panelCommandLook()));
+    cmdOk = dressPanelCommand(build::clickLabel(
+        updater, "cmdOk", QStringLiteral("Cancel"),
+        commandPlace((menu_layout::Panel.width - kCommandWidthTw) / 2, kCommandTopTw), panelCommandLook()));
     cmdOk->onClick = [this] { cmdOk_Click(); };
     // Downloads the files; never shown, it keeps the place every new control has.
     DL = new platform::net::DownloadControl(updater);

@@ -33,11 +33,10 @@ frmSendGetData::frmSendGetData()
                               .font = platform::bitmapUiFont(platform::BitmapUiFont::Caption),
                               .ink = platform::steady(QColor(48, 32, 16))});
 
-    picQuit =
-        build::clickLabel(this, "picQuit", QStringLiteral("x"), {kWidthTw - kQuitWidthTw, 0, kQuitWidthTw, 225},
-                          {.align = Qt::AlignCenter,
-                           .font = platform::bitmapUiFont(platform::BitmapUiFont::Title),
-                           .ink = {.fore = QColor(255, 240, 220), .back = QColor(150, 40, 30), .steady = true}});
+    picQuit = build::clickLabel(this, "picQuit", QStringLiteral("x"), {kWidthTw - kQuitWidthTw, 0, kQuitWidthTw, 225},
+                                {.align = Qt::AlignCenter,
+                                 .font = platform::bitmapUiFont(platform::BitmapUiFont::Title),
+                                 .ink = {.fore = QColor(255, 240, 220), .back = QColor(150, 40, 30), .steady = true}});
     picQuit->onClick = [this] { picQuit_Click(); };
 }
 

@@ -89,7 +89,14 @@ TEST_F(BarValueLabelsTest, ALabelStaysWithItsBarWhenTheEditorOpensAnotherItem)
     ItemRecord ring;
     ring.Name = "Ring";
     ring.Type = 19;
-    ring.DataText = "0\xA7" "0\xA7" "0\xA7" "0\xA7" "0\xA7" "0\xA7" "0\xA7" "5\xA7";
+    ring.DataText = "0\xA7"
+                    "0\xA7"
+                    "0\xA7"
+                    "0\xA7"
+                    "0\xA7"
+                    "0\xA7"
+                    "0\xA7"
+                    "5\xA7";
     ring.ClassReq.recreate(ClassCount, 255);
     deliver("0d", itemForEditing(10, ring));
     frmItemEditor& e = platform::forms::get<frmItemEditor>();

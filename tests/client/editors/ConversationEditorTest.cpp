@@ -3,12 +3,12 @@
 #include "client/editors/content/frmIndex.h"
 #include "client/editors/content/frmNPCScripting.h"
 #include "client/records/LoginRecords.h"
+#include "platform/ui/DoEvents.h"
 #include "tests/client/RequestGolden.h"
 #include "tests/client/editors/EditorFixture.h"
 #include "tests/support/ContentEditMessages.h"
 #include "tests/support/ModalCheck.h"
 #include "tests/support/ScriptedDialogs.h"
-#include "platform/ui/DoEvents.h"
 
 #include <QTest>
 #include <QTimer>

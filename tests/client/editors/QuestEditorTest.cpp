@@ -6,10 +6,10 @@
 #include "client/editors/map/MapEditorState.h"
 #include "client/records/GameSession.h"
 #include "client/records/MapRecords.h"
+#include "platform/ui/DoEvents.h"
 #include "tests/client/RequestGolden.h"
 #include "tests/client/editors/EditorFixture.h"
 #include "tests/support/ContentEditMessages.h"
-#include "platform/ui/DoEvents.h"
 
 #include <QTimer>
 

@@ -1,14 +1,13 @@
 // The map editor's data from the server: "3r" read against the map it was built for (and dropped whole when it
 // does not fit it), the custom tilesets of "8c" and "8d" with their files, the backup list "6d"; and the preset
 // and tileset files the editor writes and reads.
-#include "client/incoming/RouteTable.h"
 #include "client/editors/map/frmMapBackup.h"
+#include "client/incoming/RouteTable.h"
 #include "client/records/TilePresets.h"
 #include "platform/sys/Ini.h"
 #include "tests/client/mapeditor/EditorFilesFixture.h"
 #include "tests/support/MapMessages.h"
 #include "tests/support/ZipBuilder.h"
-
 
 namespace velmora::test {
 namespace {
@@ -347,9 +346,8 @@ TEST_F(MapDataMessagesTest, ATilesetFileThatShrankKeepsItsOldKeysAndReadsItsSize
     for (int i = 0; i < 6; ++i)
         set.setTile(i % 3 + 1, i / 3 + 1, std::int16_t(i + 1));
     ASSERT_TRUE(WriteCustomTilesetFile(4, set));
-    EXPECT_EQ(readFile(CustomTilesetFile(4)),
-              "[SET]\r\nRevision=3\r\nName=Cave\r\nOwner=Ana\r\nWidth=3\r\nHeight=2\r\n"
-              "[TILE]\r\n1-1=1\r\n2-1=2\r\n3-1=3\r\n1-2=4\r\n2-2=5\r\n3-2=6\r\n");
+    EXPECT_EQ(readFile(CustomTilesetFile(4)), "[SET]\r\nRevision=3\r\nName=Cave\r\nOwner=Ana\r\nWidth=3\r\nHeight=2\r\n"
+                                              "[TILE]\r\n1-1=1\r\n2-1=2\r\n3-1=3\r\n1-2=4\r\n2-2=5\r\n3-2=6\r\n");
     set.resizeKeepingRows(1);
     ASSERT_TRUE(WriteCustomTilesetFile(4, set));
     EXPECT_NE(readFile(CustomTilesetFile(4)).find("1-2=4"), std::string::npos) << "old rows stay in the file";

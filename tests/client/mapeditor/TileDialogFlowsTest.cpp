@@ -90,11 +90,12 @@ TEST_F(TileDialogTest, ModalDialogsSetWhatPaintingWritesAndCancelKeepsTheEarlier
         // Chosen again after another option, the dialog opens from its design values; Cancel leaves the
         // parameters as OK set them.
         choose(e, EditorAttribute::Blocked);
-        whileModalShown([&] { clickWithMouse(e, c.option); }, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_NE(dialog, nullptr) << c.name;
-            dialog->findChild<platform::CommandButton*>(QStringLiteral("cmdCancel"))->click();
-        });
+        whileModalShown([&] { clickWithMouse(e, c.option); },
+                        [&] {
+                            QWidget* dialog = QApplication::activeModalWidget();
+                            ASSERT_NE(dialog, nullptr) << c.name;
+                            dialog->findChild<platform::CommandButton*>(QStringLiteral("cmdCancel"))->click();
+                        });
         paint(x, 1);
         EXPECT_EQ(tile(x, 1), c.expected) << c.name << " after Cancel";
         ++x;
